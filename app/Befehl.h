@@ -1,0 +1,15 @@
+// Every menu command and control event runs through `befehl`: a failure ends
+// the command and is shown in the program-wide error box, and the program goes
+// on with the state the command had reached.
+#pragma once
+
+#include <functional>
+
+class Dialoge;
+class QString;
+class QWidget;
+
+void befehl(QWidget *fenster, Dialoge &dialoge, const std::function<void()> &ablauf);
+
+// The caption of the error box, taken from the running program's file name.
+QString anwendungsTitel();

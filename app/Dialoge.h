@@ -1,0 +1,81 @@
+// The one door through which the windows reach message boxes, file dialogs,
+// the print dialog, modal windows and the desktop shell. The program passes
+// the real Qt dialogs; tests pass scripted answers.
+#pragma once
+
+#include <QFlags>
+#include <QString>
+
+class QDialog;
+class QPrinter;
+class QUrl;
+class QWidget;
+
+enum class Meldungstyp { Fehler, Information, Bestaetigung };
+
+enum class Knopf {
+    Ja = 0x1,
+    Nein = 0x2,
+    Ok = 0x4,
+    AlleJa = 0x8,
+};
+Q_DECLARE_FLAGS(Knoepfe, Knopf)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Knoepfe)
+
+// Answer codes of a message box.
+enum Dialogcode : int {
+    DialogOk = 1,
+    DialogAbbruch = 2, // closed by its close box
+    DialogJa = 6,
+    DialogNein = 7,
+    DialogAlleJa = 10,
+};
+
+// The lasting settings of one file dialog: what the command sets before each
+// use, and the name chosen last, which the dialog proposes again.
+struct Dateiwahl
+{
+    QString filter;         // "Beschreibung |*.muster", one entry
+    QString standardEndung; // added to a name typed without one
+    bool ueberschreibenFragen = false;
+    QString dateiName;      // full path of the last confirmed choice
+};
+
+class Dialoge
+{
+public:
+    virtual ~Dialoge() = default;
+
+    // A modal message box of the given type with buttons standing Yes, No, OK,
+    // Yes to all from left to right; returns the Dialogcode of the answer.
+    virtual int meldung(QWidget *eltern, Meldungstyp typ, const QString &text, Knoepfe knoepfe) = 0;
+    // The program-wide error box: stop icon, one OK, the program's title.
+    virtual void fehlerbox(QWidget *eltern, const QString &titel, const QString &text) = 0;
+    // Open and save dialogs; true when the user confirmed a name, which then
+    // stands in `wahl.dateiName`.
+    virtual bool oeffnen(QWidget *eltern, Dateiwahl &wahl) = 0;
+    virtual bool speichern(QWidget *eltern, Dateiwahl &wahl) = 0;
+    virtual bool drucken(QWidget *eltern, QPrinter &drucker) = 0;
+    // Shows a window modally and returns when it is closed.
+    virtual void modalZeigen(QDialog &fenster) = 0;
+    // Hands an address (web page, mailto:) to the desktop; the result is not examined.
+    virtual void shellOeffnen(const QUrl &adresse) = 0;
+};
+
+// The real dialogs of the program.
+class QtDialoge : public Dialoge
+{
+public:
+    int meldung(QWidget *eltern, Meldungstyp typ, const QString &text, Knoepfe knoepfe) override;
+    void fehlerbox(QWidget *eltern, const QString &titel, const QString &text) override;
+    bool oeffnen(QWidget *eltern, Dateiwahl &wahl) override;
+    bool speichern(QWidget *eltern, Dateiwahl &wahl) override;
+    bool drucken(QWidget *eltern, QPrinter &drucker) override;
+    void modalZeigen(QDialog &fenster) override;
+    void shellOeffnen(const QUrl &adresse) override;
+};
+
+// "Wortfangdateien (*.txt) |*.txt" in the form QFileDialog takes.
+QString qtFilter(const QString &filter);
+// The chosen name with the default extension added where it has none.
+QString mitStandardEndung(const QString &name, const QString &endung);

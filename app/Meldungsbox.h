@@ -1,0 +1,31 @@
+// The program's message box. Unlike QMessageBox it keeps its buttons in one
+// fixed order on every desktop and tells Escape apart from the close box.
+#pragma once
+
+#include "Dialoge.h"
+
+#include <QDialog>
+
+class QPushButton;
+
+class Meldungsbox : public QDialog
+{
+    Q_OBJECT
+public:
+    Meldungsbox(QWidget *eltern, const QString &titel, Meldungstyp typ, const QString &text,
+                Knoepfe knoepfe);
+
+    QPushButton *knopf(Knopf k) const;
+
+protected:
+    void keyPressEvent(QKeyEvent *ereignis) override;
+
+public slots:
+    void reject() override; // the close box: Cancel
+
+private:
+    int m_escapeCode = DialogAbbruch;
+    QPushButton *m_knoepfe[4] = {};
+};
+
+QString meldungsTitel(Meldungstyp typ);

@@ -1,0 +1,7 @@
+// What every window of the program needs before the first one is built:
+// German standard dialogs and stand-ins for the Windows fonts.
+#pragma once
+
+class QApplication;
+
+void oberflaecheEinrichten(QApplication &app);

@@ -1,0 +1,22 @@
+// Windows-1252, the code page of every file the program reads and writes.
+// Terms and cells stay single bytes inside the program; they become QString
+// only where a widget shows them, and turn back into the same bytes.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Every byte maps to one character and back. The five bytes that Windows-1252
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the control
+// characters of the same value, so no byte is ever lost.
+QString ausCp1252(const QByteArray &bytes);
+QChar zeichenAusCp1252(char byte);
+
+// Characters outside the code page become "?".
+QByteArray nachCp1252(const QString &text);
+
+// Upper- and lower-case forms of one Windows-1252 byte. Bytes without a
+// single-byte partner (ß, µ, digits, punctuation) are returned unchanged.
+char grossBuchstabe(char byte);
+char kleinBuchstabe(char byte);
+QByteArray inGrossbuchstaben(QByteArray text);

@@ -1,0 +1,79 @@
+// Hiding one term in the grid: random draws of direction and start cell, a
+// position search with a time budget, and the confirm-or-retry loop.
+#pragma once
+
+#include "Feld.h"
+
+#include <QByteArray>
+#include <functional>
+#include <optional>
+
+class Zufall;
+class Uhr;
+
+// Dialog codes of the placement question.
+enum Antwortcode : quint16 {
+    mrOk = 1,
+    mrCancel = 2,
+    mrYes = 6,
+    mrNo = 7,
+    mrYesToAll = 10,
+};
+
+struct Schritt
+{
+    int spalte;
+    int zeile;
+};
+
+// The four lines a term is laid along, indexed 1 ... 4 (index 0 unused).
+extern const Schritt Versteckrichtung[5];
+
+// Seconds a position search may take before the term is given up.
+constexpr double Suchbudget = 0.1;
+
+// One candidate placement: where the first letter of `text` goes and which way.
+struct Platz
+{
+    int richtung = 0; // 1 ... 4
+    bool rueckwaerts = false;
+    int spalte = 0;
+    int zeile = 0;
+    QByteArray text; // the term, reversed when `rueckwaerts`
+};
+
+// One random draw. Calls Random(8), then Random for the start column and
+// Random for the start row; a term of 20 or more letters fails right after the
+// direction. Returns the placement when it lies inside the grid and agrees
+// with every cell it crosses.
+std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall &zufall);
+
+// Draws until one fits, or until more than `Suchbudget` seconds have passed
+// after a failed draw. A search that crosses midnight still ends on time.
+std::optional<Platz> Positionssuche(const Gitter &feld, const QByteArray &wort, Zufall &zufall,
+                                    Uhr &uhr);
+
+// Writes the text of a placement into the grid.
+void Einschreiben(Gitter &feld, const Platz &platz);
+
+// What hiding a term needs from the window around it.
+struct Versteckumgebung
+{
+    Zufall &zufall;
+    Uhr &uhr;
+    // Asks "Zufrieden mit <term>?" and returns the dialog code.
+    std::function<int(const QByteArray &wort)> frage;
+    // Shows the grid as it now stands.
+    std::function<void()> anzeigen;
+    // Adds an accepted term to the list of hidden terms.
+    std::function<void(const QByteArray &wort)> aufnehmen;
+};
+
+// Hides `wort` in `raetsel.Feld`, asking about every placement unless the
+// remembered answer is "Yes to all", and searching again after a "No". A
+// closed question counts as Yes. Returns whether the term was placed; a term
+// without room leaves grid, list and display as they were.
+bool WortVerstecken(Raetsel &raetsel, const QByteArray &wort, Versteckumgebung &umgebung);
+
+// The question shown for every tentative placement.
+QByteArray Zufriedenfrage(const QByteArray &wort);

@@ -1,0 +1,53 @@
+// The order of the program's sorted lists: ascending, case-insensitive, by the
+// collation of the user's locale (German where the locale is "C" or "POSIX"),
+// so that ÄPFEL stands between APFEL and BIRNE. Equal items all remain, in
+// the order in which they came.
+#pragma once
+
+#include <QByteArray>
+#include <QCollator>
+#include <QList>
+#include <QLocale>
+
+class Sortierung
+{
+public:
+    Sortierung();
+    explicit Sortierung(const QLocale &locale);
+
+    // < 0, 0 or > 0, comparing two Windows-1252 items.
+    int vergleichen(const QByteArray &a, const QByteArray &b) const;
+
+    // Where a new item goes: after every item that compares equal to it.
+    qsizetype einfuegePosition(const QList<QByteArray> &liste, const QByteArray &eintrag) const;
+
+    // Sorts a whole list at once, stably; the same order as adding the items
+    // one by one.
+    void sortieren(QList<QByteArray> &liste) const;
+
+    static QLocale benutzerLocale();
+
+private:
+    QCollator m_collator;
+};
+
+// A list that keeps its items in that order, as the program's list boxes do.
+class SortierteListe
+{
+public:
+    explicit SortierteListe(const Sortierung &sortierung = Sortierung()) : m_sortierung(sortierung) {}
+
+    qsizetype count() const { return m_eintraege.size(); }
+    const QByteArray &at(qsizetype i) const { return m_eintraege.at(i); }
+    const QList<QByteArray> &eintraege() const { return m_eintraege; }
+
+    // Adds one item at its place; returns that place.
+    qsizetype add(const QByteArray &eintrag);
+    // Replaces all items by `eintraege`, sorted once.
+    void setzen(QList<QByteArray> eintraege);
+    void clear() { m_eintraege.clear(); }
+
+private:
+    Sortierung m_sortierung;
+    QList<QByteArray> m_eintraege;
+};
