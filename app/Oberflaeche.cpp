@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
+#include <QWidget>
 #include <QTranslator>
 
 void oberflaecheEinrichten(QApplication &app)
@@ -26,4 +28,31 @@ void oberflaecheEinrichten(QApplication &app)
     QFont standard(QStringLiteral("MS Sans Serif"));
     standard.setPixelSize(11);
     app.setFont(standard);
+}
+
+namespace {
+class ErstesZeigen : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Show) {
+            auto *fenster = static_cast<QWidget *>(objekt);
+            if (const QScreen *bildschirm = fenster->screen()) {
+                QRect rahmen = fenster->frameGeometry();
+                rahmen.moveCenter(bildschirm->availableGeometry().center());
+                fenster->move(rahmen.topLeft());
+            }
+            objekt->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+} // namespace
+
+void beimErstenZeigenZentrieren(QWidget *fenster)
+{
+    fenster->installEventFilter(new ErstesZeigen(fenster));
 }

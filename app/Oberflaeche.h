@@ -5,3 +5,9 @@
 class QApplication;
 
 void oberflaecheEinrichten(QApplication &app);
+
+class QWidget;
+
+// Centres a window on the screen the first time it is shown; afterwards it
+// reopens where the user left it.
+void beimErstenZeigenZentrieren(QWidget *fenster);

@@ -1,0 +1,88 @@
+// Scripted answers for the dialog door, so window tests run without a user.
+#pragma once
+
+#include "Dialoge.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPrinter>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+struct Gezeigt
+{
+    QString titel; // caption of an error box, else the type's title
+    Meldungstyp typ;
+    QString text;
+    Knoepfe knoepfe;
+};
+
+class SkriptDialoge : public Dialoge
+{
+public:
+    // Answers for message boxes in order; when none are left, OK (1).
+    QList<int> antworten;
+    // File names for open/save dialogs in order; an empty name cancels.
+    QStringList dateien;
+    // Answers of the print dialog; when none are left, cancel.
+    QList<bool> druckAntworten;
+    // Called with the window a command shows modally (instead of exec()).
+    std::function<void(QDialog &)> beiModal;
+
+    QList<Gezeigt> meldungen;
+    QList<Dateiwahl> dateiDialoge; // settings as each file dialog was shown
+    QList<QUrl> shell;
+    int druckDialoge = 0;
+    int modal = 0;
+
+    int meldung(QWidget *, Meldungstyp typ, const QString &text, Knoepfe knoepfe) override
+    {
+        meldungen.append({meldungsTitelFuer(typ), typ, text, knoepfe});
+        return antworten.isEmpty() ? DialogOk : antworten.takeFirst();
+    }
+    void fehlerbox(QWidget *, const QString &titel, const QString &text) override
+    {
+        meldungen.append({titel, Meldungstyp::Fehler, text, Knopf::Ok});
+    }
+    bool oeffnen(QWidget *, Dateiwahl &wahl) override { return datei(wahl); }
+    bool speichern(QWidget *, Dateiwahl &wahl) override { return datei(wahl); }
+    bool drucken(QWidget *, QPrinter &) override
+    {
+        ++druckDialoge;
+        return !druckAntworten.isEmpty() && druckAntworten.takeFirst();
+    }
+    void modalZeigen(QDialog &fenster) override
+    {
+        ++modal;
+        if (beiModal)
+            beiModal(fenster);
+    }
+    void shellOeffnen(const QUrl &adresse) override { shell.append(adresse); }
+
+    QString letzterText() const { return meldungen.isEmpty() ? QString() : meldungen.last().text; }
+
+private:
+    bool datei(Dateiwahl &wahl)
+    {
+        dateiDialoge.append(wahl);
+        const QString name = dateien.isEmpty() ? QString() : dateien.takeFirst();
+        if (name.isEmpty())
+            return false;
+        wahl.dateiName = mitStandardEndung(name, wahl.standardEndung);
+        return true;
+    }
+    static QString meldungsTitelFuer(Meldungstyp typ)
+    {
+        switch (typ) {
+        case Meldungstyp::Fehler:
+            return QStringLiteral("Fehler");
+        case Meldungstyp::Information:
+            return QStringLiteral("Informationen");
+        case Meldungstyp::Bestaetigung:
+            break;
+        }
+        return QStringLiteral("Bestätigen");
+    }
+};
