@@ -41,6 +41,11 @@ public:
     const QByteArray &at(qsizetype i) const { return m_eintraege.at(i); }
     const QList<QByteArray> &eintraege() const { return m_eintraege; }
 
+    // Where `eintrag` would go: after every item equal to it.
+    qsizetype position(const QByteArray &eintrag) const
+    {
+        return m_sortierung.einfuegePosition(m_eintraege, eintrag);
+    }
     // Adds one item at its place; returns that place.
     qsizetype add(const QByteArray &eintrag);
     // Replaces all items by `eintraege`, sorted once.

@@ -30,6 +30,8 @@ public:
     QList<bool> druckAntworten;
     // Called with the window a command shows modally (instead of exec()).
     std::function<void(QDialog &)> beiModal;
+    // Called with every message box as it is shown, before it is answered.
+    std::function<void(const Gezeigt &)> beiMeldung;
 
     QList<Gezeigt> meldungen;
     QList<Dateiwahl> dateiDialoge; // settings as each file dialog was shown
@@ -40,11 +42,15 @@ public:
     int meldung(QWidget *, Meldungstyp typ, const QString &text, Knoepfe knoepfe) override
     {
         meldungen.append({meldungsTitelFuer(typ), typ, text, knoepfe});
+        if (beiMeldung)
+            beiMeldung(meldungen.last());
         return antworten.isEmpty() ? DialogOk : antworten.takeFirst();
     }
     void fehlerbox(QWidget *, const QString &titel, const QString &text) override
     {
         meldungen.append({titel, Meldungstyp::Fehler, text, Knopf::Ok});
+        if (beiMeldung)
+            beiMeldung(meldungen.last());
     }
     bool oeffnen(QWidget *, Dateiwahl &wahl) override { return datei(wahl); }
     bool speichern(QWidget *, Dateiwahl &wahl) override { return datei(wahl); }

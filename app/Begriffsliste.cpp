@@ -1,0 +1,67 @@
+#include "Begriffsliste.h"
+
+#include "Cp1252.h"
+
+int Begriffsmodell::rowCount(const QModelIndex &eltern) const
+{
+    return eltern.isValid() ? 0 : int(m_liste.count());
+}
+
+QVariant Begriffsmodell::data(const QModelIndex &index, int rolle) const
+{
+    if (!index.isValid() || index.row() >= m_liste.count())
+        return {};
+    if (rolle == Qt::DisplayRole)
+        return ausCp1252(m_liste.at(index.row()));
+    return {};
+}
+
+qsizetype Begriffsmodell::add(const QByteArray &eintrag)
+{
+    const qsizetype stelle = m_liste.position(eintrag);
+    beginInsertRows(QModelIndex(), int(stelle), int(stelle));
+    m_liste.add(eintrag);
+    endInsertRows();
+    return stelle;
+}
+
+Begriffsliste::Begriffsliste(QWidget *eltern) : QListView(eltern)
+{
+    setModel(&m_modell);
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setSpacing(0);
+}
+
+void Begriffsliste::clear()
+{
+    m_modell.aendern([](SortierteListe &l) { l.clear(); });
+}
+
+qsizetype Begriffsliste::add(const QByteArray &eintrag) { return m_modell.add(eintrag); }
+
+void Begriffsliste::setzen(QList<QByteArray> eintraege)
+{
+    m_modell.aendern([&](SortierteListe &l) { l.setzen(std::move(eintraege)); });
+}
+
+bool Begriffsliste::markiert(int i) const
+{
+    return selectionModel()->isSelected(m_modell.index(i));
+}
+
+void Begriffsliste::setMarkiert(int i, bool markiert)
+{
+    selectionModel()->select(m_modell.index(i),
+                             markiert ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+}
+
+void Begriffsliste::alleDemarkieren() { selectionModel()->clearSelection(); }
+
+int Begriffsliste::ausgewaehlt() const
+{
+    const QModelIndexList auswahl = selectionModel()->selectedIndexes();
+    return auswahl.isEmpty() ? -1 : auswahl.constFirst().row();
+}

@@ -1,0 +1,63 @@
+// A sorted list box of terms (`DatListe`, `SuchListe`): the items stay in the
+// program's sorted order as Windows-1252 bytes and turn into text only for
+// display. A list of a million terms is filled at once and drawn once.
+#pragma once
+
+#include "Sortierung.h"
+
+#include <QAbstractListModel>
+#include <QListView>
+
+class Begriffsmodell : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &eltern = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int rolle) const override;
+
+    const SortierteListe &liste() const { return m_liste; }
+    // Lets a command change the list as a whole; the view is told afterwards,
+    // also when the change ended in a failure.
+    template <typename Aenderung>
+    void aendern(Aenderung &&aenderung)
+    {
+        beginResetModel();
+        struct Abschluss
+        {
+            Begriffsmodell *m;
+            ~Abschluss() { m->endResetModel(); }
+        } abschluss{this};
+        aenderung(m_liste);
+    }
+    qsizetype add(const QByteArray &eintrag);
+
+private:
+    SortierteListe m_liste;
+};
+
+class Begriffsliste : public QListView
+{
+    Q_OBJECT
+public:
+    explicit Begriffsliste(QWidget *eltern = nullptr);
+
+    Begriffsmodell &modell() { return m_modell; }
+    const SortierteListe &eintraege() const { return m_modell.liste(); }
+    int count() const { return int(m_modell.liste().count()); }
+    QByteArray item(int i) const { return m_modell.liste().at(i); }
+
+    void clear();
+    qsizetype add(const QByteArray &eintrag);
+    void setzen(QList<QByteArray> eintraege);
+
+    bool markiert(int i) const;
+    void setMarkiert(int i, bool markiert);
+    void alleDemarkieren();
+    // The selected item of a single-selection list, or -1.
+    int ausgewaehlt() const;
+
+private:
+    Begriffsmodell m_modell;
+};

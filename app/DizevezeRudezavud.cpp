@@ -1,0 +1,270 @@
+#include "DizevezeRudezavud.h"
+
+#include "Befehl.h"
+#include "Cp1252.h"
+#include "Oberflaeche.h"
+#include "Platzierung.h"
+#include "Suche.h"
+#include "TextDatei.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenuBar>
+
+namespace {
+const QColor Rot(255, 0, 0);
+const QColor Gelb(255, 255, 0);
+const QColor Blau(0, 0, 255);
+
+QFont schrift(const char *name, int pixel, bool fett)
+{
+    QFont f(QString::fromLatin1(name));
+    f.setPixelSize(pixel);
+    f.setBold(fett);
+    return f;
+}
+
+void faerben(QWidget *w, QPalette::ColorRole rolle, const QColor &farbe)
+{
+    QPalette p = w->palette();
+    p.setColor(rolle, farbe);
+    w->setPalette(p);
+}
+
+QString zahl(qsizetype n) { return QString::number(n); }
+} // namespace
+
+TWortfang::TWortfang(Dialoge &dialoge, Zufall *zufall, Uhr *uhr, QWidget *eltern)
+    : QMainWindow(eltern, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                              | Qt::MSWindowsFixedSizeDialogHint),
+      m_dialoge(dialoge),
+      m_zufall(zufall ? *zufall : static_cast<Zufall &>(m_generator)),
+      m_uhr(uhr ? *uhr : static_cast<Uhr &>(m_systemuhr))
+{
+    setWindowTitle(QStringLiteral("Dizevezerudezavud"));
+    steuerelementeAufbauen();
+    menueAufbauen();
+    setFixedSize(862, 536 + menuBar()->sizeHint().height());
+    beimErstenZeigenZentrieren(this);
+    DateiLesen.standardEndung = QStringLiteral("txt");
+    DateiSpeichern.standardEndung = QStringLiteral("txt");
+    FormCreate();
+}
+
+void TWortfang::FormCreate() { m_generator.saeen(startSaat()); }
+
+void TWortfang::fensterSetzen(QDialog *editor, QDialog *infoBox, QDialog *regelnBox)
+{
+    m_editor = editor;
+    m_infoBox = infoBox;
+    m_regelnBox = regelnBox;
+}
+
+void TWortfang::steuerelementeAufbauen()
+{
+    auto *flaeche = new QWidget(this);
+    flaeche->setFixedSize(862, 536);
+    flaeche->setAutoFillBackground(true);
+    faerben(flaeche, QPalette::Window, Rot);
+    setCentralWidget(flaeche);
+
+    Ausgabe = new Zellengitter(flaeche);
+    Ausgabe->move(8, 16);
+    Ausgabe->setModell([this](int spalte, int zeile) { return m_raetsel.Feld(spalte, zeile); });
+
+    auto beschriftung = [flaeche](int links, const QColor &farbe) {
+        auto *label = new QLabel(flaeche);
+        label->setGeometry(links, 8, 145, 16);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setFont(schrift("MS Sans Serif", 11, true));
+        faerben(label, QPalette::WindowText, farbe);
+        return label;
+    };
+    auto liste = [flaeche](int links, const QColor &grund, const QColor &text) {
+        auto *l = new Begriffsliste(flaeche);
+        l->setGeometry(links, 30, 145, 492);
+        l->setFont(schrift("Arial", 11, true));
+        QPalette p = l->palette();
+        p.setColor(QPalette::Base, grund);
+        p.setColor(QPalette::Text, text);
+        l->setPalette(p);
+        l->setStyleSheet(QStringLiteral("QListView::item { height: 14px; }"));
+        return l;
+    };
+
+    LabelS = beschriftung(529, Gelb);
+    LabelS->setText(QStringLiteral("Suchbegriffe"));
+    SuchListe = liste(529, Blau, Gelb);
+    SuchListe->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    LabelB = beschriftung(696, Blau);
+    LabelB->setText(QStringLiteral("Begriffe"));
+    DatListe = liste(696, Gelb, Blau);
+    DatListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    setTabOrder(Ausgabe, SuchListe);
+    setTabOrder(SuchListe, DatListe);
+    Ausgabe->setFocus();
+
+    // Every selection by mouse or keyboard highlights the term; a click on the
+    // item already selected shows it again.
+    connect(SuchListe->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        m_auswahlGeaendert = true;
+        befehl(this, m_dialoge, [this] { SuchListeClick(); });
+    });
+    connect(SuchListe, &QAbstractItemView::clicked, this, [this] {
+        if (!m_auswahlGeaendert)
+            befehl(this, m_dialoge, [this] { SuchListeClick(); });
+        m_auswahlGeaendert = false;
+    });
+    connect(SuchListe, &QAbstractItemView::pressed, this, [this] { m_auswahlGeaendert = false; });
+}
+
+void TWortfang::verbinden(QAction *eintrag, void (TWortfang::*handler)())
+{
+    connect(eintrag, &QAction::triggered, this, [this, handler] { befehl(this, m_dialoge, [this, handler] { (this->*handler)(); }); });
+}
+
+void TWortfang::menueAufbauen()
+{
+    MainMenu = menuBar();
+    auto text = [](const char *t) { return QString::fromUtf8(t); };
+
+    Datei = MainMenu->addMenu(text("&Datei"));
+    Oeffnen = Datei->addAction(text("Begriffe &laden"));
+    Neu = Datei->addAction(text("neuer Versuch"));
+    Drucken = Datei->addAction(text("Begriffe &drucken"));
+    N1 = Datei->addSeparator();
+    Beenden1 = Datei->addAction(text("&Beenden"));
+
+    Verstecken = MainMenu->addAction(text("&Verstecken"));
+    Editor = MainMenu->addAction(text("&Editor"));
+
+    Wortfang = MainMenu->addMenu(text("&Wortfang"));
+    LadenS = Wortfang->addAction(text("&Laden"));
+    SpeichernS = Wortfang->addAction(text("&Speichern"));
+    DruckenS = Wortfang->addAction(text("&Drucken"));
+
+    Hilfe = MainMenu->addMenu(text("&Hilfe"));
+    Info = Hilfe->addAction(text("&Info"));
+    N2 = Hilfe->addSeparator();
+    Anleitung = Hilfe->addAction(text("&Anleitung"));
+
+    verbinden(Oeffnen, &TWortfang::OeffnenClick);
+    verbinden(Neu, &TWortfang::NeuClick);
+    verbinden(Verstecken, &TWortfang::VersteckenClick);
+    verbinden(Editor, &TWortfang::EditorClick);
+    verbinden(Info, &TWortfang::InfoClick);
+    verbinden(Anleitung, &TWortfang::AnleitungClick);
+    // Closing the main window ends the program, as its close box does.
+    connect(Beenden1, &QAction::triggered, this, &QWidget::close);
+}
+
+void TWortfang::FeldAnzeigen()
+{
+    for (int spalte = 0; spalte < FeldSeite; ++spalte)
+        for (int zeile = 0; zeile < FeldSeite; ++zeile)
+            Ausgabe->setZellText(spalte, zeile, QString(zeichenAusCp1252(m_raetsel.Feld(spalte, zeile))));
+}
+
+void TWortfang::FeldAuffuellen() { ::FeldAuffuellen(m_raetsel.Feld, m_zufall); }
+
+bool TWortfang::WortVerstecken(int index)
+{
+    Versteckumgebung umgebung{
+        m_zufall,
+        m_uhr,
+        [this](const QByteArray &wort) {
+            return m_dialoge.meldung(this, Meldungstyp::Bestaetigung, ausCp1252(Zufriedenfrage(wort)),
+                                     Knopf::Ja | Knopf::Nein | Knopf::AlleJa);
+        },
+        [this] { FeldAnzeigen(); },
+        [this](const QByteArray &wort) { SuchListe->add(wort); },
+    };
+    return ::WortVerstecken(m_raetsel, DatListe->item(index), umgebung);
+}
+
+void TWortfang::VersteckenClick()
+{
+    m_raetsel.Antwort = mrNo;
+    SuchListe->clear();
+    m_raetsel.Feld.leeren();
+    FeldAnzeigen();
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        struct Sanduhr
+        {
+            ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+        } sanduhr;
+        const int anzahl = DatListe->count();
+        for (int index = 0; index < anzahl; ++index)
+            if (DatListe->markiert(index))
+                WortVerstecken(index);
+    }
+    FeldAuffuellen();
+    FeldAnzeigen();
+    m_dialoge.meldung(this, Meldungstyp::Information,
+                      QStringLiteral("von %1 Begriffen wurden %2 eingefügt!")
+                          .arg(zahl(DatListe->count()), zahl(SuchListe->count())),
+                      Knopf::Ok);
+    LabelS->setText(QStringLiteral("Suchbegriffe - ") + zahl(SuchListe->count()));
+}
+
+void TWortfang::NeuClick()
+{
+    SuchListe->clear();
+    DatListe->alleDemarkieren();
+    m_raetsel.Feld.leeren();
+    FeldAnzeigen();
+}
+
+void TWortfang::OeffnenClick()
+{
+    DateiLesen.filter = QStringLiteral("Wortfangdateien (*.txt) |*.txt");
+    DateiLesen.standardEndung = QStringLiteral("txt");
+    if (m_dialoge.oeffnen(this, DateiLesen)) {
+        Zeilen begriffe = ::DateiLesen(DateiLesen.dateiName);
+        DatListe->setzen(std::move(begriffe));
+        SuchListe->clear();
+        m_raetsel.Feld.leeren();
+        FeldAnzeigen();
+    }
+    LabelB->setText(QStringLiteral("Begriffe - ") + zahl(DatListe->count()));
+    LabelS->setText(QStringLiteral("Suchbegriffe"));
+}
+
+void TWortfang::SuchListeClick()
+{
+    const int auswahl = SuchListe->ausgewaehlt();
+    if (auswahl < 0)
+        return;
+    const QByteArray wort = SuchListe->item(auswahl);
+    m_raetsel.sichern();
+    WortMarkieren(wort);
+    m_raetsel.zuruecksetzen();
+}
+
+void TWortfang::WortMarkieren(const QByteArray &wort)
+{
+    ::WortMarkieren(m_raetsel.Feld, wort, [this] { Ausgabe->repaint(); });
+}
+
+void TWortfang::EditorClick()
+{
+    if (m_editor)
+        m_dialoge.modalZeigen(*m_editor);
+}
+
+void TWortfang::InfoClick()
+{
+    if (m_infoBox)
+        m_dialoge.modalZeigen(*m_infoBox);
+}
+
+void TWortfang::AnleitungClick()
+{
+    if (m_regelnBox)
+        m_dialoge.modalZeigen(*m_regelnBox);
+}

@@ -1,0 +1,91 @@
+// The main window: the letter grid, the list of loaded terms, the list of
+// hidden terms, and the commands that make, show, save and print a puzzle.
+#pragma once
+
+#include "Begriffsliste.h"
+#include "Dialoge.h"
+#include "Feld.h"
+#include "Zellengitter.h"
+#include "Zufall.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QDialog;
+class QLabel;
+class QMenu;
+
+class TWortfang : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // `zufall` and `uhr` replace the program's own generator and clock in tests.
+    explicit TWortfang(Dialoge &dialoge, Zufall *zufall = nullptr, Uhr *uhr = nullptr,
+                       QWidget *eltern = nullptr);
+
+    // The windows that the menu opens modally; they are created after this one.
+    void fensterSetzen(QDialog *editor, QDialog *infoBox, QDialog *regelnBox);
+
+    const Raetsel &raetsel() const { return m_raetsel; }
+
+    Zellengitter *Ausgabe;
+    QMenuBar *MainMenu;
+    QMenu *Datei;
+    QAction *Oeffnen;
+    QAction *N1;
+    QAction *Beenden1;
+    QAction *Drucken;
+    QAction *Verstecken;
+    QAction *Editor;
+    QLabel *LabelS;
+    Begriffsliste *SuchListe;
+    QMenu *Wortfang;
+    QAction *LadenS;
+    QAction *SpeichernS;
+    QAction *DruckenS;
+    QMenu *Hilfe;
+    QAction *Info;
+    QAction *N2;
+    QAction *Anleitung;
+    QLabel *LabelB;
+    Begriffsliste *DatListe;
+    QAction *Neu;
+
+    Dateiwahl DateiLesen;
+    Dateiwahl DateiSpeichern;
+
+private:
+    void FormCreate();
+    void OeffnenClick();
+    void NeuClick();
+    void VersteckenClick();
+    void EditorClick();
+    void LadenSClick();
+    void SpeichernSClick();
+    void DruckenSClick();
+    void DruckenClick();
+    void InfoClick();
+    void AnleitungClick();
+    void SuchListeClick();
+
+    void FeldAnzeigen();
+    void FeldAuffuellen();
+    bool WortVerstecken(int index);
+    void WortMarkieren(const QByteArray &wort);
+
+    void menueAufbauen();
+    void steuerelementeAufbauen();
+    // Connects a menu entry to a handler that runs inside the error box wrapper.
+    void verbinden(QAction *eintrag, void (TWortfang::*handler)());
+
+    Raetsel m_raetsel;
+    Dialoge &m_dialoge;
+    Zufallsgenerator m_generator;
+    Systemuhr m_systemuhr;
+    Zufall &m_zufall;
+    Uhr &m_uhr;
+    QDialog *m_editor = nullptr;
+    QDialog *m_infoBox = nullptr;
+    QDialog *m_regelnBox = nullptr;
+    bool m_auswahlGeaendert = false;
+};

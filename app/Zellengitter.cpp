@@ -1,0 +1,129 @@
+#include "Zellengitter.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace {
+constexpr int Schritt = Zellengitter::Zellgroesse + 1; // cell plus grid line
+constexpr int Aussen = 505;
+
+QColor farbe(quint32 rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
+} // namespace
+
+Zellengitter::Zellengitter(QWidget *eltern) : QWidget(eltern)
+{
+    setFixedSize(Aussen, Aussen);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPixelSize(11);
+    schrift.setBold(true);
+    setFont(schrift);
+}
+
+QRect Zellengitter::zellRechteck(int spalte, int zeile) const
+{
+    return QRect(Rand + spalte * Schritt, Rand + zeile * Schritt, Zellgroesse, Zellgroesse);
+}
+
+void Zellengitter::setZellText(int spalte, int zeile, const QString &text)
+{
+    QString &zelle = m_texte[index(spalte, zeile)];
+    if (zelle == text)
+        return;
+    zelle = text;
+    update(zellRechteck(spalte, zeile));
+}
+
+void Zellengitter::paintEvent(QPaintEvent *ereignis)
+{
+    QPainter maler(this);
+    const QRect flaeche = rect();
+
+    // Sunken border and the grid lines between the cells.
+    maler.fillRect(flaeche, palette().color(QPalette::Window));
+    maler.setPen(QColor(0x80, 0x80, 0x80));
+    maler.drawRect(flaeche.adjusted(0, 0, -1, -1));
+    maler.setPen(Qt::white);
+    maler.drawLine(flaeche.bottomLeft(), flaeche.bottomRight());
+    maler.drawLine(flaeche.topRight(), flaeche.bottomRight());
+    maler.fillRect(flaeche.adjusted(Rand, Rand, -Rand, -Rand), QColor(0xC0, 0xC0, 0xC0));
+
+    int hervorgehoben = 0;
+    const QRect neu = ereignis->rect();
+    for (int c = 0; c < FeldSeite; ++c) {
+        for (int r = 0; r < FeldSeite; ++r) {
+            const QRect zelle = zellRechteck(c, r);
+            if (!neu.intersects(zelle))
+                continue;
+            const char modell = m_modell ? m_modell(c, r) : char(0);
+            const ZellFarben farben = zellFarben(modell);
+            if (istHervorgehoben(modell))
+                ++hervorgehoben;
+            maler.fillRect(zelle, farbe(farben.grund));
+            const QString &text = m_texte[index(c, r)];
+            if (!text.isEmpty() && text.front() != QChar(0)) {
+                maler.setPen(farbe(farben.schrift));
+                maler.drawText(QRect(zelle.left() + 8, zelle.top() + 6, Zellgroesse, Zellgroesse),
+                               Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+            }
+        }
+    }
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect fokus;
+        fokus.initFrom(this);
+        fokus.rect = zellRechteck(m_spalte, m_zeile).adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, &maler, this);
+    }
+    emit gemalt(hervorgehoben);
+}
+
+void Zellengitter::aktuelleZelleSetzen(int spalte, int zeile)
+{
+    spalte = qBound(0, spalte, FeldSeite - 1);
+    zeile = qBound(0, zeile, FeldSeite - 1);
+    if (spalte == m_spalte && zeile == m_zeile)
+        return;
+    update(zellRechteck(m_spalte, m_zeile));
+    m_spalte = spalte;
+    m_zeile = zeile;
+    update(zellRechteck(m_spalte, m_zeile));
+}
+
+void Zellengitter::mousePressEvent(QMouseEvent *ereignis)
+{
+    const QPoint p = ereignis->position().toPoint() - QPoint(Rand, Rand);
+    if (p.x() >= 0 && p.y() >= 0)
+        aktuelleZelleSetzen(p.x() / Schritt, p.y() / Schritt);
+    QWidget::mousePressEvent(ereignis);
+}
+
+void Zellengitter::keyPressEvent(QKeyEvent *ereignis)
+{
+    switch (ereignis->key()) {
+    case Qt::Key_Left:
+        aktuelleZelleSetzen(m_spalte - 1, m_zeile);
+        break;
+    case Qt::Key_Right:
+        aktuelleZelleSetzen(m_spalte + 1, m_zeile);
+        break;
+    case Qt::Key_Up:
+        aktuelleZelleSetzen(m_spalte, m_zeile - 1);
+        break;
+    case Qt::Key_Down:
+        aktuelleZelleSetzen(m_spalte, m_zeile + 1);
+        break;
+    case Qt::Key_Home:
+        aktuelleZelleSetzen(0, m_zeile);
+        break;
+    case Qt::Key_End:
+        aktuelleZelleSetzen(FeldSeite - 1, m_zeile);
+        break;
+    default:
+        QWidget::keyPressEvent(ereignis);
+    }
+}

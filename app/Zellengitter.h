@@ -1,0 +1,51 @@
+// `Ausgabe`, the grid control that shows the puzzle: 20 × 20 cells of 24 × 24
+// pixels with one-pixel lines between them. The control holds only the cell
+// texts; the colours of every cell come from the grid model at paint time, so
+// a highlight shows the capital letter yellow on blue while the model briefly
+// holds its lower-case form.
+#pragma once
+
+#include "Feld.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class Zellengitter : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int Zellgroesse = 24;
+    static constexpr int Rand = 2;
+
+    explicit Zellengitter(QWidget *eltern = nullptr);
+
+    // The model byte of a cell, read whenever the cell is painted.
+    void setModell(std::function<char(int spalte, int zeile)> modell) { m_modell = std::move(modell); }
+
+    QString zellText(int spalte, int zeile) const { return m_texte[index(spalte, zeile)]; }
+    void setZellText(int spalte, int zeile, const QString &text);
+
+    int aktuelleSpalte() const { return m_spalte; }
+    int aktuelleZeile() const { return m_zeile; }
+    QRect zellRechteck(int spalte, int zeile) const;
+
+signals:
+    // After every paint: how many cells were painted in the highlight colours.
+    void gemalt(int hervorgehobeneZellen);
+
+protected:
+    void paintEvent(QPaintEvent *ereignis) override;
+    void mousePressEvent(QMouseEvent *ereignis) override;
+    void keyPressEvent(QKeyEvent *ereignis) override;
+
+private:
+    static int index(int spalte, int zeile) { return spalte * FeldSeite + zeile; }
+    void aktuelleZelleSetzen(int spalte, int zeile);
+
+    std::array<QString, FeldZellen> m_texte;
+    std::function<char(int, int)> m_modell;
+    int m_spalte = 0;
+    int m_zeile = 0;
+};

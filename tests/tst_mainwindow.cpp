@@ -1,0 +1,371 @@
+// The main window driven through its menu with scripted dialogs.
+#include "DizevezeRudezavud.h"
+#include "SkriptDialoge.h"
+
+#include "Befehl.h"
+#include "Cp1252.h"
+#include "Suche.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QByteArray b(const char *latin1) { return QByteArray(latin1); }
+
+QList<QByteArray> eintraege(const Begriffsliste *liste)
+{
+    QList<QByteArray> alle;
+    for (int i = 0; i < liste->count(); ++i)
+        alle << liste->item(i);
+    return alle;
+}
+
+QString menuetext(QAction *a) { return a->text(); }
+} // namespace
+
+class TstMainwindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startzustand();
+    void menue();
+    void laden_data();
+    void laden();
+    void ladenAbgebrochen();
+    void ladenFehlt();
+    void ladenErsetztAlles();
+    void verstecken();
+    void versteckenOhneMarken();
+    void versteckenCursorUndLabel();
+    void neuerVersuch();
+    void hervorheben_data();
+    void hervorheben();
+    void hervorhebenOhneAuswahl();
+    void fensterOeffnen();
+    void beenden();
+
+private:
+    void ladeDatei(const QByteArray &inhalt);
+
+    QTemporaryDir m_dir;
+    SkriptDialoge *m_dialoge = nullptr;
+    Zufallsgenerator *m_zufall = nullptr;
+    TWortfang *m_w = nullptr;
+};
+
+void TstMainwindow::init()
+{
+    m_dialoge = new SkriptDialoge;
+    m_zufall = new Zufallsgenerator(20261215);
+    m_w = new TWortfang(*m_dialoge, m_zufall);
+}
+
+void TstMainwindow::cleanup()
+{
+    delete m_w;
+    delete m_zufall;
+    delete m_dialoge;
+}
+
+void TstMainwindow::ladeDatei(const QByteArray &inhalt)
+{
+    const QString pfad = m_dir.filePath(QStringLiteral("begriffe.txt"));
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+    f.close();
+    m_dialoge->dateien << pfad;
+    m_w->Oeffnen->trigger();
+}
+
+void TstMainwindow::startzustand()
+{
+    QCOMPARE(m_w->windowTitle(), QStringLiteral("Dizevezerudezavud"));
+    QCOMPARE(m_w->centralWidget()->size(), QSize(862, 536));
+    QCOMPARE(m_w->minimumSize(), m_w->maximumSize());
+    QVERIFY(!(m_w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe"));
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe"));
+    QCOMPARE(m_w->DatListe->count(), 0);
+    QCOMPARE(m_w->SuchListe->count(), 0);
+    for (char zelle : m_w->raetsel().Feld.zellen)
+        QCOMPARE(int(zelle), 0);
+    QCOMPARE(m_w->Ausgabe->zellText(0, 0), QString());
+    QCOMPARE(m_w->Ausgabe->geometry(), QRect(8, 16, 505, 505));
+    QCOMPARE(m_w->SuchListe->geometry(), QRect(529, 30, 145, 492));
+    QCOMPARE(m_w->DatListe->geometry(), QRect(696, 30, 145, 492));
+    QCOMPARE(m_w->LabelS->geometry(), QRect(529, 8, 145, 16));
+    QCOMPARE(m_w->LabelB->geometry(), QRect(696, 8, 145, 16));
+    QCOMPARE(m_w->DatListe->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QCOMPARE(m_w->SuchListe->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+void TstMainwindow::menue()
+{
+    QStringList leiste;
+    for (QAction *a : m_w->menuBar()->actions())
+        leiste << a->text();
+    QCOMPARE(leiste, (QStringList{"&Datei", "&Verstecken", "&Editor", "&Wortfang", "&Hilfe"}));
+    auto eintraegeVon = [](QMenu *menue) {
+        QStringList texte;
+        for (QAction *a : menue->actions())
+            texte << (a->isSeparator() ? QStringLiteral("-") : menuetext(a));
+        return texte;
+    };
+    QCOMPARE(eintraegeVon(m_w->Datei),
+             (QStringList{"Begriffe &laden", "neuer Versuch", "Begriffe &drucken", "-", "&Beenden"}));
+    QCOMPARE(eintraegeVon(m_w->Wortfang), (QStringList{"&Laden", "&Speichern", "&Drucken"}));
+    QCOMPARE(eintraegeVon(m_w->Hilfe), (QStringList{"&Info", "-", "&Anleitung"}));
+}
+
+void TstMainwindow::laden_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QList<QByteArray>>("erwartet");
+    QTest::newRow("gemischte Zeilenenden, Leerzeile, Blank, NUL")
+        << QByteArray("BIRNE\r\nAPFEL\n\rApfel\r HAUS\r\nZEBRA\0IGNORIERT\r\n", 43)
+        << QList<QByteArray>{"", " HAUS", "APFEL", "Apfel", "BIRNE", "ZEBRA"};
+    QTest::newRow("leere Datei") << QByteArray() << QList<QByteArray>{};
+    QTest::newRow("doppelt") << b("BIRNE\r\nAPFEL\r\nAPFEL")
+                             << QList<QByteArray>{"APFEL", "APFEL", "BIRNE"};
+    QTest::newRow("Umlaute") << b("BIRNE\n\xC4PFEL\nAPFEL\n")
+                             << QList<QByteArray>{"APFEL", "\xC4PFEL", "BIRNE"};
+}
+
+void TstMainwindow::laden()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QList<QByteArray>, erwartet);
+    ladeDatei(inhalt);
+    QCOMPARE(eintraege(m_w->DatListe), erwartet);
+    QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - %1").arg(erwartet.size()));
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe"));
+    QCOMPARE(m_w->SuchListe->count(), 0);
+    for (char zelle : m_w->raetsel().Feld.zellen)
+        QCOMPARE(zelle, '.');
+    QCOMPARE(m_w->Ausgabe->zellText(19, 19), QStringLiteral("."));
+    QCOMPARE(m_dialoge->dateiDialoge.last().filter, QStringLiteral("Wortfangdateien (*.txt) |*.txt"));
+    QCOMPARE(m_dialoge->dateiDialoge.last().standardEndung, QStringLiteral("txt"));
+    QVERIFY(m_dialoge->meldungen.isEmpty());
+}
+
+void TstMainwindow::ladenAbgebrochen()
+{
+    ladeDatei("EINS\r\nZWEI\r\n");
+    m_w->DatListe->setMarkiert(1, true);
+    m_w->Verstecken->trigger();
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 1"));
+    const Gitter vorher = m_w->raetsel().Feld;
+
+    m_dialoge->dateien << QString();
+    m_w->Oeffnen->trigger();
+    QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - 2"));
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe"));
+    QCOMPARE(m_w->SuchListe->count(), 1);
+    QVERIFY(m_w->DatListe->markiert(1));
+    QVERIFY(m_w->raetsel().Feld == vorher);
+}
+
+void TstMainwindow::ladenFehlt()
+{
+    ladeDatei("EINS\r\n");
+    const QString fehlt = m_dir.filePath(QStringLiteral("gibtsnicht.txt"));
+    m_dialoge->dateien << fehlt;
+    m_w->Oeffnen->trigger();
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    const Gezeigt &box = m_dialoge->meldungen.first();
+    QCOMPARE(box.titel, anwendungsTitel());
+    QCOMPARE(box.titel, QStringLiteral("tst_mainwindow"));
+    QVERIFY2(box.text.startsWith(QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(fehlt)),
+             qPrintable(box.text));
+    QVERIFY(box.text.endsWith(QLatin1Char('.')));
+    QCOMPARE(eintraege(m_w->DatListe), QList<QByteArray>{"EINS"});
+    QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - 1"));
+}
+
+void TstMainwindow::ladenErsetztAlles()
+{
+    ladeDatei("EINS\r\nZWEI\r\n");
+    m_w->DatListe->setMarkiert(0, true);
+    m_w->Verstecken->trigger();
+    ladeDatei("DREI\n");
+    QCOMPARE(eintraege(m_w->DatListe), QList<QByteArray>{"DREI"});
+    QVERIFY(!m_w->DatListe->markiert(0));
+    QCOMPARE(m_w->SuchListe->count(), 0);
+    QCOMPARE(m_w->raetsel().Feld(3, 7), '.');
+    QCOMPARE(m_w->Ausgabe->zellText(3, 7), QStringLiteral("."));
+}
+
+void TstMainwindow::verstecken()
+{
+    ladeDatei("HAUS\r\nBAUM\r\nTISCH\r\nLAMPE\r\nSTUHL\r\nNICHTMARKIERT\r\n");
+    for (int i = 0; i < 6; ++i)
+        m_w->DatListe->setMarkiert(i, m_w->DatListe->item(i) != "NICHTMARKIERT");
+    // First term: No, then Yes; second term: Yes to all, no more questions.
+    m_dialoge->antworten = {DialogNein, DialogJa, DialogAlleJa};
+    m_w->Verstecken->trigger();
+
+    QStringList fragen;
+    for (const Gezeigt &m : m_dialoge->meldungen)
+        if (m.typ == Meldungstyp::Bestaetigung)
+            fragen << m.text;
+    QCOMPARE(fragen, (QStringList{"Zufrieden mit BAUM?", "Zufrieden mit BAUM?", "Zufrieden mit HAUS?"}));
+    QCOMPARE(m_dialoge->meldungen.first().knoepfe, Knopf::Ja | Knopf::Nein | Knopf::AlleJa);
+    const Gezeigt &summe = m_dialoge->meldungen.last();
+    QCOMPARE(summe.typ, Meldungstyp::Information);
+    QCOMPARE(summe.text, QStringLiteral("von 6 Begriffen wurden 5 eingefügt!"));
+    QCOMPARE(summe.knoepfe, Knoepfe(Knopf::Ok));
+    QCOMPARE(eintraege(m_w->SuchListe), (QList<QByteArray>{"BAUM", "HAUS", "LAMPE", "STUHL", "TISCH"}));
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 5"));
+    for (int c = 0; c < FeldSeite; ++c)
+        for (int r = 0; r < FeldSeite; ++r) {
+            QVERIFY(m_w->raetsel().Feld(c, r) != '.');
+            QCOMPARE(m_w->Ausgabe->zellText(c, r), QString(QChar(m_w->raetsel().Feld(c, r))));
+        }
+    // The marks stay as they were.
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(m_w->DatListe->markiert(i), m_w->DatListe->item(i) != "NICHTMARKIERT");
+}
+
+void TstMainwindow::versteckenOhneMarken()
+{
+    ladeDatei("A\r\nB\r\nC\r\n");
+    m_w->Verstecken->trigger();
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    QCOMPARE(m_dialoge->letzterText(), QStringLiteral("von 3 Begriffen wurden 0 eingefügt!"));
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 0"));
+    for (char zelle : m_w->raetsel().Feld.zellen)
+        QVERIFY(zelle >= 'A' && zelle <= 'Z');
+}
+
+void TstMainwindow::versteckenCursorUndLabel()
+{
+    ladeDatei("HAUS\r\n");
+    m_w->DatListe->setMarkiert(0, true);
+    QList<bool> sanduhrBeiMeldung;
+    QStringList labelBeiMeldung;
+    m_dialoge->beiMeldung = [&](const Gezeigt &) {
+        sanduhrBeiMeldung << (QApplication::overrideCursor() != nullptr);
+        labelBeiMeldung << m_w->LabelS->text();
+    };
+    m_w->Verstecken->trigger();
+    QCOMPARE(sanduhrBeiMeldung, (QList<bool>{true, false}));
+    QCOMPARE(labelBeiMeldung, (QStringList{"Suchbegriffe", "Suchbegriffe"}));
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 1"));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TstMainwindow::neuerVersuch()
+{
+    ladeDatei("HAUS\r\nBAUM\r\n");
+    m_w->DatListe->setMarkiert(0, true);
+    m_w->DatListe->setMarkiert(1, true);
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    QCOMPARE(m_w->SuchListe->count(), 2);
+
+    m_w->Neu->trigger();
+    QCOMPARE(m_w->SuchListe->count(), 0);
+    QVERIFY(!m_w->DatListe->markiert(0));
+    QVERIFY(!m_w->DatListe->markiert(1));
+    QCOMPARE(m_w->DatListe->count(), 2);
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 2"));
+    for (int c = 0; c < FeldSeite; ++c)
+        for (int r = 0; r < FeldSeite; ++r) {
+            QCOMPARE(m_w->raetsel().Feld(c, r), '.');
+            QCOMPARE(m_w->Ausgabe->zellText(c, r), QStringLiteral("."));
+        }
+}
+
+void TstMainwindow::hervorheben_data()
+{
+    QTest::addColumn<QByteArray>("begriffe");
+    QTest::addColumn<QByteArray>("gesucht");
+    QTest::newRow("ein Wort") << b("XYLOPHON\r\n") << b("XYLOPHON");
+    QTest::newRow("ein Buchstabe") << b("Q\r\n") << b("Q");
+    QTest::newRow("Umlaut") << b("\xC4RGER\r\n") << b("\xC4RGER");
+}
+
+void TstMainwindow::hervorheben()
+{
+    QFETCH(QByteArray, begriffe);
+    QFETCH(QByteArray, gesucht);
+    ladeDatei(begriffe);
+    m_w->DatListe->setMarkiert(0, true);
+    m_w->Verstecken->trigger();
+    QCOMPARE(eintraege(m_w->SuchListe), QList<QByteArray>{gesucht});
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+
+    // What the screen must show: each occurrence with its own repaint.
+    Gitter erwartet = m_w->raetsel().Feld;
+    QList<int> erwarteteMarken;
+    WortMarkieren(erwartet, gesucht, [&] {
+        int klein = 0;
+        for (char z : erwartet.zellen)
+            klein += istHervorgehoben(z);
+        erwarteteMarken << klein;
+    });
+    QVERIFY(!erwarteteMarken.isEmpty());
+
+    const Gitter vorher = m_w->raetsel().Feld;
+    QList<QString> texteVorher;
+    for (int i = 0; i < FeldZellen; ++i)
+        texteVorher << m_w->Ausgabe->zellText(i / 20, i % 20);
+    QSignalSpy gemalt(m_w->Ausgabe, &Zellengitter::gemalt);
+    m_w->SuchListe->setCurrentIndex(m_w->SuchListe->model()->index(0, 0));
+
+    QList<int> marken;
+    for (const QList<QVariant> &aufruf : gemalt)
+        marken << aufruf.first().toInt();
+    QCOMPARE(marken, erwarteteMarken);
+    QVERIFY(m_w->raetsel().Feld == vorher);
+    for (int i = 0; i < FeldZellen; ++i)
+        QCOMPARE(m_w->Ausgabe->zellText(i / 20, i % 20), texteVorher[i]);
+}
+
+void TstMainwindow::hervorhebenOhneAuswahl()
+{
+    ladeDatei("HAUS\r\n");
+    m_w->DatListe->setMarkiert(0, true);
+    m_w->Verstecken->trigger();
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+    QSignalSpy gemalt(m_w->Ausgabe, &Zellengitter::gemalt);
+    m_w->SuchListe->selectionModel()->clearSelection();
+    QCOMPARE(gemalt.count(), 0);
+}
+
+void TstMainwindow::fensterOeffnen()
+{
+    QDialog editor, info, regeln;
+    m_w->fensterSetzen(&editor, &info, &regeln);
+    QList<QDialog *> gezeigt;
+    m_dialoge->beiModal = [&](QDialog &d) { gezeigt << &d; };
+    m_w->Editor->trigger();
+    m_w->Info->trigger();
+    m_w->Anleitung->trigger();
+    QCOMPARE(gezeigt, (QList<QDialog *>{&editor, &info, &regeln}));
+}
+
+void TstMainwindow::beenden()
+{
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+    m_w->Drucken->trigger();
+    QVERIFY(m_w->isVisible());
+    m_w->Beenden1->trigger();
+    QVERIFY(!m_w->isVisible());
+    QVERIFY(m_dialoge->meldungen.isEmpty());
+}
+
+QTEST_MAIN(TstMainwindow)
+#include "tst_mainwindow.moc"
