@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
@@ -38,19 +39,40 @@ void Zellengitter::setZellText(int spalte, int zeile, const QString &text)
     update(zellRechteck(spalte, zeile));
 }
 
+const QStaticText &Zellengitter::gesetzt(const QString &text)
+{
+    // The grid shows a few dozen different letters; laying each out once
+    // keeps a full repaint cheap, which the highlight needs many times over.
+    auto it = m_gesetzt.find(text);
+    if (it == m_gesetzt.end()) {
+        QStaticText neu(text);
+        neu.setTextFormat(Qt::PlainText);
+        neu.prepare(QTransform(), font());
+        it = m_gesetzt.insert(text, neu);
+    }
+    return *it;
+}
+
+void Zellengitter::changeEvent(QEvent *ereignis)
+{
+    if (ereignis->type() == QEvent::FontChange)
+        m_gesetzt.clear();
+    QWidget::changeEvent(ereignis);
+}
+
 void Zellengitter::paintEvent(QPaintEvent *ereignis)
 {
     QPainter maler(this);
     const QRect flaeche = rect();
 
     // Sunken border and the grid lines between the cells.
-    maler.fillRect(flaeche, palette().color(QPalette::Window));
+    maler.fillRect(flaeche, QColor(0xC0, 0xC0, 0xC0));
     maler.setPen(QColor(0x80, 0x80, 0x80));
-    maler.drawRect(flaeche.adjusted(0, 0, -1, -1));
+    maler.drawLine(flaeche.topLeft(), flaeche.topRight());
+    maler.drawLine(flaeche.topLeft(), flaeche.bottomLeft());
     maler.setPen(Qt::white);
     maler.drawLine(flaeche.bottomLeft(), flaeche.bottomRight());
     maler.drawLine(flaeche.topRight(), flaeche.bottomRight());
-    maler.fillRect(flaeche.adjusted(Rand, Rand, -Rand, -Rand), QColor(0xC0, 0xC0, 0xC0));
 
     int hervorgehoben = 0;
     const QRect neu = ereignis->rect();
@@ -66,9 +88,9 @@ void Zellengitter::paintEvent(QPaintEvent *ereignis)
             maler.fillRect(zelle, farbe(farben.grund));
             const QString &text = m_texte[index(c, r)];
             if (!text.isEmpty() && text.front() != QChar(0)) {
+                // The text's top-left corner sits at (8, 6) within the cell.
                 maler.setPen(farbe(farben.schrift));
-                maler.drawText(QRect(zelle.left() + 8, zelle.top() + 6, Zellgroesse, Zellgroesse),
-                               Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+                maler.drawStaticText(QPoint(zelle.left() + 8, zelle.top() + 6), gesetzt(text));
             }
         }
     }

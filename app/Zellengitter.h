@@ -7,6 +7,8 @@
 
 #include "Feld.h"
 
+#include <QHash>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -37,15 +39,18 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *ereignis) override;
+    void changeEvent(QEvent *ereignis) override;
     void mousePressEvent(QMouseEvent *ereignis) override;
     void keyPressEvent(QKeyEvent *ereignis) override;
 
 private:
     static int index(int spalte, int zeile) { return spalte * FeldSeite + zeile; }
     void aktuelleZelleSetzen(int spalte, int zeile);
+    const QStaticText &gesetzt(const QString &text);
 
     std::array<QString, FeldZellen> m_texte;
     std::function<char(int, int)> m_modell;
+    QHash<QString, QStaticText> m_gesetzt;
     int m_spalte = 0;
     int m_zeile = 0;
 };
