@@ -152,14 +152,18 @@ void TstPrinting::raetselseite()
 
     LAGE(finden(seite, "Gitterfinder"), 100, 120);
     QVERIFY(finden(seite, "2026"));
-    LAGE(finden(seite, "A"), 100, 163);
-    LAGE(finden(seite, "T"), 100 + 38 * (finden(seite, "B")->links - finden(seite, "A")->links) / 2, 163);
+    const Wort *a = finden(seite, "A");
+    const Wort *b = finden(seite, "B");
+    LAGE(a, 100, 163);
+    LAGE(b, a->links + 2 * (a->rechts - a->links), 163);
+    LAGE(finden(seite, "T"), 100 + 19 * (b->links - a->links), 163);
     LAGE(finden(seite, QStringLiteral("Ä")), 100, 206);
     LAGE(finden(seite, "Deine"), 100, 1152);
-    LAGE(finden(seite, "AFFE"), 100, 1238);
+    const Wort *affe = finden(seite, "AFFE");
+    LAGE(affe, 100, 1238);
     LAGE(finden(seite, "ZOO"), 100, 1281);
-    // Fixed pitch: the second term starts 30 characters after the first.
-    const double zeichen = (finden(seite, "AFFE")->rechts - finden(seite, "AFFE")->links) / 4;
+    // Fixed pitch: each term starts 30 characters after the one before.
+    const double zeichen = (affe->rechts - affe->links) / 4;
     LAGE(finden(seite, "BAUM"), 100 + 30 * zeichen, 1238);
     LAGE(finden(seite, "HAUS"), 100 + 60 * zeichen, 1238);
 }
