@@ -1,0 +1,104 @@
+#include "Drucken.h"
+
+#include "Cp1252.h"
+#include "Fehler.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+
+#include <cmath>
+
+namespace {
+
+constexpr double ZehntelMmJeZoll = 254.0;
+
+// Qt gives a font a whole number of pixels; in units of 0.1 mm that would
+// put the cell up to 1.5 % off. Text is therefore drawn in units ten times
+// finer.
+constexpr int Feinheit = 10;
+
+QString druckerFehler() { return QStringLiteral("Der Drucker kann nicht verwendet werden"); }
+
+// A font whose character cell (ascent plus descent, the internal leading
+// included) is Druck::Zellhoehe high, as the Windows font height 40 means.
+// Qt's pixel size is the em, smaller than the cell, so the size comes from
+// the font's own proportions. Sizes in 0.01 mm.
+QFont druckSchrift(bool fett)
+{
+    QFont schrift(QString::fromLatin1(Druck::Schrift));
+    schrift.setStyleHint(QFont::TypeWriter);
+    schrift.setFixedPitch(true);
+    schrift.setBold(fett);
+    constexpr int probe = 1000;
+    schrift.setPixelSize(probe);
+    const QFontMetricsF mass(schrift);
+    const double zelle = mass.ascent() + mass.descent();
+    const double hoehe = Druck::Zellhoehe * Feinheit;
+    schrift.setPixelSize(qRound(zelle > 0 ? hoehe * probe / zelle : hoehe));
+    return schrift;
+}
+
+} // namespace
+
+int druckHoehe(const QPagedPaintDevice &geraet)
+{
+    const QRectF bereich = geraet.pageLayout().paintRect(QPageLayout::Millimeter);
+    return int(std::floor(bereich.height() * 10.0 + 1e-6));
+}
+
+void SeitenMalen(QPagedPaintDevice &geraet, const QList<Druckseite> &seiten)
+{
+    QPainter maler;
+    if (!maler.begin(&geraet))
+        throw Fehler(druckerFehler());
+
+    // One unit is 0.1 mm on both axes, y downwards, the origin at the
+    // top-left corner of the printable area, where the device's origin lies.
+    const QRect pixel = geraet.pageLayout().paintRectPixels(geraet.logicalDpiX());
+    maler.setViewport(0, 0, pixel.width(), pixel.height());
+    maler.setWindow(0, 0, qRound(pixel.width() * ZehntelMmJeZoll / geraet.logicalDpiX()),
+                    qRound(pixel.height() * ZehntelMmJeZoll / geraet.logicalDpiY()));
+    maler.scale(1.0 / Feinheit, 1.0 / Feinheit);
+
+    const QFont normal = druckSchrift(false);
+    const QFont fett = druckSchrift(true);
+    const double oberkanteNormal = QFontMetricsF(normal).ascent();
+    const double oberkanteFett = QFontMetricsF(fett).ascent();
+    // Every text on an opaque white ground.
+    maler.setBackground(Qt::white);
+    maler.setBackgroundMode(Qt::OpaqueMode);
+
+    for (qsizetype s = 0; s < seiten.size(); ++s) {
+        if (s > 0 && !geraet.newPage()) {
+            maler.end();
+            throw Fehler(druckerFehler());
+        }
+        for (const Druckzeile &zeile : seiten.at(s)) {
+            // drawText takes the baseline; the layout gives the cell's top.
+            maler.setFont(zeile.fett ? fett : normal);
+            const double oberkante = zeile.fett ? oberkanteFett : oberkanteNormal;
+            maler.drawText(QPointF(zeile.x * Feinheit, zeile.y * Feinheit + oberkante), ausCp1252(zeile.text));
+        }
+    }
+    maler.end();
+}
+
+void SeitenDrucken(QPrinter &drucker, const QList<Druckseite> &seiten)
+{
+    drucker.setDocName(QString());
+    SeitenMalen(drucker, seiten);
+}
+
+void RaetselDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+                    const QDate &datum)
+{
+    SeitenDrucken(drucker, RaetselSeiten(feld, suchbegriffe, datum, druckHoehe(drucker)));
+}
+
+void BegriffeDrucken(QPrinter &drucker, const QList<QByteArray> &begriffe, const QDate &datum)
+{
+    SeitenDrucken(drucker, BegriffeSeiten(begriffe, datum, druckHoehe(drucker)));
+}

@@ -1,0 +1,27 @@
+// Paints laid-out pages (core/Drucklayout.h) onto a printer: coordinates in
+// 0.1 mm from the top-left corner of the printable area, y downwards.
+#pragma once
+
+#include "Drucklayout.h"
+
+class QPagedPaintDevice;
+class QPrinter;
+
+// The height of the device's printable area in 0.1 mm, rounded down: the
+// page height the layout functions take.
+int druckHoehe(const QPagedPaintDevice &geraet);
+
+// Paints the pages one after the other, a new page between them, each line
+// in "Courier New" with a 4 mm character cell (bold where the line says so)
+// on an opaque white background. Throws Fehler when the device cannot be
+// painted on.
+void SeitenMalen(QPagedPaintDevice &geraet, const QList<Druckseite> &seiten);
+
+// One print job with an empty document name.
+void SeitenDrucken(QPrinter &drucker, const QList<Druckseite> &seiten);
+
+// The whole puzzle, with the date read before the print dialog was shown.
+void RaetselDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+                    const QDate &datum);
+// The term list.
+void BegriffeDrucken(QPrinter &drucker, const QList<QByteArray> &begriffe, const QDate &datum);

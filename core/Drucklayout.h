@@ -1,0 +1,57 @@
+// What a printed page shows and where: the puzzle page (heading, grid, terms
+// three to a line) and the plain term list, as lines of text placed in 0.1 mm.
+// The window side only paints these lines.
+#pragma once
+
+#include "Feld.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+
+// Every position is in 0.1 mm from the top-left corner of the printable area,
+// y growing downwards; it names the top-left corner of the text's first
+// character cell.
+namespace Druck {
+constexpr int Links = 100;        // 10 mm from the left edge
+constexpr int Oben = 120;         // the heading's line, 12 mm from the top
+constexpr int Zeilenabstand = 43; // one line every 4.3 mm
+constexpr int Zellhoehe = 40;     // a character cell 4.0 mm high, leading included
+constexpr int Begriffsbreite = 30; // a term on the puzzle page fills 30 characters
+inline constexpr char Schrift[] = "Courier New";
+}
+
+struct Druckzeile
+{
+    QByteArray text; // Windows-1252
+    int x = 0;
+    int y = 0;
+    bool fett = false;
+
+    bool operator==(const Druckzeile &o) const
+    {
+        return text == o.text && x == o.x && y == o.y && fett == o.fett;
+    }
+};
+
+using Druckseite = QList<Druckzeile>;
+
+// "Gitterfinder - Muster-Lernsoftware - 2026": program, maker and the year.
+QByteArray RaetselUeberschrift(const QDate &datum);
+// "Begriffe - Muster-Lernsoftware - 2026".
+QByteArray BegriffeUeberschrift(const QDate &datum);
+
+// The puzzle page: the bold heading on line 0, line n at y = 120 + 43 n; the
+// grid rows on lines 1 to 20, every cell followed by a blank; a blank on lines
+// 21 to 23; "Deine Suchbegriffe:" on 24; a blank on 25; from 26 on the terms
+// in list order, three to a line, each filled with blanks to 30 characters.
+// A line fits when its cell (y to y + 40) lies within `seitenHoehe`; the
+// lines that do not fit go on further pages, from y = 120 on with the same
+// pitch, so no term is lost. A page that holds everything is exactly the
+// layout above.
+QList<Druckseite> RaetselSeiten(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+                                const QDate &datum, int seitenHoehe);
+
+// The term list: the bold heading, a free line, then one term per line, on
+// as many pages as it takes.
+QList<Druckseite> BegriffeSeiten(const QList<QByteArray> &begriffe, const QDate &datum, int seitenHoehe);

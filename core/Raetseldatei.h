@@ -1,0 +1,33 @@
+// The puzzle file (.wfg): the grid as 20 lines of 20 bytes, a line "%", then
+// the hidden terms, one per line.
+#pragma once
+
+#include "Feld.h"
+#include "Sortierung.h"
+#include "TextDatei.h"
+
+#include <QString>
+
+// The lines of a puzzle file: row k of the grid as line k + 1 (columns 0 to
+// 19, one byte each), the separator "%", then the terms in the given order.
+// A cell that still holds code 0 (a grid never cleared) is written as ".",
+// since a 0 byte would end the text and the file could not be loaded again.
+Zeilen RaetselZeilen(const Gitter &feld, const QList<QByteArray> &suchbegriffe);
+
+// Writes those lines to a file, replacing it only when everything was
+// written. Throws Fehler with the create message or "Stream-Schreibfehler".
+void RaetselSpeichern(const QString &pfad, const Gitter &feld, const QList<QByteArray> &suchbegriffe);
+
+// Reads a puzzle from its lines. `suchListe` is emptied first. Every line
+// before the first line that is exactly "%" fills the next row with its
+// first 20 characters; rows that no line reaches keep what they held. Every
+// line after the separator becomes a term. Throws Fehler, leaving whatever
+// was copied by then:
+// - a grid line shorter than 20 characters: "Fehler bei Bereichsprüfung", at
+//   its first missing character, the characters before it already copied;
+// - a 21st grid line: "Fehler bei Bereichsprüfung", before any of it is copied;
+// - no separator: "Listenindex überschreitet das Maximum (0)".
+void RaetselLaden(const Zeilen &zeilen, Gitter &feld, SortierteListe &suchListe);
+
+// Reads the file first; a file that cannot be opened changes nothing.
+void RaetselDateiLaden(const QString &pfad, Gitter &feld, SortierteListe &suchListe);

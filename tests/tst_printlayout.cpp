@@ -1,0 +1,216 @@
+// The printed page as lines of text in 0.1 mm: heading, grid, terms three to
+// a line, and further pages only where the terms do not fit.
+#include "Drucklayout.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int A4Hoehe = 2870; // printable height of an A4 sheet with small margins
+const QDate Datum(2026, 3, 14);
+
+Gitter beispielGitter()
+{
+    Gitter g;
+    g.leeren();
+    g(0, 0) = 'A';
+    g(1, 0) = '\xC4';
+    g(19, 0) = 'z';
+    g(5, 19) = '\xDF';
+    return g;
+}
+
+QList<QByteArray> begriffe(int anzahl)
+{
+    QList<QByteArray> liste;
+    for (int i = 0; i < anzahl; ++i)
+        liste.append("B" + QByteArray::number(i));
+    return liste;
+}
+
+QByteArray feldBreit(const QByteArray &begriff) { return begriff.leftJustified(30, ' '); }
+
+} // namespace
+
+class TstPrintlayout : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ueberschrift();
+    void seitenaufbau();
+    void gitterzeilen();
+    void begriffszeilen_data();
+    void begriffszeilen();
+    void seitenumbruch_data();
+    void seitenumbruch();
+    void winzigeSeite();
+    void begriffeDrucken();
+};
+
+void TstPrintlayout::ueberschrift()
+{
+    QCOMPARE(RaetselUeberschrift(Datum), QByteArray("Gitterfinder - Muster-Lernsoftware - 2026"));
+    QCOMPARE(RaetselUeberschrift(QDate(1999, 12, 31)), QByteArray("Gitterfinder - Muster-Lernsoftware - 1999"));
+    QCOMPARE(BegriffeUeberschrift(Datum), QByteArray("Begriffe - Muster-Lernsoftware - 2026"));
+}
+
+// Every line at x = 100 and y = 120 + 43 n; the heading bold, the rest regular.
+void TstPrintlayout::seitenaufbau()
+{
+    const QList<Druckseite> seiten = RaetselSeiten(beispielGitter(), {"HAUS"}, Datum, A4Hoehe);
+    QCOMPARE(seiten.size(), 1);
+    const Druckseite &seite = seiten.at(0);
+    QCOMPARE(seite.size(), 27);
+    for (int n = 0; n < seite.size(); ++n) {
+        QCOMPARE(seite.at(n).x, 100);
+        QCOMPARE(seite.at(n).y, 120 + 43 * n);
+        QCOMPARE(seite.at(n).fett, n == 0);
+    }
+    QCOMPARE(seite.at(0).text, RaetselUeberschrift(Datum));
+    QCOMPARE(seite.at(1).y, 163);
+    QCOMPARE(seite.at(20).y, 980);
+    for (int n : {21, 22, 23, 25})
+        QCOMPARE(seite.at(n).text, QByteArray(" "));
+    QCOMPARE(seite.at(24).text, QByteArray("Deine Suchbegriffe:"));
+    QCOMPARE(seite.at(24).y, 1152);
+    QCOMPARE(seite.at(26).y, 1238);
+}
+
+// Each cell followed by a blank; "." cells print as dots.
+void TstPrintlayout::gitterzeilen()
+{
+    const Druckseite seite = RaetselSeiten(beispielGitter(), {"HAUS"}, Datum, A4Hoehe).at(0);
+    QCOMPARE(seite.at(1).text, QByteArray("A \xC4 . . . . . . . . . . . . . . . . . z "));
+    QCOMPARE(seite.at(2).text, QByteArray(". . . . . . . . . . . . . . . . . . . . "));
+    QCOMPARE(seite.at(20).text, QByteArray(". . . . . \xDF . . . . . . . . . . . . . . "));
+    for (int n = 1; n <= 20; ++n) {
+        QCOMPARE(seite.at(n).text.size(), 40);
+        QVERIFY(seite.at(n).text.endsWith(' '));
+    }
+}
+
+void TstPrintlayout::begriffszeilen_data()
+{
+    QTest::addColumn<QList<QByteArray>>("suchbegriffe");
+    QTest::addColumn<QList<QByteArray>>("zeilen");
+
+    const QByteArray lang30(30, 'L');
+    const QByteArray lang31 = QByteArray(30, 'M') + "X";
+    QTest::newRow("ein Begriff") << QList<QByteArray>{"HAUS"} << QList<QByteArray>{feldBreit("HAUS")};
+    QTest::newRow("drei Begriffe") << QList<QByteArray>{"AFFE", "BAUM", "\xC4PFEL"}
+                                   << QList<QByteArray>{feldBreit("AFFE") + feldBreit("BAUM")
+                                                        + feldBreit("\xC4PFEL")};
+    QTest::newRow("vier Begriffe") << QList<QByteArray>{"AFFE", "BAUM", "HAUS", "ZOO"}
+                                   << QList<QByteArray>{feldBreit("AFFE") + feldBreit("BAUM") + feldBreit("HAUS"),
+                                                        feldBreit("ZOO")};
+    QTest::newRow("fuenf Begriffe") << begriffe(5)
+                                    << QList<QByteArray>{feldBreit("B0") + feldBreit("B1") + feldBreit("B2"),
+                                                         feldBreit("B3") + feldBreit("B4")};
+    QTest::newRow("30 Zeichen") << QList<QByteArray>{lang30, "HAUS"}
+                                << QList<QByteArray>{lang30 + feldBreit("HAUS")};
+    QTest::newRow("31 Zeichen") << QList<QByteArray>{"AFFE", lang31, "HAUS"}
+                                << QList<QByteArray>{feldBreit("AFFE") + lang31 + feldBreit("HAUS")};
+    QTest::newRow("leerer Begriff") << QList<QByteArray>{""} << QList<QByteArray>{QByteArray(30, ' ')};
+    QTest::newRow("keine Begriffe") << QList<QByteArray>{} << QList<QByteArray>{};
+}
+
+// Term lines from n = 26 on, in list order, three terms each.
+void TstPrintlayout::begriffszeilen()
+{
+    QFETCH(QList<QByteArray>, suchbegriffe);
+    QFETCH(QList<QByteArray>, zeilen);
+    const QList<Druckseite> seiten = RaetselSeiten(beispielGitter(), suchbegriffe, Datum, A4Hoehe);
+    QCOMPARE(seiten.size(), 1);
+    const Druckseite &seite = seiten.at(0);
+    QCOMPARE(seite.size(), 26 + zeilen.size());
+    for (int i = 0; i < zeilen.size(); ++i) {
+        QCOMPARE(seite.at(26 + i).text, zeilen.at(i));
+        QCOMPARE(seite.at(26 + i).y, 1238 + 43 * i);
+        QVERIFY(!seite.at(26 + i).fett);
+    }
+}
+
+// A line fits while y + 40 stays within the page height. Lines that do not
+// fit continue on new pages from y = 120; the first page stays as it is.
+void TstPrintlayout::seitenumbruch_data()
+{
+    QTest::addColumn<int>("hoehe");
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<QList<int>>("zeilenJeSeite");
+
+    QTest::newRow("eine Zeile passt genau") << 1278 << 1 << QList<int>{27};
+    QTest::newRow("eine Zeile knapp zu tief") << 1277 << 1 << QList<int>{26, 1};
+    // On A4, term lines up to n = 63 (y = 2829) fit: 38 lines, 114 terms.
+    QTest::newRow("A4 voll") << A4Hoehe << 114 << QList<int>{64};
+    QTest::newRow("A4 ein Begriff mehr") << A4Hoehe << 115 << QList<int>{64, 1};
+    QTest::newRow("A4 zwei Folgeseiten") << A4Hoehe << 114 + 3 * 64 + 3 << QList<int>{64, 64, 1};
+    QTest::newRow("Gitter passt nicht") << 600 << 3 << QList<int>{11, 11, 5};
+}
+
+void TstPrintlayout::seitenumbruch()
+{
+    QFETCH(int, hoehe);
+    QFETCH(int, anzahl);
+    QFETCH(QList<int>, zeilenJeSeite);
+
+    const QList<QByteArray> liste = begriffe(anzahl);
+    const QList<Druckseite> seiten = RaetselSeiten(beispielGitter(), liste, Datum, hoehe);
+    const QList<Druckseite> ohneGrenze = RaetselSeiten(beispielGitter(), liste, Datum, 1000000);
+    QCOMPARE(ohneGrenze.size(), 1);
+
+    QList<int> gesehen;
+    QList<QByteArray> texte;
+    for (const Druckseite &seite : seiten) {
+        gesehen.append(int(seite.size()));
+        for (int i = 0; i < seite.size(); ++i) {
+            QCOMPARE(seite.at(i).x, 100);
+            QCOMPARE(seite.at(i).y, 120 + 43 * i);
+            QVERIFY(seite.at(i).y + 40 <= hoehe);
+            texte.append(seite.at(i).text);
+        }
+    }
+    QCOMPARE(gesehen, zeilenJeSeite);
+
+    // Nothing lost, nothing doubled, the order kept.
+    QList<QByteArray> alle;
+    for (const Druckzeile &z : ohneGrenze.at(0))
+        alle.append(z.text);
+    QCOMPARE(texte, alle);
+    QVERIFY(seiten.at(0).at(0).fett);
+}
+
+// A page too short for even one line still takes one, so printing ends.
+void TstPrintlayout::winzigeSeite()
+{
+    const QList<Druckseite> seiten = RaetselSeiten(beispielGitter(), begriffe(4), Datum, 50);
+    QCOMPARE(seiten.size(), 28);
+    for (const Druckseite &seite : seiten) {
+        QCOMPARE(seite.size(), 1);
+        QCOMPARE(seite.at(0).y, 120);
+    }
+}
+
+// The term list: bold heading, a free line, one term per line, more pages as needed.
+void TstPrintlayout::begriffeDrucken()
+{
+    const QList<Druckseite> eine = BegriffeSeiten({"AFFE", "\xC4PFEL", ""}, Datum, A4Hoehe);
+    QCOMPARE(eine.size(), 1);
+    const Druckseite erwartet{{BegriffeUeberschrift(Datum), 100, 120, true},
+                              {"AFFE", 100, 206, false},
+                              {"\xC4PFEL", 100, 249, false},
+                              {"", 100, 292, false}};
+    QCOMPARE(eine.at(0), erwartet);
+
+    // (2830 - 206) / 43 + 1 = 62 terms on the first page, 64 on each next one.
+    const QList<Druckseite> drei = BegriffeSeiten(begriffe(62 + 64 + 1), Datum, A4Hoehe);
+    QCOMPARE(drei.size(), 3);
+    QCOMPARE(drei.at(0).size(), 63);
+    QCOMPARE(drei.at(1).size(), 64);
+    QCOMPARE(drei.at(1).at(0), (Druckzeile{"B62", 100, 120, false}));
+    QCOMPARE(drei.at(2).size(), 1);
+    QCOMPARE(drei.at(2).at(0).text, QByteArray("B126"));
+    QCOMPARE(BegriffeSeiten(begriffe(62), Datum, A4Hoehe).size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TstPrintlayout)
+#include "tst_printlayout.moc"

@@ -1,0 +1,324 @@
+// The puzzle file: what saving writes, what loading accepts, and what a
+// malformed file leaves behind.
+#include "Fehler.h"
+#include "Raetseldatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+Q_DECLARE_METATYPE(Zeilen)
+
+namespace {
+
+// A grid whose every cell holds `zeichen`, so that untouched rows show.
+Gitter gefuellt(char zeichen)
+{
+    Gitter g;
+    g.zellen.fill(zeichen);
+    return g;
+}
+
+QByteArray reihe(const Gitter &g, int zeile)
+{
+    QByteArray r;
+    for (int spalte = 0; spalte < FeldSeite; ++spalte)
+        r += g(spalte, zeile);
+    return r;
+}
+
+// Twenty distinct grid lines of 20 characters: "A0..." to "T0...".
+Zeilen zwanzigReihen()
+{
+    Zeilen z;
+    for (int i = 0; i < FeldSeite; ++i)
+        z.append(QByteArray(1, char('A' + i)) + QByteArray("0123456789abcdefghi"));
+    return z;
+}
+
+QByteArray mitEnden(const Zeilen &zeilen, const QByteArray &ende)
+{
+    QByteArray text;
+    for (const QByteArray &z : zeilen)
+        text += z + ende;
+    return text;
+}
+
+QByteArray lesen(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+}
+
+void schreiben(const QString &pfad, const QByteArray &inhalt)
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(inhalt), inhalt.size());
+}
+
+} // namespace
+
+class TstPuzzlefile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void hinUndZurueck();
+    void dateiformat();
+    void nullZellenAlsPunkte();
+    void laden_data();
+    void laden();
+    void begriffeSortiert();
+    void oeffnenScheitert();
+    void speichernScheitert_data();
+    void speichernScheitert();
+};
+
+// A hidden puzzle survives saving and loading unchanged, byte for byte.
+void TstPuzzlefile::hinUndZurueck()
+{
+    Gitter feld;
+    for (int i = 0; i < FeldZellen; ++i)
+        feld.zellen[size_t(i)] = "ABCXYZ\xC4\xD6\xDC\xDF\xE4\xF6\xFCqz.1 "[i % 18];
+    feld(3, 7) = '%';
+    const QList<QByteArray> begriffe{"\xC4PFEL", "HAUS", "HAUS", "stra\xDF" "e", "%", ""};
+
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("raetsel.wfg");
+    RaetselSpeichern(pfad, feld, begriffe);
+
+    Gitter geladen = gefuellt('#');
+    SortierteListe liste;
+    liste.add("ALT");
+    RaetselDateiLaden(pfad, geladen, liste);
+    QCOMPARE(geladen, feld);
+    QList<QByteArray> erwartet = begriffe;
+    QList<QByteArray> gesehen = liste.eintraege();
+    std::sort(erwartet.begin(), erwartet.end());
+    std::sort(gesehen.begin(), gesehen.end());
+    QCOMPARE(gesehen, erwartet);
+}
+
+// Row k as line k + 1, "%", the terms, every line ending in CR LF.
+void TstPuzzlefile::dateiformat()
+{
+    Gitter feld;
+    feld.leeren();
+    feld(0, 0) = 'A';
+    feld(19, 0) = 'B';
+    feld(0, 19) = 'C';
+    feld(5, 3) = '\xDF';
+
+    QByteArray erwartet;
+    for (int zeile = 0; zeile < FeldSeite; ++zeile) {
+        QByteArray r(FeldSeite, '.');
+        if (zeile == 0) {
+            r[0] = 'A';
+            r[19] = 'B';
+        }
+        if (zeile == 19)
+            r[0] = 'C';
+        if (zeile == 3)
+            r[5] = '\xDF';
+        erwartet += r + "\r\n";
+    }
+    QCOMPARE(TextAusZeilen(RaetselZeilen(feld, {})), erwartet + "%\r\n");
+    QCOMPARE(TextAusZeilen(RaetselZeilen(feld, {"ZEBRA", "AFFE"})), erwartet + "%\r\nZEBRA\r\nAFFE\r\n");
+}
+
+// A grid never cleared holds code 0; it is saved as dots, so the file loads
+// again. Every other byte is written as it stands.
+void TstPuzzlefile::nullZellenAlsPunkte()
+{
+    const Zeilen leer = RaetselZeilen(Gitter(), {"HAUS"});
+    QCOMPARE(leer.size(), 22);
+    for (int i = 0; i < FeldSeite; ++i)
+        QCOMPARE(leer.at(i), QByteArray(FeldSeite, '.'));
+
+    Gitter gemischt;
+    gemischt(1, 0) = '\x80';
+    gemischt(2, 0) = '\xFF';
+    gemischt(3, 0) = '\x01';
+    gemischt(4, 0) = 'a';
+    QCOMPARE(RaetselZeilen(gemischt, {}).at(0), QByteArray(".\x80\xFF\x01" "a..............."));
+
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("start.wfg");
+    RaetselSpeichern(pfad, Gitter(), {});
+    Gitter feld = gefuellt('#');
+    SortierteListe liste;
+    RaetselDateiLaden(pfad, feld, liste);
+    QCOMPARE(feld, gefuellt('.'));
+    QCOMPARE(liste.count(), 0);
+}
+
+// Each file is loaded into a grid of "#" with "ALT" in the list. `reihen`
+// gives the rows expected from the top; the rows below them must still be "#".
+void TstPuzzlefile::laden_data()
+{
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<Zeilen>("reihen");
+    QTest::addColumn<Zeilen>("begriffe");
+
+    const QString bereich = Meldung::bereichspruefung();
+    const QString index = Meldung::listenindex(0);
+    const Zeilen zwanzig = zwanzigReihen();
+    const QByteArray voll = zwanzig.at(0);
+    const QByteArray rest(FeldSeite, '#');
+
+    QTest::newRow("vollstaendig") << mitEnden(zwanzig + Zeilen{"%", "HAUS"}, "\r\n") << QString() << zwanzig
+                                  << Zeilen{"HAUS"};
+    QTest::newRow("nur LF") << mitEnden(zwanzig + Zeilen{"%", "HAUS", "BAUM"}, "\n") << QString() << zwanzig
+                            << Zeilen{"BAUM", "HAUS"};
+    QTest::newRow("nur CR") << mitEnden(zwanzig + Zeilen{"%", "HAUS", "BAUM"}, "\r") << QString() << zwanzig
+                            << Zeilen{"BAUM", "HAUS"};
+    QTest::newRow("ohne Begriffe") << mitEnden(zwanzig + Zeilen{"%"}, "\r\n") << QString() << zwanzig << Zeilen{};
+    QTest::newRow("5 Gitterzeilen") << mitEnden(zwanzig.mid(0, 5) + Zeilen{"%", "HAUS"}, "\r\n") << QString()
+                                    << zwanzig.mid(0, 5) << Zeilen{"HAUS"};
+    QTest::newRow("nur Trenner") << QByteArray("%") << QString() << Zeilen{} << Zeilen{};
+    QTest::newRow("25 Zeichen") << QByteArray(voll + "VWXYZ\r\n%\r\n") << QString() << Zeilen{voll} << Zeilen{};
+    QTest::newRow("Kleinbuchstaben und Blanks")
+        << QByteArray("abc \xE4\xF6\xFC\xDF.. xyz  1234\r\n%\r\n") << QString()
+        << Zeilen{"abc \xE4\xF6\xFC\xDF.. xyz  1234"} << Zeilen{};
+    QTest::newRow("Prozent und Leerzeilen nach Trenner")
+        << QByteArray("%\r\nHAUS\r\n\r\n%\r\n%\r\n\r\nBAUM") << QString() << Zeilen{}
+        << Zeilen{"", "", "%", "%", "BAUM", "HAUS"};
+    QTest::newRow("Leerzeile am Ende") << QByteArray("%\r\nHAUS\r\n\r\n") << QString() << Zeilen{}
+                                       << Zeilen{"", "HAUS"};
+    QTest::newRow("Byte-Order-Mark")
+        << mitEnden(Zeilen{"\xEF\xBB\xBF" + voll, "%"}, "\r\n") << QString()
+        << Zeilen{"\xEF\xBB\xBF" + voll.left(17)} << Zeilen{};
+
+    QTest::newRow("kurze Zeile") << mitEnden(Zeilen{voll, "ABCDE", "%", "HAUS"}, "\r\n") << bereich
+                                 << Zeilen{voll, "ABCDE" + rest.left(15)} << Zeilen{};
+    QTest::newRow("leere Zeile") << mitEnden(Zeilen{voll, "", "%"}, "\r\n") << bereich << Zeilen{voll}
+                                 << Zeilen{};
+    QTest::newRow("Prozent mit Blank") << mitEnden(Zeilen{"% ", "%", "HAUS"}, "\r\n") << bereich
+                                       << Zeilen{"% " + rest.left(18)} << Zeilen{};
+    QTest::newRow("21 Gitterzeilen") << mitEnden(zwanzig + Zeilen{"UUUUUUUUUUUUUUUUUUUU", "%"}, "\r\n")
+                                     << bereich << zwanzig << Zeilen{};
+    QTest::newRow("20 Zeilen ohne Trenner") << mitEnden(zwanzig, "\r\n") << index << zwanzig << Zeilen{};
+    QTest::newRow("3 Zeilen ohne Trenner") << mitEnden(zwanzig.mid(0, 3), "\r\n") << index << zwanzig.mid(0, 3)
+                                           << Zeilen{};
+    QTest::newRow("leere Datei") << QByteArray() << index << Zeilen{} << Zeilen{};
+    QTest::newRow("Nullbytes") << mitEnden(Zeilen(FeldSeite, QByteArray(FeldSeite, '\0')) + Zeilen{"%"}, "\r\n")
+                               << index << Zeilen{} << Zeilen{};
+}
+
+void TstPuzzlefile::laden()
+{
+    QFETCH(QByteArray, datei);
+    QFETCH(QString, meldung);
+    QFETCH(Zeilen, reihen);
+    QFETCH(Zeilen, begriffe);
+
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("test.wfg");
+    schreiben(pfad, datei);
+
+    Gitter feld = gefuellt('#');
+    SortierteListe liste;
+    liste.add("ALT");
+    QString gesehen;
+    try {
+        RaetselDateiLaden(pfad, feld, liste);
+    } catch (const Fehler &f) {
+        gesehen = f.meldung();
+    }
+    QCOMPARE(gesehen, meldung);
+    for (int zeile = 0; zeile < FeldSeite; ++zeile)
+        QCOMPARE(reihe(feld, zeile), zeile < reihen.size() ? reihen.at(zeile) : QByteArray(FeldSeite, '#'));
+    QList<QByteArray> eintraege = liste.eintraege();
+    std::sort(eintraege.begin(), eintraege.end());
+    QCOMPARE(eintraege, begriffe);
+}
+
+// Terms stand in the list's order, whatever their order in the file.
+void TstPuzzlefile::begriffeSortiert()
+{
+    Gitter feld;
+    SortierteListe liste;
+    RaetselLaden({"%", "ZEBRA", "BIRNE", "\xC4PFEL", "APFEL", "birne"}, feld, liste);
+    QCOMPARE(liste.eintraege(), (QList<QByteArray>{"APFEL", "\xC4PFEL", "BIRNE", "birne", "ZEBRA"}));
+}
+
+// A file that cannot be opened changes neither the grid nor the list.
+void TstPuzzlefile::oeffnenScheitert()
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("fehlt.wfg");
+    Gitter feld = gefuellt('#');
+    SortierteListe liste;
+    liste.add("ALT");
+    try {
+        RaetselDateiLaden(pfad, feld, liste);
+        QFAIL("kein Fehler");
+    } catch (const Fehler &f) {
+        QVERIFY2(f.meldung().startsWith(QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(pfad)),
+                 qPrintable(f.meldung()));
+    }
+    QCOMPARE(feld, gefuellt('#'));
+    QCOMPARE(liste.eintraege(), QList<QByteArray>{"ALT"});
+}
+
+// A save that fails leaves an earlier file of that name as it was and no
+// stray file beside it.
+void TstPuzzlefile::speichernScheitert_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::newRow("Ordner ist eine Datei") << "ordner";
+    QTest::newRow("Schreiben bricht ab") << "voll";
+}
+
+void TstPuzzlefile::speichernScheitert()
+{
+    QFETCH(QString, art);
+    QTemporaryDir ordner;
+    QString pfad = ordner.filePath("alt.wfg");
+    const QByteArray alt = "ALTER INHALT\r\n";
+    schreiben(pfad, alt);
+
+    Gitter feld;
+    feld.leeren();
+    QString meldung;
+    if (art == "ordner") {
+        // The target's folder is a regular file: the file cannot be created.
+        pfad = ordner.filePath("alt.wfg/raetsel.wfg");
+        try {
+            RaetselSpeichern(pfad, feld, {"HAUS"});
+        } catch (const Fehler &f) {
+            meldung = f.meldung();
+        }
+        QVERIFY2(meldung.startsWith(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ").arg(pfad)),
+                 qPrintable(meldung));
+        pfad = ordner.filePath("alt.wfg");
+    } else {
+        // Running as root, permissions do not stop a write; a file size limit
+        // does, in the middle of the new file.
+        rlimit vorher{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+        const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit grenze = vorher;
+        grenze.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &grenze), 0);
+        try {
+            RaetselSpeichern(pfad, feld, QList<QByteArray>(1000, "EIN RECHT LANGER BEGRIFF"));
+        } catch (const Fehler &f) {
+            meldung = f.meldung();
+        }
+        setrlimit(RLIMIT_FSIZE, &vorher);
+        std::signal(SIGXFSZ, signalVorher);
+        QCOMPARE(meldung, Meldung::streamSchreibfehler());
+    }
+    QCOMPARE(lesen(pfad), alt);
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"alt.wfg"});
+}
+
+QTEST_GUILESS_MAIN(TstPuzzlefile)
+#include "tst_puzzlefile.moc"
