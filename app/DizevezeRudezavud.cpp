@@ -2,15 +2,19 @@
 
 #include "Befehl.h"
 #include "Cp1252.h"
+#include "Drucken.h"
+#include "Raetseldatei.h"
 #include "Oberflaeche.h"
 #include "Platzierung.h"
 #include "Suche.h"
 #include "TextDatei.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPrinter>
 
 namespace {
 const QColor Rot(255, 0, 0);
@@ -52,6 +56,8 @@ TWortfang::TWortfang(Dialoge &dialoge, Zufall *zufall, Uhr *uhr, QWidget *eltern
     DateiSpeichern.standardEndung = QStringLiteral("txt");
     FormCreate();
 }
+
+TWortfang::~TWortfang() = default;
 
 void TWortfang::FormCreate() { m_generator.saeen(startSaat()); }
 
@@ -156,6 +162,10 @@ void TWortfang::menueAufbauen()
     verbinden(Neu, &TWortfang::NeuClick);
     verbinden(Verstecken, &TWortfang::VersteckenClick);
     verbinden(Editor, &TWortfang::EditorClick);
+    verbinden(Drucken, &TWortfang::DruckenClick);
+    verbinden(LadenS, &TWortfang::LadenSClick);
+    verbinden(SpeichernS, &TWortfang::SpeichernSClick);
+    verbinden(DruckenS, &TWortfang::DruckenSClick);
     verbinden(Info, &TWortfang::InfoClick);
     verbinden(Anleitung, &TWortfang::AnleitungClick);
     // Closing the main window ends the program, as its close box does.
@@ -267,4 +277,62 @@ void TWortfang::AnleitungClick()
 {
     if (m_regelnBox)
         m_dialoge.modalZeigen(*m_regelnBox);
+}
+
+void TWortfang::SpeichernSClick()
+{
+    DateiSpeichern.filter = QStringLiteral("Wortfangdateien (*.wfg) |*.wfg");
+    DateiSpeichern.standardEndung = QStringLiteral("wfg");
+    if (!m_dialoge.speichern(this, DateiSpeichern))
+        return;
+    RaetselSpeichern(DateiSpeichern.dateiName, m_raetsel.Feld, SuchListe->eintraege().eintraege());
+}
+
+void TWortfang::LadenSClick()
+{
+    DateiLesen.filter = QStringLiteral("Wortfangdateien (*.wfg) |*.wfg");
+    DateiLesen.standardEndung = QStringLiteral("wfg");
+    if (m_dialoge.oeffnen(this, DateiLesen)) {
+        const Zeilen zeilen = ::DateiLesen(DateiLesen.dateiName);
+        // A malformed file stops the load here: the list is already empty and
+        // the grid holds the rows read so far, but is not shown anew.
+        SuchListe->modell().aendern(
+            [&](SortierteListe &liste) { RaetselLaden(zeilen, m_raetsel.Feld, liste); });
+        FeldAnzeigen();
+    }
+    LabelS->setText(QStringLiteral("Suchbegriffe - ") + zahl(SuchListe->count()));
+    DatListe->clear();
+    LabelB->setText(QStringLiteral("Begriffe"));
+}
+
+QPrinter &TWortfang::drucker()
+{
+    // Created on first use, then kept, so the printer chosen stays chosen.
+    if (!m_drucker)
+        m_drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_drucker;
+}
+
+void TWortfang::DruckenSClick()
+{
+    if (SuchListe->count() == 0) {
+        m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu drucken!!"), Knopf::Ok);
+        return;
+    }
+    const QDate datum = QDate::currentDate();
+    if (!m_dialoge.drucken(this, drucker()))
+        return;
+    RaetselDrucken(drucker(), m_raetsel.Feld, SuchListe->eintraege().eintraege(), datum);
+}
+
+void TWortfang::DruckenClick()
+{
+    if (DatListe->count() == 0) {
+        m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu drucken!!"), Knopf::Ok);
+        return;
+    }
+    const QDate datum = QDate::currentDate();
+    if (!m_dialoge.drucken(this, drucker()))
+        return;
+    BegriffeDrucken(drucker(), DatListe->eintraege().eintraege(), datum);
 }

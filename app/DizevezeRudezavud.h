@@ -9,11 +9,13 @@
 #include "Zufall.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class QAction;
 class QDialog;
 class QLabel;
 class QMenu;
+class QPrinter;
 
 class TWortfang : public QMainWindow
 {
@@ -22,6 +24,7 @@ public:
     // `zufall` and `uhr` replace the program's own generator and clock in tests.
     explicit TWortfang(Dialoge &dialoge, Zufall *zufall = nullptr, Uhr *uhr = nullptr,
                        QWidget *eltern = nullptr);
+    ~TWortfang() override;
 
     // The windows that the menu opens modally; they are created after this one.
     void fensterSetzen(QDialog *editor, QDialog *infoBox, QDialog *regelnBox);
@@ -73,6 +76,7 @@ private:
     bool WortVerstecken(int index);
     void WortMarkieren(const QByteArray &wort);
 
+    QPrinter &drucker();
     void menueAufbauen();
     void steuerelementeAufbauen();
     // Connects a menu entry to a handler that runs inside the error box wrapper.
@@ -84,6 +88,7 @@ private:
     Systemuhr m_systemuhr;
     Zufall &m_zufall;
     Uhr &m_uhr;
+    std::unique_ptr<QPrinter> m_drucker;
     QDialog *m_editor = nullptr;
     QDialog *m_infoBox = nullptr;
     QDialog *m_regelnBox = nullptr;

@@ -26,8 +26,10 @@ public:
     QList<int> antworten;
     // File names for open/save dialogs in order; an empty name cancels.
     QStringList dateien;
-    // Answers of the print dialog; when none are left, cancel.
+    // Answers of the print dialog; when none are left, cancel. A confirmed
+    // print goes to this PDF file.
     QList<bool> druckAntworten;
+    QString druckDatei;
     // Called with the window a command shows modally (instead of exec()).
     std::function<void(QDialog &)> beiModal;
     // Called with every message box as it is shown, before it is answered.
@@ -54,10 +56,14 @@ public:
     }
     bool oeffnen(QWidget *, Dateiwahl &wahl) override { return datei(wahl); }
     bool speichern(QWidget *, Dateiwahl &wahl) override { return datei(wahl); }
-    bool drucken(QWidget *, QPrinter &) override
+    bool drucken(QWidget *, QPrinter &drucker) override
     {
         ++druckDialoge;
-        return !druckAntworten.isEmpty() && druckAntworten.takeFirst();
+        if (druckAntworten.isEmpty() || !druckAntworten.takeFirst())
+            return false;
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(druckDatei);
+        return true;
     }
     void modalZeigen(QDialog &fenster) override
     {
