@@ -1,7 +1,11 @@
 // Start-up: the five windows in their fixed order, the main window first, and
 // the event loop until the main window closes.
+#include "About.h"
+#include "Bilder.h"
 #include "DizevezeRudezavud.h"
+#include "Info.h"
 #include "Oberflaeche.h"
+#include "Regeln.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,17 +14,27 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     oberflaecheEinrichten(app);
+    QApplication::setWindowIcon(programmSymbol());
     QtDialoge dialoge;
 
-    TWortfang Wortfang(dialoge);
-    QDialog BegriffEditor(&Wortfang);
-    BegriffEditor.setWindowTitle(QStringLiteral("Editor"));
-    QDialog InfoBox(&Wortfang);
-    InfoBox.setWindowTitle(QStringLiteral("Über das Programm"));
-    QDialog RegelnBox(&Wortfang);
-    RegelnBox.setWindowTitle(QStringLiteral("SpielRegeln"));
-    Wortfang.fensterSetzen(&BegriffEditor, &InfoBox, &RegelnBox);
+    // The about window opens the author window, so it is handed the author
+    // window before that one is built; it only uses it when clicked.
+    struct Fenster
+    {
+        explicit Fenster(Dialoge &dialoge)
+            : Wortfang(dialoge), BegriffEditor(&Wortfang), InfoBox(dialoge, Autor, &Wortfang),
+              RegelnBox(&Wortfang), Autor(&Wortfang)
+        {
+        }
+        TWortfang Wortfang;
+        QDialog BegriffEditor;
+        TInfoBox InfoBox;
+        TRegelnBox RegelnBox;
+        TAutor Autor;
+    } fenster(dialoge);
+    fenster.BegriffEditor.setWindowTitle(QStringLiteral("Editor"));
+    fenster.Wortfang.fensterSetzen(&fenster.BegriffEditor, &fenster.InfoBox, &fenster.RegelnBox);
 
-    Wortfang.show();
+    fenster.Wortfang.show();
     return app.exec();
 }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +50,15 @@ private slots:
     void hervorheben_data();
     void hervorheben();
     void hervorhebenOhneAuswahl();
+    void raetselRundreise();
+    void raetselLadenAbgebrochen();
+    void raetselLadenFehler_data();
+    void raetselLadenFehler();
+    void raetselNachStartSpeichern();
+    void druckenNichts_data();
+    void druckenNichts();
+    void drucken_data();
+    void drucken();
     void fensterOeffnen();
     void beenden();
 
@@ -344,6 +354,185 @@ void TstMainwindow::hervorhebenOhneAuswahl()
     QCOMPARE(gemalt.count(), 0);
 }
 
+void TstMainwindow::raetselRundreise()
+{
+    ladeDatei("HAUS\r\nBAUM\r\nTISCH\r\n\xC4RGER\r\n");
+    m_w->DatListe->selectAll();
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    const Gitter feld = m_w->raetsel().Feld;
+    const QList<QByteArray> begriffe = eintraege(m_w->SuchListe);
+    QCOMPARE(begriffe.size(), 4);
+
+    const QString pfad = m_dir.filePath(QStringLiteral("raetsel"));
+    m_dialoge->dateien << pfad;
+    m_w->SpeichernS->trigger();
+    QCOMPARE(m_dialoge->dateiDialoge.last().filter, QStringLiteral("Wortfangdateien (*.wfg) |*.wfg"));
+    QCOMPARE(m_dialoge->dateiDialoge.last().standardEndung, QStringLiteral("wfg"));
+    QVERIFY(!m_dialoge->dateiDialoge.last().ueberschreibenFragen);
+    QVERIFY(QFile::exists(pfad + QStringLiteral(".wfg")));
+
+    // A fresh window loads the same puzzle.
+    SkriptDialoge dialoge;
+    TWortfang neu(dialoge);
+    dialoge.dateien << pfad + QStringLiteral(".wfg");
+    neu.LadenS->trigger();
+    QVERIFY(dialoge.meldungen.isEmpty());
+    QVERIFY(neu.raetsel().Feld == feld);
+    QCOMPARE(eintraege(neu.SuchListe), begriffe);
+    QCOMPARE(neu.Ausgabe->zellText(5, 6), QString(zeichenAusCp1252(feld(5, 6))));
+    QCOMPARE(neu.LabelS->text(), QStringLiteral("Suchbegriffe - 4"));
+    QCOMPARE(neu.LabelB->text(), QStringLiteral("Begriffe"));
+    QCOMPARE(neu.DatListe->count(), 0);
+}
+
+void TstMainwindow::raetselLadenAbgebrochen()
+{
+    ladeDatei("HAUS\r\nBAUM\r\n");
+    m_w->DatListe->selectAll();
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    const Gitter feld = m_w->raetsel().Feld;
+    m_w->LadenS->trigger(); // no name scripted: cancelled
+    QVERIFY(m_w->raetsel().Feld == feld);
+    QCOMPARE(m_w->SuchListe->count(), 2);
+    QCOMPARE(m_w->DatListe->count(), 0);
+    QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe"));
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 2"));
+}
+
+void TstMainwindow::raetselLadenFehler_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QByteArray>("zeile0");
+    const QByteArray zeile = "ABCDEFGHIJKLMNOPQRST\r\n";
+    QTest::newRow("kurze Zeile") << zeile + "ABC\r\n%\r\n" << QStringLiteral("Fehler bei Bereichsprüfung.")
+                                 << QByteArray("ABCDEFGHIJKLMNOPQRST");
+    QTest::newRow("ohne Trenner") << zeile << QStringLiteral("Listenindex überschreitet das Maximum (0)")
+                                  << QByteArray("ABCDEFGHIJKLMNOPQRST");
+    QTest::newRow("leer") << QByteArray() << QStringLiteral("Listenindex überschreitet das Maximum (0)")
+                          << QByteArray("....................");
+}
+
+void TstMainwindow::raetselLadenFehler()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, meldung);
+    QFETCH(QByteArray, zeile0);
+    ladeDatei("HAUS\r\nBAUM\r\n");
+    m_w->DatListe->setMarkiert(0, true);
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    m_w->Neu->trigger(); // a grid of dots, as shown
+    m_w->DatListe->setMarkiert(1, true);
+    m_w->Verstecken->trigger();
+    const QString labelS = m_w->LabelS->text();
+    const QString zelleVorher = m_w->Ausgabe->zellText(0, 0);
+    m_dialoge->meldungen.clear();
+
+    const QString pfad = m_dir.filePath(QStringLiteral("kaputt.wfg"));
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+    f.close();
+    m_dialoge->dateien << pfad;
+    m_w->LadenS->trigger();
+
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    QCOMPARE(m_dialoge->meldungen.first().text, meldung);
+    QCOMPARE(m_dialoge->meldungen.first().titel, anwendungsTitel());
+    // The list is already empty, the rows read so far stand in the grid, but
+    // the grid control, the labels and the term list are as before.
+    QCOMPARE(m_w->SuchListe->count(), 0);
+    if (zeile0 != "....................") {
+        QByteArray zeileNull;
+        for (int c = 0; c < FeldSeite; ++c)
+            zeileNull += m_w->raetsel().Feld(c, 0);
+        QCOMPARE(zeileNull, zeile0);
+    }
+    QCOMPARE(m_w->Ausgabe->zellText(0, 0), zelleVorher);
+    QCOMPARE(m_w->LabelS->text(), labelS);
+    QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - 2"));
+    QCOMPARE(m_w->DatListe->count(), 2);
+}
+
+void TstMainwindow::raetselNachStartSpeichern()
+{
+    const QString pfad = m_dir.filePath(QStringLiteral("leer.wfg"));
+    m_dialoge->dateien << pfad;
+    m_w->SpeichernS->trigger();
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray erwartet;
+    for (int i = 0; i < 20; ++i)
+        erwartet += "....................\r\n";
+    erwartet += "%\r\n";
+    QCOMPARE(f.readAll(), erwartet);
+
+    // ... and it loads again.
+    m_dialoge->dateien << pfad;
+    m_w->LadenS->trigger();
+    QVERIFY(m_dialoge->meldungen.isEmpty());
+    QCOMPARE(m_w->raetsel().Feld(0, 0), '.');
+}
+
+void TstMainwindow::druckenNichts_data()
+{
+    QTest::addColumn<bool>("raetsel");
+    QTest::newRow("Wortfang > Drucken") << true;
+    QTest::newRow("Begriffe drucken") << false;
+}
+
+void TstMainwindow::druckenNichts()
+{
+    QFETCH(bool, raetsel);
+    if (raetsel) {
+        ladeDatei("HAUS\r\n"); // a finished grid, but nothing hidden
+        m_w->Verstecken->trigger();
+        m_dialoge->meldungen.clear();
+    }
+    (raetsel ? m_w->DruckenS : m_w->Drucken)->trigger();
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    QCOMPARE(m_dialoge->meldungen.first().text, QStringLiteral("Es gibt NICHTS zu drucken!!"));
+    QCOMPARE(m_dialoge->meldungen.first().titel, QStringLiteral("Fehler"));
+    QCOMPARE(m_dialoge->meldungen.first().knoepfe, Knoepfe(Knopf::Ok));
+    QCOMPARE(m_dialoge->druckDialoge, 0);
+}
+
+void TstMainwindow::drucken_data()
+{
+    QTest::addColumn<bool>("raetsel");
+    QTest::addColumn<bool>("bestaetigt");
+    QTest::newRow("Raetsel") << true << true;
+    QTest::newRow("Raetsel abgebrochen") << true << false;
+    QTest::newRow("Begriffe") << false << true;
+}
+
+void TstMainwindow::drucken()
+{
+    QFETCH(bool, raetsel);
+    QFETCH(bool, bestaetigt);
+    ladeDatei("HAUS\r\nBAUM\r\n");
+    m_w->DatListe->selectAll();
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    m_dialoge->meldungen.clear();
+
+    const QString pdf = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".pdf"));
+    m_dialoge->druckDatei = pdf;
+    m_dialoge->druckAntworten = {bestaetigt};
+    (raetsel ? m_w->DruckenS : m_w->Drucken)->trigger();
+    QCOMPARE(m_dialoge->druckDialoge, 1);
+    QVERIFY(m_dialoge->meldungen.isEmpty());
+    QCOMPARE(QFile::exists(pdf), bestaetigt);
+    if (bestaetigt) {
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("%PDF"));
+    }
+}
+
 void TstMainwindow::fensterOeffnen()
 {
     QDialog editor, info, regeln;
@@ -360,8 +549,6 @@ void TstMainwindow::beenden()
 {
     m_w->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_w));
-    m_w->Drucken->trigger();
-    QVERIFY(m_w->isVisible());
     m_w->Beenden1->trigger();
     QVERIFY(!m_w->isVisible());
     QVERIFY(m_dialoge->meldungen.isEmpty());

@@ -1,0 +1,31 @@
+#include "Hilfsfenster.h"
+
+#include "Bilder.h"
+#include "Oberflaeche.h"
+
+#include <QKeyEvent>
+
+Hilfsfenster::Hilfsfenster(const QString &titel, int schriftPixel, QWidget *eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(titel);
+    setWindowIcon(programmSymbol());
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, QColor(255, 0, 0));
+    setPalette(farben);
+    setAutoFillBackground(true);
+    QFont schrift(QStringLiteral("MS Sans Serif"));
+    schrift.setPixelSize(schriftPixel);
+    setFont(schrift);
+    beimErstenZeigenZentrieren(this);
+}
+
+void Hilfsfenster::keyPressEvent(QKeyEvent *ereignis)
+{
+    if (ereignis->key() == Qt::Key_Escape) {
+        ereignis->accept();
+        return;
+    }
+    QDialog::keyPressEvent(ereignis);
+}
