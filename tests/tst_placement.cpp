@@ -4,8 +4,10 @@
 #include "SkriptQuellen.h"
 
 #include <QSet>
+#include <QTime>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <utility>
 
@@ -173,6 +175,7 @@ private slots:
 
     void budget_data();
     void budget();
+    void systemuhrZeigtOrtszeit();
 
     void ablehnungStelltFeldWiederHer();
     void ablehnungDannAufgegeben();
@@ -420,6 +423,29 @@ void TstPlacement::budget()
     QCOMPARE(zufall.aufrufe, aufrufe);
     QVERIFY(zufall.werte.isEmpty());
     QVERIFY(uhr.zeiten.isEmpty());
+}
+
+void TstPlacement::systemuhrZeigtOrtszeit()
+{
+    Systemuhr uhr;
+    int gelesen = 0;
+    for (int versuch = 0; versuch < 200 && gelesen < 100; ++versuch) {
+        const QTime vor = QTime::currentTime();
+        const double t = uhr.SekundenJetzt();
+        const QTime nach = QTime::currentTime();
+        if (nach < vor)
+            continue; // midnight in between
+        QVERIFY(t >= 0.0 && t < 86400.0);
+        const double ms = t * 1000.0;
+        QCOMPARE(ms, std::round(ms));
+        QVERIFY2(vor.msecsSinceStartOfDay() <= qRound64(ms) && qRound64(ms) <= nach.msecsSinceStartOfDay(),
+                 qPrintable(QStringLiteral("%1 not within %2 ... %3")
+                                .arg(t)
+                                .arg(vor.toString("HH:mm:ss.zzz"), nach.toString("HH:mm:ss.zzz"))));
+        ++gelesen;
+        QTest::qSleep(versuch % 10 == 0 ? 120 : 1);
+    }
+    QVERIFY(gelesen >= 50);
 }
 
 void TstPlacement::ablehnungStelltFeldWiederHer()
