@@ -160,6 +160,7 @@ void BM_Sortieren(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         QList<QByteArray> liste = woerter;
+        liste.detach(); // a list read from a file is not shared either
         state.ResumeTiming();
         sortierung.sortieren(liste);
         benchmark::DoNotOptimize(liste);
