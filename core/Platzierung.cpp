@@ -6,55 +6,70 @@
 
 const Schritt Versteckrichtung[5] = {{0, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}};
 
+namespace {
+// How a direction draws its start cell: which of the two draws take the
+// range 19 - L (the others take 19), and whether the row is counted from the
+// bottom (19 minus the draw). A table, so that a draw takes no branch on
+// the direction.
+struct Ziehart
+{
+    bool spalteNachLaenge;
+    bool zeileNachLaenge;
+    bool zeileVonUnten;
+};
+constexpr Ziehart Zieharten[5] = {
+    {false, false, false}, {true, true, true}, {true, false, false}, {true, true, false}, {false, true, false},
+};
+} // namespace
+
 std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall &zufall)
 {
     const int laenge = int(std::min<qsizetype>(wort.size(), 1 << 20));
-    Platz platz;
-    platz.richtung = zufall.Random(8) + 1;
-    if (platz.richtung > 4) {
-        platz.richtung -= 4;
-        platz.rueckwaerts = true;
-    }
+    // d := Random(8) + 1, and d - 4 reversed when d > 4.
+    const int wurf = zufall.Random(8);
+    const int richtung = wurf % 4 + 1;
+    const bool rueckwaerts = wurf >= 4;
 
     // The length limits the start across the line; along the line only the
     // bounds test below does. Column first, then row.
     const int spanne = 19 - laenge;
     if (spanne < 0)
         return std::nullopt;
-    switch (platz.richtung) {
-    case 1:
-        platz.spalte = zufall.Random(spanne);
-        platz.zeile = 19 - zufall.Random(spanne);
-        break;
-    case 2:
-        platz.spalte = zufall.Random(spanne);
-        platz.zeile = zufall.Random(19);
-        break;
-    case 3:
-        platz.spalte = zufall.Random(spanne);
-        platz.zeile = zufall.Random(spanne);
-        break;
-    default:
-        platz.spalte = zufall.Random(19);
-        platz.zeile = zufall.Random(spanne);
-        break;
-    }
+    const Ziehart art = Zieharten[richtung];
+    const int spalte = zufall.Random(art.spalteNachLaenge ? spanne : 19);
+    const int gezogeneZeile = zufall.Random(art.zeileNachLaenge ? spanne : 19);
+    const int zeile = art.zeileVonUnten ? 19 - gezogeneZeile : gezogeneZeile;
 
-    const Schritt s = Versteckrichtung[platz.richtung];
-    const int endSpalte = platz.spalte + (laenge - 1) * s.spalte;
-    const int endZeile = platz.zeile + (laenge - 1) * s.zeile;
+    const Schritt s = Versteckrichtung[richtung];
+    const int endSpalte = spalte + (laenge - 1) * s.spalte;
+    const int endZeile = zeile + (laenge - 1) * s.zeile;
     if (!imFeld(endSpalte, endZeile))
         return std::nullopt;
 
+    // All L cells are examined; each must be empty or hold the same byte.
+    const char *zellen = feld.zellen.data();
     const char *buchstaben = wort.constData();
+    const int zellSchritt = s.spalte * FeldSeite + s.zeile;
+    const int buchstabenSchritt = rueckwaerts ? -1 : 1;
+    int zelle = spalte * FeldSeite + zeile;
+    int buchstabe = rueckwaerts ? laenge - 1 : 0;
+    bool frei = true;
     for (int i = 0; i < laenge; ++i) {
-        const char zelle = feld(platz.spalte + i * s.spalte, platz.zeile + i * s.zeile);
-        const char soll = buchstaben[platz.rueckwaerts ? laenge - 1 - i : i];
-        if (zelle != LeereZelle && zelle != soll)
-            return std::nullopt;
+        const char z = zellen[zelle];
+        frei &= (z == LeereZelle) | (z == buchstaben[buchstabe]);
+        zelle += zellSchritt;
+        buchstabe += buchstabenSchritt;
     }
+    if (!frei)
+        return std::nullopt;
+
+    Platz platz;
+    platz.richtung = richtung;
+    platz.rueckwaerts = rueckwaerts;
+    platz.spalte = spalte;
+    platz.zeile = zeile;
     platz.text = wort;
-    if (platz.rueckwaerts)
+    if (rueckwaerts)
         std::reverse(platz.text.begin(), platz.text.end());
     return platz;
 }

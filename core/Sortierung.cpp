@@ -42,7 +42,10 @@ void Sortierung::sortieren(QList<QByteArray> &liste) const
     if (liste.size() < 2)
         return;
     // One collation key per item, then a stable sort on the keys: far fewer
-    // collator calls than comparing the texts again and again.
+    // collator calls than comparing the texts again and again. The collator
+    // puts an empty item before every other one, even one made only of
+    // characters that weigh nothing (control characters), whose key equals
+    // the empty item's; the keys alone would call those equal.
     std::vector<QCollatorSortKey> schluessel;
     schluessel.reserve(size_t(liste.size()));
     for (const QByteArray &eintrag : std::as_const(liste))
@@ -50,7 +53,10 @@ void Sortierung::sortieren(QList<QByteArray> &liste) const
     std::vector<qsizetype> reihenfolge(size_t(liste.size()));
     std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
     std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](qsizetype a, qsizetype b) {
-        return schluessel[size_t(a)].compare(schluessel[size_t(b)]) < 0;
+        const int v = schluessel[size_t(a)].compare(schluessel[size_t(b)]);
+        if (v != 0)
+            return v < 0;
+        return liste[a].isEmpty() && !liste[b].isEmpty();
     });
     QList<QByteArray> sortiert;
     sortiert.reserve(liste.size());

@@ -1,6 +1,6 @@
 #include "Zufall.h"
 
-#include <QTime>
+#include <QDateTime>
 #include <chrono>
 
 namespace {
@@ -61,6 +61,14 @@ quint32 startSaat()
 
 double Systemuhr::SekundenJetzt()
 {
-    const QTime jetzt = QTime::currentTime();
-    return jetzt.hour() * 3600.0 + jetzt.minute() * 60.0 + jetzt.second() + jetzt.msec() / 1000.0;
+    constexpr qint64 TagMs = 86'400'000;
+    const qint64 utcMs = QDateTime::currentMSecsSinceEpoch();
+    if (utcMs - m_versatzGeprueft >= 1000 || utcMs < m_versatzGeprueft) {
+        m_versatzMs = qint64(QDateTime::fromMSecsSinceEpoch(utcMs).offsetFromUtc()) * 1000;
+        m_versatzGeprueft = utcMs;
+    }
+    qint64 tagMs = (utcMs + m_versatzMs) % TagMs;
+    if (tagMs < 0)
+        tagMs += TagMs;
+    return double(tagMs) / 1000.0;
 }

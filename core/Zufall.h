@@ -36,9 +36,15 @@ private:
 // The seed the program starts with: the low 32 bits of a high-resolution counter.
 quint32 startSaat();
 
-// The wall clock of the placement budget.
+// The wall clock of the placement budget: local time of day with
+// milliseconds. It is read after every failed draw, so the local offset from
+// UTC, costly to look up, is looked up again only once a second.
 class Systemuhr final : public Uhr
 {
 public:
     double SekundenJetzt() override;
+
+private:
+    qint64 m_versatzMs = 0;                           // local time minus UTC
+    qint64 m_versatzGeprueft = -1'000'000'000'000LL; // UTC ms of that lookup
 };

@@ -1,0 +1,225 @@
+// Figures of the puzzle core that a user feels: draws per second of the
+// placement, a hide command of 30 terms, the highlight of a one-letter term,
+// sorting a large term list and splitting a large file into lines.
+// Build in Release; run bench_core (targets: >= 20 million draws/s, hiding 30
+// terms <= 2 ms, one-letter highlight <= 50 us).
+#include "Feld.h"
+#include "Platzierung.h"
+#include "Sortierung.h"
+#include "Suche.h"
+#include "TextDatei.h"
+#include "Zufall.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+namespace {
+
+// A term of 3 ... 12 random capitals (with the odd umlaut), as a term list holds them.
+QByteArray zufallsWort(Zufallsgenerator &z, int von = 3, int bis = 12)
+{
+    static const QByteArray buchstaben = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPRSTUEEEN\xC4\xD6\xDC";
+    QByteArray w(von + z.Random(bis - von + 1), Qt::Uninitialized);
+    for (char &c : w)
+        c = buchstaben[z.Random(int(buchstaben.size()))];
+    return w;
+}
+
+QList<QByteArray> zufallsWoerter(int anzahl, quint32 saat)
+{
+    Zufallsgenerator z(saat);
+    QList<QByteArray> w;
+    w.reserve(anzahl);
+    for (int i = 0; i < anzahl; ++i)
+        w.append(zufallsWort(z));
+    return w;
+}
+
+// Half of the cells hold a capital letter, the other half ".".
+Gitter halbVolles(quint32 saat)
+{
+    Zufallsgenerator z(saat);
+    Gitter g;
+    g.leeren();
+    int belegt = 0;
+    while (belegt < FeldZellen / 2) {
+        char &zelle = g.zellen[size_t(z.Random(FeldZellen))];
+        if (zelle == LeereZelle) {
+            zelle = char('A' + z.Random(26));
+            ++belegt;
+        }
+    }
+    return g;
+}
+
+void BM_Ziehung(benchmark::State &state)
+{
+    const Gitter feld = halbVolles(1);
+    Zufallsgenerator z(2);
+    const QByteArray wort = QByteArray("WORTFANGSPIEL").left(int(state.range(0)));
+    qint64 passend = 0;
+    for (auto _ : state) {
+        const auto platz = Ziehung(feld, wort, z);
+        passend += platz.has_value();
+        benchmark::DoNotOptimize(platz);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["fitting"] = benchmark::Counter(double(passend) / double(state.iterations()));
+}
+BENCHMARK(BM_Ziehung)->Arg(4)->Arg(8)->Arg(12);
+
+// One reading of the budget clock: made after every draw that does not fit.
+void BM_SekundenJetzt(benchmark::State &state)
+{
+    Systemuhr uhr;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(uhr.SekundenJetzt());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SekundenJetzt);
+
+// A hide command of 30 marked terms after Yes to all: the real clock, the
+// placement loop, no window. A term that finds no place costs its full budget
+// of 0.1 s by the rule, so the runs in which every term was placed are also
+// timed on their own ("us_all_placed").
+void BM_Verstecken30(benchmark::State &state)
+{
+    Zufallsgenerator z(startSaat());
+    Systemuhr uhr;
+    // 64 term lists of 30 terms each, taken in turn.
+    QList<QList<QByteArray>> listen;
+    for (quint32 i = 0; i < 64; ++i)
+        listen.append(zufallsWoerter(30, 100 + i));
+    qint64 aufgegeben = 0;
+    qint64 volleLaeufe = 0;
+    double volleZeit = 0;
+    qsizetype lauf = 0;
+    for (auto _ : state) {
+        const auto anfang = std::chrono::steady_clock::now();
+        const QList<QByteArray> &woerter = listen[lauf++ % listen.size()];
+        Raetsel r;
+        r.Feld.leeren();
+        r.Antwort = mrYesToAll;
+        QList<QByteArray> suchListe;
+        Versteckumgebung u{z, uhr, [](const QByteArray &) { return int(mrYesToAll); }, [] {},
+                           [&](const QByteArray &w) { suchListe.append(w); }};
+        for (const QByteArray &w : woerter)
+            WortVerstecken(r, w, u);
+        benchmark::DoNotOptimize(r);
+        const std::chrono::duration<double, std::micro> dauer = std::chrono::steady_clock::now() - anfang;
+        aufgegeben += 30 - suchListe.size();
+        if (suchListe.size() == 30) {
+            ++volleLaeufe;
+            volleZeit += dauer.count();
+        }
+    }
+    state.counters["given_up_per_run"] = double(aufgegeben) / double(state.iterations());
+    state.counters["runs_all_placed"] = double(volleLaeufe);
+    state.counters["us_all_placed"] = volleLaeufe ? volleZeit / double(volleLaeufe) : 0.0;
+}
+BENCHMARK(BM_Verstecken30)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+
+// The highlight of a one-letter term on a full grid, without repaints. The
+// grid is copied back each time, as the window restores it from FeldKopie.
+void BM_MarkierenEinBuchstabe(benchmark::State &state)
+{
+    Zufallsgenerator z(3);
+    Gitter voll;
+    for (char &c : voll.zellen)
+        c = char('A' + z.Random(26));
+    Gitter feld = voll;
+    int treffer = 0;
+    for (auto _ : state) {
+        feld = voll;
+        treffer = WortMarkieren(feld, "E", {});
+        benchmark::DoNotOptimize(feld);
+    }
+    state.counters["occurrences"] = treffer;
+}
+BENCHMARK(BM_MarkierenEinBuchstabe)->Unit(benchmark::kMicrosecond);
+
+// The same on a grid that holds only that letter: 3 200 occurrences.
+void BM_MarkierenEinBuchstabeUeberall(benchmark::State &state)
+{
+    Gitter voll;
+    voll.zellen.fill('E');
+    Gitter feld = voll;
+    for (auto _ : state) {
+        feld = voll;
+        benchmark::DoNotOptimize(WortMarkieren(feld, "E", {}));
+    }
+}
+BENCHMARK(BM_MarkierenEinBuchstabeUeberall)->Unit(benchmark::kMicrosecond);
+
+void BM_Sortieren(benchmark::State &state)
+{
+    const QList<QByteArray> woerter = zufallsWoerter(int(state.range(0)), 11);
+    const Sortierung sortierung;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QList<QByteArray> liste = woerter;
+        liste.detach(); // a list read from a file is not shared either
+        state.ResumeTiming();
+        sortierung.sortieren(liste);
+        benchmark::DoNotOptimize(liste);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Sortieren)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+QByteArray dateiBytes(int zeilen)
+{
+    Zufallsgenerator z(13);
+    QByteArray bytes;
+    bytes.reserve(qsizetype(zeilen) * 10);
+    for (int i = 0; i < zeilen; ++i) {
+        bytes += zufallsWort(z);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void BM_TextZeilen(benchmark::State &state)
+{
+    const QByteArray bytes = dateiBytes(int(state.range(0)));
+    for (auto _ : state) {
+        Zeilen z = TextZeilen(bytes);
+        benchmark::DoNotOptimize(z);
+        state.PauseTiming();
+        z = {}; // the release of a million lines is not part of the reading
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_TextZeilen)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Reading a term list file of a million lines and sorting it: what loading a
+// term list costs before the list box shows it.
+void BM_DateiLesenUndSortieren(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("liste.txt");
+    {
+        QFile f(pfad);
+        if (!f.open(QIODevice::WriteOnly) || f.write(dateiBytes(int(state.range(0)))) < 0) {
+            state.SkipWithError("cannot write the file");
+            return;
+        }
+    }
+    const Sortierung sortierung;
+    for (auto _ : state) {
+        Zeilen z = DateiLesen(pfad);
+        sortierung.sortieren(z);
+        benchmark::DoNotOptimize(z);
+        state.PauseTiming();
+        z = {};
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DateiLesenUndSortieren)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

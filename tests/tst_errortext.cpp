@@ -1,0 +1,98 @@
+// The program-wide error box: the full-stop rule, the caption made of the
+// program file's name, and the fixed German failure texts.
+#include "Fehler.h"
+
+#include <QTest>
+
+class TstErrortext : public QObject
+{
+    Q_OBJECT
+private slots:
+    void schlusspunkt_data();
+    void schlusspunkt();
+    void programmtitel_data();
+    void programmtitel();
+    void meldungen();
+    void fehlerTraegtMeldung();
+};
+
+void TstErrortext::schlusspunkt_data()
+{
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QString>("gezeigt");
+    QTest::newRow("leer") << QString() << QString();
+    QTest::newRow("Buchstabe") << "Fehler" << "Fehler.";
+    QTest::newRow("Fragezeichen") << "Wirklich?" << "Wirklich?.";
+    QTest::newRow("Ausrufezeichen") << "geht nicht!" << "geht nicht!";
+    QTest::newRow("Klammer zu") << "Maximum (3)" << "Maximum (3)";
+    QTest::newRow("Punkt") << "Ende." << "Ende.";
+    QTest::newRow("Komma (vor dem Punkt)") << "a," << "a,";
+    QTest::newRow("Bindestrich (vor dem Punkt)") << "a-" << "a-";
+    QTest::newRow("Leerzeichen") << "a " << "a ";
+    QTest::newRow("Anführungszeichen") << "Datei \"x\"" << "Datei \"x\"";
+    QTest::newRow("Schrägstrich (nach dem Punkt)") << "a/" << "a/.";
+    QTest::newRow("Ziffer") << "Zeile 7" << "Zeile 7.";
+    QTest::newRow("Doppelpunkt") << "Grund:" << "Grund:.";
+    QTest::newRow("Umlaut") << "Bereichsprüfung" << "Bereichsprüfung.";
+    QTest::newRow("ü am Ende") << "zurück" << "zurück.";
+    QTest::newRow("Stream-Schreibfehler") << "Stream-Schreibfehler" << "Stream-Schreibfehler.";
+}
+
+void TstErrortext::schlusspunkt()
+{
+    QFETCH(QString, meldung);
+    QFETCH(QString, gezeigt);
+    QCOMPARE(mitSchlusspunkt(meldung), gezeigt);
+}
+
+void TstErrortext::programmtitel_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("Programm") << "/usr/bin/DizevezeRudezavud" << "Dizevezerudezavud";
+    QTest::newRow("mit Endung") << "/opt/prog/DIZEVEZE.EXE" << "Dizeveze";
+    QTest::newRow("erster Punkt") << "Wort.Fang.exe" << "Wort";
+    QTest::newRow("ohne Ordner") << "Gitterfinder" << "Gitterfinder";
+    QTest::newRow("erster bleibt klein") << "/x/wortfang" << "wortfang";
+    QTest::newRow("Umlaut") << "/x/\u00C4RGER.exe" << "\u00C4rger";
+    QTest::newRow("ein Zeichen") << "/x/Q.exe" << "Q";
+    QTest::newRow("Punkt vorn") << "/x/.versteckt" << "";
+    QTest::newRow("Punkt im Ordner") << "/a.b/PROG" << "Prog";
+}
+
+void TstErrortext::programmtitel()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, titel);
+    QCOMPARE(programmTitel(datei), titel);
+}
+
+void TstErrortext::meldungen()
+{
+    QCOMPARE(Meldung::dateiNichtOeffnen("/tmp/a.txt", "Datei nicht gefunden"),
+             QStringLiteral("Datei /tmp/a.txt kann nicht geöffnet werden. Datei nicht gefunden"));
+    QCOMPARE(Meldung::dateiNichtErstellen("/tmp/a.txt", "Zugriff verweigert"),
+             QStringLiteral("Datei \"/tmp/a.txt\" kann nicht erstellt werden. Zugriff verweigert"));
+    QCOMPARE(Meldung::streamSchreibfehler(), QStringLiteral("Stream-Schreibfehler"));
+    QCOMPARE(Meldung::memoKapazitaet(), QStringLiteral("Text überschreitet Memo-Kapazität"));
+    QCOMPARE(Meldung::zeileNichtEinfuegen(), QStringLiteral("Zeile kann nicht eingefügt werden"));
+    QCOMPARE(Meldung::listenindex(5), QStringLiteral("Listenindex überschreitet das Maximum (5)"));
+    QCOMPARE(Meldung::listenindex(-1), QStringLiteral("Listenindex überschreitet das Maximum (-1)"));
+    QCOMPARE(Meldung::bereichspruefung(), QStringLiteral("Fehler bei Bereichsprüfung"));
+    // A path or reason holding "%2" is taken as it stands.
+    QCOMPARE(Meldung::dateiNichtOeffnen("/tmp/%2.txt", "x"),
+             QStringLiteral("Datei /tmp/%2.txt kann nicht geöffnet werden. x"));
+}
+
+void TstErrortext::fehlerTraegtMeldung()
+{
+    try {
+        throw Fehler(QStringLiteral("Fehler bei Bereichsprüfung"));
+    } catch (const std::exception &e) {
+        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Fehler bei Bereichsprüfung"));
+        QCOMPARE(dynamic_cast<const Fehler &>(e).meldung(), QStringLiteral("Fehler bei Bereichsprüfung"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TstErrortext)
+#include "tst_errortext.moc"
