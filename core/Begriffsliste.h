@@ -10,9 +10,9 @@
 
 // The most text the memo takes from a file, in bytes up to the first NUL, and
 // the longest line. Beyond these the memo stops answering promptly: filling
-// it costs about a second per megabyte, and every keystroke lays out the
-// whole line it falls in, in time that grows with the square of a line
-// without blanks.
+// it takes about a quarter of a second per megabyte, and every keystroke lays
+// out the whole line it falls in, in time that grows with the square of the
+// length of a line without blanks (some 50 ms at 16 KiB, 200 ms at 32 KiB).
 constexpr qsizetype MemoKapazitaet = 4 * 1024 * 1024;
 constexpr qsizetype MemoZeilenKapazitaet = 16 * 1024;
 

@@ -211,6 +211,8 @@ void TstEditor::ladenUndSpeichern()
     QCOMPARE(dialoge.dateiDialoge.first().standardEndung, QStringLiteral("txt"));
 
     ed.Speichern->trigger();
+    if (dialoge.dateiDialoge.size() > 1) // the save dialog does not propose the loaded file's name
+        QVERIFY(dialoge.dateiDialoge.at(1).dateiName.isEmpty());
     QCOMPARE(ed.LabelD->text(), nachSpeichern);
     QCOMPARE(inhalt(pfad("neu.txt")), gespeichert);
     QCOMPARE(inhalt(pfad(name)), datei);
