@@ -89,7 +89,7 @@ void TWortfang::steuerelementeAufbauen()
         return label;
     };
     auto liste = [flaeche](int links, const QColor &grund, const QColor &text) {
-        auto *l = new Begriffsliste(flaeche);
+        auto *l = new Listenfeld(flaeche);
         l->setGeometry(links, 30, 145, 492);
         l->setFont(schrift("Arial", 11, true));
         QPalette p = l->palette();

@@ -2,7 +2,7 @@
 // hidden terms, and the commands that make, show, save and print a puzzle.
 #pragma once
 
-#include "Begriffsliste.h"
+#include "Listenfeld.h"
 #include "Dialoge.h"
 #include "Feld.h"
 #include "Zellengitter.h"
@@ -41,7 +41,7 @@ public:
     QAction *Verstecken;
     QAction *Editor;
     QLabel *LabelS;
-    Begriffsliste *SuchListe;
+    Listenfeld *SuchListe;
     QMenu *Wortfang;
     QAction *LadenS;
     QAction *SpeichernS;
@@ -51,7 +51,7 @@ public:
     QAction *N2;
     QAction *Anleitung;
     QLabel *LabelB;
-    Begriffsliste *DatListe;
+    Listenfeld *DatListe;
     QAction *Neu;
 
     Dateiwahl DateiLesen;

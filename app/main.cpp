@@ -6,9 +6,9 @@
 #include "Info.h"
 #include "Oberflaeche.h"
 #include "Regeln.h"
+#include "WortEditor.h"
 
 #include <QApplication>
-#include <QDialog>
 
 int main(int argc, char *argv[])
 {
@@ -22,17 +22,16 @@ int main(int argc, char *argv[])
     struct Fenster
     {
         explicit Fenster(Dialoge &dialoge)
-            : Wortfang(dialoge), BegriffEditor(&Wortfang), InfoBox(dialoge, Autor, &Wortfang),
+            : Wortfang(dialoge), BegriffEditor(dialoge, &Wortfang), InfoBox(dialoge, Autor, &Wortfang),
               RegelnBox(&Wortfang), Autor(&Wortfang)
         {
         }
         TWortfang Wortfang;
-        QDialog BegriffEditor;
+        TBegriffEditor BegriffEditor;
         TInfoBox InfoBox;
         TRegelnBox RegelnBox;
         TAutor Autor;
     } fenster(dialoge);
-    fenster.BegriffEditor.setWindowTitle(QStringLiteral("Editor"));
     fenster.Wortfang.fensterSetzen(&fenster.BegriffEditor, &fenster.InfoBox, &fenster.RegelnBox);
 
     fenster.Wortfang.show();

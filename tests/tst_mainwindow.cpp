@@ -18,7 +18,7 @@
 namespace {
 QByteArray b(const char *latin1) { return QByteArray(latin1); }
 
-QList<QByteArray> eintraege(const Begriffsliste *liste)
+QList<QByteArray> eintraege(const Listenfeld *liste)
 {
     QList<QByteArray> alle;
     for (int i = 0; i < liste->count(); ++i)

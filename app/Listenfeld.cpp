@@ -1,4 +1,4 @@
-#include "Begriffsliste.h"
+#include "Listenfeld.h"
 
 #include "Cp1252.h"
 
@@ -25,7 +25,7 @@ qsizetype Begriffsmodell::add(const QByteArray &eintrag)
     return stelle;
 }
 
-Begriffsliste::Begriffsliste(QWidget *eltern) : QListView(eltern)
+Listenfeld::Listenfeld(QWidget *eltern) : QListView(eltern)
 {
     setModel(&m_modell);
     setUniformItemSizes(true);
@@ -35,32 +35,32 @@ Begriffsliste::Begriffsliste(QWidget *eltern) : QListView(eltern)
     setSpacing(0);
 }
 
-void Begriffsliste::clear()
+void Listenfeld::clear()
 {
     m_modell.aendern([](SortierteListe &l) { l.clear(); });
 }
 
-qsizetype Begriffsliste::add(const QByteArray &eintrag) { return m_modell.add(eintrag); }
+qsizetype Listenfeld::add(const QByteArray &eintrag) { return m_modell.add(eintrag); }
 
-void Begriffsliste::setzen(QList<QByteArray> eintraege)
+void Listenfeld::setzen(QList<QByteArray> eintraege)
 {
     m_modell.aendern([&](SortierteListe &l) { l.setzen(std::move(eintraege)); });
 }
 
-bool Begriffsliste::markiert(int i) const
+bool Listenfeld::markiert(int i) const
 {
     return selectionModel()->isSelected(m_modell.index(i));
 }
 
-void Begriffsliste::setMarkiert(int i, bool markiert)
+void Listenfeld::setMarkiert(int i, bool markiert)
 {
     selectionModel()->select(m_modell.index(i),
                              markiert ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
 
-void Begriffsliste::alleDemarkieren() { selectionModel()->clearSelection(); }
+void Listenfeld::alleDemarkieren() { selectionModel()->clearSelection(); }
 
-int Begriffsliste::ausgewaehlt() const
+int Listenfeld::ausgewaehlt() const
 {
     const QModelIndexList auswahl = selectionModel()->selectedIndexes();
     return auswahl.isEmpty() ? -1 : auswahl.constFirst().row();

@@ -37,11 +37,11 @@ private:
     SortierteListe m_liste;
 };
 
-class Begriffsliste : public QListView
+class Listenfeld : public QListView
 {
     Q_OBJECT
 public:
-    explicit Begriffsliste(QWidget *eltern = nullptr);
+    explicit Listenfeld(QWidget *eltern = nullptr);
 
     Begriffsmodell &modell() { return m_modell; }
     const SortierteListe &eintraege() const { return m_modell.liste(); }

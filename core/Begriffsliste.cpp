@@ -1,0 +1,66 @@
+#include "Begriffsliste.h"
+
+#include "Cp1252.h"
+#include "Fehler.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+Zeilen EditorDateiLesen(const QString &pfad)
+{
+    const QString vollerPfad = QFileInfo(pfad).absoluteFilePath();
+    if (QFileInfo(pfad).isDir())
+        throw Fehler(Meldung::dateiNichtOeffnen(vollerPfad, QStringLiteral("Ist ein Verzeichnis")));
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        throw Fehler(Meldung::dateiNichtOeffnen(vollerPfad, datei.errorString()));
+    // One byte more than the memo takes tells a text that is too large apart
+    // from one that just fits, without reading a huge file whole.
+    QByteArray text = datei.read(MemoKapazitaet + 1);
+    if (datei.error() != QFileDevice::NoError)
+        throw Fehler(Meldung::dateiNichtOeffnen(vollerPfad, datei.errorString()));
+    text.truncate(qstrnlen(text.constData(), size_t(text.size())));
+    if (text.size() > MemoKapazitaet)
+        throw Fehler(Meldung::memoKapazitaet());
+    Zeilen zeilen = TextZeilen(text);
+    const bool zuLang = std::any_of(zeilen.cbegin(), zeilen.cend(), [](const QByteArray &zeile) {
+        return zeile.size() > MemoZeilenKapazitaet;
+    });
+    if (zuLang)
+        throw Fehler(Meldung::memoKapazitaet());
+    return zeilen;
+}
+
+QByteArray BegriffNormalisieren(QByteArray zeile)
+{
+    zeile = inGrossbuchstaben(std::move(zeile));
+    zeile.removeIf([](char c) { return c == ' '; });
+    return zeile;
+}
+
+Zeilen BegriffslisteOrdnen(Zeilen zeilen, const Sortierung &sortierung)
+{
+    for (QByteArray &zeile : zeilen)
+        zeile = BegriffNormalisieren(std::move(zeile));
+    sortierung.sortieren(zeilen);
+    return zeilen;
+}
+
+namespace {
+QString beschriftung(const QString &name, qsizetype anzahl)
+{
+    return name + QLatin1Char(' ') + QString::number(anzahl) + QStringLiteral(" Begriffe");
+}
+} // namespace
+
+QString BeschriftungNachLaden(const QString &pfad, qsizetype anzahl)
+{
+    return beschriftung(QFileInfo(pfad).fileName(), anzahl);
+}
+
+QString BeschriftungNachSpeichern(const QString &bisher, qsizetype anzahl)
+{
+    const qsizetype blank = bisher.indexOf(QLatin1Char(' '));
+    return beschriftung(blank < 0 ? bisher : bisher.left(blank), anzahl);
+}

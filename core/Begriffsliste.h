@@ -1,0 +1,40 @@
+// The rules of the term list editor, free of window code: how much text its
+// memo takes from a file, how a term list is brought into its saved form
+// (capital letters, no blanks, sorted) and what the editor's label says.
+#pragma once
+
+#include "Sortierung.h"
+#include "TextDatei.h"
+
+#include <QString>
+
+// The most text the memo takes from a file, in bytes up to the first NUL, and
+// the longest line. Beyond these the memo stops answering promptly: filling
+// it takes about a quarter of a second per megabyte, and every keystroke lays
+// out the whole line it falls in, in time that grows with the square of the
+// length of a line without blanks (some 50 ms at 16 KiB, 200 ms at 32 KiB).
+constexpr qsizetype MemoKapazitaet = 4 * 1024 * 1024;
+constexpr qsizetype MemoZeilenKapazitaet = 16 * 1024;
+
+// Reads a term list file for the memo by the line rules. Throws Fehler with
+// the open message, or with "Text überschreitet Memo-Kapazität" when the text
+// or one of its lines is larger than the memo takes; nothing is returned then.
+Zeilen EditorDateiLesen(const QString &pfad);
+
+// One line in saved form: upper case by the Windows-1252 table (ß and other
+// letters without a single-byte capital stay) and every space (code 32, and
+// no other character) removed. A line of blanks becomes an empty line.
+QByteArray BegriffNormalisieren(QByteArray zeile);
+
+// The lines as the editor saves them: each normalised, then in the sorted-list
+// order, equal lines in the order they came, empty lines first. No line is
+// dropped.
+Zeilen BegriffslisteOrdnen(Zeilen zeilen, const Sortierung &sortierung = Sortierung());
+
+// The label after loading: the file's name without its folder, a blank, the
+// line count and " Begriffe".
+QString BeschriftungNachLaden(const QString &pfad, qsizetype anzahl);
+
+// The label after saving: the label's text up to its first blank (all of it
+// when it has none), a blank, the line count and " Begriffe".
+QString BeschriftungNachSpeichern(const QString &bisher, qsizetype anzahl);

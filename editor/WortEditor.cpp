@@ -1,0 +1,162 @@
+#include "WortEditor.h"
+
+#include "Befehl.h"
+#include "Begriffsliste.h"
+#include "Cp1252.h"
+#include "Oberflaeche.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString wortdateien = QStringLiteral("Wortdateien (*.txt) |*.txt");
+const QString nonameTxt = QStringLiteral("Noname.txt");
+
+// The client area below the menu, painted red; the memo and the menu bar keep
+// their own colours.
+class RoteFlaeche : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::red); }
+};
+
+QFont schrift(int pixel)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(pixel);
+    f.setBold(true);
+    return f;
+}
+
+} // namespace
+
+TBegriffEditor::TBegriffEditor(Dialoge &dialoge, QWidget *eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_dialoge(dialoge)
+{
+    setWindowTitle(QStringLiteral("Editor"));
+
+    MainMenuE = new QMenuBar(this);
+    Datei = MainMenuE->addMenu(QStringLiteral("&Datei"));
+    Laden = Datei->addAction(QStringLiteral("&Laden"));
+    Speichern = Datei->addAction(QStringLiteral("&Speichern"));
+    Loeschen = Datei->addAction(QStringLiteral("&Löschen"));
+    Datei->addSeparator();
+    Beenden = Datei->addAction(QStringLiteral("&Beenden"));
+
+    auto *flaeche = new RoteFlaeche(this);
+    flaeche->setFixedSize(285, 414);
+
+    Wortschatz = new QPlainTextEdit(flaeche);
+    Wortschatz->setGeometry(16, 28, 250, 370);
+    Wortschatz->setFont(schrift(15));
+    Wortschatz->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Wortschatz->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Wortschatz->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Wortschatz->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Wortschatz->setTabChangesFocus(true); // as in a memo that takes no tabs: Tab moves on
+
+    LabelD = new QLabel(nonameTxt, flaeche);
+    LabelD->setGeometry(16, 8, 250, 14);
+    LabelD->setAlignment(Qt::AlignCenter);
+    LabelD->setTextFormat(Qt::PlainText);
+    LabelD->setFont(schrift(11));
+    QPalette blau = LabelD->palette();
+    blau.setColor(QPalette::WindowText, Qt::blue);
+    LabelD->setPalette(blau);
+
+    auto *anordnung = new QVBoxLayout(this);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->setSpacing(0);
+    anordnung->setMenuBar(MainMenuE);
+    anordnung->addWidget(flaeche);
+    anordnung->setSizeConstraint(QLayout::SetFixedSize);
+
+    beimErstenZeigenZentrieren(this);
+
+    const auto verbinden = [this](QAction *eintrag, void (TBegriffEditor::*handler)()) {
+        connect(eintrag, &QAction::triggered, this,
+                [this, handler] { befehl(this, m_dialoge, [this, handler] { (this->*handler)(); }); });
+    };
+    verbinden(Laden, &TBegriffEditor::LadenClick);
+    verbinden(Speichern, &TBegriffEditor::SpeichernClick);
+    verbinden(Loeschen, &TBegriffEditor::LoeschenClick);
+    verbinden(Beenden, &TBegriffEditor::BeendenClick);
+}
+
+void TBegriffEditor::keyPressEvent(QKeyEvent *ereignis)
+{
+    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
+        ereignis->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(ereignis);
+}
+
+Zeilen TBegriffEditor::WortschatzZeilen() const
+{
+    // The raw text keeps no-break spaces, which toPlainText() would turn into
+    // blanks; paragraph and line separators become the line break they are.
+    QString text = Wortschatz->document()->toRawText();
+    for (QChar &c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    return TextZeilen(nachCp1252(text));
+}
+
+void TBegriffEditor::WortschatzSetzen(const Zeilen &zeilen)
+{
+    Wortschatz->setPlainText(ausCp1252(TextAusZeilen(zeilen)));
+}
+
+void TBegriffEditor::LadenClick()
+{
+    DateiLesen.filter = wortdateien;
+    DateiLesen.standardEndung = QStringLiteral("txt");
+    if (!m_dialoge.oeffnen(this, DateiLesen))
+        return;
+    const Zeilen zeilen = EditorDateiLesen(DateiLesen.dateiName);
+    WortschatzSetzen(zeilen);
+    LabelD->setText(BeschriftungNachLaden(DateiLesen.dateiName, zeilen.size()));
+}
+
+void TBegriffEditor::SpeichernClick()
+{
+    Zeilen zeilen = WortschatzZeilen();
+    if (zeilen.isEmpty()) {
+        m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu speichern!!"), Knopf::Ok);
+        return;
+    }
+    zeilen = BegriffslisteOrdnen(std::move(zeilen));
+    LabelD->setText(BeschriftungNachSpeichern(LabelD->text(), zeilen.size()));
+    WortschatzSetzen(zeilen);
+
+    DateiSpeichern.filter = wortdateien;
+    DateiSpeichern.standardEndung = QStringLiteral("txt");
+    DateiSpeichern.ueberschreibenFragen = true;
+    if (!m_dialoge.speichern(this, DateiSpeichern))
+        return;
+    DateiSchreiben(DateiSpeichern.dateiName, zeilen);
+}
+
+void TBegriffEditor::LoeschenClick()
+{
+    const int antwort = m_dialoge.meldung(this, Meldungstyp::Bestaetigung,
+                                          QStringLiteral("Willst du wirklich alles löschen?!"),
+                                          Knopf::Ja | Knopf::Nein);
+    if (antwort == DialogNein)
+        return;
+    Wortschatz->clear();
+    LabelD->setText(nonameTxt);
+}
+
+void TBegriffEditor::BeendenClick() { close(); }

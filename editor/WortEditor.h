@@ -1,0 +1,52 @@
+// The term list editor: a small modal window in which a term list is written
+// or loaded as free text, one term per line, and saved in normalised form
+// (capital letters, no blanks, sorted).
+#pragma once
+
+#include "Dialoge.h"
+#include "TextDatei.h"
+
+#include <QDialog>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+
+class TBegriffEditor : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TBegriffEditor(Dialoge &dialoge, QWidget *eltern = nullptr);
+
+    // The window's controls, reachable like the fields of a form.
+    QMenuBar *MainMenuE;
+    QMenu *Datei;
+    QAction *Laden;
+    QAction *Speichern;
+    QAction *Loeschen;
+    QAction *Beenden;
+    QLabel *LabelD;
+    QPlainTextEdit *Wortschatz;
+
+protected:
+    // Escape does not close the window: only "&Beenden" and the close box do.
+    void keyPressEvent(QKeyEvent *ereignis) override;
+
+private:
+    void LadenClick();
+    void SpeichernClick();
+    void LoeschenClick();
+    void BeendenClick();
+
+    // The memo's text as Windows-1252 lines, split by the line rules.
+    Zeilen WortschatzZeilen() const;
+    // Replaces the memo's text by the lines, each followed by a line break.
+    void WortschatzSetzen(const Zeilen &zeilen);
+
+    Dialoge &m_dialoge;
+    // The two file dialogs' settings and last chosen names, kept for the run.
+    Dateiwahl DateiLesen;
+    Dateiwahl DateiSpeichern;
+};

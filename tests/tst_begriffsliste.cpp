@@ -1,0 +1,135 @@
+// The term list editor's rules without a window: saved form of the lines,
+// the label texts, and how much of a file the memo takes.
+#include "Begriffsliste.h"
+#include "Fehler.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstBegriffsliste : public QObject
+{
+    Q_OBJECT
+private slots:
+    void normalisieren_data();
+    void normalisieren();
+    void ordnen_data();
+    void ordnen();
+    void beschriftung_data();
+    void beschriftung();
+    void kapazitaet_data();
+    void kapazitaet();
+    void verzeichnisLaesstSichNichtLaden();
+};
+
+void TstBegriffsliste::normalisieren_data()
+{
+    QTest::addColumn<QByteArray>("zeile");
+    QTest::addColumn<QByteArray>("ergebnis");
+    QTest::newRow("Blanks ueberall") << QByteArray(" roter  Apfel ") << QByteArray("ROTERAPFEL");
+    QTest::newRow("ß bleibt") << QByteArray("der gro\xDF" "e Wagen") << QByteArray("DERGRO\xDF" "EWAGEN");
+    QTest::newRow("Umlaute") << QByteArray("\xE4\xF6\xFC") << QByteArray("\xC4\xD6\xDC");
+    QTest::newRow("nur Blanks") << QByteArray("    ") << QByteArray("");
+    QTest::newRow("Tab und geschuetzter Blank bleiben") << QByteArray("a\tb\xA0" "c") << QByteArray("A\tB\xA0" "C");
+    QTest::newRow("Ziffern und Zeichen") << QByteArray("x-1 !") << QByteArray("X-1!");
+}
+
+void TstBegriffsliste::normalisieren()
+{
+    QFETCH(QByteArray, zeile);
+    QFETCH(QByteArray, ergebnis);
+    QCOMPARE(BegriffNormalisieren(zeile), ergebnis);
+}
+
+void TstBegriffsliste::ordnen_data()
+{
+    QTest::addColumn<Zeilen>("zeilen");
+    QTest::addColumn<Zeilen>("ergebnis");
+    QTest::newRow("gleiche bleiben")
+        << Zeilen{"zebra", "Affe", "roter Apfel", "Affe"} << Zeilen{"AFFE", "AFFE", "ROTERAPFEL", "ZEBRA"};
+    QTest::newRow("Umlaut beim Grundbuchstaben")
+        << Zeilen{"BIRNE", "\xC4PFEL", "APFEL"} << Zeilen{"APFEL", "\xC4PFEL", "BIRNE"};
+    QTest::newRow("leere Zeilen zuerst") << Zeilen{"HAUS", "   ", "", "BAUM"} << Zeilen{"", "", "BAUM", "HAUS"};
+    QTest::newRow("keine") << Zeilen{} << Zeilen{};
+}
+
+void TstBegriffsliste::ordnen()
+{
+    QFETCH(Zeilen, zeilen);
+    QFETCH(Zeilen, ergebnis);
+    QCOMPARE(BegriffslisteOrdnen(zeilen, Sortierung(QLocale(QLocale::German, QLocale::Germany))), ergebnis);
+}
+
+void TstBegriffsliste::beschriftung_data()
+{
+    QTest::addColumn<QString>("bisher");
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<QString>("ergebnis");
+    QTest::newRow("Anfang") << "Noname.txt" << 12 << "Noname.txt 12 Begriffe";
+    QTest::newRow("nach dem Laden") << "tiere.txt 12 Begriffe" << 11 << "tiere.txt 11 Begriffe";
+    QTest::newRow("Name mit Blank") << "meine liste.txt 5 Begriffe" << 5 << "meine 5 Begriffe";
+}
+
+void TstBegriffsliste::beschriftung()
+{
+    QFETCH(QString, bisher);
+    QFETCH(int, anzahl);
+    QFETCH(QString, ergebnis);
+    QCOMPARE(BeschriftungNachSpeichern(bisher, anzahl), ergebnis);
+}
+
+void TstBegriffsliste::kapazitaet_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<bool>("passt");
+    QTest::addColumn<int>("zeilen");
+    const QByteArray zeile(99, 'A');
+    QByteArray voll;
+    while (voll.size() < MemoKapazitaet)
+        voll += zeile + '\n';
+    voll.truncate(MemoKapazitaet);
+    const int vollZeilen = int(TextZeilen(voll).size());
+    QTest::newRow("genau voll") << voll << true << vollZeilen;
+    QTest::newRow("ein Byte zu viel") << voll + 'B' << false << 0;
+    QTest::newRow("zu viel nach NUL zaehlt nicht")
+        << QByteArray("HAUS\r\nBAUM\0", 11) + voll << true << 2;
+    QTest::newRow("NUL gleich hinter der Grenze") << voll + '\0' + voll << true << vollZeilen;
+    QTest::newRow("laengste Zeile") << QByteArray(MemoZeilenKapazitaet, 'X') + "\r\nY" << true << 2;
+    QTest::newRow("Zeile zu lang") << "Y\n" + QByteArray(MemoZeilenKapazitaet + 1, 'X') << false << 0;
+}
+
+void TstBegriffsliste::kapazitaet()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(bool, passt);
+    QFETCH(int, zeilen);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("gross.txt");
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write(inhalt);
+    datei.close();
+    try {
+        const Zeilen gelesen = EditorDateiLesen(pfad);
+        QVERIFY2(passt, "Zu grosser Text wurde geladen");
+        QCOMPARE(gelesen.size(), zeilen);
+    } catch (const Fehler &f) {
+        QVERIFY2(!passt, qPrintable(f.meldung()));
+        QCOMPARE(f.meldung(), QStringLiteral("Text überschreitet Memo-Kapazität"));
+    }
+}
+
+void TstBegriffsliste::verzeichnisLaesstSichNichtLaden()
+{
+    QTemporaryDir ordner;
+    try {
+        EditorDateiLesen(ordner.path());
+        QFAIL("Ein Verzeichnis wurde geladen");
+    } catch (const Fehler &f) {
+        QVERIFY2(f.meldung().startsWith("Datei " + ordner.path() + " kann nicht geöffnet werden. "),
+                 qPrintable(f.meldung()));
+    }
+}
+
+QTEST_APPLESS_MAIN(TstBegriffsliste)
+#include "tst_begriffsliste.moc"

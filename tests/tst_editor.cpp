@@ -1,0 +1,442 @@
+// The term list editor window, driven through its menu with scripted dialogs.
+#include "Begriffsliste.h"
+#include "Cp1252.h"
+#include "SkriptDialoge.h"
+#include "WortEditor.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray inhalt(const QString &pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
+}
+
+void schreiben(const QString &pfad, const QByteArray &bytes)
+{
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    QCOMPARE(datei.write(bytes), bytes.size());
+}
+
+// The memo's text exactly as it stands, no-break spaces included.
+QString memo(const TBegriffEditor &ed)
+{
+    QString text = ed.Wortschatz->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+class TstEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void fenster();
+    void speichern_data();
+    void speichern();
+    void ladenUndSpeichern_data();
+    void ladenUndSpeichern();
+    void jedesByteUeberstehtDasMemo();
+    void ladenAbgebrochen();
+    void speichernAbgebrochen();
+    void leeresMemo();
+    void loeschen_data();
+    void loeschen();
+    void beendenUndWiederOeffnen();
+    void escapeSchliesstNicht();
+    void fehlendeDatei();
+    void zuGrosseDatei();
+    void dateiNichtErstellbar();
+    void schreibfehlerLaesstAlteDatei();
+
+private:
+    QTemporaryDir *m_ordner = nullptr;
+    QString pfad(const QString &name) const { return m_ordner->filePath(name); }
+};
+
+void TstEditor::init()
+{
+    delete m_ordner;
+    m_ordner = new QTemporaryDir;
+    QVERIFY(m_ordner->isValid());
+}
+
+void TstEditor::fenster()
+{
+    SkriptDialoge dialoge;
+    TBegriffEditor ed(dialoge);
+    ed.show();
+    QVERIFY(QTest::qWaitForWindowActive(&ed));
+
+    QCOMPARE(ed.windowTitle(), QStringLiteral("Editor"));
+    QCOMPARE(ed.size(), QSize(285, 414 + ed.MainMenuE->height()));
+    QCOMPARE(ed.minimumSize(), ed.maximumSize());
+    QVERIFY(!(ed.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(ed.windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    const QPoint oben = ed.MainMenuE->geometry().bottomLeft() + QPoint(0, 1);
+    QCOMPARE(ed.LabelD->geometry().translated(ed.LabelD->parentWidget()->mapTo(&ed, QPoint())),
+             QRect(oben + QPoint(16, 8), QSize(250, 14)));
+    QCOMPARE(ed.Wortschatz->geometry().translated(ed.Wortschatz->parentWidget()->mapTo(&ed, QPoint())),
+             QRect(oben + QPoint(16, 28), QSize(250, 370)));
+    QCOMPARE(ed.grab().toImage().pixelColor(oben + QPoint(5, 200)), QColor(Qt::red));
+
+    QCOMPARE(ed.LabelD->text(), QStringLiteral("Noname.txt"));
+    QCOMPARE(ed.LabelD->alignment(), Qt::AlignCenter);
+    QVERIFY(ed.LabelD->font().bold());
+    QCOMPARE(ed.LabelD->font().pixelSize(), 11);
+    QCOMPARE(ed.LabelD->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QVERIFY(ed.Wortschatz->font().bold());
+    QCOMPARE(ed.Wortschatz->font().pixelSize(), 15);
+    QVERIFY(!ed.Wortschatz->isReadOnly());
+    QCOMPARE(ed.Wortschatz->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(ed.Wortschatz->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(ed.Wortschatz->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(QApplication::focusWidget(), ed.Wortschatz);
+
+    QCOMPARE(ed.MainMenuE->actions().size(), 1);
+    QCOMPARE(ed.MainMenuE->actions().first()->text(), QStringLiteral("&Datei"));
+    QStringList eintraege;
+    for (QAction *a : ed.Datei->actions())
+        eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(eintraege, (QStringList{"&Laden", "&Speichern", "&Löschen", "-", "&Beenden"}));
+}
+
+void TstEditor::speichern_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<QString>("beschriftung");
+    QTest::newRow("gleiche bleiben") << "zebra\nAffe\nroter Apfel\nAffe"
+                                     << QByteArray("AFFE\r\nAFFE\r\nROTERAPFEL\r\nZEBRA\r\n")
+                                     << "Noname.txt 4 Begriffe";
+    QTest::newRow("ß bleibt") << "der große Wagen" << QByteArray("DERGRO\xDF" "EWAGEN\r\n")
+                              << "Noname.txt 1 Begriffe";
+    QTest::newRow("Umlaut beim Grundbuchstaben") << "BIRNE\nÄPFEL\nAPFEL"
+                                                 << QByteArray("APFEL\r\n\xC4PFEL\r\nBIRNE\r\n")
+                                                 << "Noname.txt 3 Begriffe";
+    QTest::newRow("Zeile aus Blanks oben") << "HAUS\n   \nBAUM" << QByteArray("\r\nBAUM\r\nHAUS\r\n")
+                                           << "Noname.txt 3 Begriffe";
+    QTest::newRow("nur ein Zeilenumbruch") << "\n" << QByteArray("\r\n") << "Noname.txt 1 Begriffe";
+    QTest::newRow("letzter Umbruch zaehlt nicht") << "b\na\n" << QByteArray("A\r\nB\r\n")
+                                                  << "Noname.txt 2 Begriffe";
+    QTest::newRow("Tab und geschuetzter Blank bleiben")
+        << QStringLiteral("a\tb\u00A0c d") << QByteArray("A\tB\xA0" "CD\r\n") << "Noname.txt 1 Begriffe";
+    QTest::newRow("Buchstaben der Codeseite") << QStringLiteral("éàœšÿ µ€")
+                                              << QByteArray("\xC9\xC0\x8C\x8A\x9F\xB5\x80\r\n")
+                                              << "Noname.txt 1 Begriffe";
+    const QString lang = QStringLiteral("ein sehr langer Begriff ").repeated(12);
+    QTest::newRow("breite Zeile bleibt ganz")
+        << lang + "\nA" << "A\r\n" + QByteArray("EINSEHRLANGERBEGRIFF").repeated(12) + "\r\n"
+        << "Noname.txt 2 Begriffe";
+}
+
+void TstEditor::speichern()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, datei);
+    QFETCH(QString, beschriftung);
+    SkriptDialoge dialoge;
+    dialoge.dateien = {pfad("liste")};
+    TBegriffEditor ed(dialoge);
+    ed.resize(ed.sizeHint());
+    ed.Wortschatz->setPlainText(text);
+
+    ed.Speichern->trigger();
+
+    QCOMPARE(dialoge.meldungen.size(), 0);
+    QCOMPARE(inhalt(pfad("liste.txt")), datei);
+    QCOMPARE(ed.LabelD->text(), beschriftung);
+    QCOMPARE(memo(ed), ausCp1252(datei).replace("\r\n", "\n"));
+    QCOMPARE(dialoge.dateiDialoge.size(), 1);
+    const Dateiwahl &wahl = dialoge.dateiDialoge.first();
+    QCOMPARE(wahl.filter, QStringLiteral("Wortdateien (*.txt) |*.txt"));
+    QCOMPARE(wahl.standardEndung, QStringLiteral("txt"));
+    QVERIFY(wahl.ueberschreibenFragen);
+}
+
+void TstEditor::ladenUndSpeichern_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<QString>("nachLaden");
+    QTest::addColumn<QString>("nachSpeichern");
+    QTest::addColumn<QByteArray>("gespeichert");
+    const QByteArray fuenf = "EULE\r\nAFFE\r\nDACHS\r\nBIBER\r\nCHAMAELEON\r\n";
+    const QByteArray sortiert = "AFFE\r\nBIBER\r\nCHAMAELEON\r\nDACHS\r\nEULE\r\n";
+    QTest::newRow("CR LF") << "meine liste.txt" << fuenf << "meine liste.txt 5 Begriffe" << "meine 5 Begriffe"
+                           << sortiert;
+    QTest::newRow("LF") << "tiere.txt" << QByteArray(fuenf).replace("\r\n", "\n") << "tiere.txt 5 Begriffe"
+                        << "tiere.txt 5 Begriffe" << sortiert;
+    QTest::newRow("CR ohne letzten Umbruch") << "tiere.txt" << QByteArray(fuenf).replace("\r\n", "\r").chopped(1)
+                                             << "tiere.txt 5 Begriffe" << "tiere.txt 5 Begriffe" << sortiert;
+    QTest::newRow("LF CR gibt leere Zeile") << "a.txt" << QByteArray("b\n\ra") << "a.txt 3 Begriffe"
+                                            << "a.txt 3 Begriffe" << QByteArray("\r\nA\r\nB\r\n");
+    QTest::newRow("NUL beendet den Text") << "a.txt" << QByteArray("b\r\na\0c\r\n", 8) << "a.txt 2 Begriffe"
+                                          << "a.txt 2 Begriffe" << QByteArray("A\r\nB\r\n");
+    QTest::newRow("leere Datei") << "leer.txt" << QByteArray() << "leer.txt 0 Begriffe" << "leer.txt 0 Begriffe"
+                                 << QByteArray("<fehlt>");
+}
+
+void TstEditor::ladenUndSpeichern()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, datei);
+    QFETCH(QString, nachLaden);
+    QFETCH(QString, nachSpeichern);
+    QFETCH(QByteArray, gespeichert);
+    schreiben(pfad(name), datei);
+    SkriptDialoge dialoge;
+    dialoge.dateien = {pfad(name), pfad("neu.txt")};
+    TBegriffEditor ed(dialoge);
+
+    ed.Laden->trigger();
+    QCOMPARE(ed.LabelD->text(), nachLaden);
+    QCOMPARE(dialoge.dateiDialoge.first().filter, QStringLiteral("Wortdateien (*.txt) |*.txt"));
+    QCOMPARE(dialoge.dateiDialoge.first().standardEndung, QStringLiteral("txt"));
+
+    ed.Speichern->trigger();
+    if (dialoge.dateiDialoge.size() > 1) // the save dialog does not propose the loaded file's name
+        QVERIFY(dialoge.dateiDialoge.at(1).dateiName.isEmpty());
+    QCOMPARE(ed.LabelD->text(), nachSpeichern);
+    QCOMPARE(inhalt(pfad("neu.txt")), gespeichert);
+    QCOMPARE(inhalt(pfad(name)), datei);
+}
+
+void TstEditor::jedesByteUeberstehtDasMemo()
+{
+    // Every byte but CR, LF and NUL goes into the memo and comes back out.
+    QByteArray zeile;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            zeile += char(b);
+    schreiben(pfad("alle.txt"), zeile);
+    SkriptDialoge dialoge;
+    dialoge.dateien = {pfad("alle.txt"), pfad("aus.txt")};
+    TBegriffEditor ed(dialoge);
+    ed.Laden->trigger();
+    ed.Speichern->trigger();
+    QCOMPARE(dialoge.meldungen.size(), 0);
+    QCOMPARE(inhalt(pfad("aus.txt")), BegriffNormalisieren(zeile) + "\r\n");
+}
+
+void TstEditor::ladenAbgebrochen()
+{
+    schreiben(pfad("a.txt"), "HAUS\r\n");
+    SkriptDialoge dialoge;
+    dialoge.dateien = {pfad("a.txt"), QString()};
+    TBegriffEditor ed(dialoge);
+    ed.Laden->trigger();
+    ed.Wortschatz->appendPlainText("neu");
+    const QString vorher = memo(ed);
+
+    ed.Laden->trigger();
+
+    QCOMPARE(memo(ed), vorher);
+    QCOMPARE(ed.LabelD->text(), QStringLiteral("a.txt 1 Begriffe"));
+    QCOMPARE(dialoge.dateiDialoge.size(), 2);
+    QCOMPARE(dialoge.dateiDialoge.last().dateiName, pfad("a.txt")); // the last name is proposed again
+    QCOMPARE(dialoge.meldungen.size(), 0);
+}
+
+void TstEditor::speichernAbgebrochen()
+{
+    SkriptDialoge dialoge;
+    dialoge.dateien = {QString()};
+    TBegriffEditor ed(dialoge);
+    ed.Wortschatz->setPlainText("zebra\nroter Apfel");
+
+    ed.Speichern->trigger();
+
+    QCOMPARE(memo(ed), QStringLiteral("ROTERAPFEL\nZEBRA\n"));
+    QCOMPARE(ed.LabelD->text(), QStringLiteral("Noname.txt 2 Begriffe"));
+    QCOMPARE(dialoge.dateiDialoge.size(), 1);
+    QVERIFY(QDir(m_ordner->path()).isEmpty());
+}
+
+void TstEditor::leeresMemo()
+{
+    schreiben(pfad("leer.txt"), "");
+    SkriptDialoge dialoge;
+    dialoge.dateien = {pfad("leer.txt"), pfad("nie.txt")};
+    TBegriffEditor ed(dialoge);
+    ed.Laden->trigger();
+
+    ed.Speichern->trigger();
+
+    QCOMPARE(dialoge.meldungen.size(), 1);
+    QCOMPARE(dialoge.meldungen.first().typ, Meldungstyp::Fehler);
+    QCOMPARE(dialoge.meldungen.first().text, QStringLiteral("Es gibt NICHTS zu speichern!!"));
+    QCOMPARE(dialoge.meldungen.first().knoepfe, Knoepfe(Knopf::Ok));
+    QCOMPARE(dialoge.dateiDialoge.size(), 1); // only the load's
+    QCOMPARE(ed.LabelD->text(), QStringLiteral("leer.txt 0 Begriffe"));
+    QVERIFY(!QFile::exists(pfad("nie.txt")));
+}
+
+void TstEditor::loeschen_data()
+{
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<bool>("geloescht");
+    QTest::newRow("Ja") << int(DialogJa) << true;
+    QTest::newRow("Nein") << int(DialogNein) << false;
+    QTest::newRow("Fenster geschlossen") << int(DialogAbbruch) << true;
+}
+
+void TstEditor::loeschen()
+{
+    QFETCH(int, antwort);
+    QFETCH(bool, geloescht);
+    schreiben(pfad("a.txt"), "HAUS\r\nBAUM");
+    SkriptDialoge dialoge;
+    dialoge.dateien = {pfad("a.txt")};
+    dialoge.antworten = {antwort};
+    TBegriffEditor ed(dialoge);
+    ed.Laden->trigger();
+
+    ed.Loeschen->trigger();
+
+    QCOMPARE(dialoge.meldungen.size(), 1);
+    QCOMPARE(dialoge.meldungen.first().typ, Meldungstyp::Bestaetigung);
+    QCOMPARE(dialoge.meldungen.first().text, QStringLiteral("Willst du wirklich alles löschen?!"));
+    QCOMPARE(dialoge.meldungen.first().knoepfe, Knopf::Ja | Knopf::Nein);
+    QCOMPARE(memo(ed), geloescht ? QString() : QStringLiteral("HAUS\nBAUM\n"));
+    QCOMPARE(ed.LabelD->text(), geloescht ? QStringLiteral("Noname.txt") : QStringLiteral("a.txt 2 Begriffe"));
+}
+
+void TstEditor::beendenUndWiederOeffnen()
+{
+    SkriptDialoge dialoge;
+    dialoge.dateien = {pfad("erst.txt"), QString()};
+    TBegriffEditor ed(dialoge);
+    ed.Wortschatz->setPlainText("haus");
+    ed.Speichern->trigger();
+
+    bool beendet = false;
+    QTimer::singleShot(0, &ed, [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        ed.Wortschatz->moveCursor(QTextCursor::End);
+        ed.Wortschatz->insertPlainText("baum");
+        ed.Beenden->trigger();
+        beendet = true;
+    });
+    QTimer::singleShot(10000, &ed, &QDialog::accept); // a guard, should Beenden not close the window
+    ed.exec();
+    QVERIFY(beendet);
+    QVERIFY(ed.isHidden());
+
+    QTimer::singleShot(0, &ed, [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        QCOMPARE(memo(ed), QStringLiteral("HAUS\nbaum"));
+        QCOMPARE(ed.LabelD->text(), QStringLiteral("Noname.txt 1 Begriffe"));
+        ed.close(); // the close box
+    });
+    ed.exec();
+    QVERIFY(ed.isHidden());
+
+    ed.Speichern->trigger();
+    QCOMPARE(dialoge.dateiDialoge.last().dateiName, pfad("erst.txt"));
+}
+
+void TstEditor::escapeSchliesstNicht()
+{
+    SkriptDialoge dialoge;
+    TBegriffEditor ed(dialoge);
+    ed.show();
+    QVERIFY(QTest::qWaitForWindowActive(&ed));
+    QTest::keyClick(ed.Wortschatz, Qt::Key_Escape);
+    QVERIFY(ed.isVisible());
+}
+
+void TstEditor::fehlendeDatei()
+{
+    SkriptDialoge dialoge;
+    dialoge.dateien = {pfad("fehlt.txt")};
+    TBegriffEditor ed(dialoge);
+    ed.Wortschatz->setPlainText("haus");
+
+    ed.Laden->trigger();
+
+    QCOMPARE(dialoge.meldungen.size(), 1);
+    QCOMPARE(dialoge.meldungen.first().titel, QStringLiteral("tst_editor"));
+    const QString text = dialoge.meldungen.first().text;
+    QVERIFY2(text.startsWith("Datei " + pfad("fehlt.txt") + " kann nicht geöffnet werden. "), qPrintable(text));
+    QCOMPARE(ed.LabelD->text(), QStringLiteral("Noname.txt"));
+    QCOMPARE(memo(ed), QStringLiteral("haus"));
+}
+
+void TstEditor::zuGrosseDatei()
+{
+    schreiben(pfad("gross.txt"), QByteArray(MemoKapazitaet + 1, '\n'));
+    SkriptDialoge dialoge;
+    dialoge.dateien = {pfad("gross.txt")};
+    TBegriffEditor ed(dialoge);
+    ed.Wortschatz->setPlainText("haus");
+
+    ed.Laden->trigger();
+
+    QCOMPARE(dialoge.letzterText(), QStringLiteral("Text überschreitet Memo-Kapazität."));
+    QCOMPARE(ed.LabelD->text(), QStringLiteral("Noname.txt"));
+    QCOMPARE(memo(ed), QStringLiteral("haus"));
+}
+
+void TstEditor::dateiNichtErstellbar()
+{
+    // A folder that is a regular file cannot hold a new file, not even for root.
+    schreiben(pfad("ordner"), "x");
+    const QString ziel = pfad("ordner/liste.txt");
+    SkriptDialoge dialoge;
+    dialoge.dateien = {ziel};
+    TBegriffEditor ed(dialoge);
+    ed.Wortschatz->setPlainText("b\na");
+
+    ed.Speichern->trigger();
+
+    QCOMPARE(dialoge.meldungen.size(), 1);
+    const QString text = dialoge.meldungen.first().text;
+    QVERIFY2(text.startsWith("Datei \"" + ziel + "\" kann nicht erstellt werden. "), qPrintable(text));
+    QCOMPARE(memo(ed), QStringLiteral("A\nB\n"));
+    QCOMPARE(ed.LabelD->text(), QStringLiteral("Noname.txt 2 Begriffe"));
+    QCOMPARE(inhalt(pfad("ordner")), QByteArray("x"));
+}
+
+void TstEditor::schreibfehlerLaesstAlteDatei()
+{
+    // A file size limit makes the disk "full" after a few bytes.
+    schreiben(pfad("alt.txt"), "ALT\r\n");
+    SkriptDialoge dialoge;
+    dialoge.dateien = {pfad("alt.txt")};
+    TBegriffEditor ed(dialoge);
+    ed.Wortschatz->setPlainText(QStringLiteral("begriff\n").repeated(2000));
+
+    rlimit vorher{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit klein = vorher;
+    klein.rlim_cur = 1000;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &klein), 0);
+    ed.Speichern->trigger();
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signalVorher);
+
+    QCOMPARE(dialoge.letzterText(), QStringLiteral("Stream-Schreibfehler."));
+    QCOMPARE(inhalt(pfad("alt.txt")), QByteArray("ALT\r\n"));
+    QCOMPARE(QDir(m_ordner->path()).entryList(QDir::Files), QStringList{"alt.txt"});
+}
+
+QTEST_MAIN(TstEditor)
+#include "tst_editor.moc"
