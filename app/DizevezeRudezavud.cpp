@@ -235,7 +235,8 @@ void TWortfang::OeffnenClick()
     DateiLesen.filter = QStringLiteral("Wortfangdateien (*.txt) |*.txt");
     DateiLesen.standardEndung = QStringLiteral("txt");
     if (m_dialoge.oeffnen(this, DateiLesen)) {
-        Zeilen begriffe = ::DateiLesen(DateiLesen.dateiName);
+        // One line more than the list takes is enough to learn that it is full.
+        Zeilen begriffe = ::DateiLesen(DateiLesen.dateiName, DatListe->eintraege().kapazitaet() + 1);
         DatListe->setzen(std::move(begriffe));
         SuchListe->clear();
         m_raetsel.Feld.leeren();
@@ -293,12 +294,13 @@ void TWortfang::LadenSClick()
     DateiLesen.filter = QStringLiteral("Wortfangdateien (*.wfg) |*.wfg");
     DateiLesen.standardEndung = QStringLiteral("wfg");
     if (m_dialoge.oeffnen(this, DateiLesen)) {
-        const Zeilen zeilen = ::DateiLesen(DateiLesen.dateiName);
+        const Zeilen zeilen = RaetselDateiZeilen(DateiLesen.dateiName, SuchListe->eintraege().kapazitaet());
         // A malformed file stops the load here: the list is already empty and
-        // the grid holds the rows read so far, but is not shown anew.
-        SuchListe->modell().aendern(
-            [&](SortierteListe &liste) { RaetselLaden(zeilen, m_raetsel.Feld, liste); });
-        FeldAnzeigen();
+        // the grid holds the rows read so far, but is not shown anew. A full
+        // list stops it after the grid was shown.
+        SuchListe->modell().aendern([&](SortierteListe &liste) {
+            RaetselLaden(zeilen, m_raetsel.Feld, liste, [this] { FeldAnzeigen(); });
+        });
     }
     LabelS->setText(QStringLiteral("Suchbegriffe - ") + zahl(SuchListe->count()));
     DatListe->clear();

@@ -18,6 +18,8 @@ QVariant Begriffsmodell::data(const QModelIndex &index, int rolle) const
 
 qsizetype Begriffsmodell::add(const QByteArray &eintrag)
 {
+    // A full list refuses the item before the view hears of a new row.
+    m_liste.platzPruefen();
     const qsizetype stelle = m_liste.position(eintrag);
     beginInsertRows(QModelIndex(), int(stelle), int(stelle));
     m_liste.add(eintrag);

@@ -27,7 +27,8 @@ void RaetselSpeichern(const QString &pfad, const Gitter &feld, const QList<QByte
     DateiSchreiben(pfad, RaetselZeilen(feld, suchbegriffe));
 }
 
-void RaetselLaden(const Zeilen &zeilen, Gitter &feld, SortierteListe &suchListe)
+void RaetselLaden(const Zeilen &zeilen, Gitter &feld, SortierteListe &suchListe,
+                  const std::function<void()> &gitterGelesen)
 {
     suchListe.clear();
     qsizetype i = 0;
@@ -45,10 +46,19 @@ void RaetselLaden(const Zeilen &zeilen, Gitter &feld, SortierteListe &suchListe)
             feld(spalte, zeile) = text.at(spalte);
         }
     }
+    if (gitterGelesen)
+        gitterGelesen();
     suchListe.setzen(zeilen.mid(i + 1));
+}
+
+Zeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet)
+{
+    // A 21st line before the separator already ends the load, so the terms
+    // start at line 22 at the latest.
+    return DateiLesen(pfad, FeldSeite + 1 + kapazitaet + 1);
 }
 
 void RaetselDateiLaden(const QString &pfad, Gitter &feld, SortierteListe &suchListe)
 {
-    RaetselLaden(DateiLesen(pfad), feld, suchListe);
+    RaetselLaden(RaetselDateiZeilen(pfad, suchListe.kapazitaet()), feld, suchListe);
 }

@@ -7,6 +7,7 @@
 #include "TextDatei.h"
 
 #include <QString>
+#include <functional>
 
 // The lines of a puzzle file: row k of the grid as line k + 1 (columns 0 to
 // 19, one byte each), the separator "%", then the terms in the given order.
@@ -20,14 +21,24 @@ void RaetselSpeichern(const QString &pfad, const Gitter &feld, const QList<QByte
 
 // Reads a puzzle from its lines. `suchListe` is emptied first. Every line
 // before the first line that is exactly "%" fills the next row with its
-// first 20 characters; rows that no line reaches keep what they held. Every
-// line after the separator becomes a term. Throws Fehler, leaving whatever
-// was copied by then:
+// first 20 characters; rows that no line reaches keep what they held. Then
+// `gitterGelesen` is called, if given (the window shows the grid there), and
+// every line after the separator becomes a term. Throws Fehler, leaving
+// whatever was copied by then:
 // - a grid line shorter than 20 characters: "Fehler bei Bereichsprüfung", at
 //   its first missing character, the characters before it already copied;
 // - a 21st grid line: "Fehler bei Bereichsprüfung", before any of it is copied;
-// - no separator: "Listenindex überschreitet das Maximum (0)".
-void RaetselLaden(const Zeilen &zeilen, Gitter &feld, SortierteListe &suchListe);
+// - no separator: "Listenindex überschreitet das Maximum (0)";
+// - more terms than the list takes: "Zeile kann nicht eingefügt werden", the
+//   grid read and the list holding the first terms up to its capacity.
+void RaetselLaden(const Zeilen &zeilen, Gitter &feld, SortierteListe &suchListe,
+                  const std::function<void()> &gitterGelesen = {});
+
+// The lines of a puzzle file, as many as a load into a list of `kapazitaet`
+// items can use: the grid lines, the separator and one term more than fit,
+// so that a huge file is not read whole. Throws Fehler with the open message
+// when the file cannot be read.
+Zeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet = ListenKapazitaet);
 
 // Reads the file first; a file that cannot be opened changes nothing.
 void RaetselDateiLaden(const QString &pfad, Gitter &feld, SortierteListe &suchListe);

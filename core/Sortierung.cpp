@@ -1,6 +1,7 @@
 #include "Sortierung.h"
 
 #include "Cp1252.h"
+#include "Fehler.h"
 
 #include <QCollatorSortKey>
 #include <algorithm>
@@ -65,8 +66,15 @@ void Sortierung::sortieren(QList<QByteArray> &liste) const
     liste = std::move(sortiert);
 }
 
+void SortierteListe::platzPruefen() const
+{
+    if (m_eintraege.size() >= m_kapazitaet)
+        throw Fehler(Meldung::zeileNichtEinfuegen());
+}
+
 qsizetype SortierteListe::add(const QByteArray &eintrag)
 {
+    platzPruefen();
     const qsizetype stelle = m_sortierung.einfuegePosition(m_eintraege, eintrag);
     m_eintraege.insert(stelle, eintrag);
     return stelle;
@@ -74,6 +82,11 @@ qsizetype SortierteListe::add(const QByteArray &eintrag)
 
 void SortierteListe::setzen(QList<QByteArray> eintraege)
 {
+    const bool zuViele = eintraege.size() > m_kapazitaet;
+    if (zuViele)
+        eintraege.resize(m_kapazitaet);
     m_sortierung.sortieren(eintraege);
     m_eintraege = std::move(eintraege);
+    if (zuViele)
+        platzPruefen();
 }

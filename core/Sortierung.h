@@ -31,13 +31,24 @@ private:
     QCollator m_collator;
 };
 
+// The most items one of the program's lists takes. A list of a million terms
+// loads in about two seconds and a quarter of a gigabyte; ten million, which
+// a 100 MB file of short lines holds, would take twenty seconds and over two
+// gigabytes before the window answered again.
+constexpr qsizetype ListenKapazitaet = qsizetype(1) << 20;
+
 // A list that keeps its items in that order, as the program's list boxes do.
 class SortierteListe
 {
 public:
-    explicit SortierteListe(const Sortierung &sortierung = Sortierung()) : m_sortierung(sortierung) {}
+    explicit SortierteListe(const Sortierung &sortierung = Sortierung(),
+                            qsizetype kapazitaet = ListenKapazitaet)
+        : m_sortierung(sortierung), m_kapazitaet(kapazitaet)
+    {
+    }
 
     qsizetype count() const { return m_eintraege.size(); }
+    qsizetype kapazitaet() const { return m_kapazitaet; }
     const QByteArray &at(qsizetype i) const { return m_eintraege.at(i); }
     const QList<QByteArray> &eintraege() const { return m_eintraege; }
 
@@ -46,13 +57,19 @@ public:
     {
         return m_sortierung.einfuegePosition(m_eintraege, eintrag);
     }
-    // Adds one item at its place; returns that place.
+    // Throws Fehler "Zeile kann nicht eingefügt werden" when the list is full.
+    void platzPruefen() const;
+    // Adds one item at its place; returns that place. A full list refuses it
+    // (see platzPruefen) and stays as it was.
     qsizetype add(const QByteArray &eintrag);
-    // Replaces all items by `eintraege`, sorted once.
+    // Replaces all items by `eintraege`, sorted once. Of more items than the
+    // list takes it keeps the first ones, as many as fit, sorted, and then
+    // refuses the next one (see platzPruefen).
     void setzen(QList<QByteArray> eintraege);
     void clear() { m_eintraege.clear(); }
 
 private:
     Sortierung m_sortierung;
+    qsizetype m_kapazitaet;
     QList<QByteArray> m_eintraege;
 };

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <cstring>
 
-Zeilen TextZeilen(const QByteArray &bytes)
+Zeilen TextZeilen(const QByteArray &bytes, qsizetype hoechstens)
 {
     const char *p = bytes.constData();
     const qsizetype ende = qstrnlen(p, size_t(bytes.size()));
@@ -14,6 +16,8 @@ Zeilen TextZeilen(const QByteArray &bytes)
     qsizetype anfang = 0;
     qsizetype i = 0;
     while (i < ende) {
+        if (zeilen.size() >= hoechstens)
+            return zeilen;
         const char c = p[i];
         if (c != '\r' && c != '\n') {
             ++i;
@@ -23,7 +27,7 @@ Zeilen TextZeilen(const QByteArray &bytes)
         i += (c == '\r' && i + 1 < ende && p[i + 1] == '\n') ? 2 : 1;
         anfang = i;
     }
-    if (anfang < ende)
+    if (anfang < ende && zeilen.size() < hoechstens)
         zeilen.append(QByteArray(p + anfang, ende - anfang));
     return zeilen;
 }
@@ -46,20 +50,59 @@ namespace {
 QString vollerPfad(const QString &pfad) { return QFileInfo(pfad).absoluteFilePath(); }
 } // namespace
 
+void ZumLesenOeffnen(QFile &datei)
+{
+    const QFileInfo info(datei.fileName());
+    if (info.isDir())
+        throw Fehler(Meldung::dateiNichtOeffnen(info.absoluteFilePath(), QStringLiteral("Ist ein Verzeichnis")));
+    if (info.exists() && !info.isFile())
+        throw Fehler(Meldung::dateiNichtOeffnen(info.absoluteFilePath(), QStringLiteral("Keine gewöhnliche Datei")));
+    if (!datei.open(QIODevice::ReadOnly))
+        throw Fehler(Meldung::dateiNichtOeffnen(info.absoluteFilePath(), datei.errorString()));
+}
+
 QByteArray DateiInhalt(const QString &pfad)
 {
     QFile datei(pfad);
-    if (QFileInfo(pfad).isDir())
-        throw Fehler(Meldung::dateiNichtOeffnen(vollerPfad(pfad), QStringLiteral("Ist ein Verzeichnis")));
-    if (!datei.open(QIODevice::ReadOnly))
-        throw Fehler(Meldung::dateiNichtOeffnen(vollerPfad(pfad), datei.errorString()));
+    ZumLesenOeffnen(datei);
     QByteArray inhalt = datei.readAll();
     if (datei.error() != QFileDevice::NoError)
         throw Fehler(Meldung::dateiNichtOeffnen(vollerPfad(pfad), datei.errorString()));
     return inhalt;
 }
 
-Zeilen DateiLesen(const QString &pfad) { return TextZeilen(DateiInhalt(pfad)); }
+Zeilen DateiLesen(const QString &pfad, qsizetype hoechstens)
+{
+    QFile datei(pfad);
+    ZumLesenOeffnen(datei);
+    // Read in blocks until the end of the file, its first byte 0, or enough
+    // line ends: every line but the last ends in one or two line-end bytes,
+    // so 2 × n of them close at least n lines.
+    constexpr qsizetype Block = qsizetype(1) << 20;
+    QByteArray text;
+    qsizetype zeilenenden = 0;
+    for (;;) {
+        const qsizetype bisher = text.size();
+        if (text.capacity() < bisher + Block)
+            text.reserve(std::max(2 * text.capacity(), bisher + Block));
+        text.resize(bisher + Block);
+        const qint64 gelesen = datei.read(text.data() + bisher, Block);
+        if (gelesen < 0)
+            throw Fehler(Meldung::dateiNichtOeffnen(vollerPfad(pfad), datei.errorString()));
+        text.resize(bisher + qsizetype(gelesen));
+        if (gelesen == 0)
+            break;
+        const char *neu = text.constData() + bisher;
+        if (const void *null = std::memchr(neu, 0, size_t(gelesen))) {
+            text.truncate(static_cast<const char *>(null) - text.constData());
+            break;
+        }
+        zeilenenden += std::count_if(neu, neu + gelesen, [](char c) { return c == '\r' || c == '\n'; });
+        if (zeilenenden / 2 >= hoechstens)
+            break;
+    }
+    return TextZeilen(text, hoechstens);
+}
 
 void DateiSchreiben(const QString &pfad, const Zeilen &zeilen)
 {

@@ -1,0 +1,60 @@
+// Fuzz target for the editor's saved form: every line in capital letters,
+// without spaces, sorted, none lost. The capital letters are checked against
+// Qt's own case mapping of the code page, not against the program's table.
+#include "Begriffsliste.h"
+#include "Cp1252.h"
+#include "Pruefen.h"
+
+#include <algorithm>
+
+namespace {
+
+// The byte's capital in Windows-1252 by Unicode's mapping, or the byte itself
+// where the capital lies outside the code page (ß, µ, ƒ) or there is none.
+char grossNachUnicode(char byte)
+{
+    const QChar zeichen = zeichenAusCp1252(byte);
+    const QChar gross = zeichen.toUpper();
+    if (gross == zeichen)
+        return byte;
+    const QByteArray zurueck = nachCp1252(QString(gross));
+    return zurueck == "?" ? byte : zurueck.at(0);
+}
+
+QByteArray modellNormalform(const QByteArray &zeile)
+{
+    QByteArray form;
+    for (char c : zeile)
+        if (c != ' ')
+            form += grossNachUnicode(c);
+    return form;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
+{
+    const Zeilen zeilen = TextZeilen(alsBytes(daten, groesse));
+    const Sortierung &sortierung = deutscheSortierung();
+    const Zeilen geordnet = BegriffslisteOrdnen(zeilen, sortierung);
+
+    pruefen(geordnet.size() == zeilen.size(), "keine Zeile verloren");
+    for (const QByteArray &zeile : geordnet)
+        for (char c : zeile) {
+            pruefen(c != ' ', "kein Leerzeichen");
+            pruefen(grossNachUnicode(c) == c, "kein Zeichen mit Grossbuchstaben-Partner");
+        }
+    for (qsizetype i = 1; i < geordnet.size(); ++i)
+        pruefen(sortierung.vergleichen(geordnet.at(i - 1), geordnet.at(i)) <= 0, "aufsteigend sortiert");
+    for (qsizetype i = 1; i < geordnet.size(); ++i)
+        pruefen(!geordnet.at(i).isEmpty() || geordnet.at(i - 1).isEmpty(), "leere Zeilen zuerst");
+
+    QList<QByteArray> erwartet;
+    for (const QByteArray &zeile : zeilen)
+        erwartet.append(modellNormalform(zeile));
+    QList<QByteArray> bekommen = geordnet;
+    std::sort(erwartet.begin(), erwartet.end());
+    std::sort(bekommen.begin(), bekommen.end());
+    pruefen(erwartet == bekommen, "jede Zeile in Normalform, keine andere");
+    return 0;
+}

@@ -1,0 +1,116 @@
+// Fuzz target for loading a puzzle file. Any bytes either load or end with
+// one of the three messages of a malformed file, leaving exactly what a
+// model of the rules, written here, says was copied by then. A puzzle made
+// from the input and saved loads back to the same cells and terms.
+#include "Fehler.h"
+#include "Pruefen.h"
+#include "Raetseldatei.h"
+
+#include <algorithm>
+
+namespace {
+
+// A grid that is not empty, so that rows a file leaves alone can be told.
+Gitter vorbelegt()
+{
+    Gitter feld;
+    for (int i = 0; i < FeldZellen; ++i)
+        feld.zellen[size_t(i)] = char('a' + i % 26);
+    return feld;
+}
+
+void beliebigeBytes(const QByteArray &bytes)
+{
+    const Zeilen zeilen = TextZeilen(bytes);
+
+    // What the rules say: row k takes the first 20 characters of line k
+    // until the first line "%"; a short line stops at its first missing
+    // character, a 21st grid line before any of it, the end of the text
+    // without a separator with the list index message.
+    Gitter erwartetFeld = vorbelegt();
+    QString erwarteteMeldung;
+    qsizetype trenner = -1;
+    for (qsizetype k = 0;; ++k) {
+        if (k == zeilen.size()) {
+            erwarteteMeldung = Meldung::listenindex(0);
+            break;
+        }
+        if (zeilen.at(k) == "%") {
+            trenner = k;
+            break;
+        }
+        if (k == FeldSeite) {
+            erwarteteMeldung = Meldung::bereichspruefung();
+            break;
+        }
+        const QByteArray &zeile = zeilen.at(k);
+        for (int spalte = 0; spalte < std::min<qsizetype>(zeile.size(), FeldSeite); ++spalte)
+            erwartetFeld(spalte, int(k)) = zeile.at(spalte);
+        if (zeile.size() < FeldSeite) {
+            erwarteteMeldung = Meldung::bereichspruefung();
+            break;
+        }
+    }
+
+    Gitter feld = vorbelegt();
+    SortierteListe liste(deutscheSortierung());
+    liste.add("ALT");
+    bool gitterGezeigt = false;
+    QString meldung;
+    try {
+        RaetselLaden(zeilen, feld, liste, [&] { gitterGezeigt = true; });
+    } catch (const Fehler &f) {
+        meldung = f.meldung();
+    }
+    pruefen(meldung == erwarteteMeldung, "Meldung wie nach den Regeln");
+    pruefen(feld == erwartetFeld, "Gitter wie nach den Regeln");
+    pruefen(gitterGezeigt == (trenner >= 0), "Gitter gezeigt genau nach einem Trenner");
+    if (trenner < 0) {
+        pruefen(liste.count() == 0, "Suchliste nach Fehler leer");
+        return;
+    }
+    SortierteListe erwartet(deutscheSortierung());
+    erwartet.setzen(zeilen.mid(trenner + 1));
+    pruefen(liste.eintraege() == erwartet.eintraege(), "Begriffe nach dem Trenner, sortiert");
+}
+
+// A puzzle as the program can hold one: cells are any byte but CR and LF
+// (no term carries those), code 0 included, which is saved as "."; terms are
+// the lines of the rest of the input.
+void rundreise(const QByteArray &bytes)
+{
+    Gitter feld;
+    for (int i = 0; i < FeldZellen && i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        feld.zellen[size_t(i)] = (c == '\r' || c == '\n') ? LeereZelle : c;
+    }
+    SortierteListe suchListe(deutscheSortierung());
+    suchListe.setzen(TextZeilen(bytes.mid(FeldZellen)));
+
+    const QByteArray datei = TextAusZeilen(RaetselZeilen(feld, suchListe.eintraege()));
+    Gitter geladen;
+    SortierteListe geladeneListe(deutscheSortierung());
+    RaetselLaden(TextZeilen(datei), geladen, geladeneListe);
+
+    for (int i = 0; i < FeldZellen; ++i) {
+        const char vorher = feld.zellen[size_t(i)];
+        pruefen(geladen.zellen[size_t(i)] == (vorher == '\0' ? LeereZelle : vorher), "Zelle zurueckgelesen");
+    }
+    pruefen(geladeneListe.eintraege() == suchListe.eintraege(), "Begriffe zurueckgelesen");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
+{
+    if (groesse == 0)
+        return 0;
+    // The first byte chooses the property: even for any bytes as a file,
+    // odd for the round trip of a saved puzzle.
+    const QByteArray rest = alsBytes(daten + 1, groesse - 1);
+    if (daten[0] % 2 == 0)
+        beliebigeBytes(rest);
+    else
+        rundreise(rest);
+    return 0;
+}
