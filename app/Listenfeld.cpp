@@ -11,8 +11,12 @@ QVariant Begriffsmodell::data(const QModelIndex &index, int rolle) const
 {
     if (!index.isValid() || index.row() >= m_liste.count())
         return {};
+    // A row 145 pixels wide shows a few dozen characters at most. Handing the
+    // view a whole term of ten million characters would have it lay out all
+    // of them at every repaint: seconds and hundreds of megabytes.
+    constexpr qsizetype AnzeigeZeichen = 256;
     if (rolle == Qt::DisplayRole)
-        return ausCp1252(m_liste.at(index.row()));
+        return ausCp1252(m_liste.at(index.row()).left(AnzeigeZeichen));
     return {};
 }
 

@@ -110,6 +110,11 @@ void DateiSchreiben(const QString &pfad, const Zeilen &zeilen)
     if (!datei.open(QIODevice::WriteOnly))
         throw Fehler(Meldung::dateiNichtErstellen(vollerPfad(pfad), datei.errorString()));
     const QByteArray text = TextAusZeilen(zeilen);
-    if (datei.write(text) != text.size() || !datei.commit())
+    // A short text waits in the write buffer until the file is closed, and
+    // QSaveFile::commit() does not notice when writing it out fails there
+    // (a full disk): it would put a truncated file in place of the old one.
+    // Flushing first brings that failure to light; the temporary file is then
+    // thrown away and the old file stays.
+    if (datei.write(text) != text.size() || !datei.flush() || !datei.commit())
         throw Fehler(Meldung::streamSchreibfehler());
 }

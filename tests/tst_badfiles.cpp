@@ -1,0 +1,745 @@
+// Files a user can choose that are huge, random, unreadable or vanish, and
+// file systems that are full or read-only: the main window and the editor
+// load them or say why not with one of the program's messages, keep the state
+// each command promises, and go on working afterwards.
+#include "BoeseDateien.h"
+#include "DizevezeRudezavud.h"
+#include "SkriptDialoge.h"
+#include "WortEditor.h"
+
+#include "Befehl.h"
+#include "Begriffsliste.h"
+#include "Cp1252.h"
+#include "Fehler.h"
+#include "Raetseldatei.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace BoeseDateien;
+
+namespace {
+
+// Scripted dialogs that can remove the chosen file right after the dialog
+// closed, before the command reads it.
+class Dialogskript : public SkriptDialoge
+{
+public:
+    bool entfernen = false;
+    bool oeffnen(QWidget *fenster, Dateiwahl &wahl) override
+    {
+        const bool gewaehlt = SkriptDialoge::oeffnen(fenster, wahl);
+        if (gewaehlt && entfernen)
+            QFile::remove(wahl.dateiName);
+        return gewaehlt;
+    }
+};
+
+QList<QByteArray> eintraege(const Listenfeld *liste) { return liste->eintraege().eintraege(); }
+
+QList<int> marken(const Listenfeld *liste)
+{
+    QList<int> m;
+    for (int i = 0; i < liste->count(); ++i)
+        if (liste->markiert(i))
+            m << i;
+    return m;
+}
+
+// Everything of the main window that a failed command may or may not touch.
+struct Fensterzustand
+{
+    QList<QByteArray> datListe;
+    QList<int> marken;
+    QList<QByteArray> suchListe;
+    Gitter feld;
+    QStringList zellen;
+    QString labelB;
+    QString labelS;
+};
+
+Fensterzustand zustand(const TWortfang &w)
+{
+    Fensterzustand z{eintraege(w.DatListe), marken(w.DatListe), eintraege(w.SuchListe), w.raetsel().Feld,
+                     {}, w.LabelB->text(), w.LabelS->text()};
+    for (int spalte = 0; spalte < FeldSeite; ++spalte)
+        for (int zeile = 0; zeile < FeldSeite; ++zeile)
+            z.zellen << w.Ausgabe->zellText(spalte, zeile);
+    return z;
+}
+
+void gleicherZustand(const Fensterzustand &ist, const Fensterzustand &soll)
+{
+    QCOMPARE(ist.datListe, soll.datListe);
+    QCOMPARE(ist.marken, soll.marken);
+    QCOMPARE(ist.suchListe, soll.suchListe);
+    QVERIFY(ist.feld == soll.feld);
+    QCOMPARE(ist.zellen, soll.zellen);
+    QCOMPARE(ist.labelB, soll.labelB);
+    QCOMPARE(ist.labelS, soll.labelS);
+}
+
+// The items sorted bytewise, to compare lists as multisets.
+QList<QByteArray> bytewise(QList<QByteArray> liste)
+{
+    std::sort(liste.begin(), liste.end());
+    return liste;
+}
+
+QString oeffnenAnfang(const QString &pfad)
+{
+    return QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(QFileInfo(pfad).absoluteFilePath());
+}
+
+const QString zeileNichtEinfuegen = QStringLiteral("Zeile kann nicht eingefügt werden.");
+
+// Twenty grid lines of 20 letters, the separator and the terms.
+QByteArray raetselText(const QList<QByteArray> &begriffe)
+{
+    QList<QByteArray> zeilen;
+    for (int i = 0; i < FeldSeite; ++i)
+        zeilen.append(QByteArray(1, char('A' + i)) + QByteArray("bcdefghijklmnopqrs") + char('A' + i));
+    zeilen.append("%");
+    zeilen.append(begriffe);
+    return TextAusZeilen(zeilen);
+}
+
+// The kinds of file that cannot be read, made in `ordner`; an empty path
+// with the reason in `warum` where the machine cannot offer one. Every name
+// carries an extension, so the dialog adds none, as with a file picked from
+// its list; a device or a kernel setting is reached through a link.
+QString unlesbar(const QString &art, const QTemporaryDir &ordner, std::unique_ptr<LeitungOhneSchreiber> &leitung,
+                 QString &warum)
+{
+    const auto verweis = [&](const QString &ziel) {
+        const QString pfad = ordner.filePath(QStringLiteral("verweis.txt"));
+        return !ziel.isEmpty() && QFile::link(ziel, pfad) ? pfad : QString();
+    };
+    if (art == "Ordner") {
+        const QString pfad = ordner.filePath(QStringLiteral("ordner.txt"));
+        return QDir().mkpath(pfad) ? pfad : QString();
+    }
+    if (art == "Leitung") {
+        const QString pfad = ordner.filePath(QStringLiteral("leitung.txt"));
+        leitung = std::make_unique<LeitungOhneSchreiber>(pfad);
+        return leitung->angelegt() ? pfad : QString();
+    }
+    if (art == "Geraet")
+        return verweis(QStringLiteral("/dev/zero"));
+    if (art == "ohne Leserecht")
+        return verweis(ohneLeserecht(ordner, warum));
+    // "entfernt": the file exists until the dialog closes.
+    const QString pfad = ordner.filePath(QStringLiteral("gleich-weg.txt"));
+    return schreiben(pfad, "WEG\r\n") ? pfad : QString();
+}
+
+// What the system says for each kind, after the file's path.
+QString grund(const QString &art)
+{
+    if (art == "Ordner")
+        return QStringLiteral("Ist ein Verzeichnis.");
+    if (art == "Leitung" || art == "Geraet")
+        return QStringLiteral("Keine gewöhnliche Datei.");
+    if (art == "ohne Leserecht")
+        return qt_error_string(EACCES) + QLatin1Char('.');
+    return qt_error_string(ENOENT) + QLatin1Char('.');
+}
+
+void unlesbareArten()
+{
+    QTest::addColumn<QString>("art");
+    for (const char *art : {"Ordner", "Leitung", "Geraet", "ohne Leserecht", "entfernt"})
+        QTest::newRow(art) << QString::fromLatin1(art);
+}
+
+} // namespace
+
+class TstBadfiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void begriffeLaden_data();
+    void begriffeLaden();
+    void begriffeUnlesbar_data();
+    void begriffeUnlesbar();
+    void begriffeUeberKapazitaet();
+
+    void raetselLaden_data();
+    void raetselLaden();
+    void raetselZufall_data();
+    void raetselZufall();
+    void raetselUnlesbar_data();
+    void raetselUnlesbar();
+    void raetselUeberKapazitaet();
+    void raetselSpeichernVoll();
+    void raetselSpeichernNurLesen();
+
+    void editorLaden_data();
+    void editorLaden();
+    void editorUnlesbar_data();
+    void editorUnlesbar();
+    void editorSpeichernVoll();
+    void editorSpeichernNurLesen();
+
+private:
+    // A window with a puzzle on screen: terms loaded, one hidden, one marked.
+    void puzzleVorbereiten();
+    // Loads a small list through the menu and checks that it arrives.
+    void nochBrauchbar();
+    // A full file system with an earlier file `name` in it; its folder, or ""
+    // when this machine gives none.
+    QString volleOrdnerMitAlterDatei(const QString &name, const QByteArray &alt);
+
+    QTemporaryDir *m_ordner = nullptr;
+    Dialogskript *m_dialoge = nullptr;
+    Zufallsgenerator *m_zufall = nullptr;
+    TWortfang *m_w = nullptr;
+    std::unique_ptr<KleinesDateisystem> m_dateisystem;
+};
+
+void TstBadfiles::init()
+{
+    m_ordner = new QTemporaryDir;
+    QVERIFY(m_ordner->isValid());
+    m_dialoge = new Dialogskript;
+    m_zufall = new Zufallsgenerator(20261215);
+    m_w = new TWortfang(*m_dialoge, m_zufall);
+}
+
+void TstBadfiles::cleanup()
+{
+    delete m_w;
+    delete m_zufall;
+    delete m_dialoge;
+    m_dateisystem.reset();
+    delete m_ordner;
+}
+
+void TstBadfiles::puzzleVorbereiten()
+{
+    const QString pfad = m_ordner->filePath(QStringLiteral("vorher.txt"));
+    QVERIFY(schreiben(pfad, "EINS\r\nZWEI\r\nDREI\r\n"));
+    m_dialoge->dateien << pfad;
+    m_w->Oeffnen->trigger();
+    m_w->DatListe->setMarkiert(0, true);
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    m_w->DatListe->setMarkiert(1, true);
+    QCOMPARE(eintraege(m_w->SuchListe), QList<QByteArray>{"DREI"});
+    QCOMPARE(marken(m_w->DatListe), (QList<int>{0, 1}));
+    m_dialoge->meldungen.clear();
+}
+
+void TstBadfiles::nochBrauchbar()
+{
+    const QString pfad = m_ordner->filePath(QStringLiteral("danach.txt"));
+    QVERIFY(schreiben(pfad, "BIRNE\r\nAPFEL\r\n"));
+    m_dialoge->entfernen = false;
+    m_dialoge->meldungen.clear();
+    m_dialoge->dateien = {pfad};
+    m_w->Oeffnen->trigger();
+    QCOMPARE(m_dialoge->meldungen.size(), 0);
+    QCOMPARE(eintraege(m_w->DatListe), (QList<QByteArray>{"APFEL", "BIRNE"}));
+    QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - 2"));
+    QCOMPARE(m_w->Ausgabe->zellText(4, 4), QStringLiteral("."));
+}
+
+// Term lists that load: the list holds exactly the file's lines, sorted, and
+// the window draws them.
+void TstBadfiles::begriffeLaden_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<qsizetype>("zeilen");  // lines of `zeichen` letters, when there is no `inhalt`
+    QTest::addColumn<int>("zeichen");
+
+    QTest::newRow("100 MiB, so viele Zeilen wie die Liste nimmt") << QByteArray() << ListenKapazitaet << 98;
+    QTest::newRow("Zufallsbytes") << zufallsBytes(1 << 20, 1, false) << qsizetype(0) << 0;
+    QTest::newRow("Zufallsbytes ohne Null") << zufallsBytes(1 << 20, 2, true) << qsizetype(0) << 0;
+    QTest::newRow("eine Zeile von 10 MiB")
+        << QByteArray("KURZ\r\n") + QByteArray(10 << 20, 'W') + QByteArray("\r\nENDE\r\n") << qsizetype(0) << 0;
+    QTest::newRow("10 MiB ohne Zeilenende") << QByteArray(10 << 20, 'L') << qsizetype(0) << 0;
+}
+
+void TstBadfiles::begriffeLaden()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(qsizetype, zeilen);
+    QFETCH(int, zeichen);
+    const QString pfad = m_ordner->filePath(QStringLiteral("begriffe.txt"));
+    if (zeilen > 0)
+        QVERIFY(zeilenDatei(pfad, zeilen, zeichen));
+    else
+        QVERIFY(schreiben(pfad, inhalt));
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+
+    m_dialoge->dateien << pfad;
+    m_w->Oeffnen->trigger();
+    m_w->grab(); // draws the lists with whatever they now hold
+
+    QCOMPARE(m_dialoge->meldungen.size(), 0);
+    const QList<QByteArray> erwartet = TextZeilen(DateiInhalt(pfad));
+    QCOMPARE(m_w->DatListe->count(), erwartet.size());
+    QVERIFY(bytewise(eintraege(m_w->DatListe)) == bytewise(erwartet));
+    const Sortierung sortierung;
+    const QList<QByteArray> liste = eintraege(m_w->DatListe);
+    for (qsizetype i = 1; i < liste.size(); ++i)
+        QVERIFY2(sortierung.vergleichen(liste.at(i - 1), liste.at(i)) <= 0, qPrintable(QString::number(i)));
+    QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - %1").arg(erwartet.size()));
+    // A row shows its term, or of a very long one the beginning: a row 145
+    // pixels wide has no room for more, and laying out millions of
+    // characters would stall every repaint.
+    for (qsizetype i = 0; i < liste.size(); i += 1 + liste.size() / 1000) {
+        const QString gezeigt = m_w->DatListe->model()->index(int(i), 0).data().toString();
+        const QString begriff = ausCp1252(liste.at(i));
+        if (begriff.size() <= 100)
+            QCOMPARE(gezeigt, begriff);
+        else
+            QVERIFY(gezeigt.size() >= 100 && gezeigt.size() <= 1000 && begriff.startsWith(gezeigt));
+    }
+    QFile::remove(pfad);
+    nochBrauchbar();
+}
+
+// A file that cannot be read changes nothing: list, marks, puzzle, labels.
+void TstBadfiles::begriffeUnlesbar_data() { unlesbareArten(); }
+
+void TstBadfiles::begriffeUnlesbar()
+{
+    QFETCH(QString, art);
+    puzzleVorbereiten();
+    const Fensterzustand vorher = zustand(*m_w);
+    std::unique_ptr<LeitungOhneSchreiber> leitung;
+    QString warum;
+    const QString pfad = unlesbar(art, *m_ordner, leitung, warum);
+    if (pfad.isEmpty())
+        QSKIP(qPrintable(warum));
+    m_dialoge->entfernen = art == "entfernt";
+    m_dialoge->dateien << pfad;
+
+    m_w->Oeffnen->trigger();
+
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    QCOMPARE(m_dialoge->meldungen.first().titel, anwendungsTitel());
+    QCOMPARE(m_dialoge->meldungen.first().text, oeffnenAnfang(pfad) + grund(art));
+    gleicherZustand(zustand(*m_w), vorher);
+    nochBrauchbar();
+}
+
+// 100 MiB of short lines, ten times what the list takes: the list keeps the
+// first lines up to its capacity, unmarked, and refuses the next; the puzzle
+// and the labels stay.
+void TstBadfiles::begriffeUeberKapazitaet()
+{
+    puzzleVorbereiten();
+    const Fensterzustand vorher = zustand(*m_w);
+    const QString pfad = m_ordner->filePath(QStringLiteral("riesig.txt"));
+    const qsizetype zeilen = (qsizetype(100) << 20) / 10;
+    QVERIFY(zeilenDatei(pfad, zeilen, 8));
+    QCOMPARE(QFileInfo(pfad).size(), qint64(100) << 20);
+
+    m_dialoge->dateien << pfad;
+    m_w->Oeffnen->trigger();
+
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    QCOMPARE(m_dialoge->meldungen.first().text, zeileNichtEinfuegen);
+    QCOMPARE(m_w->DatListe->count(), ListenKapazitaet);
+    QCOMPARE(marken(m_w->DatListe), QList<int>{});
+    const QList<QByteArray> ersteZeilen = DateiLesen(pfad, ListenKapazitaet);
+    QVERIFY(bytewise(eintraege(m_w->DatListe)) == bytewise(ersteZeilen));
+    Fensterzustand nachher = zustand(*m_w);
+    nachher.datListe = vorher.datListe;
+    nachher.marken = vorher.marken;
+    gleicherZustand(nachher, vorher);
+    QFile::remove(pfad);
+    nochBrauchbar();
+}
+
+// Puzzle files that load: grid lines past 20 characters are cut, any number
+// of terms up to the list's capacity, of any length.
+void TstBadfiles::raetselLaden_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<int>("begriffe");
+
+    QList<QByteArray> zehntausend;
+    for (int i = 0; i < 10000; ++i)
+        zehntausend.append("BEGRIFF" + QByteArray::number(i));
+    QTest::newRow("10000 Begriffe") << raetselText(zehntausend) << 10000;
+    QTest::newRow("Begriff von 10 MiB") << raetselText({QByteArray(10 << 20, 'B'), "KURZ"}) << 2;
+    QByteArray langeGitterzeile = raetselText({"HAUS"});
+    langeGitterzeile.insert(20, QByteArray(10 << 20, 'G'));
+    QTest::newRow("Gitterzeile von 10 MiB") << langeGitterzeile << 1;
+}
+
+void TstBadfiles::raetselLaden()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(int, begriffe);
+    puzzleVorbereiten();
+    const QString pfad = m_ordner->filePath(QStringLiteral("gross.wfg"));
+    QVERIFY(schreiben(pfad, inhalt));
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+
+    m_dialoge->dateien << pfad;
+    m_w->LadenS->trigger();
+    m_w->grab();
+
+    QCOMPARE(m_dialoge->meldungen.size(), 0);
+    const QList<QByteArray> zeilen = TextZeilen(inhalt);
+    QCOMPARE(m_w->SuchListe->count(), begriffe);
+    QVERIFY(bytewise(eintraege(m_w->SuchListe)) == bytewise(zeilen.mid(21)));
+    for (int zeile = 0; zeile < FeldSeite; ++zeile)
+        for (int spalte = 0; spalte < FeldSeite; ++spalte) {
+            QCOMPARE(m_w->raetsel().Feld(spalte, zeile), zeilen.at(zeile).at(spalte));
+            QCOMPARE(m_w->Ausgabe->zellText(spalte, zeile), QString(QChar::fromLatin1(zeilen.at(zeile).at(spalte))));
+        }
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - %1").arg(begriffe));
+    QCOMPARE(m_w->DatListe->count(), 0);
+    QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe"));
+    nochBrauchbar();
+}
+
+// Random bytes as a puzzle file: they load, or the load ends with one of the
+// three messages of a malformed file, and the window keeps working.
+void TstBadfiles::raetselZufall_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    for (quint32 saat = 1; saat <= 4; ++saat) {
+        QTest::addRow("Zufall %u", saat) << zufallsBytes(1 << 20, saat, false);
+        QTest::addRow("Zufall ohne Null %u", saat) << zufallsBytes(1 << 20, saat, true);
+    }
+    // Random letters in lines of 20 to 29, the shape of a puzzle.
+    Zufallsgenerator zufall(9);
+    QByteArray aehnlich;
+    for (int zeile = 0; zeile < 40; ++zeile) {
+        for (int i = 20 + zufall.Random(10); i > 0; --i)
+            aehnlich += char('A' + zufall.Random(26));
+        aehnlich += zeile == 19 ? "\r\n%\r\n" : "\r\n";
+    }
+    QTest::newRow("Zufallsbuchstaben in Zeilen") << aehnlich;
+}
+
+void TstBadfiles::raetselZufall()
+{
+    QFETCH(QByteArray, inhalt);
+    puzzleVorbereiten();
+    const QString pfad = m_ordner->filePath(QStringLiteral("zufall.wfg"));
+    QVERIFY(schreiben(pfad, inhalt));
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+
+    // The core's own load of the same lines, on the same grid, says what the
+    // window must hold afterwards.
+    Gitter erwartetFeld = m_w->raetsel().Feld;
+    SortierteListe erwartetListe;
+    QString erwartet;
+    try {
+        RaetselLaden(TextZeilen(inhalt), erwartetFeld, erwartetListe);
+    } catch (const Fehler &f) {
+        erwartet = mitSchlusspunkt(f.meldung());
+    }
+
+    m_dialoge->dateien << pfad;
+    m_w->LadenS->trigger();
+    m_w->grab();
+
+    QVERIFY(m_w->raetsel().Feld == erwartetFeld);
+    QCOMPARE(eintraege(m_w->SuchListe), erwartetListe.eintraege());
+    if (erwartet.isEmpty()) {
+        QCOMPARE(m_dialoge->meldungen.size(), 0);
+        QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - %1").arg(erwartetListe.count()));
+        QCOMPARE(m_w->DatListe->count(), 0);
+    } else {
+        const QStringList erlaubt{QStringLiteral("Fehler bei Bereichsprüfung."),
+                                  QStringLiteral("Listenindex überschreitet das Maximum (0)")};
+        QVERIFY2(erlaubt.contains(erwartet), qPrintable(erwartet));
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QCOMPARE(m_dialoge->meldungen.first().text, erwartet);
+        QCOMPARE(m_w->DatListe->count(), 3);
+    }
+    nochBrauchbar();
+}
+
+void TstBadfiles::raetselUnlesbar_data() { unlesbareArten(); }
+
+void TstBadfiles::raetselUnlesbar()
+{
+    QFETCH(QString, art);
+    puzzleVorbereiten();
+    const Fensterzustand vorher = zustand(*m_w);
+    std::unique_ptr<LeitungOhneSchreiber> leitung;
+    QString warum;
+    const QString pfad = unlesbar(art, *m_ordner, leitung, warum);
+    if (pfad.isEmpty())
+        QSKIP(qPrintable(warum));
+    m_dialoge->entfernen = art == "entfernt";
+    m_dialoge->dateien << pfad;
+
+    m_w->LadenS->trigger();
+
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    QCOMPARE(m_dialoge->meldungen.first().text, oeffnenAnfang(pfad) + grund(art));
+    gleicherZustand(zustand(*m_w), vorher);
+    nochBrauchbar();
+}
+
+// A puzzle file with more terms than the list takes: the grid is read and
+// shown, the list keeps the first terms up to its capacity and refuses the
+// next; the term list and both labels stay as they were.
+void TstBadfiles::raetselUeberKapazitaet()
+{
+    puzzleVorbereiten();
+    const Fensterzustand vorher = zustand(*m_w);
+    const QString pfad = m_ordner->filePath(QStringLiteral("riesig.wfg"));
+    const QString begriffePfad = m_ordner->filePath(QStringLiteral("begriffe.txt"));
+    QVERIFY(zeilenDatei(begriffePfad, ListenKapazitaet + 5, 6));
+    QByteArray text = raetselText({});
+    text += DateiInhalt(begriffePfad);
+    QFile::remove(begriffePfad);
+    QVERIFY(schreiben(pfad, text));
+
+    m_dialoge->dateien << pfad;
+    m_w->LadenS->trigger();
+
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    QCOMPARE(m_dialoge->meldungen.first().text, zeileNichtEinfuegen);
+    QCOMPARE(m_w->SuchListe->count(), ListenKapazitaet);
+    QCOMPARE(m_w->raetsel().Feld(0, 0), 'A');
+    QCOMPARE(m_w->raetsel().Feld(19, 19), 'T');
+    QCOMPARE(m_w->Ausgabe->zellText(19, 19), QStringLiteral("T"));
+    QCOMPARE(m_w->Ausgabe->zellText(5, 0), QStringLiteral("f"));
+    QCOMPARE(eintraege(m_w->DatListe), vorher.datListe);
+    QCOMPARE(m_w->LabelB->text(), vorher.labelB);
+    QCOMPARE(m_w->LabelS->text(), vorher.labelS);
+    QFile::remove(pfad);
+    nochBrauchbar();
+}
+
+QString TstBadfiles::volleOrdnerMitAlterDatei(const QString &name, const QByteArray &alt)
+{
+    const QString ordner = m_ordner->filePath(QStringLiteral("voll"));
+    if (!QDir().mkpath(ordner))
+        return {};
+    m_dateisystem = std::make_unique<KleinesDateisystem>(ordner, 64);
+    if (!m_dateisystem->eingehaengt())
+        return {};
+    if (!schreiben(QDir(ordner).filePath(name), alt) || !m_dateisystem->fuellen())
+        return {};
+    return ordner;
+}
+
+// Saving where the disk is full: a small file system of its own where this
+// machine lets the test mount one, else a file size limit that stops the
+// write after a few bytes. Either way the earlier file stays as it was.
+void TstBadfiles::raetselSpeichernVoll()
+{
+    puzzleVorbereiten();
+    const QByteArray alt = "ALTES RAETSEL\r\n";
+    QString ordner = volleOrdnerMitAlterDatei(QStringLiteral("alt.wfg"), alt);
+    const bool eingehaengt = !ordner.isEmpty();
+    if (!eingehaengt) {
+        ordner = m_ordner->filePath(QStringLiteral("begrenzt"));
+        QVERIFY(QDir().mkpath(ordner));
+        QVERIFY(schreiben(QDir(ordner).filePath(QStringLiteral("alt.wfg")), alt));
+    }
+    const QString pfad = QDir(ordner).filePath(QStringLiteral("alt.wfg"));
+    const QStringList dateienVorher = QDir(ordner).entryList(QDir::Files | QDir::Hidden);
+    m_dialoge->dateien << pfad;
+
+    rlimit vorher{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+    if (!eingehaengt) {
+        rlimit grenze = vorher;
+        grenze.rlim_cur = 100;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &grenze), 0);
+    }
+    m_w->SpeichernS->trigger();
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signalVorher);
+
+    QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Stream-Schreibfehler."));
+    QCOMPARE(DateiInhalt(pfad), alt);
+    QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), dateienVorher);
+    nochBrauchbar();
+}
+
+// Saving into a folder that cannot be written: a file system mounted
+// read-only, or for an ordinary user a folder without write permission.
+void TstBadfiles::raetselSpeichernNurLesen()
+{
+    puzzleVorbereiten();
+    const QString ordner = m_ordner->filePath(QStringLiteral("nurlesen"));
+    QVERIFY(QDir().mkpath(ordner));
+    const QString pfad = QDir(ordner).filePath(QStringLiteral("alt.wfg"));
+    const QByteArray alt = "ALTES RAETSEL\r\n";
+    if (::geteuid() == 0) {
+        m_dateisystem = std::make_unique<KleinesDateisystem>(ordner, 64);
+        if (!m_dateisystem->eingehaengt())
+            QSKIP("root darf hier kein Dateisystem einhängen");
+        QVERIFY(schreiben(pfad, alt));
+        QVERIFY(m_dateisystem->nurLesen());
+    } else {
+        QVERIFY(schreiben(pfad, alt));
+        QVERIFY(QFile::setPermissions(ordner, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    m_dialoge->dateien << pfad;
+
+    m_w->SpeichernS->trigger();
+    QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    const QString text = m_dialoge->letzterText();
+    QVERIFY2(text.startsWith(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ").arg(pfad)), qPrintable(text));
+    QCOMPARE(DateiInhalt(pfad), alt);
+    QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList{"alt.wfg"});
+    nochBrauchbar();
+}
+
+// The editor takes what fits its memo and refuses the rest with the memo's
+// message; label and memo then stay as they were.
+void TstBadfiles::editorLaden_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<qsizetype>("zeilen");
+    QTest::addColumn<QString>("meldung");
+
+    const QString memoVoll = QStringLiteral("Text überschreitet Memo-Kapazität.");
+    QTest::newRow("100 MiB") << QByteArray() << (qsizetype(100) << 20) / 10 << memoVoll;
+    QTest::newRow("eine Zeile von 10 MiB") << QByteArray("KURZ\r\n") + QByteArray(10 << 20, 'W') << qsizetype(0)
+                                           << memoVoll;
+    QTest::newRow("Zufallsbytes") << zufallsBytes(1 << 20, 3, false) << qsizetype(0) << QString();
+    QTest::newRow("Zufallsbytes ohne Null") << zufallsBytes(1 << 20, 4, true) << qsizetype(0) << QString();
+}
+
+void TstBadfiles::editorLaden()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(qsizetype, zeilen);
+    QFETCH(QString, meldung);
+    const QString pfad = m_ordner->filePath(QStringLiteral("liste.txt"));
+    if (zeilen > 0)
+        QVERIFY(zeilenDatei(pfad, zeilen, 8));
+    else
+        QVERIFY(schreiben(pfad, inhalt));
+    Dialogskript dialoge;
+    TBegriffEditor ed(dialoge);
+    ed.Wortschatz->setPlainText(QStringLiteral("haus"));
+    ed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ed));
+    dialoge.dateien << pfad;
+
+    ed.Laden->trigger();
+    ed.grab();
+
+    if (meldung.isEmpty()) {
+        QCOMPARE(dialoge.meldungen.size(), 0);
+        const QList<QByteArray> erwartet = TextZeilen(DateiInhalt(pfad));
+        QCOMPARE(TextZeilen(nachCp1252(ed.Wortschatz->document()->toRawText().replace(QChar::ParagraphSeparator, '\n'))),
+                 erwartet);
+        QCOMPARE(ed.LabelD->text(), QStringLiteral("liste.txt %1 Begriffe").arg(erwartet.size()));
+    } else {
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        QCOMPARE(dialoge.meldungen.first().text, meldung);
+        QCOMPARE(ed.LabelD->text(), QStringLiteral("Noname.txt"));
+        QCOMPARE(ed.Wortschatz->toPlainText(), QStringLiteral("haus"));
+    }
+
+    // Still usable: a small list loads and saves.
+    QVERIFY(schreiben(pfad, "zebra\r\naffe\r\n"));
+    dialoge.meldungen.clear();
+    dialoge.dateien = {pfad, pfad};
+    ed.Laden->trigger();
+    ed.Speichern->trigger();
+    QCOMPARE(dialoge.meldungen.size(), 0);
+    QCOMPARE(DateiInhalt(pfad), QByteArray("AFFE\r\nZEBRA\r\n"));
+}
+
+void TstBadfiles::editorUnlesbar_data() { unlesbareArten(); }
+
+void TstBadfiles::editorUnlesbar()
+{
+    QFETCH(QString, art);
+    std::unique_ptr<LeitungOhneSchreiber> leitung;
+    QString warum;
+    const QString pfad = unlesbar(art, *m_ordner, leitung, warum);
+    if (pfad.isEmpty())
+        QSKIP(qPrintable(warum));
+    Dialogskript dialoge;
+    dialoge.entfernen = art == "entfernt";
+    dialoge.dateien << pfad;
+    TBegriffEditor ed(dialoge);
+    ed.Wortschatz->setPlainText(QStringLiteral("haus"));
+
+    ed.Laden->trigger();
+
+    QCOMPARE(dialoge.meldungen.size(), 1);
+    QCOMPARE(dialoge.meldungen.first().text, oeffnenAnfang(pfad) + grund(art));
+    QCOMPARE(ed.LabelD->text(), QStringLiteral("Noname.txt"));
+    QCOMPARE(ed.Wortschatz->toPlainText(), QStringLiteral("haus"));
+}
+
+void TstBadfiles::editorSpeichernVoll()
+{
+    const QByteArray alt = "ALTE LISTE\r\n";
+    const QString ordner = volleOrdnerMitAlterDatei(QStringLiteral("alt.txt"), alt);
+    if (ordner.isEmpty())
+        QSKIP("kein eigenes Dateisystem; die Dateigrößengrenze prüft tst_editor");
+    const QString pfad = QDir(ordner).filePath(QStringLiteral("alt.txt"));
+    const QStringList dateienVorher = QDir(ordner).entryList(QDir::Files | QDir::Hidden);
+    Dialogskript dialoge;
+    dialoge.dateien << pfad;
+    TBegriffEditor ed(dialoge);
+    ed.Wortschatz->setPlainText(QStringLiteral("begriff\n").repeated(20000));
+
+    ed.Speichern->trigger();
+
+    QCOMPARE(dialoge.letzterText(), QStringLiteral("Stream-Schreibfehler."));
+    QCOMPARE(DateiInhalt(pfad), alt);
+    QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), dateienVorher);
+}
+
+void TstBadfiles::editorSpeichernNurLesen()
+{
+    const QString ordner = m_ordner->filePath(QStringLiteral("nurlesen"));
+    QVERIFY(QDir().mkpath(ordner));
+    const QString pfad = QDir(ordner).filePath(QStringLiteral("alt.txt"));
+    const QByteArray alt = "ALTE LISTE\r\n";
+    if (::geteuid() == 0) {
+        m_dateisystem = std::make_unique<KleinesDateisystem>(ordner, 64);
+        if (!m_dateisystem->eingehaengt())
+            QSKIP("root darf hier kein Dateisystem einhängen");
+        QVERIFY(schreiben(pfad, alt));
+        QVERIFY(m_dateisystem->nurLesen());
+    } else {
+        QVERIFY(schreiben(pfad, alt));
+        QVERIFY(QFile::setPermissions(ordner, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    Dialogskript dialoge;
+    dialoge.dateien << pfad;
+    TBegriffEditor ed(dialoge);
+    ed.Wortschatz->setPlainText(QStringLiteral("neu"));
+
+    ed.Speichern->trigger();
+    QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(dialoge.meldungen.size(), 1);
+    const QString text = dialoge.letzterText();
+    QVERIFY2(text.startsWith(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ").arg(pfad)), qPrintable(text));
+    QCOMPARE(DateiInhalt(pfad), alt);
+    QCOMPARE(ed.Wortschatz->toPlainText(), QStringLiteral("NEU\n"));
+}
+
+QTEST_MAIN(TstBadfiles)
+#include "tst_badfiles.moc"
