@@ -14,8 +14,10 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -182,6 +184,33 @@ public:
 private:
     QByteArray m_ordner;
     bool m_eingehaengt = false;
+};
+
+// While it lives, no file of this process may grow past `bytes`: a disk that
+// is "full" after a few bytes, for users who may not mount a small one. The
+// signal the kernel sends for it is ignored, so the write just fails.
+class Dateigroessengrenze
+{
+public:
+    explicit Dateigroessengrenze(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_vorher);
+        m_signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit grenze = m_vorher;
+        grenze.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+    }
+    ~Dateigroessengrenze()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_vorher);
+        std::signal(SIGXFSZ, m_signalVorher);
+    }
+    Dateigroessengrenze(const Dateigroessengrenze &) = delete;
+    Dateigroessengrenze &operator=(const Dateigroessengrenze &) = delete;
+
+private:
+    rlimit m_vorher{};
+    void (*m_signalVorher)(int) = SIG_DFL;
 };
 
 } // namespace BoeseDateien

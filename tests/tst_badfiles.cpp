@@ -19,8 +19,7 @@
 #include <QTest>
 
 #include <algorithm>
-#include <csignal>
-#include <sys/resource.h>
+#include <optional>
 
 using namespace BoeseDateien;
 
@@ -195,9 +194,11 @@ private:
     void puzzleVorbereiten();
     // Loads a small list through the menu and checks that it arrives.
     void nochBrauchbar();
-    // A full file system with an earlier file `name` in it; its folder, or ""
-    // when this machine gives none.
-    QString volleOrdnerMitAlterDatei(const QString &name, const QByteArray &alt);
+    // A folder on a full disk holding an earlier file `name`: a small file
+    // system of its own, filled up, where this machine lets the test mount
+    // one (`eingehaengt`); else an ordinary folder, and the caller writes
+    // under a file size limit.
+    QString volleOrdnerMitAlterDatei(const QString &name, const QByteArray &alt, bool &eingehaengt);
 
     QTemporaryDir *m_ordner = nullptr;
     Dialogskript *m_dialoge = nullptr;
@@ -526,15 +527,14 @@ void TstBadfiles::raetselUeberKapazitaet()
     nochBrauchbar();
 }
 
-QString TstBadfiles::volleOrdnerMitAlterDatei(const QString &name, const QByteArray &alt)
+QString TstBadfiles::volleOrdnerMitAlterDatei(const QString &name, const QByteArray &alt, bool &eingehaengt)
 {
     const QString ordner = m_ordner->filePath(QStringLiteral("voll"));
     if (!QDir().mkpath(ordner))
         return {};
     m_dateisystem = std::make_unique<KleinesDateisystem>(ordner, 64);
-    if (!m_dateisystem->eingehaengt())
-        return {};
-    if (!schreiben(QDir(ordner).filePath(name), alt) || !m_dateisystem->fuellen())
+    eingehaengt = m_dateisystem->eingehaengt();
+    if (!schreiben(QDir(ordner).filePath(name), alt) || (eingehaengt && !m_dateisystem->fuellen()))
         return {};
     return ordner;
 }
@@ -546,28 +546,19 @@ void TstBadfiles::raetselSpeichernVoll()
 {
     puzzleVorbereiten();
     const QByteArray alt = "ALTES RAETSEL\r\n";
-    QString ordner = volleOrdnerMitAlterDatei(QStringLiteral("alt.wfg"), alt);
-    const bool eingehaengt = !ordner.isEmpty();
-    if (!eingehaengt) {
-        ordner = m_ordner->filePath(QStringLiteral("begrenzt"));
-        QVERIFY(QDir().mkpath(ordner));
-        QVERIFY(schreiben(QDir(ordner).filePath(QStringLiteral("alt.wfg")), alt));
-    }
+    bool eingehaengt = false;
+    const QString ordner = volleOrdnerMitAlterDatei(QStringLiteral("alt.wfg"), alt, eingehaengt);
+    QVERIFY(!ordner.isEmpty());
     const QString pfad = QDir(ordner).filePath(QStringLiteral("alt.wfg"));
     const QStringList dateienVorher = QDir(ordner).entryList(QDir::Files | QDir::Hidden);
     m_dialoge->dateien << pfad;
 
-    rlimit vorher{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &vorher), 0);
-    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
-    if (!eingehaengt) {
-        rlimit grenze = vorher;
-        grenze.rlim_cur = 100;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &grenze), 0);
+    {
+        std::optional<Dateigroessengrenze> grenze;
+        if (!eingehaengt)
+            grenze.emplace(100);
+        m_w->SpeichernS->trigger();
     }
-    m_w->SpeichernS->trigger();
-    setrlimit(RLIMIT_FSIZE, &vorher);
-    std::signal(SIGXFSZ, signalVorher);
 
     QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Stream-Schreibfehler."));
     QCOMPARE(DateiInhalt(pfad), alt);
@@ -693,21 +684,27 @@ void TstBadfiles::editorUnlesbar()
 void TstBadfiles::editorSpeichernVoll()
 {
     const QByteArray alt = "ALTE LISTE\r\n";
-    const QString ordner = volleOrdnerMitAlterDatei(QStringLiteral("alt.txt"), alt);
-    if (ordner.isEmpty())
-        QSKIP("kein eigenes Dateisystem; die Dateigrößengrenze prüft tst_editor");
+    bool eingehaengt = false;
+    const QString ordner = volleOrdnerMitAlterDatei(QStringLiteral("alt.txt"), alt, eingehaengt);
+    QVERIFY(!ordner.isEmpty());
     const QString pfad = QDir(ordner).filePath(QStringLiteral("alt.txt"));
     const QStringList dateienVorher = QDir(ordner).entryList(QDir::Files | QDir::Hidden);
     Dialogskript dialoge;
     dialoge.dateien << pfad;
     TBegriffEditor ed(dialoge);
-    ed.Wortschatz->setPlainText(QStringLiteral("begriff\n").repeated(20000));
+    ed.Wortschatz->setPlainText(QStringLiteral("zebra\naffe\n"));
 
-    ed.Speichern->trigger();
+    {
+        std::optional<Dateigroessengrenze> grenze;
+        if (!eingehaengt)
+            grenze.emplace(10);
+        ed.Speichern->trigger();
+    }
 
     QCOMPARE(dialoge.letzterText(), QStringLiteral("Stream-Schreibfehler."));
     QCOMPARE(DateiInhalt(pfad), alt);
     QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), dateienVorher);
+    QCOMPARE(ed.Wortschatz->toPlainText(), QStringLiteral("AFFE\nZEBRA\n"));
 }
 
 void TstBadfiles::editorSpeichernNurLesen()

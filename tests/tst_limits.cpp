@@ -9,9 +9,6 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 Q_DECLARE_METATYPE(Zeilen)
 
 using namespace BoeseDateien;
@@ -326,16 +323,11 @@ void TstLimits::schreibenScheitert()
     const QString pfad = ordner.filePath(QStringLiteral("alt.txt"));
     QVERIFY(schreiben(pfad, "ALT\r\n"));
 
-    // A file size limit of 50 bytes makes the disk "full" after a few bytes.
-    rlimit vorher{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &vorher), 0);
-    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit grenze = vorher;
-    grenze.rlim_cur = 50;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &grenze), 0);
-    const QString meldung = meldungVon([&] { DateiSchreiben(pfad, Zeilen(zeilen, "EIN BEGRIFF")); });
-    setrlimit(RLIMIT_FSIZE, &vorher);
-    std::signal(SIGXFSZ, signalVorher);
+    QString meldung;
+    {
+        const Dateigroessengrenze grenze(50);
+        meldung = meldungVon([&] { DateiSchreiben(pfad, Zeilen(zeilen, "EIN BEGRIFF")); });
+    }
 
     QCOMPARE(meldung, Meldung::streamSchreibfehler());
     QCOMPARE(DateiInhalt(pfad), QByteArray("ALT\r\n"));
