@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -65,14 +66,13 @@ private slots:
     void schreibfehlerLaesstAlteDatei();
 
 private:
-    QTemporaryDir *m_ordner = nullptr;
+    std::unique_ptr<QTemporaryDir> m_ordner;
     QString pfad(const QString &name) const { return m_ordner->filePath(name); }
 };
 
 void TstEditor::init()
 {
-    delete m_ordner;
-    m_ordner = new QTemporaryDir;
+    m_ordner = std::make_unique<QTemporaryDir>();
     QVERIFY(m_ordner->isValid());
 }
 
