@@ -35,9 +35,9 @@ inline QByteArray zufallsBytes(qsizetype anzahl, quint32 saat, bool ohneNull)
     return bytes;
 }
 
-// A file of `anzahl` lines, each `zeichen` letters and CR LF; line i is the
-// letters of i in base 26 (A for 0), padded on the left with "X", so lines
-// differ and sort in a known way. Written block by block.
+// A file of `anzahl` lines, each `zeichen` letters and CR LF: line i is i
+// written in base 26 with the letters A to Z, padded on the left with X.
+// Written block by block, so a file of 100 MiB costs little memory.
 inline bool zeilenDatei(const QString &pfad, qsizetype anzahl, int zeichen)
 {
     QFile datei(pfad);

@@ -124,10 +124,12 @@ void TstLimits::dateiLesenBegrenzt_data()
     QTest::newRow("im ersten Block") << 8 << qsizetype(1000);
     QTest::newRow("ueber den ersten Block") << 8 << qsizetype(150000);
     QTest::newRow("alle") << 8 << AlleZeilen;
-    // Lines of 17 bytes put the first block's last byte on a CR whose LF
-    // begins the second block.
-    QTest::newRow("CR LF ueber der Blockgrenze") << 15 << qsizetype(61681);
-    QTest::newRow("CR LF ueber der Blockgrenze, eine mehr") << 15 << qsizetype(61682);
+    // Lines of 17 bytes put the first block's last byte on the CR of line
+    // 61681, whose LF begins the second block: 61680 lines stop reading
+    // right there, one more needs the second block.
+    QTest::newRow("CR LF ueber der Blockgrenze") << 15 << qsizetype(61680);
+    QTest::newRow("CR LF ueber der Blockgrenze, eine mehr") << 15 << qsizetype(61681);
+    QTest::newRow("CR LF ueber der Blockgrenze, zwei mehr") << 15 << qsizetype(61682);
     QTest::newRow("CR LF ueber der Blockgrenze, alle") << 15 << AlleZeilen;
 }
 
