@@ -313,26 +313,27 @@ QPrinter &TWortfang::drucker()
     return *m_drucker;
 }
 
+bool TWortfang::druckAuftrag(int eintraege, QDate &datum)
+{
+    if (eintraege == 0) {
+        m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu drucken!!"), Knopf::Ok);
+        return false;
+    }
+    // The heading shows the day the command started, not when the dialog closed.
+    datum = QDate::currentDate();
+    return m_dialoge.drucken(this, drucker());
+}
+
 void TWortfang::DruckenSClick()
 {
-    if (SuchListe->count() == 0) {
-        m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu drucken!!"), Knopf::Ok);
-        return;
-    }
-    const QDate datum = QDate::currentDate();
-    if (!m_dialoge.drucken(this, drucker()))
-        return;
-    RaetselDrucken(drucker(), m_raetsel.Feld, SuchListe->eintraege().eintraege(), datum);
+    QDate datum;
+    if (druckAuftrag(SuchListe->count(), datum))
+        RaetselDrucken(drucker(), m_raetsel.Feld, SuchListe->eintraege().eintraege(), datum);
 }
 
 void TWortfang::DruckenClick()
 {
-    if (DatListe->count() == 0) {
-        m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu drucken!!"), Knopf::Ok);
-        return;
-    }
-    const QDate datum = QDate::currentDate();
-    if (!m_dialoge.drucken(this, drucker()))
-        return;
-    BegriffeDrucken(drucker(), DatListe->eintraege().eintraege(), datum);
+    QDate datum;
+    if (druckAuftrag(DatListe->count(), datum))
+        BegriffeDrucken(drucker(), DatListe->eintraege().eintraege(), datum);
 }
