@@ -3,23 +3,14 @@
 #include "Cp1252.h"
 #include "Fehler.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
 Zeilen EditorDateiLesen(const QString &pfad)
 {
-    const QString vollerPfad = QFileInfo(pfad).absoluteFilePath();
-    if (QFileInfo(pfad).isDir())
-        throw Fehler(Meldung::dateiNichtOeffnen(vollerPfad, QStringLiteral("Ist ein Verzeichnis")));
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        throw Fehler(Meldung::dateiNichtOeffnen(vollerPfad, datei.errorString()));
     // One byte more than the memo takes tells a text that is too large apart
     // from one that just fits, without reading a huge file whole.
-    QByteArray text = datei.read(MemoKapazitaet + 1);
-    if (datei.error() != QFileDevice::NoError)
-        throw Fehler(Meldung::dateiNichtOeffnen(vollerPfad, datei.errorString()));
+    QByteArray text = DateiInhalt(pfad, MemoKapazitaet + 1);
     text.truncate(qstrnlen(text.constData(), size_t(text.size())));
     if (text.size() > MemoKapazitaet)
         throw Fehler(Meldung::memoKapazitaet());

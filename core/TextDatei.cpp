@@ -46,14 +46,14 @@ namespace {
 QString vollerPfad(const QString &pfad) { return QFileInfo(pfad).absoluteFilePath(); }
 } // namespace
 
-QByteArray DateiInhalt(const QString &pfad)
+QByteArray DateiInhalt(const QString &pfad, qint64 hoechstens)
 {
     QFile datei(pfad);
     if (QFileInfo(pfad).isDir())
         throw Fehler(Meldung::dateiNichtOeffnen(vollerPfad(pfad), QStringLiteral("Ist ein Verzeichnis")));
     if (!datei.open(QIODevice::ReadOnly))
         throw Fehler(Meldung::dateiNichtOeffnen(vollerPfad(pfad), datei.errorString()));
-    QByteArray inhalt = datei.readAll();
+    QByteArray inhalt = hoechstens < 0 ? datei.readAll() : datei.read(hoechstens);
     if (datei.error() != QFileDevice::NoError)
         throw Fehler(Meldung::dateiNichtOeffnen(vollerPfad(pfad), datei.errorString()));
     return inhalt;

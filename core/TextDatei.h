@@ -18,7 +18,9 @@ QByteArray TextAusZeilen(const Zeilen &zeilen);
 // Reads a whole file into lines. Throws Fehler with the open message when the
 // file cannot be read.
 Zeilen DateiLesen(const QString &pfad);
-QByteArray DateiInhalt(const QString &pfad);
+// At most `hoechstens` bytes when it is not negative, so that a caller with a
+// limit never reads a huge file whole.
+QByteArray DateiInhalt(const QString &pfad, qint64 hoechstens = -1);
 
 // Writes the lines to a file through a temporary file that replaces the old
 // one only when everything was written. Throws Fehler with the create message
