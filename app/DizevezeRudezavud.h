@@ -82,8 +82,6 @@ private:
     bool druckAuftrag(int eintraege, QDate &datum);
     void menueAufbauen();
     void steuerelementeAufbauen();
-    // Connects a menu entry to a handler that runs inside the error box wrapper.
-    void verbinden(QAction *eintrag, void (TWortfang::*handler)());
 
     Raetsel m_raetsel;
     Dialoge &m_dialoge;
