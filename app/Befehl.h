@@ -3,6 +3,7 @@
 // on with the state the command had reached.
 #pragma once
 
+#include <QAction>
 #include <functional>
 
 class Dialoge;
@@ -10,6 +11,15 @@ class QString;
 class QWidget;
 
 void befehl(QWidget *fenster, Dialoge &dialoge, const std::function<void()> &ablauf);
+
+// Runs a window's handler through `befehl` whenever the menu entry is chosen.
+template <typename Fenster>
+void befehlVerbinden(QAction *eintrag, Fenster *fenster, Dialoge &dialoge, void (Fenster::*handler)())
+{
+    QObject::connect(eintrag, &QAction::triggered, fenster, [fenster, &dialoge, handler] {
+        befehl(fenster, dialoge, [fenster, handler] { (fenster->*handler)(); });
+    });
+}
 
 // The caption of the error box, taken from the running program's file name.
 QString anwendungsTitel();

@@ -128,11 +128,6 @@ void TWortfang::steuerelementeAufbauen()
     connect(SuchListe, &QAbstractItemView::pressed, this, [this] { m_auswahlGeaendert = false; });
 }
 
-void TWortfang::verbinden(QAction *eintrag, void (TWortfang::*handler)())
-{
-    connect(eintrag, &QAction::triggered, this, [this, handler] { befehl(this, m_dialoge, [this, handler] { (this->*handler)(); }); });
-}
-
 void TWortfang::menueAufbauen()
 {
     MainMenu = menuBar();
@@ -158,16 +153,16 @@ void TWortfang::menueAufbauen()
     N2 = Hilfe->addSeparator();
     Anleitung = Hilfe->addAction(text("&Anleitung"));
 
-    verbinden(Oeffnen, &TWortfang::OeffnenClick);
-    verbinden(Neu, &TWortfang::NeuClick);
-    verbinden(Verstecken, &TWortfang::VersteckenClick);
-    verbinden(Editor, &TWortfang::EditorClick);
-    verbinden(Drucken, &TWortfang::DruckenClick);
-    verbinden(LadenS, &TWortfang::LadenSClick);
-    verbinden(SpeichernS, &TWortfang::SpeichernSClick);
-    verbinden(DruckenS, &TWortfang::DruckenSClick);
-    verbinden(Info, &TWortfang::InfoClick);
-    verbinden(Anleitung, &TWortfang::AnleitungClick);
+    befehlVerbinden(Oeffnen, this, m_dialoge, &TWortfang::OeffnenClick);
+    befehlVerbinden(Neu, this, m_dialoge, &TWortfang::NeuClick);
+    befehlVerbinden(Verstecken, this, m_dialoge, &TWortfang::VersteckenClick);
+    befehlVerbinden(Editor, this, m_dialoge, &TWortfang::EditorClick);
+    befehlVerbinden(Drucken, this, m_dialoge, &TWortfang::DruckenClick);
+    befehlVerbinden(LadenS, this, m_dialoge, &TWortfang::LadenSClick);
+    befehlVerbinden(SpeichernS, this, m_dialoge, &TWortfang::SpeichernSClick);
+    befehlVerbinden(DruckenS, this, m_dialoge, &TWortfang::DruckenSClick);
+    befehlVerbinden(Info, this, m_dialoge, &TWortfang::InfoClick);
+    befehlVerbinden(Anleitung, this, m_dialoge, &TWortfang::AnleitungClick);
     // Closing the main window ends the program, as its close box does.
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);
 }
@@ -315,26 +310,27 @@ QPrinter &TWortfang::drucker()
     return *m_drucker;
 }
 
+bool TWortfang::druckAuftrag(int eintraege, QDate &datum)
+{
+    if (eintraege == 0) {
+        m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu drucken!!"), Knopf::Ok);
+        return false;
+    }
+    // The heading shows the day the command started, not when the dialog closed.
+    datum = QDate::currentDate();
+    return m_dialoge.drucken(this, drucker());
+}
+
 void TWortfang::DruckenSClick()
 {
-    if (SuchListe->count() == 0) {
-        m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu drucken!!"), Knopf::Ok);
-        return;
-    }
-    const QDate datum = QDate::currentDate();
-    if (!m_dialoge.drucken(this, drucker()))
-        return;
-    RaetselDrucken(drucker(), m_raetsel.Feld, SuchListe->eintraege().eintraege(), datum);
+    QDate datum;
+    if (druckAuftrag(SuchListe->count(), datum))
+        RaetselDrucken(drucker(), m_raetsel.Feld, SuchListe->eintraege().eintraege(), datum);
 }
 
 void TWortfang::DruckenClick()
 {
-    if (DatListe->count() == 0) {
-        m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu drucken!!"), Knopf::Ok);
-        return;
-    }
-    const QDate datum = QDate::currentDate();
-    if (!m_dialoge.drucken(this, drucker()))
-        return;
-    BegriffeDrucken(drucker(), DatListe->eintraege().eintraege(), datum);
+    QDate datum;
+    if (druckAuftrag(DatListe->count(), datum))
+        BegriffeDrucken(drucker(), DatListe->eintraege().eintraege(), datum);
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QAction;
+class QDate;
 class QDialog;
 class QLabel;
 class QMenu;
@@ -77,10 +78,10 @@ private:
     void WortMarkieren(const QByteArray &wort);
 
     QPrinter &drucker();
+    // The checks and the dialog before a print; false when nothing is printed.
+    bool druckAuftrag(int eintraege, QDate &datum);
     void menueAufbauen();
     void steuerelementeAufbauen();
-    // Connects a menu entry to a handler that runs inside the error box wrapper.
-    void verbinden(QAction *eintrag, void (TWortfang::*handler)());
 
     Raetsel m_raetsel;
     Dialoge &m_dialoge;

@@ -32,10 +32,9 @@ QRect Zellengitter::zellRechteck(int spalte, int zeile) const
 
 void Zellengitter::setZellText(int spalte, int zeile, const QString &text)
 {
-    QString &zelle = m_texte[index(spalte, zeile)];
-    if (zelle == text)
-        return;
-    zelle = text;
+    // Even an unchanged text redraws its cell, so showing the grid again
+    // also takes away a highlight.
+    m_texte[index(spalte, zeile)] = text;
     update(zellRechteck(spalte, zeile));
 }
 

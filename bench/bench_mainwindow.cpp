@@ -74,7 +74,7 @@ int laden(int zeilen)
     w.DatListe->repaint();
     QCoreApplication::processEvents();
     const double sekunden = uhr.nsecsElapsed() / 1e9;
-    std::printf("Listenfeld laden, %d Zeilen: %.3f s bis zur Anzeige, Spitzenspeicher %.1f MB "
+    std::printf("Begriffsliste laden, %d Zeilen: %.3f s bis zur Anzeige, Spitzenspeicher %.1f MB "
                 "(vor dem Laden %.1f MB), %d Eintraege\n",
                 zeilen, sekunden, spitzenspeicherKb() / 1024.0, vorherKb / 1024.0, w.DatListe->count());
     return w.DatListe->count() == zeilen ? 0 : 1;

@@ -3,19 +3,14 @@
 #include "Cp1252.h"
 #include "Fehler.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
 Zeilen EditorDateiLesen(const QString &pfad)
 {
-    QFile datei(pfad);
-    ZumLesenOeffnen(datei);
     // One byte more than the memo takes tells a text that is too large apart
     // from one that just fits, without reading a huge file whole.
-    QByteArray text = datei.read(MemoKapazitaet + 1);
-    if (datei.error() != QFileDevice::NoError)
-        throw Fehler(Meldung::dateiNichtOeffnen(QFileInfo(pfad).absoluteFilePath(), datei.errorString()));
+    QByteArray text = DateiInhalt(pfad, MemoKapazitaet + 1);
     text.truncate(qstrnlen(text.constData(), size_t(text.size())));
     if (text.size() > MemoKapazitaet)
         throw Fehler(Meldung::memoKapazitaet());

@@ -3,10 +3,59 @@
 #include "Cp1252.h"
 #include "Fehler.h"
 
-#include <QCollatorSortKey>
 #include <algorithm>
-#include <numeric>
+#include <cstring>
 #include <vector>
+
+#include <unicode/ucol.h>
+
+// The ICU collator behind QCollator, opened with the settings QCollator gives
+// it for a case-insensitive comparison, to make sort keys in bulk.
+class IcuKollator
+{
+public:
+    explicit IcuKollator(const QLocale &locale)
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        m_kollator = ucol_open(locale.bcp47Name().replace(QLatin1Char('-'), QLatin1Char('_')).toLatin1().constData(),
+                               &status);
+        if (U_FAILURE(status)) {
+            m_kollator = nullptr;
+            return;
+        }
+        ucol_setAttribute(m_kollator, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+        ucol_setAttribute(m_kollator, UCOL_STRENGTH, UCOL_SECONDARY, &status);
+        ucol_setAttribute(m_kollator, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
+        ucol_setAttribute(m_kollator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+    }
+    ~IcuKollator()
+    {
+        if (m_kollator)
+            ucol_close(m_kollator);
+    }
+    IcuKollator(const IcuKollator &) = delete;
+    IcuKollator &operator=(const IcuKollator &) = delete;
+
+    bool bereit() const { return m_kollator != nullptr; }
+
+    // Appends the key of `text`, its closing 0 byte included.
+    void schluesselAnhaengen(const QString &text, std::vector<uint8_t> &ziel) const
+    {
+        const size_t anfang = ziel.size();
+        const auto *zeichen = reinterpret_cast<const UChar *>(text.utf16());
+        const auto laenge = int32_t(text.size());
+        ziel.resize(anfang + 64);
+        int32_t noetig = ucol_getSortKey(m_kollator, zeichen, laenge, &ziel[anfang], 64);
+        if (noetig > 64) {
+            ziel.resize(anfang + size_t(noetig));
+            noetig = ucol_getSortKey(m_kollator, zeichen, laenge, &ziel[anfang], noetig);
+        }
+        ziel.resize(anfang + size_t(noetig));
+    }
+
+private:
+    UCollator *m_kollator = nullptr;
+};
 
 QLocale Sortierung::benutzerLocale()
 {
@@ -18,7 +67,8 @@ QLocale Sortierung::benutzerLocale()
 
 Sortierung::Sortierung() : Sortierung(benutzerLocale()) {}
 
-Sortierung::Sortierung(const QLocale &locale) : m_collator(locale)
+Sortierung::Sortierung(const QLocale &locale)
+    : m_collator(locale), m_icu(std::make_shared<IcuKollator>(locale))
 {
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
@@ -42,27 +92,58 @@ void Sortierung::sortieren(QList<QByteArray> &liste) const
 {
     if (liste.size() < 2)
         return;
-    // One collation key per item, then a stable sort on the keys: far fewer
-    // collator calls than comparing the texts again and again. The collator
-    // puts an empty item before every other one, even one made only of
-    // characters that weigh nothing (control characters), whose key equals
-    // the empty item's; the keys alone would call those equal.
-    std::vector<QCollatorSortKey> schluessel;
-    schluessel.reserve(size_t(liste.size()));
-    for (const QByteArray &eintrag : std::as_const(liste))
-        schluessel.push_back(m_collator.sortKey(ausCp1252(eintrag)));
-    std::vector<qsizetype> reihenfolge(size_t(liste.size()));
-    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
-    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](qsizetype a, qsizetype b) {
-        const int v = schluessel[size_t(a)].compare(schluessel[size_t(b)]);
+    if (!m_icu->bereit()) {
+        std::stable_sort(liste.begin(), liste.end(),
+                         [this](const QByteArray &a, const QByteArray &b) { return vergleichen(a, b) < 0; });
+        return;
+    }
+    // One collation key per item, all in one block of memory, then a stable
+    // sort on the keys: the collator runs once per item, and most
+    // comparisons are settled by the first eight key bytes held right in
+    // the sorted array. The keys come from the ICU collator that QCollator
+    // wraps, set up the same way, so the order is the one of `vergleichen`.
+    struct Eintrag
+    {
+        quint64 anfang;   // the first eight key bytes, big-endian
+        quint32 position; // of the whole key in `schluessel`
+        quint32 index;    // of the item in `liste`
+    };
+    std::vector<Eintrag> eintraege;
+    eintraege.reserve(size_t(liste.size()));
+    std::vector<uint8_t> schluessel;
+    schluessel.reserve(size_t(liste.size()) * 16);
+    QString text;
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        text = ausCp1252(liste[i]);
+        const size_t position = schluessel.size();
+        m_icu->schluesselAnhaengen(text, schluessel);
+        // A key's bytes are never 0 but for its last; missing bytes count as 0.
+        quint64 anfang = 0;
+        int k = 0;
+        for (; k < 8 && schluessel[position + size_t(k)] != 0; ++k)
+            anfang = (anfang << 8) | schluessel[position + size_t(k)];
+        anfang <<= 8 * (8 - k);
+        eintraege.push_back({anfang, quint32(position), quint32(i)});
+    }
+    std::stable_sort(eintraege.begin(), eintraege.end(), [&](const Eintrag &a, const Eintrag &b) {
+        if (a.anfang != b.anfang)
+            return a.anfang < b.anfang;
+        // Equal beginnings that hold the end of the key are equal keys.
+        const int v = (a.anfang & 0xFF) == 0
+            ? 0
+            : std::strcmp(reinterpret_cast<const char *>(&schluessel[a.position + 8]),
+                          reinterpret_cast<const char *>(&schluessel[b.position + 8]));
         if (v != 0)
             return v < 0;
-        return liste[a].isEmpty() && !liste[b].isEmpty();
+        // The collator puts an empty item before every other one, even one
+        // made only of characters that weigh nothing (control characters),
+        // whose key equals the empty item's.
+        return liste[a.index].isEmpty() && !liste[b.index].isEmpty();
     });
     QList<QByteArray> sortiert;
     sortiert.reserve(liste.size());
-    for (qsizetype i : reihenfolge)
-        sortiert.append(std::move(liste[i]));
+    for (const Eintrag &e : eintraege)
+        sortiert.append(std::move(liste[e.index]));
     liste = std::move(sortiert);
 }
 

@@ -8,6 +8,7 @@
 #include <QCollator>
 #include <QList>
 #include <QLocale>
+#include <memory>
 
 class Sortierung
 {
@@ -29,6 +30,7 @@ public:
 
 private:
     QCollator m_collator;
+    std::shared_ptr<const class IcuKollator> m_icu;
 };
 
 // The most items one of the program's lists takes. A list of a million terms

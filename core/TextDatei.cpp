@@ -61,11 +61,11 @@ void ZumLesenOeffnen(QFile &datei)
         throw Fehler(Meldung::dateiNichtOeffnen(info.absoluteFilePath(), datei.errorString()));
 }
 
-QByteArray DateiInhalt(const QString &pfad)
+QByteArray DateiInhalt(const QString &pfad, qint64 hoechstens)
 {
     QFile datei(pfad);
     ZumLesenOeffnen(datei);
-    QByteArray inhalt = datei.readAll();
+    QByteArray inhalt = hoechstens < 0 ? datei.readAll() : datei.read(hoechstens);
     if (datei.error() != QFileDevice::NoError)
         throw Fehler(Meldung::dateiNichtOeffnen(vollerPfad(pfad), datei.errorString()));
     return inhalt;

@@ -33,8 +33,9 @@ void ZumLesenOeffnen(QFile &datei);
 // not read whole. Throws Fehler with the open message when the file cannot be
 // read.
 Zeilen DateiLesen(const QString &pfad, qsizetype hoechstens = AlleZeilen);
-// Every byte of a file, as it stands.
-QByteArray DateiInhalt(const QString &pfad);
+// The bytes of a file as they stand; at most `hoechstens` of them when it is
+// not negative, so that a caller with a limit never reads a huge file whole.
+QByteArray DateiInhalt(const QString &pfad, qint64 hoechstens = -1);
 
 // Writes the lines to a file through a temporary file that replaces the old
 // one only when everything was written. Throws Fehler with the create message

@@ -83,14 +83,10 @@ TBegriffEditor::TBegriffEditor(Dialoge &dialoge, QWidget *eltern)
 
     beimErstenZeigenZentrieren(this);
 
-    const auto verbinden = [this](QAction *eintrag, void (TBegriffEditor::*handler)()) {
-        connect(eintrag, &QAction::triggered, this,
-                [this, handler] { befehl(this, m_dialoge, [this, handler] { (this->*handler)(); }); });
-    };
-    verbinden(Laden, &TBegriffEditor::LadenClick);
-    verbinden(Speichern, &TBegriffEditor::SpeichernClick);
-    verbinden(Loeschen, &TBegriffEditor::LoeschenClick);
-    verbinden(Beenden, &TBegriffEditor::BeendenClick);
+    befehlVerbinden(Laden, this, m_dialoge, &TBegriffEditor::LadenClick);
+    befehlVerbinden(Speichern, this, m_dialoge, &TBegriffEditor::SpeichernClick);
+    befehlVerbinden(Loeschen, this, m_dialoge, &TBegriffEditor::LoeschenClick);
+    befehlVerbinden(Beenden, this, m_dialoge, &TBegriffEditor::BeendenClick);
 }
 
 void TBegriffEditor::keyPressEvent(QKeyEvent *ereignis)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Dialoge.h"
+#include "Meldungsbox.h"
 
 #include <QDialog>
 #include <QList>
@@ -43,7 +44,7 @@ public:
 
     int meldung(QWidget *, Meldungstyp typ, const QString &text, Knoepfe knoepfe) override
     {
-        meldungen.append({meldungsTitelFuer(typ), typ, text, knoepfe});
+        meldungen.append({meldungsTitel(typ), typ, text, knoepfe});
         if (beiMeldung)
             beiMeldung(meldungen.last());
         return antworten.isEmpty() ? DialogOk : antworten.takeFirst();
@@ -84,17 +85,5 @@ private:
             return false;
         wahl.dateiName = mitStandardEndung(name, wahl.standardEndung);
         return true;
-    }
-    static QString meldungsTitelFuer(Meldungstyp typ)
-    {
-        switch (typ) {
-        case Meldungstyp::Fehler:
-            return QStringLiteral("Fehler");
-        case Meldungstyp::Information:
-            return QStringLiteral("Informationen");
-        case Meldungstyp::Bestaetigung:
-            break;
-        }
-        return QStringLiteral("Bestätigen");
     }
 };

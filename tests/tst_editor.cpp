@@ -2,6 +2,7 @@
 #include "Begriffsliste.h"
 #include "Cp1252.h"
 #include "SkriptDialoge.h"
+#include "Testdateien.h"
 #include "WortEditor.h"
 
 #include <QFile>
@@ -17,19 +18,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-QByteArray inhalt(const QString &pfad)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
-}
-
-void schreiben(const QString &pfad, const QByteArray &bytes)
-{
-    QFile datei(pfad);
-    QVERIFY(datei.open(QIODevice::WriteOnly));
-    QCOMPARE(datei.write(bytes), bytes.size());
-}
 
 // The memo's text exactly as it stands, no-break spaces included.
 QString memo(const TBegriffEditor &ed)
@@ -160,7 +148,7 @@ void TstEditor::speichern()
     ed.Speichern->trigger();
 
     QCOMPARE(dialoge.meldungen.size(), 0);
-    QCOMPARE(inhalt(pfad("liste.txt")), datei);
+    QCOMPARE(dateiBytes(pfad("liste.txt")), datei);
     QCOMPARE(ed.LabelD->text(), beschriftung);
     QCOMPARE(memo(ed), ausCp1252(datei).replace("\r\n", "\n"));
     QCOMPARE(dialoge.dateiDialoge.size(), 1);
@@ -200,7 +188,7 @@ void TstEditor::ladenUndSpeichern()
     QFETCH(QString, nachLaden);
     QFETCH(QString, nachSpeichern);
     QFETCH(QByteArray, gespeichert);
-    schreiben(pfad(name), datei);
+    dateiSchreiben(pfad(name), datei);
     SkriptDialoge dialoge;
     dialoge.dateien = {pfad(name), pfad("neu.txt")};
     TBegriffEditor ed(dialoge);
@@ -214,8 +202,8 @@ void TstEditor::ladenUndSpeichern()
     if (dialoge.dateiDialoge.size() > 1) // the save dialog does not propose the loaded file's name
         QVERIFY(dialoge.dateiDialoge.at(1).dateiName.isEmpty());
     QCOMPARE(ed.LabelD->text(), nachSpeichern);
-    QCOMPARE(inhalt(pfad("neu.txt")), gespeichert);
-    QCOMPARE(inhalt(pfad(name)), datei);
+    QCOMPARE(dateiBytes(pfad("neu.txt")), gespeichert);
+    QCOMPARE(dateiBytes(pfad(name)), datei);
 }
 
 void TstEditor::jedesByteUeberstehtDasMemo()
@@ -225,19 +213,19 @@ void TstEditor::jedesByteUeberstehtDasMemo()
     for (int b = 1; b < 256; ++b)
         if (b != '\r' && b != '\n')
             zeile += char(b);
-    schreiben(pfad("alle.txt"), zeile);
+    dateiSchreiben(pfad("alle.txt"), zeile);
     SkriptDialoge dialoge;
     dialoge.dateien = {pfad("alle.txt"), pfad("aus.txt")};
     TBegriffEditor ed(dialoge);
     ed.Laden->trigger();
     ed.Speichern->trigger();
     QCOMPARE(dialoge.meldungen.size(), 0);
-    QCOMPARE(inhalt(pfad("aus.txt")), BegriffNormalisieren(zeile) + "\r\n");
+    QCOMPARE(dateiBytes(pfad("aus.txt")), BegriffNormalisieren(zeile) + "\r\n");
 }
 
 void TstEditor::ladenAbgebrochen()
 {
-    schreiben(pfad("a.txt"), "HAUS\r\n");
+    dateiSchreiben(pfad("a.txt"), "HAUS\r\n");
     SkriptDialoge dialoge;
     dialoge.dateien = {pfad("a.txt"), QString()};
     TBegriffEditor ed(dialoge);
@@ -271,7 +259,7 @@ void TstEditor::speichernAbgebrochen()
 
 void TstEditor::leeresMemo()
 {
-    schreiben(pfad("leer.txt"), "");
+    dateiSchreiben(pfad("leer.txt"), "");
     SkriptDialoge dialoge;
     dialoge.dateien = {pfad("leer.txt"), pfad("nie.txt")};
     TBegriffEditor ed(dialoge);
@@ -301,7 +289,7 @@ void TstEditor::loeschen()
 {
     QFETCH(int, antwort);
     QFETCH(bool, geloescht);
-    schreiben(pfad("a.txt"), "HAUS\r\nBAUM");
+    dateiSchreiben(pfad("a.txt"), "HAUS\r\nBAUM");
     SkriptDialoge dialoge;
     dialoge.dateien = {pfad("a.txt")};
     dialoge.antworten = {antwort};
@@ -381,7 +369,7 @@ void TstEditor::fehlendeDatei()
 
 void TstEditor::zuGrosseDatei()
 {
-    schreiben(pfad("gross.txt"), QByteArray(MemoKapazitaet + 1, '\n'));
+    dateiSchreiben(pfad("gross.txt"), QByteArray(MemoKapazitaet + 1, '\n'));
     SkriptDialoge dialoge;
     dialoge.dateien = {pfad("gross.txt")};
     TBegriffEditor ed(dialoge);
@@ -397,7 +385,7 @@ void TstEditor::zuGrosseDatei()
 void TstEditor::dateiNichtErstellbar()
 {
     // A folder that is a regular file cannot hold a new file, not even for root.
-    schreiben(pfad("ordner"), "x");
+    dateiSchreiben(pfad("ordner"), "x");
     const QString ziel = pfad("ordner/liste.txt");
     SkriptDialoge dialoge;
     dialoge.dateien = {ziel};
@@ -411,13 +399,13 @@ void TstEditor::dateiNichtErstellbar()
     QVERIFY2(text.startsWith("Datei \"" + ziel + "\" kann nicht erstellt werden. "), qPrintable(text));
     QCOMPARE(memo(ed), QStringLiteral("A\nB\n"));
     QCOMPARE(ed.LabelD->text(), QStringLiteral("Noname.txt 2 Begriffe"));
-    QCOMPARE(inhalt(pfad("ordner")), QByteArray("x"));
+    QCOMPARE(dateiBytes(pfad("ordner")), QByteArray("x"));
 }
 
 void TstEditor::schreibfehlerLaesstAlteDatei()
 {
     // A file size limit makes the disk "full" after a few bytes.
-    schreiben(pfad("alt.txt"), "ALT\r\n");
+    dateiSchreiben(pfad("alt.txt"), "ALT\r\n");
     SkriptDialoge dialoge;
     dialoge.dateien = {pfad("alt.txt")};
     TBegriffEditor ed(dialoge);
@@ -434,7 +422,7 @@ void TstEditor::schreibfehlerLaesstAlteDatei()
     std::signal(SIGXFSZ, signalVorher);
 
     QCOMPARE(dialoge.letzterText(), QStringLiteral("Stream-Schreibfehler."));
-    QCOMPARE(inhalt(pfad("alt.txt")), QByteArray("ALT\r\n"));
+    QCOMPARE(dateiBytes(pfad("alt.txt")), QByteArray("ALT\r\n"));
     QCOMPARE(QDir(m_ordner->path()).entryList(QDir::Files), QStringList{"alt.txt"});
 }
 

@@ -50,6 +50,7 @@ private slots:
     void hervorheben_data();
     void hervorheben();
     void hervorhebenOhneAuswahl();
+    void neuesAnzeigenNimmtHervorhebung();
     void raetselRundreise();
     void raetselLadenAbgebrochen();
     void raetselLadenFehler_data();
@@ -531,6 +532,29 @@ void TstMainwindow::drucken()
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().startsWith("%PDF"));
     }
+}
+
+void TstMainwindow::neuesAnzeigenNimmtHervorhebung()
+{
+    ladeDatei("HAUS\r\n");
+    m_w->DatListe->setMarkiert(0, true);
+    m_w->Verstecken->trigger();
+    const QString pfad = m_dir.filePath(QStringLiteral("gleich.wfg"));
+    m_dialoge->dateien << pfad;
+    m_w->SpeichernS->trigger();
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+    m_w->SuchListe->setCurrentIndex(m_w->SuchListe->model()->index(0, 0));
+
+    // Loading the very same puzzle changes no letter, yet the grid is drawn
+    // anew from the model, without the highlight.
+    QSignalSpy gemalt(m_w->Ausgabe, &Zellengitter::gemalt);
+    m_dialoge->meldungen.clear();
+    m_dialoge->dateien << pfad;
+    m_w->LadenS->trigger();
+    QTRY_VERIFY(!gemalt.isEmpty());
+    QCOMPARE(gemalt.last().first().toInt(), 0);
+    QVERIFY(m_dialoge->meldungen.isEmpty());
 }
 
 void TstMainwindow::fensterOeffnen()

@@ -1,6 +1,7 @@
 // The puzzle file: what saving writes, what loading accepts, and what a
 // malformed file leaves behind.
 #include "Fehler.h"
+#include "Testdateien.h"
 #include "Raetseldatei.h"
 
 #include <QDir>
@@ -46,19 +47,6 @@ QByteArray mitEnden(const Zeilen &zeilen, const QByteArray &ende)
     for (const QByteArray &z : zeilen)
         text += z + ende;
     return text;
-}
-
-QByteArray lesen(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-
-void schreiben(const QString &pfad, const QByteArray &inhalt)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(inhalt), inhalt.size());
 }
 
 } // namespace
@@ -219,7 +207,7 @@ void TstPuzzlefile::laden()
 
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath("test.wfg");
-    schreiben(pfad, datei);
+    dateiSchreiben(pfad, datei);
 
     Gitter feld = gefuellt('#');
     SortierteListe liste;
@@ -281,7 +269,7 @@ void TstPuzzlefile::speichernScheitert()
     QTemporaryDir ordner;
     QString pfad = ordner.filePath("alt.wfg");
     const QByteArray alt = "ALTER INHALT\r\n";
-    schreiben(pfad, alt);
+    dateiSchreiben(pfad, alt);
 
     Gitter feld;
     feld.leeren();
@@ -315,7 +303,7 @@ void TstPuzzlefile::speichernScheitert()
         std::signal(SIGXFSZ, signalVorher);
         QCOMPARE(meldung, Meldung::streamSchreibfehler());
     }
-    QCOMPARE(lesen(pfad), alt);
+    QCOMPARE(dateiBytes(pfad), alt);
     QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"alt.wfg"});
 }

@@ -44,6 +44,23 @@ QList<QByteArray> jedesByte(quint32 saat)
     return liste;
 }
 
+// Long items that agree in their first letters and differ only further on,
+// by a letter, its case, an umlaut or a blank.
+QList<QByteArray> langeGleicheAnfaenge(quint32 saat)
+{
+    const QByteArray anfaenge[] = {"DONAUDAMPFSCHIFF", "donaudampfschiff", "DONAUDAMPFSCHIF", "D\xD6NAU"};
+    const char enden[] = {'A', 'a', '\xC4', '\xE4', 'B', ' ', 'Z', '\xDF'};
+    Zufallsgenerator zufall(saat);
+    QList<QByteArray> liste;
+    for (int i = 0; i < 400; ++i) {
+        QByteArray e = anfaenge[zufall.Random(4)];
+        for (int k = zufall.Random(4); k > 0; --k)
+            e += enden[zufall.Random(8)];
+        liste.append(e);
+    }
+    return liste;
+}
+
 // The items in the order a list box keeps them when they are added one by one.
 QList<QByteArray> einzelnEingefuegt(const QList<QByteArray> &liste)
 {
@@ -178,6 +195,7 @@ void TstSorting::massensortierungWieEinzeln_data()
     QTest::addColumn<quint32>("saat");
     QTest::newRow("der Wortschatz selbst") << -1 << 0u;
     QTest::newRow("jedes Byte, einzeln und gepaart") << -2 << 4u;
+    QTest::newRow("lange gleiche Anfaenge") << -3 << 5u;
     QTest::newRow("30, Saat 1") << 30 << 1u;
     QTest::newRow("500, Saat 2") << 500 << 2u;
     QTest::newRow("3000, Saat 3") << 3000 << 3u;
@@ -189,6 +207,7 @@ void TstSorting::massensortierungWieEinzeln()
     QFETCH(quint32, saat);
     const QList<QByteArray> eingang = anzahl == -1 ? wortschatz
                                       : anzahl == -2 ? jedesByte(saat)
+                                      : anzahl == -3 ? langeGleicheAnfaenge(saat)
                                                      : gemischt(anzahl, saat);
     const QList<QByteArray> einzeln = einzelnEingefuegt(eingang);
     QList<QByteArray> massen = eingang;
