@@ -33,10 +33,11 @@ private:
     std::shared_ptr<const class IcuKollator> m_icu;
 };
 
-// The most items one of the program's lists takes. A list of a million terms
-// loads in about two seconds and a quarter of a gigabyte; ten million, which
-// a 100 MB file of short lines holds, would take twenty seconds and over two
-// gigabytes before the window answered again.
+// The most items one of the program's lists takes. A million short terms
+// load in under a second and 150 MB, a million terms of a hundred letters
+// (a 100 MB file) in about four seconds and a third of a gigabyte; the ten
+// million short terms that a 100 MB file can hold would take nine seconds
+// and over a gigabyte before the window answered again.
 constexpr qsizetype ListenKapazitaet = qsizetype(1) << 20;
 
 // A list that keeps its items in that order, as the program's list boxes do.
