@@ -8,6 +8,7 @@
 #include "BoeseDateien.h"
 #include "DizevezeRudezavud.h"
 #include "SkriptDialoge.h"
+#include "Spitzenspeicher.h"
 #include "WortEditor.h"
 
 #include "Fehler.h"
@@ -25,17 +26,6 @@
 using namespace BoeseDateien;
 
 namespace {
-
-long spitzenspeicherKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &zeile : status.readAll().split('\n'))
-        if (zeile.startsWith("VmHWM:"))
-            return zeile.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 struct Fall
 {

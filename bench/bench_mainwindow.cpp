@@ -6,6 +6,7 @@
 //   bench_mainwindow markieren        time of one highlight of 20 occurrences
 #include "DizevezeRudezavud.h"
 #include "SkriptDialoge.h"
+#include "Spitzenspeicher.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,17 +17,6 @@
 #include <cstring>
 
 namespace {
-long spitzenspeicherKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &zeile : status.readAll().split('\n'))
-        if (zeile.startsWith("VmHWM:"))
-            return zeile.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
 // The program's generator, but the filler letters never give a Q.
 class OhneQ final : public Zufall
 {
