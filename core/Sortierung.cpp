@@ -105,7 +105,7 @@ void Sortierung::sortieren(QList<QByteArray> &liste) const
     struct Eintrag
     {
         quint64 anfang;   // the first eight key bytes, big-endian
-        quint32 position; // of the whole key in `schluessel`
+        quint64 position; // of the whole key in `schluessel`
         quint32 index;    // of the item in `liste`
     };
     std::vector<Eintrag> eintraege;
@@ -123,7 +123,7 @@ void Sortierung::sortieren(QList<QByteArray> &liste) const
         for (; k < 8 && schluessel[position + size_t(k)] != 0; ++k)
             anfang = (anfang << 8) | schluessel[position + size_t(k)];
         anfang <<= 8 * (8 - k);
-        eintraege.push_back({anfang, quint32(position), quint32(i)});
+        eintraege.push_back({anfang, quint64(position), quint32(i)});
     }
     std::stable_sort(eintraege.begin(), eintraege.end(), [&](const Eintrag &a, const Eintrag &b) {
         if (a.anfang != b.anfang)
