@@ -2,10 +2,10 @@
 // the event loop until the main window closes.
 #include "About.h"
 #include "Bilder.h"
-#include "DizevezeRudezavud.h"
 #include "Info.h"
 #include "Oberflaeche.h"
 #include "Regeln.h"
+#include "TWortfang.h"
 #include "WortEditor.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 //   bench_badfiles            every case, one process each
 //   bench_badfiles <case>     one case
 #include "BoeseDateien.h"
-#include "DizevezeRudezavud.h"
+#include "TWortfang.h"
 #include "SkriptDialoge.h"
 #include "Spitzenspeicher.h"
 #include "WortEditor.h"

@@ -4,7 +4,7 @@
 //
 //   bench_mainwindow laden 100000     time and peak memory of one load
 //   bench_mainwindow markieren        time of one highlight of 20 occurrences
-#include "DizevezeRudezavud.h"
+#include "TWortfang.h"
 #include "SkriptDialoge.h"
 #include "Spitzenspeicher.h"
 

@@ -3,7 +3,7 @@
 // load them or say why not with one of the program's messages, keep the state
 // each command promises, and go on working afterwards.
 #include "BoeseDateien.h"
-#include "DizevezeRudezavud.h"
+#include "TWortfang.h"
 #include "SkriptDialoge.h"
 #include "WortEditor.h"
 

@@ -1,5 +1,5 @@
 // The main window driven through its menu with scripted dialogs.
-#include "DizevezeRudezavud.h"
+#include "TWortfang.h"
 #include "SkriptDialoge.h"
 
 #include "Befehl.h"

@@ -1,4 +1,4 @@
-#include "DizevezeRudezavud.h"
+#include "TWortfang.h"
 
 #include "Befehl.h"
 #include "Cp1252.h"
