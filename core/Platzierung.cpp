@@ -113,12 +113,13 @@ bool PlatzVorhanden(const Gitter &feld, const QByteArray &wort)
 
 namespace {
 // After this many failed draws a search asks once whether any draw could fit
-// at all; the grid does not change during a search, so once is enough. Until
-// then the clock is read after every failed draw, as a short search always was.
+// at all; the grid does not change during a search, so once is enough.
 constexpr quint64 PruefungNach = 32;
-// From the check on, failed draws between two readings of the clock: a
-// reading costs more than a draw, and 1024 draws take a few tens of
-// microseconds, so the search still ends within a millisecond of its budget.
+// A reading of the clock costs more than a draw. The first few failed draws
+// are each followed by one, as they always were; after that the clock is read
+// every 1024th failed draw, which takes a few tens of microseconds, so the
+// search still ends within a millisecond of its budget.
+constexpr quint64 ErsteAblesungen = 8;
 constexpr quint64 UhrAlle = 1024;
 } // namespace
 
@@ -129,7 +130,7 @@ std::optional<Platz> Positionssuche(const Gitter &feld, const QByteArray &wort, 
     for (quint64 fehlversuche = 1;; ++fehlversuche) {
         if (auto platz = Ziehung(feld, wort, zufall))
             return platz;
-        if (fehlversuche <= PruefungNach || fehlversuche % UhrAlle == 0) {
+        if (fehlversuche <= ErsteAblesungen || fehlversuche % UhrAlle == 0) {
             double vergangen = uhr.SekundenJetzt() - start;
             if (vergangen < 0)
                 vergangen += 86400.0;
