@@ -115,10 +115,10 @@ namespace {
 // After this many failed draws a search asks once whether any draw could fit
 // at all; the grid does not change during a search, so once is enough.
 constexpr quint64 PruefungNach = 32;
-// A reading of the clock costs more than a draw. The first few failed draws
-// are each followed by one, as they always were; after that the clock is read
-// every 1024th failed draw, which takes a few tens of microseconds, so the
-// search still ends within a millisecond of its budget.
+// A reading of the clock costs more than a draw, so only the first eight
+// failed draws are each followed by one; after them the clock is read every
+// 1024th failed draw. 1024 draws take a few tens of microseconds, so a search
+// still ends within a millisecond of its budget.
 constexpr quint64 ErsteAblesungen = 8;
 constexpr quint64 UhrAlle = 1024;
 } // namespace

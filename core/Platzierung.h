@@ -53,9 +53,10 @@ std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall 
 // bounds and conflict tests. Makes no Random call.
 bool PlatzVorhanden(const Gitter &feld, const QByteArray &wort);
 
-// Draws until one fits, or until more than `Suchbudget` seconds have passed
-// after a failed draw; gives up at once when, after a few failed draws,
-// `PlatzVorhanden` finds that no draw can fit. That check makes no Random
+// Draws until one fits, or until a reading of the clock after a failed draw
+// shows more than `Suchbudget` seconds gone (the clock is read after each of
+// the first failed draws, then after every 1024th); gives up at once when,
+// after a few failed draws, `PlatzVorhanden` finds that no draw can fit. That check makes no Random
 // call, so a search that finds a place draws exactly what it would draw
 // without it. A search that crosses midnight still ends on time.
 std::optional<Platz> Positionssuche(const Gitter &feld, const QByteArray &wort, Zufall &zufall,
