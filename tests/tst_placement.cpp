@@ -484,28 +484,32 @@ void TstPlacement::keinPlatz_data()
 {
     QTest::addColumn<Gitter>("feld");
     QTest::addColumn<QByteArray>("wort");
-    QTest::newRow("volles Feld") << xFeld({}) << QByteArray("AB");
-    QTest::newRow("20 Buchstaben, leeres Feld") << leeresFeld() << wortDerLaenge(20);
+    QTest::addColumn<QByteArray>("gegenprobe"); // a term that does fit this grid
+    QTest::newRow("volles Feld") << xFeld({}) << QByteArray("AB") << QByteArray("XX");
+    QTest::newRow("20 Buchstaben, leeres Feld") << leeresFeld() << wortDerLaenge(20) << wortDerLaenge(19);
     // Room in the grid, but at start cells no draw gives: a horizontal term
     // never starts in row 19, a vertical one of two letters never in column 19.
-    QTest::newRow("waagrecht nur in Zeile 19") << xFeld({{10, 19, '.'}, {11, 19, '.'}}) << QByteArray("AB");
-    QTest::newRow("senkrecht nur in Spalte 19") << xFeld({{19, 5, '.'}, {19, 6, '.'}}) << QByteArray("AB");
+    QTest::newRow("waagrecht nur in Zeile 19")
+        << xFeld({{10, 19, '.'}, {11, 19, '.'}}) << QByteArray("AB") << QByteArray("XA");
+    QTest::newRow("senkrecht nur in Spalte 19")
+        << xFeld({{19, 5, '.'}, {19, 6, '.'}}) << QByteArray("AB") << QByteArray("XA");
     QTest::newRow("19 Buchstaben: die fünf Linien belegt, sonst leer")
-        << gitterAusZeilen({".X", "XX"}) << wortDerLaenge(19);
+        << gitterAusZeilen({".X", "XX"}) << wortDerLaenge(19) << wortDerLaenge(18);
     Gitter luecken = xFeld({});
     for (int c = 0; c < FeldSeite; c += 2)
         for (int r = 0; r < FeldSeite; r += 2)
             luecken(c, r) = '.';
-    QTest::newRow("einzelne Lücken") << luecken << QByteArray("AB");
-    QTest::newRow("einzelne Lücken, Buchstaben passen nicht") << luecken << QByteArray("YA");
+    QTest::newRow("einzelne Lücken") << luecken << QByteArray("AB") << QByteArray("XA");
+    QTest::newRow("einzelne Lücken, Buchstaben passen nicht") << luecken << QByteArray("YA") << QByteArray("XA");
 }
 
 // No draw can fit: the search gives up after a few draws, without waiting for
-// a clock that never moves.
+// a clock that never moves. Another term still finds its place in the same grid.
 void TstPlacement::keinPlatz()
 {
     QFETCH(Gitter, feld);
     QFETCH(QByteArray, wort);
+    QFETCH(QByteArray, gegenprobe);
     QVERIFY(!PlatzVorhanden(feld, wort));
     ZaehlenderZufall zufall(42);
     GrenzUhr uhr;
@@ -513,11 +517,9 @@ void TstPlacement::keinPlatz()
     QVERIFY(!uhr.gesprungen());
     QVERIFY2(zufall.aufrufe <= 3000, qPrintable(QString::number(zufall.aufrufe)));
 
-    // Where the letters agree, the same gaps take a term.
-    if (QByteArray(QTest::currentDataTag()).startsWith("einzelne")) {
-        QVERIFY(PlatzVorhanden(feld, "XA"));
-        QVERIFY(Positionssuche(feld, "XA", zufall, uhr).has_value());
-    }
+    QVERIFY(PlatzVorhanden(feld, gegenprobe));
+    QVERIFY(Positionssuche(feld, gegenprobe, zufall, uhr).has_value());
+    QVERIFY(!uhr.gesprungen());
 }
 
 void TstPlacement::einzigerPlatz_data()
