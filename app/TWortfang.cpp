@@ -191,12 +191,36 @@ bool TWortfang::WortVerstecken(int index)
     return ::WortVerstecken(m_raetsel, DatListe->item(index), umgebung);
 }
 
+namespace {
+// Terms named in the summary, in list order, before the rest is only counted.
+constexpr int GenannteHoechstens = 20;
+
+// The summary of a hide command: the two counts, and when marked terms found
+// no place, a second paragraph naming them, so the teacher knows which are
+// missing from the puzzle.
+QString zusammenfassung(int begriffe, int eingefuegt, const QList<QByteArray> &genannt, int weitere)
+{
+    QString text = QStringLiteral("von %1 Begriffen wurden %2 eingefügt!").arg(zahl(begriffe), zahl(eingefuegt));
+    if (genannt.isEmpty())
+        return text;
+    QStringList namen;
+    for (const QByteArray &wort : genannt)
+        namen << ausCp1252(wort);
+    text += QStringLiteral("\n\nNicht eingefügt: ") + namen.join(QStringLiteral(", "));
+    if (weitere > 0)
+        text += QStringLiteral(" und %1 weitere").arg(zahl(weitere));
+    return text;
+}
+} // namespace
+
 void TWortfang::VersteckenClick()
 {
     m_raetsel.Antwort = mrNo;
     SuchListe->clear();
     m_raetsel.Feld.leeren();
     FeldAnzeigen();
+    QList<QByteArray> nichtEingefuegt;
+    int weitere = 0;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         struct Sanduhr
@@ -204,15 +228,19 @@ void TWortfang::VersteckenClick()
             ~Sanduhr() { QApplication::restoreOverrideCursor(); }
         } sanduhr;
         const int anzahl = DatListe->count();
-        for (int index = 0; index < anzahl; ++index)
-            if (DatListe->markiert(index))
-                WortVerstecken(index);
+        for (int index = 0; index < anzahl; ++index) {
+            if (!DatListe->markiert(index) || WortVerstecken(index))
+                continue;
+            if (nichtEingefuegt.size() < GenannteHoechstens)
+                nichtEingefuegt.append(DatListe->item(index));
+            else
+                ++weitere;
+        }
     }
     FeldAuffuellen();
     FeldAnzeigen();
     m_dialoge.meldung(this, Meldungstyp::Information,
-                      QStringLiteral("von %1 Begriffen wurden %2 eingefügt!")
-                          .arg(zahl(DatListe->count()), zahl(SuchListe->count())),
+                      zusammenfassung(DatListe->count(), SuchListe->count(), nichtEingefuegt, weitere),
                       Knopf::Ok);
     LabelS->setText(QStringLiteral("Suchbegriffe - ") + zahl(SuchListe->count()));
 }

@@ -1,8 +1,10 @@
 // Figures of the puzzle core that a user feels: draws per second of the
-// placement, a hide command of 30 terms, the highlight of a one-letter term,
-// sorting a large term list and splitting a large file into lines.
+// placement, a position search that finds no place, a hide command of 30
+// terms, the highlight of a one-letter term, sorting a large term list and
+// splitting a large file into lines.
 // Build in Release; run bench_core (targets: >= 20 million draws/s, hiding 30
-// terms <= 2 ms, one-letter highlight <= 50 us).
+// terms <= 0.5 ms on average, given-up terms included, one-letter highlight
+// <= 50 us).
 #include "Feld.h"
 #include "Platzierung.h"
 #include "Sortierung.h"
@@ -80,10 +82,31 @@ void BM_SekundenJetzt(benchmark::State &state)
 }
 BENCHMARK(BM_SekundenJetzt);
 
+// One position search that ends without a place, with the real clock: a
+// grid full of the letters A ... M and a term of N ... Z, so no draw fits.
+// The argument is the term's length.
+void BM_PositionssucheOhnePlatz(benchmark::State &state)
+{
+    Zufallsgenerator z(5);
+    Gitter feld;
+    for (char &c : feld.zellen)
+        c = char('A' + z.Random(13));
+    QByteArray wort(state.range(0), Qt::Uninitialized);
+    for (char &c : wort)
+        c = char('N' + z.Random(13));
+    Systemuhr uhr;
+    qint64 gefunden = 0;
+    for (auto _ : state)
+        gefunden += Positionssuche(feld, wort, z, uhr).has_value();
+    if (gefunden)
+        state.SkipWithError("a draw fitted");
+}
+BENCHMARK(BM_PositionssucheOhnePlatz)->Arg(4)->Arg(8)->Arg(12)->Arg(20)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
 // A hide command of 30 marked terms after Yes to all: the real clock, the
-// placement loop, no window. A term that finds no place costs its full budget
-// of 0.1 s by the rule, so the runs in which every term was placed are also
-// timed on their own ("us_all_placed").
+// placement loop, no window. The time is the mean over all runs, those in
+// which a term found no place included; the runs in which every term was
+// placed are also timed on their own ("us_all_placed").
 void BM_Verstecken30(benchmark::State &state)
 {
     Zufallsgenerator z(startSaat());
@@ -119,7 +142,7 @@ void BM_Verstecken30(benchmark::State &state)
     state.counters["runs_all_placed"] = double(volleLaeufe);
     state.counters["us_all_placed"] = volleLaeufe ? volleZeit / double(volleLaeufe) : 0.0;
 }
-BENCHMARK(BM_Verstecken30)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+BENCHMARK(BM_Verstecken30)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
 
 // The highlight of a one-letter term on a full grid, without repaints. The
 // grid is copied back each time, as the window restores it from FeldKopie.

@@ -1,8 +1,10 @@
 // Timed harness for the main window, offscreen: loading a large term list
-// until the list is shown, and highlighting a one-letter term with a repaint
-// per occurrence. Prints figures; it does not judge them.
+// until the list is shown, hiding many terms, and highlighting a one-letter
+// term with a repaint per occurrence. Prints figures; it does not judge them.
 //
 //   bench_mainwindow laden 100000     time and peak memory of one load
+//   bench_mainwindow verstecken 300   hiding 300 terms of 4 ... 10 letters
+//                                     with Yes to all, each of 5 runs
 //   bench_mainwindow markieren        time of one highlight of 20 occurrences
 #include "TWortfang.h"
 #include "SkriptDialoge.h"
@@ -70,6 +72,54 @@ int laden(int zeilen)
     return w.DatListe->count() == zeilen ? 0 : 1;
 }
 
+// Loads `anzahl` random terms of 4 ... 10 letters, marks them all and hides
+// them with Yes to all, as a user would: the whole command, from the menu
+// entry to the grid drawn after the summary. Most terms find no place.
+int verstecken(int anzahl, int laeufe)
+{
+    QTemporaryDir dir;
+    double summe = 0;
+    for (int lauf = 1; lauf <= laeufe; ++lauf) {
+        const QString pfad = dir.filePath(QStringLiteral("liste%1.txt").arg(lauf));
+        {
+            Zufallsgenerator zufall{quint32(lauf)};
+            QByteArray text;
+            for (int i = 0; i < anzahl; ++i) {
+                const int laenge = 4 + zufall.Random(7);
+                for (int k = 0; k < laenge; ++k)
+                    text += char('A' + zufall.Random(26));
+                text += "\r\n";
+            }
+            QFile f(pfad);
+            if (!f.open(QIODevice::WriteOnly))
+                return 1;
+            f.write(text);
+        }
+        SkriptDialoge dialoge;
+        dialoge.dateien << pfad;
+        dialoge.antworten << DialogAlleJa;
+        Zufallsgenerator zufall{quint32(1000 + lauf)};
+        TWortfang w(dialoge, &zufall);
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w))
+            return 1;
+        w.Oeffnen->trigger();
+        w.DatListe->selectAll();
+        QCoreApplication::processEvents();
+        QElapsedTimer uhr;
+        uhr.start();
+        w.Verstecken->trigger();
+        w.Ausgabe->repaint();
+        QCoreApplication::processEvents();
+        const double sekunden = uhr.nsecsElapsed() / 1e9;
+        summe += sekunden;
+        std::printf("Verstecken, %d Begriffe mit 4 bis 10 Buchstaben, Alle Ja, Lauf %d: %.3f s, %d eingefuegt\n",
+                    anzahl, lauf, sekunden, w.SuchListe->count());
+    }
+    std::printf("Verstecken, %d Begriffe: Mittel %.3f s ueber %d Laeufe\n", anzahl, summe / laeufe, laeufe);
+    return 0;
+}
+
 // Hides 20 times the term Q; returns the number of cells that hold a Q.
 int markieren(quint32 saat, bool messen)
 {
@@ -125,6 +175,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "laden") == 0)
         return laden(std::atoi(argv[2]));
+    if (argc >= 3 && std::strcmp(argv[1], "verstecken") == 0)
+        return verstecken(std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 5);
     if (argc >= 2 && std::strcmp(argv[1], "markieren") == 0) {
         // Two Q may share a cell; take the first seed that gives 20 places.
         quint32 saat = 1;
@@ -132,6 +184,6 @@ int main(int argc, char *argv[])
             ++saat;
         return markieren(saat, true) == 20 ? 0 : 1;
     }
-    std::fprintf(stderr, "bench_mainwindow laden N | markieren\n");
+    std::fprintf(stderr, "bench_mainwindow laden N | verstecken N [LAEUFE] | markieren\n");
     return 2;
 }

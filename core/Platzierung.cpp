@@ -20,33 +20,26 @@ struct Ziehart
 constexpr Ziehart Zieharten[5] = {
     {false, false, false}, {true, true, true}, {true, false, false}, {true, true, false}, {false, true, false},
 };
-} // namespace
 
-std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall &zufall)
+// The n of the Random(n) that draws the start column, and of the one that
+// draws the start row. Random(0) gives 0, so even a range of 0 yields one value.
+int spaltenbereich(const Ziehart &art, int spanne) { return art.spalteNachLaenge ? spanne : 19; }
+int zeilenbereich(const Ziehart &art, int spanne) { return art.zeileNachLaenge ? spanne : 19; }
+
+int begrenzteLaenge(const QByteArray &wort) { return int(std::min<qsizetype>(wort.size(), 1 << 20)); }
+
+// The bounds test and the conflict test of one candidate: the end cell lies
+// in the grid, and each of the L cells is empty or holds the same byte.
+bool passt(const Gitter &feld, const QByteArray &wort, int laenge, int richtung, bool rueckwaerts, int spalte,
+           int zeile)
 {
-    const int laenge = int(std::min<qsizetype>(wort.size(), 1 << 20));
-    // d := Random(8) + 1, and d - 4 reversed when d > 4.
-    const int wurf = zufall.Random(8);
-    const int richtung = wurf % 4 + 1;
-    const bool rueckwaerts = wurf >= 4;
-
-    // The length limits the start across the line; along the line only the
-    // bounds test below does. Column first, then row.
-    const int spanne = 19 - laenge;
-    if (spanne < 0)
-        return std::nullopt;
-    const Ziehart art = Zieharten[richtung];
-    const int spalte = zufall.Random(art.spalteNachLaenge ? spanne : 19);
-    const int gezogeneZeile = zufall.Random(art.zeileNachLaenge ? spanne : 19);
-    const int zeile = art.zeileVonUnten ? 19 - gezogeneZeile : gezogeneZeile;
-
     const Schritt s = Versteckrichtung[richtung];
     const int endSpalte = spalte + (laenge - 1) * s.spalte;
     const int endZeile = zeile + (laenge - 1) * s.zeile;
     if (!imFeld(endSpalte, endZeile))
-        return std::nullopt;
+        return false;
 
-    // All L cells are examined; each must be empty or hold the same byte.
+    // All L cells are examined, without a branch per cell.
     const char *zellen = feld.zellen.data();
     const char *buchstaben = wort.constData();
     const int zellSchritt = s.spalte * FeldSeite + s.zeile;
@@ -60,7 +53,28 @@ std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall 
         zelle += zellSchritt;
         buchstabe += buchstabenSchritt;
     }
-    if (!frei)
+    return frei;
+}
+} // namespace
+
+std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall &zufall)
+{
+    const int laenge = begrenzteLaenge(wort);
+    // d := Random(8) + 1, and d - 4 reversed when d > 4.
+    const int wurf = zufall.Random(8);
+    const int richtung = wurf % 4 + 1;
+    const bool rueckwaerts = wurf >= 4;
+
+    // The length limits the start across the line; along the line only the
+    // bounds test does. Column first, then row.
+    const int spanne = 19 - laenge;
+    if (spanne < 0)
+        return std::nullopt;
+    const Ziehart art = Zieharten[richtung];
+    const int spalte = zufall.Random(spaltenbereich(art, spanne));
+    const int gezogeneZeile = zufall.Random(zeilenbereich(art, spanne));
+    const int zeile = art.zeileVonUnten ? 19 - gezogeneZeile : gezogeneZeile;
+    if (!passt(feld, wort, laenge, richtung, rueckwaerts, spalte, zeile))
         return std::nullopt;
 
     Platz platz;
@@ -74,17 +88,56 @@ std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall 
     return platz;
 }
 
+bool PlatzVorhanden(const Gitter &feld, const QByteArray &wort)
+{
+    const int laenge = begrenzteLaenge(wort);
+    const int spanne = 19 - laenge;
+    if (spanne < 0)
+        return false;
+    // Every value each Random call of a draw can give, in the same ranges.
+    for (int wurf = 0; wurf < 8; ++wurf) {
+        const int richtung = wurf % 4 + 1;
+        const bool rueckwaerts = wurf >= 4;
+        const Ziehart art = Zieharten[richtung];
+        const int spalten = std::max(spaltenbereich(art, spanne), 1);
+        const int zeilen = std::max(zeilenbereich(art, spanne), 1);
+        for (int spalte = 0; spalte < spalten; ++spalte)
+            for (int gezogeneZeile = 0; gezogeneZeile < zeilen; ++gezogeneZeile) {
+                const int zeile = art.zeileVonUnten ? 19 - gezogeneZeile : gezogeneZeile;
+                if (passt(feld, wort, laenge, richtung, rueckwaerts, spalte, zeile))
+                    return true;
+            }
+    }
+    return false;
+}
+
+namespace {
+// After this many failed draws a search asks once whether any draw could fit
+// at all; the grid does not change during a search, so once is enough.
+constexpr quint64 PruefungNach = 32;
+// A reading of the clock costs more than a draw, so only the first eight
+// failed draws are each followed by one; after them the clock is read every
+// 1024th failed draw. 1024 draws take a few tens of microseconds, so a search
+// still ends within a millisecond of its budget.
+constexpr quint64 ErsteAblesungen = 8;
+constexpr quint64 UhrAlle = 1024;
+} // namespace
+
 std::optional<Platz> Positionssuche(const Gitter &feld, const QByteArray &wort, Zufall &zufall,
                                     Uhr &uhr)
 {
     const double start = uhr.SekundenJetzt();
-    for (;;) {
+    for (quint64 fehlversuche = 1;; ++fehlversuche) {
         if (auto platz = Ziehung(feld, wort, zufall))
             return platz;
-        double vergangen = uhr.SekundenJetzt() - start;
-        if (vergangen < 0)
-            vergangen += 86400.0;
-        if (vergangen > Suchbudget)
+        if (fehlversuche <= ErsteAblesungen || fehlversuche % UhrAlle == 0) {
+            double vergangen = uhr.SekundenJetzt() - start;
+            if (vergangen < 0)
+                vergangen += 86400.0;
+            if (vergangen > Suchbudget)
+                return std::nullopt;
+        }
+        if (fehlversuche == PruefungNach && !PlatzVorhanden(feld, wort))
             return std::nullopt;
     }
 }

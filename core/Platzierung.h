@@ -48,8 +48,17 @@ struct Platz
 // with every cell it crosses.
 std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall &zufall);
 
-// Draws until one fits, or until more than `Suchbudget` seconds have passed
-// after a failed draw. A search that crosses midnight still ends on time.
+// Whether any draw could fit the grid as it stands: every direction and
+// orientation with every start cell the draws can give, through the same
+// bounds and conflict tests. Makes no Random call.
+bool PlatzVorhanden(const Gitter &feld, const QByteArray &wort);
+
+// Draws until one fits, or until a reading of the clock after a failed draw
+// shows more than `Suchbudget` seconds gone (the clock is read after each of
+// the first failed draws, then after every 1024th); gives up at once when,
+// after a few failed draws, `PlatzVorhanden` finds that no draw can fit. That check makes no Random
+// call, so a search that finds a place draws exactly what it would draw
+// without it. A search that crosses midnight still ends on time.
 std::optional<Platz> Positionssuche(const Gitter &feld, const QByteArray &wort, Zufall &zufall,
                                     Uhr &uhr);
 

@@ -46,6 +46,8 @@ private slots:
     void verstecken();
     void versteckenOhneMarken();
     void versteckenCursorUndLabel();
+    void versteckenNichtEingefuegt_data();
+    void versteckenNichtEingefuegt();
     void neuerVersuch();
     void hervorheben_data();
     void hervorheben();
@@ -272,6 +274,86 @@ void TstMainwindow::versteckenCursorUndLabel()
     QCOMPARE(labelBeiMeldung, (QStringList{"Suchbegriffe", "Suchbegriffe"}));
     QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 1"));
     QVERIFY(!QApplication::overrideCursor());
+}
+
+// Terms of 20 letters or more never find a place; these sort in the order
+// of their number.
+QByteArray zuLang(int i)
+{
+    return QByteArray("ZULANGFUERDASFELDX") + char('A' + i / 26) + char('A' + i % 26);
+}
+
+void TstMainwindow::versteckenNichtEingefuegt_data()
+{
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<QList<int>>("ohneMarke"); // list positions the user unmarks
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("alle eingefügt") << b("HAUS\r\nBAUM\r\n") << QList<int>{}
+                                    << QStringLiteral("von 2 Begriffen wurden 2 eingefügt!");
+    // File order is not list order; the names follow the list.
+    QTest::newRow("zwei fehlen") << b("ZULANGFUERDASFELDXAA\r\nHAUS\r\n\xC4RGERLICHERALSERLAUBT\r\n") << QList<int>{}
+                                 << QStringLiteral("von 3 Begriffen wurden 1 eingefügt!\n\n"
+                                                   "Nicht eingefügt: ÄRGERLICHERALSERLAUBT, ZULANGFUERDASFELDXAA");
+    QTest::newRow("nicht markiert zählt nicht")
+        << b("ZULANGFUERDASFELDXAA\r\nHAUS\r\nZULANGFUERDASFELDXAB\r\n") << QList<int>{1}
+        << QStringLiteral("von 3 Begriffen wurden 1 eingefügt!\n\nNicht eingefügt: ZULANGFUERDASFELDXAB");
+
+    auto viele = [](int lang, int weitere) {
+        QByteArray datei = "HAUS\r\n";
+        QStringList namen;
+        for (int i = lang - 1; i >= 0; --i)
+            datei += zuLang(i) + "\r\n";
+        for (int i = 0; i < lang - weitere; ++i)
+            namen << QString::fromLatin1(zuLang(i));
+        QString text = QStringLiteral("von %1 Begriffen wurden 1 eingefügt!\n\nNicht eingefügt: ").arg(lang + 1)
+                     + namen.join(QStringLiteral(", "));
+        if (weitere)
+            text += QStringLiteral(" und %1 weitere").arg(weitere);
+        return std::make_pair(datei, text);
+    };
+    const auto zwanzig = viele(20, 0);
+    QTest::newRow("20 genannt") << zwanzig.first << QList<int>{} << zwanzig.second;
+    const auto einundzwanzig = viele(21, 1);
+    QTest::newRow("21: und 1 weitere") << einundzwanzig.first << QList<int>{} << einundzwanzig.second;
+    const auto dreissig = viele(30, 10);
+    QTest::newRow("30: und 10 weitere") << dreissig.first << QList<int>{} << dreissig.second;
+}
+
+// Marked with Ctrl+A (and Ctrl+click to unmark), hidden with Alt+V and Yes to
+// all: the summary names the terms that found no place.
+void TstMainwindow::versteckenNichtEingefuegt()
+{
+    QFETCH(QByteArray, datei);
+    QFETCH(QList<int>, ohneMarke);
+    QFETCH(QString, text);
+    ladeDatei(datei);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+
+    Listenfeld *liste = m_w->DatListe;
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(0, 0)).center());
+    QTest::keyClick(liste, Qt::Key_A, Qt::ControlModifier);
+    for (int i : ohneMarke) {
+        const QModelIndex zeile = liste->model()->index(i, 0);
+        liste->scrollTo(zeile);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::ControlModifier, liste->visualRect(zeile).center());
+    }
+    QList<bool> marken;
+    for (int i = 0; i < liste->count(); ++i)
+        marken << liste->markiert(i);
+    QCOMPARE(marken.count(false), ohneMarke.size());
+
+    m_dialoge->antworten = {DialogAlleJa};
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    QVERIFY(!m_dialoge->meldungen.isEmpty());
+    const Gezeigt &summe = m_dialoge->meldungen.last();
+    QCOMPARE(summe.typ, Meldungstyp::Information);
+    QCOMPARE(summe.text, text);
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - %1").arg(m_w->SuchListe->count()));
+    // The marks stay, so the same terms can be hidden again.
+    for (int i = 0; i < liste->count(); ++i)
+        QCOMPARE(liste->markiert(i), marken[i]);
 }
 
 void TstMainwindow::neuerVersuch()

@@ -158,6 +158,54 @@ Gitter leeresFeld()
     return g;
 }
 
+// A grid of "X" with the given cells set.
+Gitter xFeld(QList<std::tuple<int, int, char>> zellen)
+{
+    Gitter g;
+    g.zellen.fill('X');
+    for (const auto &[c, r, z] : zellen)
+        g(c, r) = z;
+    return g;
+}
+
+// The program's generator, counting its calls.
+class ZaehlenderZufall : public Zufall
+{
+public:
+    explicit ZaehlenderZufall(quint32 saat) : m_generator(saat) {}
+    qint64 aufrufe = 0;
+    int Random(int n) override
+    {
+        ++aufrufe;
+        return m_generator.Random(n);
+    }
+
+private:
+    Zufallsgenerator m_generator;
+};
+
+// A clock that stands still for 10 000 readings and then jumps a second
+// ahead: a search that waits for its budget ends, and the test can tell.
+class GrenzUhr : public Uhr
+{
+public:
+    int ablesungen = 0;
+    bool gesprungen() const { return ablesungen > 10000; }
+    double SekundenJetzt() override { return ++ablesungen > 10000 ? 1001.0 : 1000.0; }
+};
+
+// A clock that moves on by `schritt` seconds with every reading, through
+// midnight.
+class TickendeUhr : public Uhr
+{
+public:
+    TickendeUhr(double start, double schritt) : start(start), schritt(schritt) {}
+    double start;
+    double schritt;
+    int ablesungen = 0;
+    double SekundenJetzt() override { return std::fmod(start + schritt * ablesungen++, 86400.0); }
+};
+
 } // namespace
 
 class TstPlacement : public QObject
@@ -175,6 +223,13 @@ private slots:
 
     void budget_data();
     void budget();
+    void keinPlatz_data();
+    void keinPlatz();
+    void einzigerPlatz_data();
+    void einzigerPlatz();
+    void budgetOhneTreffer_data();
+    void budgetOhneTreffer();
+    void pruefungWieZiehungen();
     void systemuhrZeigtOrtszeit();
 
     void ablehnungStelltFeldWiederHer();
@@ -423,6 +478,162 @@ void TstPlacement::budget()
     QCOMPARE(zufall.aufrufe, aufrufe);
     QVERIFY(zufall.werte.isEmpty());
     QVERIFY(uhr.zeiten.isEmpty());
+}
+
+void TstPlacement::keinPlatz_data()
+{
+    QTest::addColumn<Gitter>("feld");
+    QTest::addColumn<QByteArray>("wort");
+    QTest::addColumn<QByteArray>("gegenprobe"); // a term that does fit this grid
+    QTest::newRow("volles Feld") << xFeld({}) << QByteArray("AB") << QByteArray("XX");
+    QTest::newRow("20 Buchstaben, leeres Feld") << leeresFeld() << wortDerLaenge(20) << wortDerLaenge(19);
+    // Room in the grid, but at start cells no draw gives: a horizontal term
+    // never starts in row 19, a vertical one of two letters never in column 19.
+    QTest::newRow("waagrecht nur in Zeile 19")
+        << xFeld({{10, 19, '.'}, {11, 19, '.'}}) << QByteArray("AB") << QByteArray("XA");
+    QTest::newRow("senkrecht nur in Spalte 19")
+        << xFeld({{19, 5, '.'}, {19, 6, '.'}}) << QByteArray("AB") << QByteArray("XA");
+    QTest::newRow("19 Buchstaben: die fünf Linien belegt, sonst leer")
+        << gitterAusZeilen({".X", "XX"}) << wortDerLaenge(19) << wortDerLaenge(18);
+    Gitter luecken = xFeld({});
+    for (int c = 0; c < FeldSeite; c += 2)
+        for (int r = 0; r < FeldSeite; r += 2)
+            luecken(c, r) = '.';
+    QTest::newRow("einzelne Lücken") << luecken << QByteArray("AB") << QByteArray("XA");
+    QTest::newRow("einzelne Lücken, Buchstaben passen nicht") << luecken << QByteArray("YA") << QByteArray("XA");
+}
+
+// No draw can fit: the search gives up after a few draws, without waiting for
+// a clock that never moves. Another term still finds its place in the same grid.
+void TstPlacement::keinPlatz()
+{
+    QFETCH(Gitter, feld);
+    QFETCH(QByteArray, wort);
+    QFETCH(QByteArray, gegenprobe);
+    QVERIFY(!PlatzVorhanden(feld, wort));
+    ZaehlenderZufall zufall(42);
+    GrenzUhr uhr;
+    QVERIFY(!Positionssuche(feld, wort, zufall, uhr));
+    QVERIFY(!uhr.gesprungen());
+    QVERIFY2(zufall.aufrufe <= 3000, qPrintable(QString::number(zufall.aufrufe)));
+
+    QVERIFY(PlatzVorhanden(feld, gegenprobe));
+    QVERIFY(Positionssuche(feld, gegenprobe, zufall, uhr).has_value());
+    QVERIFY(!uhr.gesprungen());
+}
+
+void TstPlacement::einzigerPlatz_data()
+{
+    QTest::addColumn<Gitter>("feld");
+    QTest::addColumn<QByteArray>("wort");
+    QTest::addColumn<int>("richtung");
+    QTest::addColumn<bool>("rueckwaerts");
+    QTest::addColumn<int>("spalte");
+    QTest::addColumn<int>("zeile");
+    QTest::newRow("waagrecht in der Mitte")
+        << xFeld({{5, 5, 'A'}, {6, 5, '.'}}) << QByteArray("AB") << 4 << false << 5 << 5;
+    // Direction 1 at the edge of its ranges: column 16, row 19 - 1.
+    QTest::newRow("Richtung 1 am Rand")
+        << xFeld({{16, 18, 'A'}, {15, 19, '.'}}) << QByteArray("AB") << 1 << false << 16 << 18;
+    QTest::newRow("nur rückwärts") << xFeld({{0, 0, 'B'}, {1, 1, '.'}}) << QByteArray("AB") << 3 << true << 0 << 0;
+    QTest::newRow("19 Buchstaben")
+        << gitterAusZeilen({"XA..................", "XXXXXXXXXXXXXXXXXXXX"}, 'X') << wortDerLaenge(19) << 4
+        << false << 1 << 0;
+}
+
+// Exactly one draw fits. A generator finds it, however many draws that
+// takes; and a scripted search that fails long enough for the check to run
+// still makes exactly its scripted calls and takes the place when it comes.
+void TstPlacement::einzigerPlatz()
+{
+    QFETCH(Gitter, feld);
+    QFETCH(QByteArray, wort);
+    QFETCH(int, richtung);
+    QFETCH(bool, rueckwaerts);
+    QFETCH(int, spalte);
+    QFETCH(int, zeile);
+    QVERIFY(PlatzVorhanden(feld, wort));
+
+    for (quint32 saat : {1u, 2u, 3u}) {
+        Zufallsgenerator zufall(saat);
+        GrenzUhr uhr;
+        const auto platz = Positionssuche(feld, wort, zufall, uhr);
+        QVERIFY(platz.has_value());
+        QVERIFY(!uhr.gesprungen());
+        QCOMPARE(platz->richtung, richtung);
+        QCOMPARE(platz->rueckwaerts, rueckwaerts);
+        QCOMPARE(platz->spalte, spalte);
+        QCOMPARE(platz->zeile, zeile);
+    }
+
+    // Direction 1 from column 0 never fits a term of two letters or more.
+    QList<int> werte;
+    constexpr int Fehlversuche = 500;
+    for (int i = 0; i < Fehlversuche; ++i)
+        werte << 0 << 0 << 0;
+    werte << richtung - 1 + (rueckwaerts ? 4 : 0) << spalte << (richtung == 1 ? 19 - zeile : zeile);
+    SkriptZufall zufall(werte);
+    StehendeUhr uhr;
+    const auto platz = Positionssuche(feld, wort, zufall, uhr);
+    QVERIFY(platz.has_value());
+    QCOMPARE(platz->richtung, richtung);
+    QCOMPARE(platz->rueckwaerts, rueckwaerts);
+    QCOMPARE(platz->spalte, spalte);
+    QCOMPARE(platz->zeile, zeile);
+    QVERIFY(zufall.werte.isEmpty());
+    QCOMPARE(zufall.aufrufe.size(), 3 * (Fehlversuche + 1));
+    // Not a reading after every failed draw.
+    QVERIFY2(uhr.ablesungen < Fehlversuche / 2, qPrintable(QString::number(uhr.ablesungen)));
+}
+
+void TstPlacement::budgetOhneTreffer_data()
+{
+    QTest::addColumn<double>("start");
+    // Steps of 1/512 s keep every reading exact: the 52nd step is the first
+    // past 0.1 s.
+    QTest::newRow("mittags") << 43200.0;
+    QTest::newRow("über Mitternacht") << 86400.0 - 26.0 / 512;
+}
+
+// A place exists but the draws never hit it: the budget still ends the
+// search, at the first reading after it, also across midnight.
+void TstPlacement::budgetOhneTreffer()
+{
+    QFETCH(double, start);
+    FesterZufall zufall(0); // direction 1 from column 0, every time
+    TickendeUhr uhr(start, 1.0 / 512);
+    QVERIFY(PlatzVorhanden(leeresFeld(), "AB"));
+    QVERIFY(!Positionssuche(leeresFeld(), "AB", zufall, uhr));
+    QCOMPARE(uhr.ablesungen, 1 + 52);
+}
+
+// The check enumerates exactly what the draws can give: on random grids it
+// says yes precisely when some sequence of Random answers makes Ziehung fit.
+void TstPlacement::pruefungWieZiehungen()
+{
+    Zufallsgenerator z(7);
+    int ja = 0;
+    int nein = 0;
+    const int laengen[] = {0, 1, 2, 3, 5, 9, 10, 18, 19, 20};
+    for (int fall = 0; fall < 300; ++fall) {
+        Gitter feld = leeresFeld();
+        const int belegt = 250 + z.Random(151);
+        for (int i = 0; i < belegt; ++i)
+            feld.zellen[size_t(z.Random(FeldZellen))] = char('A' + z.Random(2));
+        QByteArray wort;
+        for (int i = laengen[z.Random(10)]; i > 0; --i)
+            wort += char('A' + z.Random(2));
+
+        bool irgendeine = false;
+        Aufzaehler alle;
+        do
+            irgendeine |= Ziehung(feld, wort, alle).has_value();
+        while (!irgendeine && alle.weiter());
+        QVERIFY2(PlatzVorhanden(feld, wort) == irgendeine,
+                 qPrintable(QStringLiteral("%1\n%2").arg(QString::fromLatin1(wort), gitterText(feld))));
+        (irgendeine ? ja : nein)++;
+    }
+    QVERIFY(ja >= 30 && nein >= 30);
 }
 
 void TstPlacement::systemuhrZeigtOrtszeit()
