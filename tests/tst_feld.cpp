@@ -192,7 +192,7 @@ void TstFeld::zeichenregel()
 
 void TstFeld::zeichenregelAlleBytes()
 {
-    // Exactly the 30 characters of the rule, written as the Part gives them.
+    // Exactly the 30 characters of the rule, written as the rule lists them.
     const QByteArray regel = "qwertzuiop\xFC" "asdfghjkl\xF6\xE4" "yxcvbnm\xDF";
     QCOMPARE(regel.size(), 30);
     int gelb = 0;

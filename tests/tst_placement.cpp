@@ -266,7 +266,7 @@ void TstPlacement::startzellen_data()
 
 // Every possible answer of the random source, enumerated: the fitting draws on
 // an empty grid are exactly the start cells of the table, in both
-// orientations, and every draw asks for the ranges of the Part, in order.
+// orientations, and every draw asks for the ranges the placement uses, in order.
 void TstPlacement::startzellen()
 {
     QFETCH(int, laenge);
@@ -320,7 +320,7 @@ void TstPlacement::startzellen()
         }
     }
 
-    // What the Part says in words.
+    // The rule in words.
     for (int rueck = 0; rueck < 2; ++rueck) {
         for (int d = 1; d <= 4; ++d) {
             for (const Start &s : gefunden[rueck][d]) {
