@@ -317,8 +317,8 @@ void TWortfang::RaetselEinlesen(bool gewaehlt)
 void TWortfang::starten(const QString &datei)
 {
     show();
-    // The load waits for the event loop, so the window, and any error box
-    // above it, are on screen as after a menu command.
+    // The load waits for the event loop, so it runs with the window shown and
+    // an error box stands over the window, as after a menu command.
     if (!datei.isEmpty())
         QTimer::singleShot(0, this, [this, datei] { dateiOeffnen(datei); });
 }
