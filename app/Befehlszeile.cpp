@@ -30,7 +30,9 @@ Aufruf befehlszeileLesen(const QStringList &argumente)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
     Aufruf aufruf;
-    if (!parser.parse(argumente)) {
+    // The parser takes the first argument for the program's name, even when
+    // the program was started without one.
+    if (!parser.parse(argumente.isEmpty() ? QStringList{QString()} : argumente)) {
         aufruf.art = Aufruf::Art::Fehler;
         const QStringList unbekannt = parser.unknownOptionNames();
         aufruf.fehler = unbekannt.isEmpty()

@@ -63,6 +63,7 @@ class TstBefehlszeile : public QObject
 private slots:
     void lesen_data();
     void lesen();
+    void ohneProgrammnamen();
     void programm_data();
     void programm();
     void dateiWieMenue_data();
@@ -100,6 +101,14 @@ void TstBefehlszeile::lesen()
     QCOMPARE(int(aufruf.art), art);
     QCOMPARE(aufruf.datei, datei);
     QCOMPARE(aufruf.fehler.isEmpty(), art != int(Aufruf::Art::Fehler));
+}
+
+void TstBefehlszeile::ohneProgrammnamen()
+{
+    // A program may be started with no arguments at all, not even its name.
+    const Aufruf aufruf = befehlszeileLesen({});
+    QCOMPARE(int(aufruf.art), int(Aufruf::Art::Fenster));
+    QCOMPARE(aufruf.datei, QString());
 }
 
 void TstBefehlszeile::programm_data()

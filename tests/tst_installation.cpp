@@ -89,11 +89,22 @@ private:
 void TstInstallation::initTestCase()
 {
     QVERIFY(m_praefix.isValid());
+    // The install writes its list of files into the build folder, where the
+    // list of a real install may stand, the one to remove it by: it is put back.
+    const QString liste = QStringLiteral(WORTFANG_BAUORDNER "/install_manifest.txt");
+    const bool listeVorher = QFile::exists(liste);
+    const QByteArray listeInhalt = lesen(liste);
     int code = -1;
     const QString ausgabe = ausfuehren(QStringLiteral(WORTFANG_CMAKE),
                                        {QStringLiteral("--install"), QStringLiteral(WORTFANG_BAUORDNER),
                                         QStringLiteral("--prefix"), m_praefix.path()},
                                        &code);
+    QFile::remove(liste);
+    if (listeVorher) {
+        QFile f(liste);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(listeInhalt);
+    }
     QVERIFY2(code == 0, qPrintable(ausgabe));
     QVERIFY(m_symbol32.load(QStringLiteral(WORTFANG_QUELLEN "/resources/Programmsymbol.png")));
 }
