@@ -31,7 +31,7 @@ public:
     void fensterSetzen(QDialog *editor, QDialog *infoBox, QDialog *regelnBox);
 
     // Shows the window. A file named on the command line is then loaded the
-    // way the menu loads it, once the window is on screen: a puzzle (*.wfg) as
+    // way the menu loads it, after the window is shown: a puzzle (*.wfg) as
     // "&Laden" of "&Wortfang" does, any other file as a term list.
     void starten(const QString &datei);
 
