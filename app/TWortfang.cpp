@@ -12,9 +12,11 @@
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QTimer>
 
 namespace {
 const QColor Rot(255, 0, 0);
@@ -257,7 +259,12 @@ void TWortfang::OeffnenClick()
 {
     DateiLesen.filter = QStringLiteral("Wortfangdateien (*.txt) |*.txt");
     DateiLesen.standardEndung = QStringLiteral("txt");
-    if (m_dialoge.oeffnen(this, DateiLesen)) {
+    BegriffeEinlesen(m_dialoge.oeffnen(this, DateiLesen));
+}
+
+void TWortfang::BegriffeEinlesen(bool gewaehlt)
+{
+    if (gewaehlt) {
         // One line more than the list takes is enough to learn that it is full.
         Zeilen begriffe = ::DateiLesen(DateiLesen.dateiName, DatListe->eintraege().kapazitaet() + 1);
         DatListe->setzen(std::move(begriffe));
@@ -316,7 +323,12 @@ void TWortfang::LadenSClick()
 {
     DateiLesen.filter = QStringLiteral("Wortfangdateien (*.wfg) |*.wfg");
     DateiLesen.standardEndung = QStringLiteral("wfg");
-    if (m_dialoge.oeffnen(this, DateiLesen)) {
+    RaetselEinlesen(m_dialoge.oeffnen(this, DateiLesen));
+}
+
+void TWortfang::RaetselEinlesen(bool gewaehlt)
+{
+    if (gewaehlt) {
         const Zeilen zeilen = RaetselDateiZeilen(DateiLesen.dateiName, SuchListe->eintraege().kapazitaet());
         // A malformed file stops the load here: the list is already empty and
         // the grid holds the rows read so far, but is not shown anew. A full
@@ -328,6 +340,30 @@ void TWortfang::LadenSClick()
     LabelS->setText(QStringLiteral("Suchbegriffe - ") + zahl(SuchListe->count()));
     DatListe->clear();
     LabelB->setText(QStringLiteral("Begriffe"));
+}
+
+void TWortfang::starten(const QString &datei)
+{
+    show();
+    // The load waits for the event loop, so it runs with the window shown and
+    // an error box stands over the window, as after a menu command.
+    if (!datei.isEmpty())
+        QTimer::singleShot(0, this, [this, datei] { dateiOeffnen(datei); });
+}
+
+void TWortfang::dateiOeffnen(const QString &pfad)
+{
+    // As if the user had chosen the file in the dialog, which proposes it the
+    // next time.
+    const QFileInfo datei(pfad);
+    DateiLesen.dateiName = datei.absoluteFilePath();
+    const bool raetsel = datei.suffix().compare(QLatin1String("wfg"), Qt::CaseInsensitive) == 0;
+    befehl(this, m_dialoge, [this, raetsel] {
+        if (raetsel)
+            RaetselEinlesen(true);
+        else
+            BegriffeEinlesen(true);
+    });
 }
 
 QPrinter &TWortfang::drucker()

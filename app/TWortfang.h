@@ -30,6 +30,11 @@ public:
     // The windows that the menu opens modally; they are created after this one.
     void fensterSetzen(QDialog *editor, QDialog *infoBox, QDialog *regelnBox);
 
+    // Shows the window. A file named on the command line is then loaded the
+    // way the menu loads it, after the window is shown: a puzzle (*.wfg) as
+    // "&Laden" of "&Wortfang" does, any other file as a term list.
+    void starten(const QString &datei);
+
     const Raetsel &raetsel() const { return m_raetsel; }
 
     Zellengitter *Ausgabe;
@@ -71,6 +76,13 @@ private:
     void InfoClick();
     void AnleitungClick();
     void SuchListeClick();
+
+    // The loading part of "Begriffe &laden" and of "&Laden": `gewaehlt` tells
+    // whether a file stands in `DateiLesen`, chosen in the dialog or named on
+    // the command line.
+    void BegriffeEinlesen(bool gewaehlt);
+    void RaetselEinlesen(bool gewaehlt);
+    void dateiOeffnen(const QString &pfad);
 
     void FeldAnzeigen();
     void FeldAuffuellen();

@@ -1,6 +1,7 @@
-// Start-up: the five windows in their fixed order, the main window first, and
-// the event loop until the main window closes.
+// Start-up: the command line, then the five windows in their fixed order, the
+// main window first, and the event loop until the main window closes.
 #include "About.h"
+#include "Befehlszeile.h"
 #include "Bilder.h"
 #include "Info.h"
 #include "Oberflaeche.h"
@@ -9,12 +10,43 @@
 #include "WortEditor.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+void ausgeben(FILE *strom, const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), strom);
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // Answered before QApplication exists, which would need a display.
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    const Aufruf aufruf = befehlszeileLesen(argumente);
+    const QString programm = QFileInfo(argumente.value(0, QStringLiteral("DizevezeRudezavud"))).fileName();
+    switch (aufruf.art) {
+    case Aufruf::Art::Hilfe:
+        ausgeben(stdout, hilfeText(programm));
+        return 0;
+    case Aufruf::Art::Version:
+        ausgeben(stdout, versionText());
+        return 0;
+    case Aufruf::Art::Fehler:
+        ausgeben(stderr, programm + QStringLiteral(": ") + aufruf.fehler + QLatin1Char('\n') + aufrufZeile(programm));
+        return 2;
+    case Aufruf::Art::Fenster:
+        break;
+    }
+
     QApplication app(argc, argv);
     oberflaecheEinrichten(app);
     QApplication::setWindowIcon(programmSymbol());
+    // Lets the desktop match the windows to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("dizevezerudezavud"));
     QtDialoge dialoge;
 
     // The about window opens the author window, so it is handed the author
@@ -34,6 +66,6 @@ int main(int argc, char *argv[])
     } fenster(dialoge);
     fenster.Wortfang.fensterSetzen(&fenster.BegriffEditor, &fenster.InfoBox, &fenster.RegelnBox);
 
-    fenster.Wortfang.show();
+    fenster.Wortfang.starten(aufruf.datei);
     return app.exec();
 }

@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 """Draws the program icon and the author picture and writes them as PNG files.
 
-Run it from this folder after changing a drawing; the PNG files it writes are
-committed, so building the program needs no Python. Standard library only.
+Run it from this folder after changing a drawing (or name another folder as
+its argument); the pictures it writes are committed, so building the program
+needs no Python. Standard library only. Besides the 32 × 32 icon in 16 colours
+that the windows carry, it draws the same icon in the sizes desktops ask for
+and as a vector picture.
 """
 import math
+import os
 import struct
+import sys
 import zlib
 
 
@@ -59,7 +64,8 @@ GITTER = ["XSEF", "WORT", "AMHZ", "LUKP"]
 GEFUNDEN = 1
 
 
-def symbol_zeichnen(name):
+def symbol_bild():
+    """The icon as 32 rows of 32 colour numbers of PALETTE16."""
     bild = [[WEISS] * 32 for _ in range(32)]
     for y in range(32):
         for x in range(32):
@@ -80,6 +86,12 @@ def symbol_zeichnen(name):
                 for gx, punkt in enumerate(reihe):
                     if punkt == "#":
                         bild[oben + 1 + gy][links + 1 + gx] = GELB if gefunden else SCHWARZ
+    return bild
+
+
+def symbol_zeichnen(name):
+    """The icon the windows carry: 32 × 32 pixels in 16 colours."""
+    bild = symbol_bild()
     # Four bits per pixel, two pixels to a byte.
     zeilen = [bytes((r[i] << 4) | r[i + 1] for i in range(0, 32, 2)) for r in bild]
     png_schreiben(name, 32, 32, 3, 4, zeilen, PALETTE16)
@@ -185,6 +197,64 @@ def autor_zeichnen(name):
     png_schreiben(name, BREITE, HOEHE, 2, 8, zeilen)
 
 
+# The sizes desktops ask for besides 32 × 32, for the hicolor icon theme.
+SYMBOLGROESSEN = [16, 24, 48, 64, 128, 256]
+
+
+def symbol_skaliert_zeichnen(name, groesse):
+    """The icon at another size, 24 bits per pixel.
+
+    Every pixel takes the mean colour of the square of the 32 × 32 picture it
+    covers, so multiples of 32 stay sharp and smaller sizes stay faithful.
+    """
+    bild = symbol_bild()
+    mass = 32 / groesse
+    zeilen = []
+    for py in range(groesse):
+        y0, y1 = py * mass, (py + 1) * mass
+        zeile = bytearray()
+        for px in range(groesse):
+            x0, x1 = px * mass, (px + 1) * mass
+            summe = [0.0, 0.0, 0.0]
+            for sy in range(int(y0), min(32, math.ceil(y1))):
+                hoehe = min(y1, sy + 1) - max(y0, sy)
+                for sx in range(int(x0), min(32, math.ceil(x1))):
+                    anteil = hoehe * (min(x1, sx + 1) - max(x0, sx))
+                    for i, wert in enumerate(PALETTE16[bild[sy][sx]]):
+                        summe[i] += anteil * wert
+            zeile += bytes(min(255, int(round(s / (mass * mass)))) for s in summe)
+        zeilen.append(bytes(zeile))
+    png_schreiben(name, groesse, groesse, 2, 8, zeilen)
+
+
+def symbol_svg_schreiben(name):
+    """The icon as a vector picture: one square per pixel, joined along each row."""
+    bild = symbol_bild()
+    teile = [
+        '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32" '
+        'shape-rendering="crispEdges">',
+        '<rect width="32" height="32" fill="#%02x%02x%02x"/>' % PALETTE16[WEISS],
+    ]
+    for y, reihe in enumerate(bild):
+        x = 0
+        while x < 32:
+            ende = x
+            while ende < 32 and reihe[ende] == reihe[x]:
+                ende += 1
+            if reihe[x] != WEISS:
+                teile.append('<rect x="%d" y="%d" width="%d" height="1" fill="#%02x%02x%02x"/>'
+                             % ((x, y, ende - x) + PALETTE16[reihe[x]]))
+            x = ende
+    teile.append("</svg>")
+    with open(name, "w", encoding="utf-8", newline="\n") as datei:
+        datei.write("\n".join(teile) + "\n")
+
+
 if __name__ == "__main__":
-    symbol_zeichnen("Programmsymbol.png")
-    autor_zeichnen("Autor.png")
+    # The pictures go into the folder given as argument, else the current one.
+    ordner = sys.argv[1] if len(sys.argv) > 1 else "."
+    symbol_zeichnen(os.path.join(ordner, "Programmsymbol.png"))
+    for groesse in SYMBOLGROESSEN:
+        symbol_skaliert_zeichnen(os.path.join(ordner, "Programmsymbol-%d.png" % groesse), groesse)
+    symbol_svg_schreiben(os.path.join(ordner, "Programmsymbol.svg"))
+    autor_zeichnen(os.path.join(ordner, "Autor.png"))

@@ -1,0 +1,24 @@
+// The program's command line: at most one file to open, and the German answers
+// to --help, --version and a call the program does not understand. It is read
+// before any window exists, so those answers need no display.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct Aufruf
+{
+    enum class Art { Fenster, Hilfe, Version, Fehler };
+    Art art = Art::Fenster;
+    QString datei;  // the file to open once the window is shown; empty for none
+    QString fehler; // what is wrong with the call, for Art::Fehler
+};
+
+// `argumente` as the program received them, its own path first.
+Aufruf befehlszeileLesen(const QStringList &argumente);
+
+// The texts printed for --help, for --version and above a wrong call's
+// message; `programm` is the name the program was called by.
+QString hilfeText(const QString &programm);
+QString versionText();
+QString aufrufZeile(const QString &programm);
