@@ -210,7 +210,7 @@ void BM_DateiLesenUndSortieren(benchmark::State &state)
     }
     const Sortierung sortierung;
     for (auto _ : state) {
-        Zeilen z = DateiLesen(pfad);
+        Zeilen z = DateiLesen(pfad).zeilen;
         sortierung.sortieren(z);
         benchmark::DoNotOptimize(z);
         state.PauseTiming();
