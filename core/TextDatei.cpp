@@ -307,7 +307,7 @@ QString ausgelassen(const QList<FremdeZeile> &fremde)
     if (anzahl > Genannt)
         text += anzahl - Genannt == 1 ? QStringLiteral("\nund 1 weiterer")
                                       : QStringLiteral("\nund %1 weitere").arg(anzahl - Genannt);
-    text += QStringLiteral(".\nAlle anderen Begriffe wurden geladen.");
+    text += QStringLiteral("\nAlle anderen Begriffe wurden geladen.");
     return text;
 }
 

@@ -299,7 +299,7 @@ void TstMainwindow::ladenLaesstFremdeAus()
                                       "Zeile 1: „Łódź“ enthält „Ł“, ein Zeichen, das es in Windows-1252 nicht gibt\n"
                                       "Zeile 4: „Москва“ enthält „М“, ein Zeichen, das es in Windows-1252 nicht gibt\n"
                                       "Zeile 5: „🍎“ enthält „🍎“, ein Zeichen, das es in Windows-1252 nicht gibt\n"
-                                      "Zeile 7: „Gőz“ enthält „ő“, ein Zeichen, das es in Windows-1252 nicht gibt.\n"
+                                      "Zeile 7: „Gőz“ enthält „ő“, ein Zeichen, das es in Windows-1252 nicht gibt\n"
                                       "Alle anderen Begriffe wurden geladen."));
     QCOMPARE(labelBeiMeldung, QStringLiteral("Begriffe - 3"));
 
@@ -599,7 +599,7 @@ void TstMainwindow::raetselUtf8()
     QCOMPARE(m_dialoge->meldungen.first().titel, anwendungsTitel());
     QCOMPARE(m_dialoge->meldungen.first().text,
              QStringLiteral("1 Begriff wurde ausgelassen:\n"
-                            "Zeile 23: „Wisła“ enthält „ł“, ein Zeichen, das es in Windows-1252 nicht gibt.\n"
+                            "Zeile 23: „Wisła“ enthält „ł“, ein Zeichen, das es in Windows-1252 nicht gibt\n"
                             "Alle anderen Begriffe wurden geladen."));
 }
 

@@ -250,12 +250,12 @@ void TstTextfile::meldungAusgelassen()
     const GeleseneZeilen eine = TextLesen("HAUS\r\n\xC5\x81\xC3\xB3" "d\xC5\xBA");
     QCOMPARE(Meldung::ausgelassen(eine.fremde),
              QStringLiteral("1 Begriff wurde ausgelassen:\n"
-                            "Zeile 2: „Łódź“ enthält „Ł“, ein Zeichen, das es in Windows-1252 nicht gibt.\n"
+                            "Zeile 2: „Łódź“ enthält „Ł“, ein Zeichen, das es in Windows-1252 nicht gibt\n"
                             "Alle anderen Begriffe wurden geladen."));
     const GeleseneZeilen kaputt = TextLesen("\xEF\xBB\xBF\xC4PFEL");
     QCOMPARE(Meldung::ausgelassen(kaputt.fremde),
              QStringLiteral("1 Begriff wurde ausgelassen:\n"
-                            "Zeile 1: „\uFFFDPFEL“ enthält Bytes, die kein gültiges UTF-8 sind.\n"
+                            "Zeile 1: „\uFFFDPFEL“ enthält Bytes, die kein gültiges UTF-8 sind\n"
                             "Alle anderen Begriffe wurden geladen."));
     QCOMPARE(Meldung::nichtSpeicherbar(eine.fremde.first()),
              QStringLiteral("Zeile 2 enthält „Ł“, ein Zeichen, das es in Windows-1252 nicht gibt: „Łódź“\n"
@@ -273,8 +273,8 @@ void TstTextfile::meldungAusgelassen()
                  qPrintable(text));
         QCOMPARE(text.count(QStringLiteral("\nZeile ")), 10);
         QVERIFY(text.contains(QStringLiteral("\nZeile 10: ")));
-        QVERIFY2(text.endsWith(anzahl == 11 ? QStringLiteral("\nund 1 weiterer.\nAlle anderen Begriffe wurden geladen.")
-                                            : QStringLiteral("\nund 3 weitere.\nAlle anderen Begriffe wurden geladen.")),
+        QVERIFY2(text.endsWith(anzahl == 11 ? QStringLiteral("\nund 1 weiterer\nAlle anderen Begriffe wurden geladen.")
+                                            : QStringLiteral("\nund 3 weitere\nAlle anderen Begriffe wurden geladen.")),
                  qPrintable(text));
     }
 }
