@@ -200,7 +200,9 @@ BENCHMARK(BM_TextZeilen)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iteration
 // Windows-1252 (1) or in UTF-8 (2).
 void BM_TextLesen(benchmark::State &state)
 {
-    const QByteArray anfang = state.range(1) == 1 ? QByteArray("\xC4") : state.range(1) == 2 ? QByteArray("\xC3\x84") : QByteArray();
+    const QByteArray anfang = state.range(1) == 1   ? QByteArray("\xC4")
+                              : state.range(1) == 2 ? QByteArray("\xC3\x84")
+                                                    : QByteArray();
     QByteArray bytes = dateiBytes(int(state.range(0)));
     if (!anfang.isEmpty())
         bytes = anfang + bytes.replace("\r\n", "\r\n" + anfang);

@@ -72,7 +72,8 @@ int laden(int zeilen, const char *kodierung)
     const double sekunden = uhr.nsecsElapsed() / 1e9;
     std::printf("Begriffsliste laden, %d Zeilen %s: %.3f s bis zur Anzeige, Spitzenspeicher %.1f MB "
                 "(vor dem Laden %.1f MB), %d Eintraege\n",
-                zeilen, anfang.isEmpty() ? "ASCII" : kodierung, sekunden, spitzenspeicherKb() / 1024.0, vorherKb / 1024.0, w.DatListe->count());
+                zeilen, anfang.isEmpty() ? "ASCII" : kodierung, sekunden, spitzenspeicherKb() / 1024.0,
+                vorherKb / 1024.0, w.DatListe->count());
     return w.DatListe->count() == zeilen ? 0 : 1;
 }
 

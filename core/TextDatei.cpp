@@ -164,7 +164,8 @@ bool zeileAusUtf8(const char *zeile, qsizetype laenge, QByteArray &bytes, Fremde
             fremd.ungueltig = folge == 0;
             fremd.zeichen = folge > 0 ? zeichenText(zeichen) : QString(QChar::ReplacementCharacter);
             // Not QString::fromUtf8, which drops a U+FEFF at the start.
-            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+            QStringDecoder utf8(QStringDecoder::Utf8,
+                                QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
             fremd.text = utf8(QByteArrayView(zeile, laenge));
             return false;
         }
@@ -302,7 +303,8 @@ QString ausgelassen(const QList<FremdeZeile> &fremde)
                                : QStringLiteral("%1 Begriffe wurden ausgelassen:").arg(anzahl);
     for (qsizetype i = 0; i < std::min(anzahl, Genannt); ++i) {
         const FremdeZeile &z = fremde.at(i);
-        text += QStringLiteral("\nZeile %1: „%2“ enthält %3").arg(QString::number(z.nummer + 1), gekuerzt(z.text), grund(z));
+        text += QStringLiteral("\nZeile %1: „%2“ enthält %3")
+                    .arg(QString::number(z.nummer + 1), gekuerzt(z.text), grund(z));
     }
     if (anzahl > Genannt)
         text += anzahl - Genannt == 1 ? QStringLiteral("\nund 1 weiterer")

@@ -15,7 +15,8 @@ using Zeilen = QList<QByteArray>;
 // No limit on the number of lines.
 constexpr qsizetype AlleZeilen = std::numeric_limits<qsizetype>::max();
 
-// Splits bytes into lines. A line ends at CR LF, a lone CR or a lone LF (LF CR
+// Splits bytes into lines, each byte as it stands (the readers of files go
+// through TextLesen, which decodes first). A line ends at CR LF, a lone CR or a lone LF (LF CR
 // thus gives an empty line between them); a byte 0 ends the text; a last line
 // without a line end is still a line, and a line end at the very end adds no
 // empty line. At most `hoechstens` lines are returned: a reader that can take

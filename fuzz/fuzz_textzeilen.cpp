@@ -66,7 +66,8 @@ void decodierungPruefen(const QByteArray &bytes, const Zeilen &byteZeilen)
     pruefen(gelesen.zeilen.size() == utf8Zeilen.size(), "UTF-8: Zeilenzahl");
     auto fremd = gelesen.fremde.cbegin();
     for (qsizetype i = 0; i < utf8Zeilen.size(); ++i) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         const QString zeile = utf8(utf8Zeilen.at(i));
         const bool fehlerhaft = utf8.hasError();
         // The first character Windows-1252 lacks, by the conversion table.
