@@ -264,16 +264,25 @@ void TWortfang::OeffnenClick()
 
 void TWortfang::BegriffeEinlesen(bool gewaehlt)
 {
+    QList<FremdeZeile> ausgelassen;
     if (gewaehlt) {
         // One line more than the list takes is enough to learn that it is full.
-        Zeilen begriffe = ::DateiLesen(DateiLesen.dateiName, DatListe->eintraege().kapazitaet() + 1);
-        DatListe->setzen(std::move(begriffe));
+        GeleseneZeilen begriffe = ::DateiLesen(DateiLesen.dateiName, DatListe->eintraege().kapazitaet() + 1);
+        DatListe->setzen(begriffe.lesbareNehmen());
+        ausgelassen = std::move(begriffe.fremde);
         SuchListe->clear();
         m_raetsel.Feld.leeren();
         FeldAnzeigen();
     }
     LabelB->setText(QStringLiteral("Begriffe - ") + zahl(DatListe->count()));
     LabelS->setText(QStringLiteral("Suchbegriffe"));
+    AusgelasseneMelden(ausgelassen);
+}
+
+void TWortfang::AusgelasseneMelden(const QList<FremdeZeile> &ausgelassen)
+{
+    if (!ausgelassen.isEmpty())
+        m_dialoge.fehlerbox(this, anwendungsTitel(), Meldung::ausgelassen(ausgelassen));
 }
 
 void TWortfang::SuchListeClick()
@@ -328,18 +337,20 @@ void TWortfang::LadenSClick()
 
 void TWortfang::RaetselEinlesen(bool gewaehlt)
 {
+    QList<FremdeZeile> ausgelassen;
     if (gewaehlt) {
-        const Zeilen zeilen = RaetselDateiZeilen(DateiLesen.dateiName, SuchListe->eintraege().kapazitaet());
+        const GeleseneZeilen zeilen = RaetselDateiZeilen(DateiLesen.dateiName, SuchListe->eintraege().kapazitaet());
         // A malformed file stops the load here: the list is already empty and
         // the grid holds the rows read so far, but is not shown anew. A full
         // list stops it after the grid was shown.
         SuchListe->modell().aendern([&](SortierteListe &liste) {
-            RaetselLaden(zeilen, m_raetsel.Feld, liste, [this] { FeldAnzeigen(); });
+            ausgelassen = RaetselLaden(zeilen, m_raetsel.Feld, liste, [this] { FeldAnzeigen(); });
         });
     }
     LabelS->setText(QStringLiteral("Suchbegriffe - ") + zahl(SuchListe->count()));
     DatListe->clear();
     LabelB->setText(QStringLiteral("Begriffe"));
+    AusgelasseneMelden(ausgelassen);
 }
 
 void TWortfang::starten(const QString &datei)

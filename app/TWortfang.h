@@ -5,6 +5,7 @@
 #include "Listenfeld.h"
 #include "Dialoge.h"
 #include "Feld.h"
+#include "TextDatei.h"
 #include "Zellengitter.h"
 #include "Zufall.h"
 
@@ -83,6 +84,9 @@ private:
     void BegriffeEinlesen(bool gewaehlt);
     void RaetselEinlesen(bool gewaehlt);
     void dateiOeffnen(const QString &pfad);
+    // Names the lines of a file that were not loaded, in one box with the
+    // program's title; says nothing when there were none.
+    void AusgelasseneMelden(const QList<FremdeZeile> &ausgelassen);
 
     void FeldAnzeigen();
     void FeldAuffuellen();

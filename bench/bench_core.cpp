@@ -218,6 +218,34 @@ void BM_TextZeilen(benchmark::State &state)
 }
 BENCHMARK(BM_TextZeilen)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The same lines through the reader that decides between UTF-8 and
+// Windows-1252: plain ASCII (0), every term beginning with "Ä" in
+// Windows-1252 (1) or in UTF-8 (2).
+void BM_TextLesen(benchmark::State &state)
+{
+    const QByteArray anfang = state.range(1) == 1   ? QByteArray("\xC4")
+                              : state.range(1) == 2 ? QByteArray("\xC3\x84")
+                                                    : QByteArray();
+    QByteArray bytes = dateiBytes(int(state.range(0)));
+    if (!anfang.isEmpty())
+        bytes = anfang + bytes.replace("\r\n", "\r\n" + anfang);
+    for (auto _ : state) {
+        GeleseneZeilen z = TextLesen(bytes);
+        benchmark::DoNotOptimize(z);
+        state.PauseTiming();
+        z = {};
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_TextLesen)
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Args({1000000, 2})
+    ->ArgNames({"zeilen", "kodierung"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
 // Reading a term list file of a million lines and sorting it: what loading a
 // term list costs before the list box shows it.
 void BM_DateiLesenUndSortieren(benchmark::State &state)
@@ -233,7 +261,7 @@ void BM_DateiLesenUndSortieren(benchmark::State &state)
     }
     const Sortierung sortierung;
     for (auto _ : state) {
-        Zeilen z = DateiLesen(pfad);
+        Zeilen z = DateiLesen(pfad).zeilen;
         sortierung.sortieren(z);
         benchmark::DoNotOptimize(z);
         state.PauseTiming();

@@ -2,7 +2,9 @@
 // until the list is shown, hiding many terms, and highlighting a one-letter
 // term with a repaint per occurrence. Prints figures; it does not judge them.
 //
-//   bench_mainwindow laden 100000     time and peak memory of one load
+//   bench_mainwindow laden 100000     time and peak memory of one load (ASCII)
+//   bench_mainwindow laden 100000 utf8     the same, every term beginning
+//                                          with "Ä" in UTF-8 (or cp1252)
 //   bench_mainwindow verstecken 300   hiding 300 terms of 4 ... 10 letters
 //                                     with Yes to all, each of 5 runs
 //   bench_mainwindow markieren        time of one highlight of 20 occurrences
@@ -34,8 +36,11 @@ private:
     Zufallsgenerator m_generator{7};
 };
 
-int laden(int zeilen)
+int laden(int zeilen, const char *kodierung)
 {
+    const QByteArray anfang = std::strcmp(kodierung, "utf8") == 0     ? QByteArray("\xC3\x84")
+                              : std::strcmp(kodierung, "cp1252") == 0 ? QByteArray("\xC4")
+                                                                      : QByteArray();
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("gross.txt"));
     {
@@ -44,6 +49,7 @@ int laden(int zeilen)
         text.reserve(qsizetype(zeilen) * 10);
         for (int i = 0; i < zeilen; ++i) {
             const int laenge = 3 + zufall.Random(10);
+            text += anfang;
             for (int k = 0; k < laenge; ++k)
                 text += char('A' + zufall.Random(26));
             text += "\r\n";
@@ -66,9 +72,10 @@ int laden(int zeilen)
     w.DatListe->repaint();
     QCoreApplication::processEvents();
     const double sekunden = uhr.nsecsElapsed() / 1e9;
-    std::printf("Begriffsliste laden, %d Zeilen: %.3f s bis zur Anzeige, Spitzenspeicher %.1f MB "
+    std::printf("Begriffsliste laden, %d Zeilen %s: %.3f s bis zur Anzeige, Spitzenspeicher %.1f MB "
                 "(vor dem Laden %.1f MB), %d Eintraege\n",
-                zeilen, sekunden, spitzenspeicherKb() / 1024.0, vorherKb / 1024.0, w.DatListe->count());
+                zeilen, anfang.isEmpty() ? "ASCII" : kodierung, sekunden, spitzenspeicherKb() / 1024.0,
+                vorherKb / 1024.0, w.DatListe->count());
     return w.DatListe->count() == zeilen ? 0 : 1;
 }
 
@@ -174,7 +181,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "laden") == 0)
-        return laden(std::atoi(argv[2]));
+        return laden(std::atoi(argv[2]), argc >= 4 ? argv[3] : "ascii");
     if (argc >= 3 && std::strcmp(argv[1], "verstecken") == 0)
         return verstecken(std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 5);
     if (argc >= 2 && std::strcmp(argv[1], "markieren") == 0) {
@@ -184,6 +191,6 @@ int main(int argc, char *argv[])
             ++saat;
         return markieren(saat, true) == 20 ? 0 : 1;
     }
-    std::fprintf(stderr, "bench_mainwindow laden N | verstecken N [LAEUFE] | markieren\n");
+    std::fprintf(stderr, "bench_mainwindow laden N [utf8|cp1252] | verstecken N [LAEUFE] | markieren\n");
     return 2;
 }

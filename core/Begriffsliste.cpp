@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-Zeilen EditorDateiLesen(const QString &pfad)
+GeleseneZeilen EditorDateiLesen(const QString &pfad)
 {
     // One byte more than the memo takes tells a text that is too large apart
     // from one that just fits, without reading a huge file whole.
@@ -14,13 +14,15 @@ Zeilen EditorDateiLesen(const QString &pfad)
     text.truncate(qstrnlen(text.constData(), size_t(text.size())));
     if (text.size() > MemoKapazitaet)
         throw Fehler(Meldung::memoKapazitaet());
-    Zeilen zeilen = TextZeilen(text);
-    const bool zuLang = std::any_of(zeilen.cbegin(), zeilen.cend(), [](const QByteArray &zeile) {
+    GeleseneZeilen gelesen = TextLesen(text);
+    const bool zuLang = std::any_of(gelesen.zeilen.cbegin(), gelesen.zeilen.cend(), [](const QByteArray &zeile) {
         return zeile.size() > MemoZeilenKapazitaet;
+    }) || std::any_of(gelesen.fremde.cbegin(), gelesen.fremde.cend(), [](const FremdeZeile &zeile) {
+        return zeile.text.size() > MemoZeilenKapazitaet;
     });
     if (zuLang)
         throw Fehler(Meldung::memoKapazitaet());
-    return zeilen;
+    return gelesen;
 }
 
 QByteArray BegriffNormalisieren(QByteArray zeile)

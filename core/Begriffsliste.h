@@ -16,10 +16,13 @@
 constexpr qsizetype MemoKapazitaet = 4 * 1024 * 1024;
 constexpr qsizetype MemoZeilenKapazitaet = 16 * 1024;
 
-// Reads a term list file for the memo by the line rules. Throws Fehler with
-// the open message, or with "Text überschreitet Memo-Kapazität" when the text
-// or one of its lines is larger than the memo takes; nothing is returned then.
-Zeilen EditorDateiLesen(const QString &pfad);
+// Reads a term list file for the memo by the line rules, as UTF-8 or as
+// Windows-1252 (TextLesen); lines with characters that Windows-1252 lacks
+// are kept as written, for the memo to show. Throws Fehler with the open
+// message, or with "Text überschreitet Memo-Kapazität" when the text (in
+// bytes) or one of its lines (in characters) is larger than the memo takes;
+// nothing is returned then.
+GeleseneZeilen EditorDateiLesen(const QString &pfad);
 
 // One line in saved form: upper case by the Windows-1252 table (ß and other
 // letters without a single-byte capital stay) and every space (code 32, and

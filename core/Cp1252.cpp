@@ -1,7 +1,6 @@
 #include "Cp1252.h"
 
 #include <array>
-#include <unordered_map>
 
 namespace {
 
@@ -18,16 +17,6 @@ char16_t codepunkt(unsigned char b)
 {
     return (b >= 0x80 && b < 0xA0) ? obereSteuerzeichen[b - 0x80] : char16_t(b);
 }
-
-struct Rueckweg
-{
-    std::unordered_map<char16_t, char> zuByte;
-    Rueckweg()
-    {
-        for (int b = 0x80; b < 0xA0; ++b)
-            zuByte.emplace(obereSteuerzeichen[b - 0x80], char(b));
-    }
-};
 
 struct Falltabellen
 {
@@ -75,19 +64,23 @@ QString ausCp1252(const QByteArray &bytes)
     return text;
 }
 
+int cp1252Byte(char32_t zeichen)
+{
+    if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen < 0x100))
+        return int(zeichen);
+    for (int b = 0x80; b < 0xA0; ++b)
+        if (obereSteuerzeichen[b - 0x80] == zeichen)
+            return b;
+    return -1;
+}
+
 QByteArray nachCp1252(const QString &text)
 {
-    static const Rueckweg rueckweg;
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char *ziel = bytes.data();
     for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u < 0x100)) {
-            *ziel++ = char(u);
-        } else {
-            const auto it = rueckweg.zuByte.find(u);
-            *ziel++ = it != rueckweg.zuByte.end() ? it->second : '?';
-        }
+        const int b = cp1252Byte(c.unicode());
+        *ziel++ = b < 0 ? '?' : char(b);
     }
     return bytes;
 }

@@ -15,6 +15,11 @@ QChar zeichenAusCp1252(char byte);
 // Characters outside the code page become "?".
 QByteArray nachCp1252(const QString &text);
 
+// The byte of a Unicode character in this code page, the five undefined bytes
+// included as above; -1 for a character the code page lacks (and for the
+// halves of a surrogate pair).
+int cp1252Byte(char32_t zeichen);
+
 // Upper- and lower-case forms of one Windows-1252 byte. Bytes without a
 // single-byte partner (ß, µ, digits, punctuation) are returned unchanged.
 char grossBuchstabe(char byte);

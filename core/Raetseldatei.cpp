@@ -27,16 +27,29 @@ void RaetselSpeichern(const QString &pfad, const Gitter &feld, const QList<QByte
     DateiSchreiben(pfad, RaetselZeilen(feld, suchbegriffe));
 }
 
-void RaetselLaden(const Zeilen &zeilen, Gitter &feld, SortierteListe &suchListe,
-                  const std::function<void()> &gitterGelesen)
+QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, SortierteListe &suchListe,
+                                const std::function<void()> &gitterGelesen)
 {
+    const Zeilen &zeilen = gelesen.zeilen;
+    const QList<FremdeZeile> &fremde = gelesen.fremde;
+    auto fremd = fremde.cbegin();
+    // Asked with a rising index only.
+    auto istFremd = [&](qsizetype i) {
+        while (fremd != fremde.cend() && fremd->nummer < i)
+            ++fremd;
+        return fremd != fremde.cend() && fremd->nummer == i;
+    };
+
     suchListe.clear();
     qsizetype i = 0;
     for (int zeile = 0;; ++zeile, ++i) {
         if (i >= zeilen.size())
             throw Fehler(Meldung::listenindex(0));
+        // A line with a character the code page lacks holds only the
+        // characters before it, so it can be neither the separator nor a
+        // grid line that reaches past that character.
         const QByteArray &text = zeilen.at(i);
-        if (text == Trenner)
+        if (text == Trenner && !istFremd(i))
             break;
         if (zeile >= FeldSeite)
             throw Fehler(Meldung::bereichspruefung());
@@ -48,17 +61,36 @@ void RaetselLaden(const Zeilen &zeilen, Gitter &feld, SortierteListe &suchListe,
     }
     if (gitterGelesen)
         gitterGelesen();
-    suchListe.setzen(zeilen.mid(i + 1));
+    if (fremde.isEmpty() || fremde.constLast().nummer <= i) {
+        suchListe.setzen(zeilen.mid(i + 1));
+        return {};
+    }
+    Zeilen begriffe;
+    QList<FremdeZeile> ausgelassen;
+    for (qsizetype k = i + 1; k < zeilen.size(); ++k) {
+        if (istFremd(k))
+            ausgelassen.append(*fremd);
+        else
+            begriffe.append(zeilen.at(k));
+    }
+    suchListe.setzen(std::move(begriffe));
+    return ausgelassen;
 }
 
-Zeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet)
+void RaetselLaden(const Zeilen &zeilen, Gitter &feld, SortierteListe &suchListe,
+                  const std::function<void()> &gitterGelesen)
+{
+    RaetselLaden(GeleseneZeilen{zeilen, {}}, feld, suchListe, gitterGelesen);
+}
+
+GeleseneZeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet)
 {
     // A 21st line before the separator already ends the load, so the terms
     // start at line 22 at the latest.
     return DateiLesen(pfad, FeldSeite + 1 + kapazitaet + 1);
 }
 
-void RaetselDateiLaden(const QString &pfad, Gitter &feld, SortierteListe &suchListe)
+QList<FremdeZeile> RaetselDateiLaden(const QString &pfad, Gitter &feld, SortierteListe &suchListe)
 {
-    RaetselLaden(RaetselDateiZeilen(pfad, suchListe.kapazitaet()), feld, suchListe);
+    return RaetselLaden(RaetselDateiZeilen(pfad, suchListe.kapazitaet()), feld, suchListe);
 }

@@ -27,10 +27,15 @@ void RaetselSpeichern(const QString &pfad, const Gitter &feld, const QList<QByte
 // whatever was copied by then:
 // - a grid line shorter than 20 characters: "Fehler bei Bereichsprüfung", at
 //   its first missing character, the characters before it already copied;
+// - a grid line with a character that Windows-1252 lacks among its first 20:
+//   the same, at that character, since no cell can hold it;
 // - a 21st grid line: "Fehler bei Bereichsprüfung", before any of it is copied;
 // - no separator: "Listenindex überschreitet das Maximum (0)";
 // - more terms than the list takes: "Zeile kann nicht eingefügt werden", the
 //   grid read and the list holding the first terms up to its capacity.
+// Returns the term lines left out because the code page cannot hold them.
+QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &zeilen, Gitter &feld, SortierteListe &suchListe,
+                                const std::function<void()> &gitterGelesen = {});
 void RaetselLaden(const Zeilen &zeilen, Gitter &feld, SortierteListe &suchListe,
                   const std::function<void()> &gitterGelesen = {});
 
@@ -38,7 +43,8 @@ void RaetselLaden(const Zeilen &zeilen, Gitter &feld, SortierteListe &suchListe,
 // items can use: the grid lines, the separator and one term more than fit,
 // so that a huge file is not read whole. Throws Fehler with the open message
 // when the file cannot be read.
-Zeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet = ListenKapazitaet);
+GeleseneZeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet = ListenKapazitaet);
 
 // Reads the file first; a file that cannot be opened changes nothing.
-void RaetselDateiLaden(const QString &pfad, Gitter &feld, SortierteListe &suchListe);
+// Returns the term lines left out.
+QList<FremdeZeile> RaetselDateiLaden(const QString &pfad, Gitter &feld, SortierteListe &suchListe);

@@ -1,8 +1,11 @@
-// Reading and writing 8-bit text files line by line.
+// Reading and writing text files line by line. Inside, every line is
+// Windows-1252 bytes; a file is read as UTF-8 or as Windows-1252, decided
+// once per file, and always written as Windows-1252.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <limits>
 
 class QFile;
@@ -12,7 +15,8 @@ using Zeilen = QList<QByteArray>;
 // No limit on the number of lines.
 constexpr qsizetype AlleZeilen = std::numeric_limits<qsizetype>::max();
 
-// Splits bytes into lines. A line ends at CR LF, a lone CR or a lone LF (LF CR
+// Splits bytes into lines, each byte as it stands (the readers of files go
+// through TextLesen, which decodes first). A line ends at CR LF, a lone CR or a lone LF (LF CR
 // thus gives an empty line between them); a byte 0 ends the text; a last line
 // without a line end is still a line, and a line end at the very end adds no
 // empty line. At most `hoechstens` lines are returned: a reader that can take
@@ -23,16 +27,71 @@ Zeilen TextZeilen(const QByteArray &bytes, qsizetype hoechstens = AlleZeilen);
 // Joins lines, each followed by CR LF, the last one included.
 QByteArray TextAusZeilen(const Zeilen &zeilen);
 
+// Whether a text is read as UTF-8: it begins with the UTF-8 byte-order mark,
+// or its bytes up to the first byte 0 are valid UTF-8 and hold at least one
+// sequence of several bytes. Every other text is Windows-1252, byte for byte,
+// as the program's files have always been; such a text is almost never valid
+// UTF-8, since a letter like Ä (0xC4) would have to be followed by a byte
+// from 0x80 to 0xBF.
+bool IstUtf8(const QByteArray &bytes);
+
+// A line that cannot become Windows-1252 bytes: it holds a character that the
+// code page lacks ("Ł", Cyrillic, emoji), or bytes that are not UTF-8 in a
+// text that begins with the byte-order mark.
+struct FremdeZeile
+{
+    qsizetype nummer = 0; // the line's index in the text, from 0
+    qsizetype spalte = 0; // how many characters stand before the first such one
+    QString zeichen;      // that character; U+FFFD for bytes that are not UTF-8
+    bool ungueltig = false; // bytes that are not UTF-8
+    QString text;         // the whole line as written, for showing it
+};
+
+// The lines of a text in Windows-1252. A line in `fremde` holds in `zeilen`
+// only its characters before the first one that the code page lacks, so it is
+// never taken for the line as written; `fremde` is in line order.
+struct GeleseneZeilen
+{
+    Zeilen zeilen;
+    QList<FremdeZeile> fremde;
+
+    // Takes the lines out, without those in `fremde`.
+    Zeilen lesbareNehmen();
+};
+
+// Splits a text by the line rules of TextZeilen, read as UTF-8 or as
+// Windows-1252 (see IstUtf8); a UTF-8 byte-order mark is not part of the
+// first line. Text read as UTF-8 becomes the same Windows-1252 bytes as the
+// same text in a Windows-1252 file. At most `hoechstens` lines outside
+// `fremde` are returned, with the lines in `fremde` among them on top.
+GeleseneZeilen TextLesen(const QByteArray &bytes, qsizetype hoechstens = AlleZeilen);
+
+// The lines of a text that a person typed (the editor's memo), the same way:
+// characters that Windows-1252 lacks make their lines land in `fremde`.
+GeleseneZeilen ZeilenAusText(const QString &text);
+
+// The lines as written, each followed by CR LF: the lines in `fremde` as
+// their text, the others from Windows-1252.
+QString TextAusGelesenen(const GeleseneZeilen &gelesen);
+
+namespace Meldung {
+// Names the lines left out of a load, at most the first 10, then how many more.
+QString ausgelassen(const QList<FremdeZeile> &fremde);
+// Why the editor does not save: the first line that the code page cannot hold.
+QString nichtSpeicherbar(const FremdeZeile &zeile);
+}
+
 // Opens a file for reading. Throws Fehler with the open message when the path
 // names a folder, anything but a plain file (a pipe or a device, whose reading
 // could wait for ever or never end), or a file that cannot be opened.
 void ZumLesenOeffnen(QFile &datei);
 
-// Reads a file into lines, at most `hoechstens` of them. Reading stops at the
-// first byte 0 and as soon as the lines asked for are in, so a huge file is
-// not read whole. Throws Fehler with the open message when the file cannot be
-// read.
-Zeilen DateiLesen(const QString &pfad, qsizetype hoechstens = AlleZeilen);
+// Reads a file into lines by TextLesen, at most `hoechstens` of them outside
+// `fremde`. Reading stops at the first byte 0 and as soon as the lines asked
+// for are in, so a huge file is not read whole; the choice between UTF-8 and
+// Windows-1252 is then made on the part read. Throws Fehler with the open
+// message when the file cannot be read.
+GeleseneZeilen DateiLesen(const QString &pfad, qsizetype hoechstens = AlleZeilen);
 // The bytes of a file as they stand; at most `hoechstens` of them when it is
 // not negative, so that a caller with a limit never reads a huge file whole.
 QByteArray DateiInhalt(const QString &pfad, qint64 hoechstens = -1);

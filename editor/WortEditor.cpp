@@ -98,7 +98,7 @@ void TBegriffEditor::keyPressEvent(QKeyEvent *ereignis)
     QDialog::keyPressEvent(ereignis);
 }
 
-Zeilen TBegriffEditor::WortschatzZeilen() const
+GeleseneZeilen TBegriffEditor::WortschatzZeilen() const
 {
     // The raw text keeps no-break spaces, which toPlainText() would turn into
     // blanks; paragraph and line separators become the line break they are.
@@ -106,7 +106,7 @@ Zeilen TBegriffEditor::WortschatzZeilen() const
     for (QChar &c : text)
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
             c = QLatin1Char('\n');
-    return TextZeilen(nachCp1252(text));
+    return ZeilenAusText(text);
 }
 
 void TBegriffEditor::WortschatzSetzen(const Zeilen &zeilen)
@@ -120,19 +120,28 @@ void TBegriffEditor::LadenClick()
     DateiLesen.standardEndung = QStringLiteral("txt");
     if (!m_dialoge.oeffnen(this, DateiLesen))
         return;
-    const Zeilen zeilen = EditorDateiLesen(DateiLesen.dateiName);
-    WortschatzSetzen(zeilen);
-    LabelD->setText(BeschriftungNachLaden(DateiLesen.dateiName, zeilen.size()));
+    // Lines with characters that Windows-1252 lacks are shown as written;
+    // saving names them and refuses.
+    const GeleseneZeilen gelesen = EditorDateiLesen(DateiLesen.dateiName);
+    Wortschatz->setPlainText(TextAusGelesenen(gelesen));
+    LabelD->setText(BeschriftungNachLaden(DateiLesen.dateiName, gelesen.zeilen.size()));
 }
 
 void TBegriffEditor::SpeichernClick()
 {
-    Zeilen zeilen = WortschatzZeilen();
-    if (zeilen.isEmpty()) {
+    GeleseneZeilen gelesen = WortschatzZeilen();
+    if (gelesen.zeilen.isEmpty()) {
         m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu speichern!!"), Knopf::Ok);
         return;
     }
-    zeilen = BegriffslisteOrdnen(std::move(zeilen));
+    // The file holds Windows-1252 only: a character it lacks would turn into
+    // another one. Nothing changes, so the user can mend the line.
+    if (!gelesen.fremde.isEmpty()) {
+        m_dialoge.meldung(this, Meldungstyp::Fehler, Meldung::nichtSpeicherbar(gelesen.fremde.constFirst()),
+                          Knopf::Ok);
+        return;
+    }
+    const Zeilen zeilen = BegriffslisteOrdnen(std::move(gelesen.zeilen));
     LabelD->setText(BeschriftungNachSpeichern(LabelD->text(), zeilen.size()));
     WortschatzSetzen(zeilen);
 

@@ -40,8 +40,9 @@ private:
     void LoeschenClick();
     void BeendenClick();
 
-    // The memo's text as Windows-1252 lines, split by the line rules.
-    Zeilen WortschatzZeilen() const;
+    // The memo's text as Windows-1252 lines, split by the line rules; lines
+    // with characters that Windows-1252 lacks are named in `fremde`.
+    GeleseneZeilen WortschatzZeilen() const;
     // Replaces the memo's text by the lines, each followed by a line break.
     void WortschatzSetzen(const Zeilen &zeilen);
 

@@ -355,7 +355,7 @@ void TstBadfiles::begriffeUeberKapazitaet()
     QCOMPARE(m_dialoge->meldungen.first().text, zeileNichtEinfuegen);
     QCOMPARE(m_w->DatListe->count(), ListenKapazitaet);
     QCOMPARE(marken(m_w->DatListe), QList<int>{});
-    const QList<QByteArray> ersteZeilen = DateiLesen(pfad, ListenKapazitaet);
+    const QList<QByteArray> ersteZeilen = DateiLesen(pfad, ListenKapazitaet).zeilen;
     QVERIFY(bytewise(eintraege(m_w->DatListe)) == bytewise(ersteZeilen));
     Fensterzustand nachher = zustand(*m_w);
     nachher.datListe = vorher.datListe;

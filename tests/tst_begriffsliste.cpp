@@ -110,7 +110,7 @@ void TstBegriffsliste::kapazitaet()
     datei.write(inhalt);
     datei.close();
     try {
-        const Zeilen gelesen = EditorDateiLesen(pfad);
+        const Zeilen gelesen = EditorDateiLesen(pfad).zeilen;
         QVERIFY2(passt, "Zu grosser Text wurde geladen");
         QCOMPARE(gelesen.size(), zeilen);
     } catch (const Fehler &f) {

@@ -27,6 +27,14 @@ QString memo(const TBegriffEditor &ed)
     return text;
 }
 
+// Types text as a keyboard does, letters outside ASCII included (which
+// QTest::keyClicks does not take): one key press and release per character.
+void tippen(QWidget *w, const QString &text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 } // namespace
 
 class TstEditor : public QObject
@@ -41,6 +49,8 @@ private slots:
     void ladenUndSpeichern_data();
     void ladenUndSpeichern();
     void jedesByteUeberstehtDasMemo();
+    void fremdeZeichenNichtGespeichert_data();
+    void fremdeZeichenNichtGespeichert();
     void ladenAbgebrochen();
     void speichernAbgebrochen();
     void leeresMemo();
@@ -179,6 +189,19 @@ void TstEditor::ladenUndSpeichern_data()
                                           << "a.txt 2 Begriffe" << QByteArray("A\r\nB\r\n");
     QTest::newRow("leere Datei") << "leer.txt" << QByteArray() << "leer.txt 0 Begriffe" << "leer.txt 0 Begriffe"
                                  << QByteArray("<fehlt>");
+    // UTF-8 is read, Windows-1252 is written: the same file as from the
+    // Windows-1252 list. The names hold umlauts too.
+    const QByteArray obst = "\xC4PFEL\r\nSTRA\xDF" "E\r\nZEBRA\r\n";
+    QTest::newRow("Windows-1252") << QStringLiteral("Wörter für Jörg.txt") << QByteArray("zebra\r\n\xE4pfel\r\nStra\xDF" "e")
+                                  << QStringLiteral("Wörter für Jörg.txt 3 Begriffe")
+                                  << QStringLiteral("Wörter 3 Begriffe") << obst;
+    QTest::newRow("UTF-8") << QStringLiteral("Wörter für Jörg.txt") << QByteArray("zebra\r\n\xC3\xA4pfel\r\nStra\xC3\x9F" "e")
+                           << QStringLiteral("Wörter für Jörg.txt 3 Begriffe")
+                           << QStringLiteral("Wörter 3 Begriffe") << obst;
+    QTest::newRow("UTF-8 mit BOM") << QStringLiteral("Übung.txt")
+                                   << QByteArray("\xEF\xBB\xBFzebra\n\xC3\xA4pfel\nStra\xC3\x9F" "e\n")
+                                   << QStringLiteral("Übung.txt 3 Begriffe") << QStringLiteral("Übung.txt 3 Begriffe")
+                                   << obst;
 }
 
 void TstEditor::ladenUndSpeichern()
@@ -221,6 +244,69 @@ void TstEditor::jedesByteUeberstehtDasMemo()
     ed.Speichern->trigger();
     QCOMPARE(dialoge.meldungen.size(), 0);
     QCOMPARE(dateiBytes(pfad("aus.txt")), BegriffNormalisieren(zeile) + "\r\n");
+}
+
+// A line with a character that Windows-1252 lacks, loaded from a UTF-8 file
+// or typed: the memo shows it, saving names it and writes nothing.
+void TstEditor::fremdeZeichenNichtGespeichert_data()
+{
+    QTest::addColumn<bool>("getippt");
+    QTest::newRow("geladen") << false;
+    QTest::newRow("getippt") << true;
+}
+
+void TstEditor::fremdeZeichenNichtGespeichert()
+{
+    QFETCH(bool, getippt);
+    const QString ziel = pfad(QStringLiteral("Städte.txt"));
+    dateiSchreiben(ziel, "ALT\r\n");
+    const QString quelle = pfad(QStringLiteral("Städte in Polen.txt"));
+    dateiSchreiben(quelle, "Bremen\r\n\xC5\x81\xC3\xB3" "d\xC5\xBA\r\nK\xC3\xB6ln\r\n");
+    SkriptDialoge dialoge;
+    TBegriffEditor ed(dialoge);
+    ed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ed));
+    if (getippt) {
+        ed.Wortschatz->setFocus();
+        tippen(ed.Wortschatz, QStringLiteral("Bremen"));
+        QTest::keyClick(ed.Wortschatz, Qt::Key_Return);
+        tippen(ed.Wortschatz, QStringLiteral("Łódź"));
+        QTest::keyClick(ed.Wortschatz, Qt::Key_Return);
+        tippen(ed.Wortschatz, QStringLiteral("Köln"));
+        QCOMPARE(memo(ed), QStringLiteral("Bremen\nŁódź\nKöln"));
+    } else {
+        dialoge.dateien = {quelle};
+        ed.Laden->trigger();
+        QCOMPARE(memo(ed), QStringLiteral("Bremen\nŁódź\nKöln\n"));
+        QCOMPARE(ed.LabelD->text(), QStringLiteral("Städte in Polen.txt 3 Begriffe"));
+    }
+    const QString vorher = memo(ed);
+    const QString label = ed.LabelD->text();
+    const qsizetype dateiDialoge = dialoge.dateiDialoge.size();
+    dialoge.dateien = {ziel};
+
+    ed.Speichern->trigger();
+
+    QCOMPARE(dialoge.meldungen.size(), 1);
+    const Gezeigt &box = dialoge.meldungen.first();
+    QCOMPARE(box.typ, Meldungstyp::Fehler);
+    QCOMPARE(box.titel, QStringLiteral("Fehler"));
+    QCOMPARE(box.knoepfe, Knoepfe(Knopf::Ok));
+    QCOMPARE(box.text, QStringLiteral("Zeile 2 enthält „Ł“, ein Zeichen, das es in Windows-1252 nicht gibt: „Łódź“\n"
+                                      "Bitte ändere die Zeile, dann speichere noch einmal. Es wurde nichts gespeichert."));
+    QCOMPARE(dialoge.dateiDialoge.size(), dateiDialoge); // no save dialog
+    QCOMPARE(memo(ed), vorher);
+    QCOMPARE(ed.LabelD->text(), label);
+    QCOMPARE(dateiBytes(ziel), QByteArray("ALT\r\n"));
+
+    // Mended by hand, the list saves in Windows-1252.
+    QTest::keyClick(ed.Wortschatz, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(ed.Wortschatz, Qt::Key_Down);
+    QTest::keyClick(ed.Wortschatz, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClicks(ed.Wortschatz, QStringLiteral("Lodz"));
+    ed.Speichern->trigger();
+    QCOMPARE(dialoge.meldungen.size(), 1);
+    QCOMPARE(dateiBytes(ziel), QByteArray("BREMEN\r\nK\xD6LN\r\nLODZ\r\n"));
 }
 
 void TstEditor::ladenAbgebrochen()

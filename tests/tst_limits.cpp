@@ -141,7 +141,7 @@ void TstLimits::dateiLesenBegrenzt()
     QVERIFY(zeilenDatei(pfad, 300000, zeichen));
     const Zeilen alle = TextZeilen(DateiInhalt(pfad));
     QCOMPARE(alle.size(), 300000);
-    QCOMPARE(DateiLesen(pfad, hoechstens), alle.mid(0, std::min(hoechstens, alle.size())));
+    QCOMPARE(DateiLesen(pfad, hoechstens).zeilen, alle.mid(0, std::min(hoechstens, alle.size())));
 }
 
 void TstLimits::dateiLesenLiestNurDenAnfang()
@@ -151,7 +151,7 @@ void TstLimits::dateiLesenLiestNurDenAnfang()
     const qint64 vorher = gelesenBytes();
     if (vorher < 0)
         QSKIP("/proc/self/io fehlt");
-    const Zeilen zeilen = DateiLesen(pfad, 10);
+    const Zeilen zeilen = DateiLesen(pfad, 10).zeilen;
     const qint64 gelesen = gelesenBytes() - vorher;
     QCOMPARE(zeilen.size(), 10);
     QCOMPARE(zeilen.constFirst(), QByteArray("XXXXXXXA"));
@@ -170,8 +170,8 @@ void TstLimits::riesigeDateiHaeltBeiNull()
         QVERIFY(datei.resize(qint64(64) << 30));
     }
     const qint64 vorher = gelesenBytes();
-    QCOMPARE(DateiLesen(pfad), (Zeilen{"A", "B"}));
-    QCOMPARE(EditorDateiLesen(pfad), (Zeilen{"A", "B"}));
+    QCOMPARE(DateiLesen(pfad).zeilen, (Zeilen{"A", "B"}));
+    QCOMPARE(EditorDateiLesen(pfad).zeilen, (Zeilen{"A", "B"}));
     if (vorher >= 0)
         QVERIFY2(gelesenBytes() - vorher < 16 * 1024 * 1024, "the file was read far past its first zero");
 }
@@ -292,7 +292,7 @@ void TstLimits::raetselDateiZeilenBegrenzt()
     const QString pfad = m_ordner.filePath(QStringLiteral("viele.wfg"));
     QVERIFY(schreiben(pfad, raetselText(buchstaben("ABCDEFGHIJ"))));
     // Twenty grid lines, the separator, three terms and one more.
-    const Zeilen zeilen = RaetselDateiZeilen(pfad, 3);
+    const Zeilen zeilen = RaetselDateiZeilen(pfad, 3).zeilen;
     QCOMPARE(zeilen.size(), 25);
     QCOMPARE(zeilen.mid(20), (Zeilen{"%", "A", "B", "C", "D"}));
 

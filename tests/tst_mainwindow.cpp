@@ -6,7 +6,11 @@
 #include "Cp1252.h"
 #include "Suche.h"
 
+#include "Testdateien.h"
+#include "TextDatei.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -43,6 +47,8 @@ private slots:
     void ladenAbgebrochen();
     void ladenFehlt();
     void ladenErsetztAlles();
+    void utf8WieWindows1252();
+    void ladenLaesstFremdeAus();
     void verstecken();
     void versteckenOhneMarken();
     void versteckenCursorUndLabel();
@@ -58,6 +64,7 @@ private slots:
     void raetselLadenFehler_data();
     void raetselLadenFehler();
     void raetselNachStartSpeichern();
+    void raetselUtf8();
     void druckenNichts_data();
     void druckenNichts();
     void drucken_data();
@@ -215,6 +222,92 @@ void TstMainwindow::ladenErsetztAlles()
     QCOMPARE(m_w->SuchListe->count(), 0);
     QCOMPARE(m_w->raetsel().Feld(3, 7), '.');
     QCOMPARE(m_w->Ausgabe->zellText(3, 7), QStringLiteral("."));
+}
+
+// The same terms as Windows-1252, as UTF-8 and as UTF-8 with a byte-order
+// mark, in folders and files whose names hold umlauts: the same list, the
+// same puzzle, the same .wfg bytes, and the puzzle file loads back.
+void TstMainwindow::utf8WieWindows1252()
+{
+    const QString ordner = m_dir.filePath(QStringLiteral("Übungen für Jörg"));
+    QVERIFY(QDir().mkpath(ordner));
+    const QByteArray utf8 = "BIRNE\r\n\xC3\x84PFEL\r\nAPFEL\r\nSTRA\xC3\x9F" "E\r\n\xC3\x96LBAUM\r\n";
+    const QList<QByteArray> fassungen{
+        "BIRNE\r\n\xC4PFEL\r\nAPFEL\r\nSTRA\xDF" "E\r\n\xD6LBAUM\r\n",
+        utf8,
+        "\xEF\xBB\xBF" + utf8,
+    };
+    const QList<QByteArray> liste{"APFEL", "\xC4PFEL", "BIRNE", "\xD6LBAUM", "STRA\xDF" "E"};
+    QByteArray ersteWfg;
+    for (qsizetype i = 0; i < fassungen.size(); ++i) {
+        const QString txt = ordner + QStringLiteral("/Wörter %1 ß.txt").arg(i);
+        const QString wfg = ordner + QStringLiteral("/Rätsel %1.wfg").arg(i);
+        QFile f(txt);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(fassungen.at(i));
+        f.close();
+
+        SkriptDialoge dialoge;
+        Zufallsgenerator zufall(4711);
+        TWortfang w(dialoge, &zufall);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        dialoge.dateien << txt;
+        w.Oeffnen->trigger();
+        QCOMPARE(eintraege(w.DatListe), liste);
+        QCOMPARE(w.LabelB->text(), QStringLiteral("Begriffe - 5"));
+        w.DatListe->setFocus();
+        QTest::keyClick(w.DatListe, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(w.DatListe->markiert(4), true);
+        dialoge.antworten = {DialogAlleJa};
+        w.Verstecken->trigger();
+        QCOMPARE(w.SuchListe->count(), 5);
+        dialoge.dateien << wfg;
+        w.SpeichernS->trigger();
+        QCOMPARE(dialoge.letzterText(), QStringLiteral("von 5 Begriffen wurden 5 eingefügt!"));
+        const QByteArray gespeichert = dateiBytes(wfg);
+        QVERIFY(gespeichert.contains("\r\n%\r\nAPFEL\r\n\xC4PFEL\r\nBIRNE\r\n\xD6LBAUM\r\nSTRA\xDF" "E\r\n"));
+        if (i == 0)
+            ersteWfg = gespeichert;
+        else
+            QCOMPARE(gespeichert, ersteWfg);
+
+        SkriptDialoge dialoge2;
+        TWortfang neu(dialoge2);
+        dialoge2.dateien << wfg;
+        neu.LadenS->trigger();
+        QVERIFY(dialoge2.meldungen.isEmpty());
+        QVERIFY(neu.raetsel().Feld == w.raetsel().Feld);
+        QCOMPARE(eintraege(neu.SuchListe), liste);
+    }
+}
+
+// Terms with characters that Windows-1252 lacks are left out and named in
+// one box with the program's title, after the list and labels are set.
+void TstMainwindow::ladenLaesstFremdeAus()
+{
+    QString labelBeiMeldung;
+    m_dialoge->beiMeldung = [&](const Gezeigt &) { labelBeiMeldung = m_w->LabelB->text(); };
+    ladeDatei("\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n\xC3\x84PFEL\r\nKrak\xC3\xB3w\r\n\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0\r\n"
+              "\xF0\x9F\x8D\x8E\r\nHAUS\r\nG\xC5\x91z\r\n");
+    QCOMPARE(eintraege(m_w->DatListe), (QList<QByteArray>{"\xC4PFEL", "HAUS", "Krak\xF3w"}));
+    QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - 3"));
+    QCOMPARE(m_w->Ausgabe->zellText(0, 0), QStringLiteral("."));
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    const Gezeigt &box = m_dialoge->meldungen.first();
+    QCOMPARE(box.titel, anwendungsTitel());
+    QCOMPARE(box.typ, Meldungstyp::Fehler);
+    QCOMPARE(box.text, QStringLiteral("4 Begriffe wurden ausgelassen:\n"
+                                      "Zeile 1: „Łódź“ enthält „Ł“, ein Zeichen, das es in Windows-1252 nicht gibt\n"
+                                      "Zeile 4: „Москва“ enthält „М“, ein Zeichen, das es in Windows-1252 nicht gibt\n"
+                                      "Zeile 5: „🍎“ enthält „🍎“, ein Zeichen, das es in Windows-1252 nicht gibt\n"
+                                      "Zeile 7: „Gőz“ enthält „ő“, ein Zeichen, das es in Windows-1252 nicht gibt\n"
+                                      "Alle anderen Begriffe wurden geladen."));
+    QCOMPARE(labelBeiMeldung, QStringLiteral("Begriffe - 3"));
+
+    // A list without such terms says nothing.
+    ladeDatei("\xC3\x84PFEL\r\n");
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
 }
 
 void TstMainwindow::verstecken()
@@ -558,6 +651,38 @@ void TstMainwindow::raetselNachStartSpeichern()
     m_w->LadenS->trigger();
     QVERIFY(m_dialoge->meldungen.isEmpty());
     QCOMPARE(m_w->raetsel().Feld(0, 0), '.');
+}
+
+// A puzzle file in UTF-8, under a name with umlauts: the grid line is
+// measured in characters, the cells get the Windows-1252 letters, and a term
+// that Windows-1252 cannot hold is left out and named.
+void TstMainwindow::raetselUtf8()
+{
+    const QString pfad = m_dir.filePath(QStringLiteral("Rätsel für Ümit.wfg"));
+    QByteArray text;
+    text += "\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F" "ABCDEFGHIJKLMNOP\r\n"; // 20 characters, 24 bytes
+    for (int i = 1; i < FeldSeite; ++i)
+        text += "....................\r\n";
+    text += "%\r\n\xC3\x84PFEL\r\nWis\xC5\x82" "a\r\nHAUS\r\n";
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    f.close();
+    m_dialoge->dateien << pfad;
+    m_w->LadenS->trigger();
+
+    QCOMPARE(m_w->raetsel().Feld(0, 0), '\xC4');
+    QCOMPARE(m_w->raetsel().Feld(3, 0), '\xDF');
+    QCOMPARE(m_w->raetsel().Feld(19, 0), 'P');
+    QCOMPARE(m_w->Ausgabe->zellText(1, 0), QStringLiteral("Ö"));
+    QCOMPARE(eintraege(m_w->SuchListe), (QList<QByteArray>{"\xC4PFEL", "HAUS"}));
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 2"));
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    QCOMPARE(m_dialoge->meldungen.first().titel, anwendungsTitel());
+    QCOMPARE(m_dialoge->meldungen.first().text,
+             QStringLiteral("1 Begriff wurde ausgelassen:\n"
+                            "Zeile 23: „Wisła“ enthält „ł“, ein Zeichen, das es in Windows-1252 nicht gibt\n"
+                            "Alle anderen Begriffe wurden geladen."));
 }
 
 void TstMainwindow::druckenNichts_data()

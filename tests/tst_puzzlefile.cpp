@@ -152,6 +152,7 @@ void TstPuzzlefile::laden_data()
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<Zeilen>("reihen");
     QTest::addColumn<Zeilen>("begriffe");
+    QTest::addColumn<QList<qsizetype>>("ausgelassen"); // line indices, from 0
 
     const QString bereich = Meldung::bereichspruefung();
     const QString index = Meldung::listenindex(0);
@@ -160,42 +161,68 @@ void TstPuzzlefile::laden_data()
     const QByteArray rest(FeldSeite, '#');
 
     QTest::newRow("vollstaendig") << mitEnden(zwanzig + Zeilen{"%", "HAUS"}, "\r\n") << QString() << zwanzig
-                                  << Zeilen{"HAUS"};
+                                  << Zeilen{"HAUS"} << QList<qsizetype>{};
     QTest::newRow("nur LF") << mitEnden(zwanzig + Zeilen{"%", "HAUS", "BAUM"}, "\n") << QString() << zwanzig
-                            << Zeilen{"BAUM", "HAUS"};
+                            << Zeilen{"BAUM", "HAUS"} << QList<qsizetype>{};
     QTest::newRow("nur CR") << mitEnden(zwanzig + Zeilen{"%", "HAUS", "BAUM"}, "\r") << QString() << zwanzig
-                            << Zeilen{"BAUM", "HAUS"};
-    QTest::newRow("ohne Begriffe") << mitEnden(zwanzig + Zeilen{"%"}, "\r\n") << QString() << zwanzig << Zeilen{};
+                            << Zeilen{"BAUM", "HAUS"} << QList<qsizetype>{};
+    QTest::newRow("ohne Begriffe") << mitEnden(zwanzig + Zeilen{"%"}, "\r\n") << QString() << zwanzig << Zeilen{} << QList<qsizetype>{};
     QTest::newRow("5 Gitterzeilen") << mitEnden(zwanzig.mid(0, 5) + Zeilen{"%", "HAUS"}, "\r\n") << QString()
-                                    << zwanzig.mid(0, 5) << Zeilen{"HAUS"};
-    QTest::newRow("nur Trenner") << QByteArray("%") << QString() << Zeilen{} << Zeilen{};
-    QTest::newRow("25 Zeichen") << QByteArray(voll + "VWXYZ\r\n%\r\n") << QString() << Zeilen{voll} << Zeilen{};
+                                    << zwanzig.mid(0, 5) << Zeilen{"HAUS"} << QList<qsizetype>{};
+    QTest::newRow("nur Trenner") << QByteArray("%") << QString() << Zeilen{} << Zeilen{} << QList<qsizetype>{};
+    QTest::newRow("25 Zeichen") << QByteArray(voll + "VWXYZ\r\n%\r\n") << QString() << Zeilen{voll} << Zeilen{} << QList<qsizetype>{};
     QTest::newRow("Kleinbuchstaben und Blanks")
         << QByteArray("abc \xE4\xF6\xFC\xDF.. xyz  1234\r\n%\r\n") << QString()
-        << Zeilen{"abc \xE4\xF6\xFC\xDF.. xyz  1234"} << Zeilen{};
+        << Zeilen{"abc \xE4\xF6\xFC\xDF.. xyz  1234"} << Zeilen{} << QList<qsizetype>{};
     QTest::newRow("Prozent und Leerzeilen nach Trenner")
         << QByteArray("%\r\nHAUS\r\n\r\n%\r\n%\r\n\r\nBAUM") << QString() << Zeilen{}
-        << Zeilen{"", "", "%", "%", "BAUM", "HAUS"};
+        << Zeilen{"", "", "%", "%", "BAUM", "HAUS"} << QList<qsizetype>{};
     QTest::newRow("Leerzeile am Ende") << QByteArray("%\r\nHAUS\r\n\r\n") << QString() << Zeilen{}
-                                       << Zeilen{"", "HAUS"};
-    QTest::newRow("Byte-Order-Mark")
-        << mitEnden(Zeilen{"\xEF\xBB\xBF" + voll, "%"}, "\r\n") << QString()
-        << Zeilen{"\xEF\xBB\xBF" + voll.left(17)} << Zeilen{};
+                                       << Zeilen{"", "HAUS"} << QList<qsizetype>{};
+    QTest::newRow("Byte-Order-Mark") << mitEnden(Zeilen{"\xEF\xBB\xBF" + voll, "%"}, "\r\n") << QString()
+                                     << Zeilen{voll} << Zeilen{} << QList<qsizetype>{};
+
+    // UTF-8: grid lines are measured in characters, and become the same
+    // Windows-1252 bytes as in a Windows-1252 file.
+    const QByteArray umlaute = "\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F" "EFGHIJKLMNOPQRST"; // 20 characters, 24 bytes
+    QTest::newRow("UTF-8 Gitter und Begriffe")
+        << mitEnden(Zeilen{umlaute, "%", "\xC3\x84PFEL", "HAUS"}, "\r\n") << QString()
+        << Zeilen{"\xC4\xD6\xDC\xDF" "EFGHIJKLMNOPQRST"} << Zeilen{"HAUS", "\xC4PFEL"} << QList<qsizetype>{};
+    QTest::newRow("UTF-8 Gitterzeile mit 19 Zeichen")
+        << mitEnden(Zeilen{umlaute.left(umlaute.size() - 1), "%"}, "\r\n") << bereich
+        << Zeilen{"\xC4\xD6\xDC\xDF" "EFGHIJKLMNOPQRS#"} << Zeilen{} << QList<qsizetype>{};
+    // A cell cannot hold a character that Windows-1252 lacks: the line is
+    // malformed at that character, like a line that ends there.
+    QTest::newRow("Zeichen ausserhalb im Gitter")
+        << mitEnden(Zeilen{voll, "ABC\xC5\x81" + voll.left(16), "%", "HAUS"}, "\r\n") << bereich
+        << Zeilen{voll, "ABC" + rest.left(17)} << Zeilen{} << QList<qsizetype>{};
+    QTest::newRow("Zeichen ausserhalb nach Spalte 20")
+        << mitEnden(Zeilen{voll + "\xC5\x81", "%", "HAUS"}, "\r\n") << QString() << Zeilen{voll}
+        << Zeilen{"HAUS"} << QList<qsizetype>{};
+    QTest::newRow("Trenner mit Zeichen ausserhalb")
+        << mitEnden(Zeilen{"%\xC5\x81", "%", "HAUS"}, "\r\n") << bereich << Zeilen{"%" + rest.left(19)}
+        << Zeilen{} << QList<qsizetype>{};
+    QTest::newRow("Begriffe ausserhalb werden ausgelassen")
+        << mitEnden(Zeilen{voll, "%", "\xC5\x81\xC3\xB3" "d\xC5\xBA", "GR\xC3\x96\xC3\x9F" "E", "\xF0\x9F\x98\x80"}, "\r\n")
+        << QString() << Zeilen{voll} << Zeilen{"GR\xD6\xDF" "E"} << QList<qsizetype>{2, 4};
+    QTest::newRow("BOM vor Windows-1252")
+        << mitEnden(Zeilen{"\xEF\xBB\xBF" + voll, "%", "\xC4PFEL", "HAUS"}, "\r\n") << QString() << Zeilen{voll}
+        << Zeilen{"HAUS"} << QList<qsizetype>{2};
 
     QTest::newRow("kurze Zeile") << mitEnden(Zeilen{voll, "ABCDE", "%", "HAUS"}, "\r\n") << bereich
-                                 << Zeilen{voll, "ABCDE" + rest.left(15)} << Zeilen{};
+                                 << Zeilen{voll, "ABCDE" + rest.left(15)} << Zeilen{} << QList<qsizetype>{};
     QTest::newRow("leere Zeile") << mitEnden(Zeilen{voll, "", "%"}, "\r\n") << bereich << Zeilen{voll}
-                                 << Zeilen{};
+                                 << Zeilen{} << QList<qsizetype>{};
     QTest::newRow("Prozent mit Blank") << mitEnden(Zeilen{"% ", "%", "HAUS"}, "\r\n") << bereich
-                                       << Zeilen{"% " + rest.left(18)} << Zeilen{};
+                                       << Zeilen{"% " + rest.left(18)} << Zeilen{} << QList<qsizetype>{};
     QTest::newRow("21 Gitterzeilen") << mitEnden(zwanzig + Zeilen{"UUUUUUUUUUUUUUUUUUUU", "%"}, "\r\n")
-                                     << bereich << zwanzig << Zeilen{};
-    QTest::newRow("20 Zeilen ohne Trenner") << mitEnden(zwanzig, "\r\n") << index << zwanzig << Zeilen{};
+                                     << bereich << zwanzig << Zeilen{} << QList<qsizetype>{};
+    QTest::newRow("20 Zeilen ohne Trenner") << mitEnden(zwanzig, "\r\n") << index << zwanzig << Zeilen{} << QList<qsizetype>{};
     QTest::newRow("3 Zeilen ohne Trenner") << mitEnden(zwanzig.mid(0, 3), "\r\n") << index << zwanzig.mid(0, 3)
-                                           << Zeilen{};
-    QTest::newRow("leere Datei") << QByteArray() << index << Zeilen{} << Zeilen{};
+                                           << Zeilen{} << QList<qsizetype>{};
+    QTest::newRow("leere Datei") << QByteArray() << index << Zeilen{} << Zeilen{} << QList<qsizetype>{};
     QTest::newRow("Nullbytes") << mitEnden(Zeilen(FeldSeite, QByteArray(FeldSeite, '\0')) + Zeilen{"%"}, "\r\n")
-                               << index << Zeilen{} << Zeilen{};
+                               << index << Zeilen{} << Zeilen{} << QList<qsizetype>{};
 }
 
 void TstPuzzlefile::laden()
@@ -204,6 +231,7 @@ void TstPuzzlefile::laden()
     QFETCH(QString, meldung);
     QFETCH(Zeilen, reihen);
     QFETCH(Zeilen, begriffe);
+    QFETCH(QList<qsizetype>, ausgelassen);
 
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath("test.wfg");
@@ -213,12 +241,15 @@ void TstPuzzlefile::laden()
     SortierteListe liste;
     liste.add("ALT");
     QString gesehen;
+    QList<qsizetype> nichtGeladen;
     try {
-        RaetselDateiLaden(pfad, feld, liste);
+        for (const FremdeZeile &f : RaetselDateiLaden(pfad, feld, liste))
+            nichtGeladen << f.nummer;
     } catch (const Fehler &f) {
         gesehen = f.meldung();
     }
     QCOMPARE(gesehen, meldung);
+    QCOMPARE(nichtGeladen, ausgelassen);
     for (int zeile = 0; zeile < FeldSeite; ++zeile)
         QCOMPARE(reihe(feld, zeile), zeile < reihen.size() ? reihen.at(zeile) : QByteArray(FeldSeite, '#'));
     QList<QByteArray> eintraege = liste.eintraege();

@@ -1,5 +1,7 @@
-// Text files: the line rules of the reader, the writer, and reading and
-// writing real files with their failure texts.
+// Text files: the line rules of the reader, the choice between UTF-8 and
+// Windows-1252, the writer, and reading and writing real files with their
+// failure texts.
+#include "Cp1252.h"
 #include "Fehler.h"
 #include "TextDatei.h"
 
@@ -17,6 +19,14 @@ private slots:
     void zeilen();
     void schreiber_data();
     void schreiber();
+    void lesen_data();
+    void lesen();
+    void begrenztOhneAusgelassene();
+    void dateiLiestWeiterHinterAusgelassenen();
+    void ausText_data();
+    void ausText();
+    void textWieGeschrieben();
+    void meldungAusgelassen();
     void alleBytesUeberstehen();
     void dateiRundweg();
     void dateiFehlt();
@@ -80,6 +90,195 @@ void TstTextfile::schreiber()
     QCOMPARE(TextZeilen(TextAusZeilen(zeilen)), zeilen);
 }
 
+namespace {
+// A left-out line in short: index, characters before the foreign one, that
+// character (or "ungültig"), the line as written.
+QStringList kurz(const QList<FremdeZeile> &fremde)
+{
+    QStringList k;
+    for (const FremdeZeile &f : fremde)
+        k << QStringLiteral("%1:%2:%3:%4")
+                 .arg(f.nummer)
+                 .arg(f.spalte)
+                 .arg(f.ungueltig ? QStringLiteral("ungültig") : f.zeichen, f.text);
+    return k;
+}
+} // namespace
+
+// Bytes of a file as the readers take them: the lines that load, in
+// Windows-1252, and the lines left out.
+void TstTextfile::lesen_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<QByteArray>>("lesbar");
+    QTest::addColumn<QStringList>("fremde");
+    using Z = QList<QByteArray>;
+    const QStringList keine;
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QByteArray utf8 = "\xC3\x84PFEL\r\n\xC3\x96LBAUM\r\nSTRA\xC3\x9F" "E\r\n";
+    const Z deutsch{"\xC4PFEL", "\xD6LBAUM", "STRA\xDF" "E"};
+
+    QTest::newRow("ASCII") << QByteArray("APFEL\r\nBIRNE") << Z{"APFEL", "BIRNE"} << keine;
+    QTest::newRow("Windows-1252 mit Umlauten")
+        << QByteArray("\xC4PFEL\r\n\xD6LBAUM\r\nSTRA\xDF" "E\r\n") << deutsch << keine;
+    QTest::newRow("UTF-8 ohne BOM") << utf8 << deutsch << keine;
+    QTest::newRow("UTF-8 mit BOM") << bom + utf8 << deutsch << keine;
+    QTest::newRow("BOM vor ASCII") << bom + "HAUS\r\n" << Z{"HAUS"} << keine;
+    QTest::newRow("nur BOM") << bom << Z{} << keine;
+    QTest::newRow("BOM vor Windows-1252")
+        << bom + "HAUS\r\n\xC4PFEL\r\nSTRA\xDF" "E" << Z{"HAUS"}
+        << QStringList{QStringLiteral("1:0:ungültig:\uFFFDPFEL"), QStringLiteral("2:4:ungültig:STRA\uFFFDE")};
+    QTest::newRow("abgeschnittene Folge am Ende")
+        << QByteArray("\xC3\x84PFEL\r\n\xC3") << Z{"\xC3\x84PFEL", "\xC3"} << keine;
+    QTest::newRow("abgeschnittene Folge nach BOM")
+        << bom + "\xC3\x84PFEL\r\nHAUS\xE2\x82" << Z{"\xC4PFEL"}
+        << QStringList{QStringLiteral("1:4:ungültig:HAUS\uFFFD\uFFFD")};
+    QTest::newRow("ausserhalb Windows-1252")
+        << QByteArray("\xC5\x81\xC3\xB3" "d\xC5\xBA\r\nHAUS\r\nAB\xD0\x96\r\n\xF0\x9F\x98\x80\r\nGr\xC3\xB6\xC3\x9F" "e")
+        << Z{"HAUS", "Gr\xF6\xDF" "e"}
+        << QStringList{QStringLiteral("0:0:Ł:Łódź"), QStringLiteral("2:2:Ж:ABЖ"), QStringLiteral("3:0:😀:😀")};
+    QTest::newRow("NUL im UTF-8") << QByteArray("\xC3\x84PFEL\r\nHA\0US\xFF\r\n", 16) << Z{"\xC4PFEL", "HA"}
+                                  << keine;
+    QTest::newRow("NUL vor dem ersten Umlaut")
+        << QByteArray("HAUS\0\xC3\x84", 7) << Z{"HAUS"} << keine;
+    QTest::newRow("Euro und undefinierte Bytes")
+        << QByteArray("\xE2\x82\xAC\r\n\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D\r\n\xC2\x80")
+        << Z{"\x80", "\x81\x8D\x8F\x90\x9D"} << QStringList{QStringLiteral("2:0:\u0080:\u0080")};
+    QTest::newRow("Zeilenregeln im UTF-8") << QByteArray("\xC3\x84\n\r\xC3\x96\r\xC3\x9C\r\n")
+                                           << Z{"\xC4", "", "\xD6", "\xDC"} << keine;
+    QTest::newRow("ueberlange Form") << QByteArray("\xC0\xAF\xC3\x84") << Z{"\xC0\xAF\xC3\x84"} << keine;
+    QTest::newRow("Surrogat") << QByteArray("\xED\xA0\x80") << Z{"\xED\xA0\x80"} << keine;
+    QTest::newRow("jenseits U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << Z{"\xF4\x90\x80\x80"} << keine;
+    // Windows-1252 text whose bytes happen to form UTF-8 is read as UTF-8:
+    // "Ã©" is far less likely in a term list than "é" written as UTF-8.
+    QTest::newRow("Windows-1252, das gueltiges UTF-8 ist") << QByteArray("CAF\xC3\xA9") << Z{"CAF\xE9"} << keine;
+}
+
+void TstTextfile::lesen()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QByteArray>, lesbar);
+    QFETCH(QStringList, fremde);
+    GeleseneZeilen gelesen = TextLesen(bytes);
+    QCOMPARE(kurz(gelesen.fremde), fremde);
+    QCOMPARE(gelesen.zeilen.size(), lesbar.size() + fremde.size());
+    // A left-out line keeps only its characters before the foreign one.
+    for (const FremdeZeile &f : gelesen.fremde)
+        QCOMPARE(ausCp1252(gelesen.zeilen.at(f.nummer)), f.text.left(f.spalte));
+    QCOMPARE(gelesen.lesbareNehmen(), lesbar);
+
+    // Every reader of a file takes the same lines.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(QStringLiteral("liste.txt"));
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    GeleseneZeilen ausDatei = DateiLesen(pfad);
+    QCOMPARE(kurz(ausDatei.fremde), fremde);
+    QCOMPARE(ausDatei.lesbareNehmen(), lesbar);
+}
+
+// The limit counts the lines that load; lines left out come on top.
+void TstTextfile::begrenztOhneAusgelassene()
+{
+    const QByteArray bytes = "\xC5\x81\r\nA\r\n\xC5\x81\r\nB\r\nC\r\n";
+    GeleseneZeilen gelesen = TextLesen(bytes, 2);
+    QCOMPARE(gelesen.zeilen.size(), 4);
+    QCOMPARE(gelesen.fremde.size(), 2);
+    QCOMPARE(gelesen.lesbareNehmen(), (QList<QByteArray>{"A", "B"}));
+    QCOMPARE(TextLesen(bytes, 0).zeilen.size(), 0);
+}
+
+// A file read in blocks: more than a block of left-out lines before the
+// lines asked for.
+void TstTextfile::dateiLiestWeiterHinterAusgelassenen()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(QStringLiteral("fremd.txt"));
+    QByteArray bytes;
+    for (int i = 0; i < 400000; ++i)
+        bytes += "\xC5\x81\r\n";
+    bytes += "A\r\nB\r\nC\r\n";
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    GeleseneZeilen gelesen = DateiLesen(pfad, 2);
+    QCOMPARE(gelesen.fremde.size(), 400000);
+    QCOMPARE(gelesen.lesbareNehmen(), (QList<QByteArray>{"A", "B"}));
+}
+
+// What a person typed into the memo, as it is saved.
+void TstTextfile::ausText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<QByteArray>>("zeilen");
+    QTest::addColumn<QStringList>("fremde");
+    using Z = QList<QByteArray>;
+    QTest::newRow("Windows-1252") << QStringLiteral("Äpfel\nStraße\r\n€\u0081") << Z{"\xC4pfel", "Stra\xDF" "e", "\x80\x81"}
+                                  << QStringList{};
+    QTest::newRow("Zeichen ausserhalb")
+        << QStringLiteral("Äpfel\nGdańsk\rÖl") << Z{"\xC4pfel", "Gda", "\xD6l"} << QStringList{"1:3:ń:Gdańsk"};
+    QTest::newRow("U+FEFF am Anfang") << QStringLiteral("\uFEFFHAUS") << Z{""} << QStringList{"0:0:\uFEFF:\uFEFFHAUS"};
+    QTest::newRow("Emoji") << QStringLiteral("A\nB😀") << Z{"A", "B"} << QStringList{"1:1:😀:B😀"};
+}
+
+void TstTextfile::ausText()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<QByteArray>, zeilen);
+    QFETCH(QStringList, fremde);
+    const GeleseneZeilen gelesen = ZeilenAusText(text);
+    QCOMPARE(gelesen.zeilen, zeilen);
+    QCOMPARE(kurz(gelesen.fremde), fremde);
+}
+
+// The editor shows lines left out as they were written, the others from
+// Windows-1252.
+void TstTextfile::textWieGeschrieben()
+{
+    const GeleseneZeilen gelesen = TextLesen("\xC3\x84PFEL\r\n\xC5\x81" "\xC3\xB3" "d\xC5\xBA\r\n\xE2\x82\xAC");
+    QCOMPARE(TextAusGelesenen(gelesen), QStringLiteral("ÄPFEL\r\nŁódź\r\n€\r\n"));
+    QCOMPARE(TextAusGelesenen(TextLesen("\xC4\r\n")), QStringLiteral("Ä\r\n"));
+}
+
+void TstTextfile::meldungAusgelassen()
+{
+    const GeleseneZeilen eine = TextLesen("HAUS\r\n\xC5\x81\xC3\xB3" "d\xC5\xBA");
+    QCOMPARE(Meldung::ausgelassen(eine.fremde),
+             QStringLiteral("1 Begriff wurde ausgelassen:\n"
+                            "Zeile 2: „Łódź“ enthält „Ł“, ein Zeichen, das es in Windows-1252 nicht gibt\n"
+                            "Alle anderen Begriffe wurden geladen."));
+    const GeleseneZeilen kaputt = TextLesen("\xEF\xBB\xBF\xC4PFEL");
+    QCOMPARE(Meldung::ausgelassen(kaputt.fremde),
+             QStringLiteral("1 Begriff wurde ausgelassen:\n"
+                            "Zeile 1: „\uFFFDPFEL“ enthält Bytes, die kein gültiges UTF-8 sind\n"
+                            "Alle anderen Begriffe wurden geladen."));
+    QCOMPARE(Meldung::nichtSpeicherbar(eine.fremde.first()),
+             QStringLiteral("Zeile 2 enthält „Ł“, ein Zeichen, das es in Windows-1252 nicht gibt: „Łódź“\n"
+                            "Bitte ändere die Zeile, dann speichere noch einmal. Es wurde nichts gespeichert."));
+
+    // At most ten are named, each cut to 40 characters; then how many more.
+    for (int anzahl : {11, 13}) {
+        QByteArray bytes;
+        for (int i = 0; i < anzahl; ++i)
+            bytes += QByteArray(50, 'X') + "\xC5\x81\r\n";
+        const QString text = Meldung::ausgelassen(TextLesen(bytes).fremde);
+        QVERIFY2(text.startsWith(QStringLiteral("%1 Begriffe wurden ausgelassen:\nZeile 1: „%2…“ enthält")
+                                     .arg(anzahl)
+                                     .arg(QString(40, QLatin1Char('X')))),
+                 qPrintable(text));
+        QCOMPARE(text.count(QStringLiteral("\nZeile ")), 10);
+        QVERIFY(text.contains(QStringLiteral("\nZeile 10: ")));
+        QVERIFY2(text.endsWith(anzahl == 11 ? QStringLiteral("\nund 1 weiterer\nAlle anderen Begriffe wurden geladen.")
+                                            : QStringLiteral("\nund 3 weitere\nAlle anderen Begriffe wurden geladen.")),
+                 qPrintable(text));
+    }
+}
+
 void TstTextfile::alleBytesUeberstehen()
 {
     // Every byte but NUL, CR and LF stays inside a line, through a file too.
@@ -91,7 +290,7 @@ void TstTextfile::alleBytesUeberstehen()
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath("bytes.txt");
     DateiSchreiben(pfad, {zeile, zeile});
-    QCOMPARE(DateiLesen(pfad), (QList<QByteArray>{zeile, zeile}));
+    QCOMPARE(DateiLesen(pfad).zeilen, (QList<QByteArray>{zeile, zeile}));
 }
 
 void TstTextfile::dateiRundweg()
@@ -105,7 +304,7 @@ void TstTextfile::dateiRundweg()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("APFEL\r\n\xC4PFEL\r\n\r\nBIRNE\r\n"));
     QCOMPARE(DateiInhalt(pfad), QByteArray("APFEL\r\n\xC4PFEL\r\n\r\nBIRNE\r\n"));
-    QCOMPARE(DateiLesen(pfad), zeilen);
+    QCOMPARE(DateiLesen(pfad).zeilen, zeilen);
 }
 
 void TstTextfile::dateiFehlt()
