@@ -174,7 +174,11 @@ void TWortfang::FeldAnzeigen()
             Ausgabe->setZellText(spalte, zeile, QString(zeichenAusCp1252(m_raetsel.Feld(spalte, zeile))));
 }
 
-void TWortfang::FeldAuffuellen() { ::FeldAuffuellen(m_raetsel.Feld, m_zufall); }
+// No filler letter makes a hidden term stand a second time.
+void TWortfang::FeldAuffuellen()
+{
+    ::FeldAuffuellen(m_raetsel.Feld, m_zufall, SuchListe->eintraege().eintraege());
+}
 
 bool TWortfang::WortVerstecken(int index)
 {

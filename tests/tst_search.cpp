@@ -53,6 +53,11 @@ private slots:
     void kleinbuchstabenformen();
     void ohneNeuzeichnen();
     void sichernMarkierenZuruecksetzen();
+
+    void vorkommenFinden_data();
+    void vorkommenFinden();
+    void loesung_data();
+    void loesung();
 };
 
 void TstSearch::richtungstabelle()
@@ -262,6 +267,95 @@ void TstSearch::sichernMarkierenZuruecksetzen()
     r.zuruecksetzen();
     QCOMPARE(r.Feld, vorher);
     QCOMPARE(r.FeldKopie, vorher);
+}
+
+Q_DECLARE_METATYPE(Vorkommen)
+
+// The places of one term, as the highlight finds them, without touching the grid.
+void TstSearch::vorkommenFinden_data()
+{
+    QTest::addColumn<Gitter>("feld");
+    QTest::addColumn<QByteArray>("wort");
+    QTest::addColumn<QList<Vorkommen>>("erwartet");
+
+    QTest::newRow("waagerecht") << gitterAusZeilen({"", ".HAUS"}) << QByteArray("HAUS")
+                                << QList<Vorkommen>{{1, 1, 4, 4}};
+    // Written up and to the left from (9, 9): found from its first letter.
+    Gitter diagonal = leeresFeld();
+    schreiben(diagonal, 9, 9, 7, "HAUS");
+    QTest::newRow("Diagonale rückwärts") << diagonal << QByteArray("HAUS") << QList<Vorkommen>{{9, 9, 7, 4}};
+    QTest::newRow("zweimal") << gitterAusZeilen({"HUT", "", "", "..T", "..U", "..H"}) << QByteArray("HUT")
+                             << QList<Vorkommen>{{0, 0, 4, 3}, {2, 5, 6, 3}};
+    QTest::newRow("ANNA einmal") << gitterAusZeilen({"ANNA"}) << QByteArray("ANNA")
+                                 << QList<Vorkommen>{{0, 0, 4, 4}};
+    // ANN stands in ANNA forwards from the left; read back from the right
+    // its first N is already marked, as on screen.
+    QTest::newRow("ANN in ANNA") << gitterAusZeilen({"ANNA"}) << QByteArray("ANN") << QList<Vorkommen>{{0, 0, 4, 3}};
+    QTest::newRow("fehlt") << gitterAusZeilen({"ANNA"}) << QByteArray("OTTO") << QList<Vorkommen>{};
+    QTest::newRow("leer") << gitterAusZeilen({"ANNA"}) << QByteArray() << QList<Vorkommen>{};
+}
+
+void TstSearch::vorkommenFinden()
+{
+    QFETCH(Gitter, feld);
+    QFETCH(QByteArray, wort);
+    QFETCH(QList<Vorkommen>, erwartet);
+    const Gitter vorher = feld;
+    const QList<Vorkommen> gefunden = VorkommenFinden(feld, wort);
+    QCOMPARE(gefunden.size(), erwartet.size());
+    for (qsizetype i = 0; i < erwartet.size(); ++i) {
+        QCOMPARE(gefunden[i].spalte, erwartet[i].spalte);
+        QCOMPARE(gefunden[i].zeile, erwartet[i].zeile);
+        QCOMPARE(gefunden[i].richtung, erwartet[i].richtung);
+        QCOMPARE(gefunden[i].laenge, erwartet[i].laenge);
+    }
+    QCOMPARE(feld, vorher);
+}
+
+// The key of several terms: "#" marks a key cell in the expected rows.
+void TstSearch::loesung_data()
+{
+    QTest::addColumn<Gitter>("feld");
+    QTest::addColumn<QList<QByteArray>>("begriffe");
+    QTest::addColumn<QList<QByteArray>>("schluessel");
+
+    QTest::newRow("zwei Begriffe, einer zweimal")
+        << gitterAusZeilen({"HUTX", "XBXT", "XAXU", "XUXH", "XMXX"}, 'X') << QList<QByteArray>{"HUT", "BAUM"}
+        << QList<QByteArray>{"###", ".#.#", ".#.#", ".#.#", ".#"};
+    QTest::newRow("ANNA und ANN") << gitterAusZeilen({"ANNA"}, 'X') << QList<QByteArray>{"ANN", "ANNA"}
+                                  << QList<QByteArray>{"####"};
+    QTest::newRow("nur ANN") << gitterAusZeilen({"ANNA"}, 'X') << QList<QByteArray>{"ANN"}
+                             << QList<QByteArray>{"###"};
+    QTest::newRow("AA in AAA") << gitterAusZeilen({"AAA"}, 'X') << QList<QByteArray>{"AA"}
+                               << QList<QByteArray>{"##"};
+    QTest::newRow("Diagonale rückwärts") << gitterAusZeilen({"S", ".U", "..A", "...H"}, 'X')
+                                         << QList<QByteArray>{"HAUS"}
+                                         << QList<QByteArray>{"#", ".#", "..#", "...#"};
+    // A term of the list that is not in the grid, or empty, or too long,
+    // adds nothing.
+    QTest::newRow("fehlt, leer, zu lang") << gitterAusZeilen({"HAUS"}, 'X')
+                                          << QList<QByteArray>{"MAUS", "", QByteArray(21, 'X')}
+                                          << QList<QByteArray>{};
+    QTest::newRow("keine Begriffe") << gitterAusZeilen({"HAUS"}, 'X') << QList<QByteArray>{}
+                                    << QList<QByteArray>{};
+}
+
+void TstSearch::loesung()
+{
+    QFETCH(Gitter, feld);
+    QFETCH(QList<QByteArray>, begriffe);
+    QFETCH(QList<QByteArray>, schluessel);
+    const Gitter vorher = feld;
+    const Loesung l = LoesungFinden(feld, begriffe);
+    const Gitter erwartet = gitterAusZeilen(schluessel);
+    int anzahl = 0;
+    for (int c = 0; c < FeldSeite; ++c)
+        for (int r = 0; r < FeldSeite; ++r) {
+            QVERIFY2(l(c, r) == (erwartet(c, r) == '#'), qPrintable(QStringLiteral("Zelle (%1, %2)").arg(c).arg(r)));
+            anzahl += erwartet(c, r) == '#';
+        }
+    QCOMPARE(l.anzahl(), anzahl);
+    QCOMPARE(feld, vorher);
 }
 
 QTEST_GUILESS_MAIN(TstSearch)
