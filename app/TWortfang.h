@@ -47,6 +47,9 @@ public:
     QAction *LadenS;
     QAction *SpeichernS;
     QAction *DruckenS;
+    QAction *LoesungZeigen;
+    QAction *LoesungDrucken;
+    QAction *PdfSpeichern;
     QMenu *Hilfe;
     QAction *Info;
     QAction *N2;
@@ -57,6 +60,7 @@ public:
 
     Dateiwahl DateiLesen;
     Dateiwahl DateiSpeichern;
+    Dateiwahl DateiPdf;
 
 private:
     void FormCreate();
@@ -71,6 +75,9 @@ private:
     void InfoClick();
     void AnleitungClick();
     void SuchListeClick();
+    void LoesungZeigenClick();
+    void LoesungDruckenClick();
+    void PdfSpeichernClick();
 
     void FeldAnzeigen();
     void FeldAuffuellen();
@@ -94,4 +101,7 @@ private:
     QDialog *m_infoBox = nullptr;
     QDialog *m_regelnBox = nullptr;
     bool m_auswahlGeaendert = false;
+    // The puzzle or term list file last loaded or saved: the PDF is
+    // proposed under its name.
+    QString m_letzteDatei;
 };

@@ -133,7 +133,9 @@ void TstMainwindow::menue()
     };
     QCOMPARE(eintraegeVon(m_w->Datei),
              (QStringList{"Begriffe &laden", "neuer Versuch", "Begriffe &drucken", "-", "&Beenden"}));
-    QCOMPARE(eintraegeVon(m_w->Wortfang), (QStringList{"&Laden", "&Speichern", "&Drucken"}));
+    QCOMPARE(eintraegeVon(m_w->Wortfang),
+             (QStringList{"&Laden", "&Speichern", "&Drucken", QStringLiteral("Lösung &zeigen"),
+                          QStringLiteral("Lösung dr&ucken"), QStringLiteral("Als &PDF speichern \u2026")}));
     QCOMPARE(eintraegeVon(m_w->Hilfe), (QStringList{"&Info", "-", "&Anleitung"}));
 }
 

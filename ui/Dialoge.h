@@ -11,7 +11,8 @@ class QPrinter;
 class QUrl;
 class QWidget;
 
-enum class Meldungstyp { Fehler, Information, Bestaetigung };
+// A warning carries the program's title, like the error box.
+enum class Meldungstyp { Fehler, Information, Bestaetigung, Warnung };
 
 enum class Knopf {
     Ja = 0x1,
