@@ -1,7 +1,7 @@
 // Figures of the puzzle core that a user feels: draws per second of the
 // placement, a hide command of 30 terms, the random fill after it, the
-// highlight of a one-letter term, sorting a large term list and splitting a
-// large file into lines.
+// highlight of a one-letter term, the answer key, sorting a large term list
+// and splitting a large file into lines.
 // Build in Release; run bench_core (targets: >= 20 million draws/s, hiding 30
 // terms <= 2 ms, one-letter highlight <= 50 us).
 #include "Feld.h"
@@ -161,6 +161,21 @@ void BM_FeldAuffuellen(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FeldAuffuellen)->Unit(benchmark::kMicrosecond);
+
+// The answer key of a puzzle: 30 hidden terms, and a puzzle file's
+// 1,048,576 terms, the most a list takes.
+void BM_LoesungFinden(benchmark::State &state)
+{
+    Zufallsgenerator z(9);
+    Gitter voll;
+    for (char &c : voll.zellen)
+        c = char('A' + z.Random(26));
+    const QList<QByteArray> begriffe = zufallsWoerter(int(state.range(0)), 11);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoesungFinden(voll, begriffe));
+}
+BENCHMARK(BM_LoesungFinden)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoesungFinden)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The highlight of a one-letter term on a full grid, without repaints. The
 // grid is copied back each time, as the window restores it from FeldKopie.

@@ -2,6 +2,8 @@
 
 #include "Cp1252.h"
 
+#include <algorithm>
+
 const Schritt Suchrichtung[9] = {{0, 0},  {-1, 1}, {0, 1},   {1, 1}, {1, 0},
                                  {1, -1}, {0, -1}, {-1, -1}, {-1, 0}};
 
@@ -61,12 +63,43 @@ int Loesung::anzahl() const
     return n;
 }
 
+namespace {
+// Whether `wort` stands at (c, r) in direction d, every letter compared.
+bool stehtDort(const Gitter &feld, int c, int r, const Schritt &s, const QByteArray &wort)
+{
+    const int laenge = int(wort.size());
+    if (!imFeld(c + (laenge - 1) * s.spalte, r + (laenge - 1) * s.zeile))
+        return false;
+    for (int k = 1; k < laenge; ++k)
+        if (feld(c + k * s.spalte, r + k * s.zeile) != wort[k])
+            return false;
+    return true;
+}
+} // namespace
+
 Loesung LoesungFinden(const Gitter &feld, const QList<QByteArray> &begriffe)
 {
+    // The cells of each byte value, in scan order. Most terms of a long list
+    // stand nowhere; they are ruled out from the cells of their first letter
+    // alone. One that stands somewhere is scanned as the highlight scans it,
+    // which finds its first place just the same, marks being made only from
+    // there on.
+    std::array<QList<short>, 256> zellenVon;
+    for (int i = 0; i < FeldZellen; ++i)
+        zellenVon[static_cast<unsigned char>(feld.zellen[size_t(i)])].append(short(i));
+
     Loesung loesung;
     Gitter markiert;
     for (const QByteArray &wort : begriffe) {
         if (wort.isEmpty() || wort.size() > FeldSeite)
+            continue;
+        const QList<short> &anfaenge = zellenVon[static_cast<unsigned char>(wort[0])];
+        const bool steht = std::any_of(anfaenge.begin(), anfaenge.end(), [&](short i) {
+            return std::any_of(Suchrichtung + 1, Suchrichtung + 9, [&](const Schritt &s) {
+                return stehtDort(feld, i / FeldSeite, i % FeldSeite, s, wort);
+            });
+        });
+        if (!steht)
             continue;
         markiert = feld;
         VorkommenMarkieren(markiert, wort, [&](const Vorkommen &v) {

@@ -58,6 +58,7 @@ private slots:
     void vorkommenFinden();
     void loesung_data();
     void loesung();
+    void loesungWieHervorhebung();
 };
 
 void TstSearch::richtungstabelle()
@@ -356,6 +357,50 @@ void TstSearch::loesung()
         }
     QCOMPARE(l.anzahl(), anzahl);
     QCOMPARE(feld, vorher);
+}
+
+// On a grid of four letters, where terms stand many times and overlap,
+// the key of each short term is exactly the cells the highlight marks.
+void TstSearch::loesungWieHervorhebung()
+{
+    const QByteArray buchstaben = "ABNa";
+    Gitter feld;
+    quint32 x = 12345;
+    for (char &z : feld.zellen) {
+        x = x * 1103515245u + 12345u;
+        z = buchstaben[int((x >> 16) % 4)];
+    }
+    QList<QByteArray> begriffe{""};
+    for (int laenge = 1; laenge <= 3; ++laenge) {
+        QList<QByteArray> laenger;
+        for (const QByteArray &b : begriffe)
+            for (char c : buchstaben)
+                laenger.append(b + c);
+        begriffe = laenger;
+        int gefunden = 0;
+        for (const QByteArray &wort : begriffe) {
+            Gitter markiert = feld;
+            WortMarkieren(markiert, wort, {});
+            const Loesung l = LoesungFinden(feld, {wort});
+            // A capital the highlight marked turned lower case; an "a" stays.
+            for (int c = 0; c < FeldSeite; ++c)
+                for (int r = 0; r < FeldSeite; ++r)
+                    if (feld(c, r) != 'a')
+                        QVERIFY2(l(c, r) == (markiert(c, r) != feld(c, r)),
+                                 qPrintable(QStringLiteral("%1 bei (%2, %3)").arg(QString::fromLatin1(wort)).arg(c).arg(r)));
+            gefunden += l.anzahl() > 0;
+            // The key is the cells of the places the highlight finds.
+            QSet<int> zellen;
+            for (const Vorkommen &v : VorkommenFinden(feld, wort))
+                for (int k = 0; k < v.laenge; ++k)
+                    zellen.insert((v.spalte + k * Suchrichtung[v.richtung].spalte) * FeldSeite + v.zeile
+                                  + k * Suchrichtung[v.richtung].zeile);
+            QCOMPARE(l.anzahl(), int(zellen.size()));
+            for (int i : zellen)
+                QVERIFY(l.zellen[size_t(i)]);
+        }
+        QVERIFY(gefunden > 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstSearch)
