@@ -25,18 +25,14 @@ public:
 
     void zeile(QByteArray text, bool fett = false)
     {
-        Druckzeile z;
-        z.text = std::move(text);
-        z.fett = fett;
-        zeile(Druckseite{std::move(z)});
+        neueZeile();
+        m_seiten.last().append({std::move(text), Druck::Links, m_y, fett});
+        m_y += Druck::Zeilenabstand;
     }
     // One line made of several pieces, all on the same page and height.
     void zeile(Druckseite stuecke)
     {
-        if (m_y + Druck::Zellhoehe > m_hoehe && !m_seiten.last().isEmpty()) {
-            m_seiten.append(Druckseite());
-            m_y = Druck::Oben;
-        }
+        neueZeile();
         for (Druckzeile &stueck : stuecke) {
             stueck.x = Druck::Links;
             stueck.y = m_y;
@@ -49,6 +45,14 @@ public:
     QList<Druckseite> seiten() && { return std::move(m_seiten); }
 
 private:
+    void neueZeile()
+    {
+        if (m_y + Druck::Zellhoehe > m_hoehe && !m_seiten.last().isEmpty()) {
+            m_seiten.append(Druckseite());
+            m_y = Druck::Oben;
+        }
+    }
+
     int m_hoehe;
     int m_y = Druck::Oben;
     QList<Druckseite> m_seiten;
