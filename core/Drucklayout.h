@@ -33,10 +33,11 @@ struct Druckzeile
     int x = 0;
     int y = 0;
     bool fett = false;
-    int spalte = 0;               // the text begins this many characters right of x
+    int spalte = 0;                 // the text begins this many characters right of x
     quint32 farbe = Druck::Schwarz; // of the text, 0xRRGGBB
-    int rahmen = 0;               // > 0: no text, but a box as high as a character
-                                  // cell around this many characters from `spalte`
+    // > 0: no text, but a box as high as a character cell around this many
+    // characters from `spalte`.
+    int rahmen = 0;
 
     bool operator==(const Druckzeile &o) const
     {
