@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -149,6 +150,9 @@ void TWortfang::menueAufbauen()
     LadenS = Wortfang->addAction(text("&Laden"));
     SpeichernS = Wortfang->addAction(text("&Speichern"));
     DruckenS = Wortfang->addAction(text("&Drucken"));
+    LoesungZeigen = Wortfang->addAction(text("Lösung &zeigen"));
+    LoesungDrucken = Wortfang->addAction(text("Lösung dr&ucken"));
+    PdfSpeichern = Wortfang->addAction(text("Als &PDF speichern …"));
 
     Hilfe = MainMenu->addMenu(text("&Hilfe"));
     Info = Hilfe->addAction(text("&Info"));
@@ -163,6 +167,9 @@ void TWortfang::menueAufbauen()
     befehlVerbinden(LadenS, this, m_dialoge, &TWortfang::LadenSClick);
     befehlVerbinden(SpeichernS, this, m_dialoge, &TWortfang::SpeichernSClick);
     befehlVerbinden(DruckenS, this, m_dialoge, &TWortfang::DruckenSClick);
+    befehlVerbinden(LoesungZeigen, this, m_dialoge, &TWortfang::LoesungZeigenClick);
+    befehlVerbinden(LoesungDrucken, this, m_dialoge, &TWortfang::LoesungDruckenClick);
+    befehlVerbinden(PdfSpeichern, this, m_dialoge, &TWortfang::PdfSpeichernClick);
     befehlVerbinden(Info, this, m_dialoge, &TWortfang::InfoClick);
     befehlVerbinden(Anleitung, this, m_dialoge, &TWortfang::AnleitungClick);
     // Closing the main window ends the program, as its close box does.
@@ -176,7 +183,11 @@ void TWortfang::FeldAnzeigen()
             Ausgabe->setZellText(spalte, zeile, QString(zeichenAusCp1252(m_raetsel.Feld(spalte, zeile))));
 }
 
-void TWortfang::FeldAuffuellen() { ::FeldAuffuellen(m_raetsel.Feld, m_zufall); }
+// No filler letter makes a hidden term stand a second time.
+void TWortfang::FeldAuffuellen()
+{
+    ::FeldAuffuellen(m_raetsel.Feld, m_zufall, SuchListe->eintraege().eintraege());
+}
 
 bool TWortfang::WortVerstecken(int index)
 {
@@ -266,6 +277,7 @@ void TWortfang::BegriffeEinlesen(bool gewaehlt)
 {
     QList<FremdeZeile> ausgelassen;
     if (gewaehlt) {
+        m_letzteDatei = DateiLesen.dateiName;
         // One line more than the list takes is enough to learn that it is full.
         GeleseneZeilen begriffe = ::DateiLesen(DateiLesen.dateiName, DatListe->eintraege().kapazitaet() + 1);
         DatListe->setzen(begriffe.lesbareNehmen());
@@ -325,6 +337,7 @@ void TWortfang::SpeichernSClick()
     DateiSpeichern.standardEndung = QStringLiteral("wfg");
     if (!m_dialoge.speichern(this, DateiSpeichern))
         return;
+    m_letzteDatei = DateiSpeichern.dateiName;
     RaetselSpeichern(DateiSpeichern.dateiName, m_raetsel.Feld, SuchListe->eintraege().eintraege());
 }
 
@@ -339,6 +352,7 @@ void TWortfang::RaetselEinlesen(bool gewaehlt)
 {
     QList<FremdeZeile> ausgelassen;
     if (gewaehlt) {
+        m_letzteDatei = DateiLesen.dateiName;
         const GeleseneZeilen zeilen = RaetselDateiZeilen(DateiLesen.dateiName, SuchListe->eintraege().kapazitaet());
         // A malformed file stops the load here: the list is already empty and
         // the grid holds the rows read so far, but is not shown anew. A full
@@ -408,4 +422,50 @@ void TWortfang::DruckenClick()
     QDate datum;
     if (druckAuftrag(DatListe->count(), datum))
         BegriffeDrucken(drucker(), DatListe->eintraege().eintraege(), datum);
+}
+
+void TWortfang::LoesungZeigenClick()
+{
+    if (SuchListe->count() == 0) {
+        m_dialoge.meldung(this, Meldungstyp::Warnung, QStringLiteral("Es gibt keine Lösung zu zeigen!"), Knopf::Ok);
+        return;
+    }
+    // Like the highlight of one term, but every key cell at once: marked in
+    // Feld for one repaint, then Feld is restored without another.
+    const Loesung loesung = LoesungFinden(m_raetsel.Feld, SuchListe->eintraege().eintraege());
+    if (loesung.anzahl() == 0)
+        return;
+    m_raetsel.sichern();
+    for (int spalte = 0; spalte < FeldSeite; ++spalte)
+        for (int zeile = 0; zeile < FeldSeite; ++zeile)
+            if (loesung(spalte, zeile))
+                m_raetsel.Feld(spalte, zeile) = kleinBuchstabe(m_raetsel.Feld(spalte, zeile));
+    Ausgabe->repaint();
+    m_raetsel.zuruecksetzen();
+}
+
+void TWortfang::LoesungDruckenClick()
+{
+    QDate datum;
+    if (druckAuftrag(SuchListe->count(), datum))
+        RaetselLoesungDrucken(drucker(), m_raetsel.Feld, SuchListe->eintraege().eintraege(), datum);
+}
+
+void TWortfang::PdfSpeichernClick()
+{
+    // The same rule as for printing: a puzzle without terms is no worksheet.
+    if (SuchListe->count() == 0) {
+        m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu drucken!!"), Knopf::Ok);
+        return;
+    }
+    const QDate datum = QDate::currentDate();
+    DateiPdf.filter = QStringLiteral("PDF-Dateien (*.pdf)|*.pdf");
+    DateiPdf.standardEndung = QStringLiteral("pdf");
+    if (!m_letzteDatei.isEmpty()) {
+        const QFileInfo vorlage(m_letzteDatei);
+        DateiPdf.dateiName = vorlage.dir().filePath(vorlage.completeBaseName() + QStringLiteral(".pdf"));
+    }
+    if (!m_dialoge.speichern(this, DateiPdf))
+        return;
+    RaetselAlsPdf(DateiPdf.dateiName, m_raetsel.Feld, SuchListe->eintraege().eintraege(), datum);
 }

@@ -53,6 +53,9 @@ public:
     QAction *LadenS;
     QAction *SpeichernS;
     QAction *DruckenS;
+    QAction *LoesungZeigen;
+    QAction *LoesungDrucken;
+    QAction *PdfSpeichern;
     QMenu *Hilfe;
     QAction *Info;
     QAction *N2;
@@ -63,6 +66,7 @@ public:
 
     Dateiwahl DateiLesen;
     Dateiwahl DateiSpeichern;
+    Dateiwahl DateiPdf;
 
 private:
     void FormCreate();
@@ -77,6 +81,9 @@ private:
     void InfoClick();
     void AnleitungClick();
     void SuchListeClick();
+    void LoesungZeigenClick();
+    void LoesungDruckenClick();
+    void PdfSpeichernClick();
 
     // The loading part of "Begriffe &laden" and of "&Laden": `gewaehlt` tells
     // whether a file stands in `DateiLesen`, chosen in the dialog or named on
@@ -110,4 +117,7 @@ private:
     QDialog *m_infoBox = nullptr;
     QDialog *m_regelnBox = nullptr;
     bool m_auswahlGeaendert = false;
+    // The puzzle or term list file last loaded or saved: the PDF is
+    // proposed under its name.
+    QString m_letzteDatei;
 };

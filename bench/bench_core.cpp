@@ -1,7 +1,7 @@
 // Figures of the puzzle core that a user feels: draws per second of the
 // placement, a position search that finds no place, a hide command of 30
-// terms, the highlight of a one-letter term, sorting a large term list and
-// splitting a large file into lines.
+// terms, the random fill after it, the highlight of a one-letter term, the
+// answer key, sorting a large term list and splitting a large file into lines.
 // Build in Release; run bench_core (targets: >= 20 million draws/s, hiding 30
 // terms <= 0.5 ms on average, given-up terms included, one-letter highlight
 // <= 50 us).
@@ -18,6 +18,14 @@
 #include <chrono>
 
 namespace {
+
+// A clock that moves on a millisecond at every reading.
+class Schrittuhr : public Uhr
+{
+public:
+    double SekundenJetzt() override { return t += 0.001; }
+    double t = 0;
+};
 
 // A term of 3 ... 12 random capitals (with the odd umlaut), as a term list holds them.
 QByteArray zufallsWort(Zufallsgenerator &z, int von = 3, int bis = 12)
@@ -143,6 +151,53 @@ void BM_Verstecken30(benchmark::State &state)
     state.counters["us_all_placed"] = volleLaeufe ? volleZeit / double(volleLaeufe) : 0.0;
 }
 BENCHMARK(BM_Verstecken30)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
+
+// The random fill of a hide command: 30 terms hidden, the rest of the grid
+// filled so that no filler letter completes another occurrence of them. The
+// grids are made once; each run fills a copy.
+void BM_FeldAuffuellen(benchmark::State &state)
+{
+    Zufallsgenerator z(7);
+    Schrittuhr uhr;
+    QList<Gitter> gitter;
+    QList<QList<QByteArray>> versteckt;
+    for (quint32 i = 0; i < 64; ++i) {
+        Raetsel r;
+        r.Feld.leeren();
+        r.Antwort = mrYesToAll;
+        QList<QByteArray> suchListe;
+        Versteckumgebung u{z, uhr, [](const QByteArray &) { return int(mrYesToAll); }, [] {},
+                           [&](const QByteArray &w) { suchListe.append(w); }};
+        for (const QByteArray &w : zufallsWoerter(30, 100 + i))
+            WortVerstecken(r, w, u);
+        gitter.append(r.Feld);
+        versteckt.append(suchListe);
+    }
+    qsizetype lauf = 0;
+    for (auto _ : state) {
+        const qsizetype i = lauf++ % gitter.size();
+        Gitter feld = gitter[i];
+        FeldAuffuellen(feld, z, versteckt[i]);
+        benchmark::DoNotOptimize(feld);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FeldAuffuellen)->Unit(benchmark::kMicrosecond);
+
+// The answer key of a puzzle: 30 hidden terms, and a puzzle file's
+// 1,048,576 terms, the most a list takes.
+void BM_LoesungFinden(benchmark::State &state)
+{
+    Zufallsgenerator z(9);
+    Gitter voll;
+    for (char &c : voll.zellen)
+        c = char('A' + z.Random(26));
+    const QList<QByteArray> begriffe = zufallsWoerter(int(state.range(0)), 11);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoesungFinden(voll, begriffe));
+}
+BENCHMARK(BM_LoesungFinden)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoesungFinden)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The highlight of a one-letter term on a full grid, without repaints. The
 // grid is copied back each time, as the window restores it from FeldKopie.

@@ -1,5 +1,5 @@
-// How long saving, loading and laying out a puzzle take, with 0 and 300
-// hidden terms.
+// How long saving, loading and laying out a puzzle and its answer key take,
+// with 0 and 300 hidden terms.
 #include "Drucklayout.h"
 #include "Raetseldatei.h"
 
@@ -80,6 +80,17 @@ void DruckseitenLayout(benchmark::State &state)
         benchmark::DoNotOptimize(RaetselSeiten(feld, liste, datum, 2870));
 }
 BENCHMARK(DruckseitenLayout)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The answer key's pages: the key of the terms, and grid rows in pieces.
+void LoesungsseitenLayout(benchmark::State &state)
+{
+    const Gitter feld = raetselGitter();
+    const QList<QByteArray> liste = begriffe(int(state.range(0)));
+    const QDate datum(2026, 3, 14);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoesungsSeiten(feld, liste, datum, 2870));
+}
+BENCHMARK(LoesungsseitenLayout)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

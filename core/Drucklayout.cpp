@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "Programmangaben.h"
+#include "Suche.h"
 
 #include <QString>
 
@@ -24,11 +25,19 @@ public:
 
     void zeile(QByteArray text, bool fett = false)
     {
-        if (m_y + Druck::Zellhoehe > m_hoehe && !m_seiten.last().isEmpty()) {
-            m_seiten.append(Druckseite());
-            m_y = Druck::Oben;
-        }
+        neueZeile();
         m_seiten.last().append({std::move(text), Druck::Links, m_y, fett});
+        m_y += Druck::Zeilenabstand;
+    }
+    // One line made of several pieces, all on the same page and height.
+    void zeile(Druckseite stuecke)
+    {
+        neueZeile();
+        for (Druckzeile &stueck : stuecke) {
+            stueck.x = Druck::Links;
+            stueck.y = m_y;
+            m_seiten.last().append(std::move(stueck));
+        }
         m_y += Druck::Zeilenabstand;
     }
     void vorschub() { m_y += Druck::Zeilenabstand; }
@@ -36,6 +45,14 @@ public:
     QList<Druckseite> seiten() && { return std::move(m_seiten); }
 
 private:
+    void neueZeile()
+    {
+        if (m_y + Druck::Zellhoehe > m_hoehe && !m_seiten.last().isEmpty()) {
+            m_seiten.append(Druckseite());
+            m_y = Druck::Oben;
+        }
+    }
+
     int m_hoehe;
     int m_y = Druck::Oben;
     QList<Druckseite> m_seiten;
@@ -53,21 +70,37 @@ QByteArray BegriffeUeberschrift(const QDate &datum)
     return ueberschrift(QStringLiteral("Begriffe"), datum);
 }
 
-QList<Druckseite> RaetselSeiten(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
-                                const QDate &datum, int seitenHoehe)
+QByteArray LoesungsUeberschrift(const QDate &datum)
+{
+    return nachCp1252(QStringLiteral("Lösung - ")) + RaetselUeberschrift(datum);
+}
+
+namespace {
+
+// A row of the grid as printed: each cell followed by a blank.
+QByteArray gitterReihe(const Gitter &feld, int zeile, int vonSpalte = 0, int bisSpalte = FeldSeite)
+{
+    QByteArray reihe;
+    reihe.reserve(2 * (bisSpalte - vonSpalte));
+    for (int spalte = vonSpalte; spalte < bisSpalte; ++spalte) {
+        reihe += feld(spalte, zeile);
+        reihe += ' ';
+    }
+    return reihe;
+}
+
+// The page both the puzzle and its key are made of: the bold heading on
+// line 0, the 20 grid rows as `reihe` lays them out, three blank lines,
+// "Deine Suchbegriffe:", a blank line, then the terms three to a line, each
+// filled with blanks to 30 characters.
+template <typename Reihe>
+QList<Druckseite> raetselAufbau(const QByteArray &ueberschrift, const QList<QByteArray> &suchbegriffe,
+                                int seitenHoehe, Reihe reihe)
 {
     Setzer setzer(seitenHoehe);
-    setzer.zeile(RaetselUeberschrift(datum), true);
-
-    for (int zeile = 0; zeile < FeldSeite; ++zeile) {
-        QByteArray reihe;
-        reihe.reserve(2 * FeldSeite);
-        for (int spalte = 0; spalte < FeldSeite; ++spalte) {
-            reihe += feld(spalte, zeile);
-            reihe += ' ';
-        }
-        setzer.zeile(reihe);
-    }
+    setzer.zeile(ueberschrift, true);
+    for (int zeile = 0; zeile < FeldSeite; ++zeile)
+        reihe(setzer, zeile);
 
     // The blank lines are drawn like any other line; on a white page they
     // leave only the gap.
@@ -91,6 +124,46 @@ QList<Druckseite> RaetselSeiten(const Gitter &feld, const QList<QByteArray> &suc
     if (!zeile.isEmpty())
         setzer.zeile(zeile);
     return std::move(setzer).seiten();
+}
+
+} // namespace
+
+QList<Druckseite> RaetselSeiten(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+                                const QDate &datum, int seitenHoehe)
+{
+    return raetselAufbau(RaetselUeberschrift(datum), suchbegriffe, seitenHoehe,
+                         [&](Setzer &setzer, int zeile) { setzer.zeile(gitterReihe(feld, zeile)); });
+}
+
+QList<Druckseite> LoesungsSeiten(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+                                 const QDate &datum, int seitenHoehe)
+{
+    const Loesung loesung = LoesungFinden(feld, suchbegriffe);
+    return raetselAufbau(LoesungsUeberschrift(datum), suchbegriffe, seitenHoehe, [&](Setzer &setzer, int zeile) {
+        Druckseite stuecke;
+        for (int von = 0; von < FeldSeite;) {
+            const bool imSchluessel = loesung(von, zeile);
+            int bis = von + 1;
+            while (bis < FeldSeite && loesung(bis, zeile) == imSchluessel)
+                ++bis;
+            Druckzeile stueck;
+            stueck.text = gitterReihe(feld, zeile, von, bis);
+            stueck.spalte = 2 * von;
+            stueck.fett = imSchluessel;
+            stueck.farbe = imSchluessel ? Druck::Schwarz : Druck::Hellgrau;
+            stuecke.append(std::move(stueck));
+            von = bis;
+        }
+        for (int spalte = 0; spalte < FeldSeite; ++spalte) {
+            if (!loesung(spalte, zeile))
+                continue;
+            Druckzeile kasten;
+            kasten.spalte = 2 * spalte;
+            kasten.rahmen = 1;
+            stuecke.append(std::move(kasten));
+        }
+        setzer.zeile(std::move(stuecke));
+    });
 }
 
 QList<Druckseite> BegriffeSeiten(const QList<QByteArray> &begriffe, const QDate &datum, int seitenHoehe)

@@ -1,6 +1,6 @@
 // What a printed page shows and where: the puzzle page (heading, grid, terms
-// three to a line) and the plain term list, as lines of text placed in 0.1 mm.
-// The window side only paints these lines.
+// three to a line), its answer key and the plain term list, as lines of text
+// placed in 0.1 mm. The window side only paints these lines.
 #pragma once
 
 #include "Feld.h"
@@ -19,18 +19,30 @@ constexpr int Zeilenabstand = 43; // one line every 4.3 mm
 constexpr int Zellhoehe = 40;     // a character cell 4.0 mm high, leading included
 constexpr int Begriffsbreite = 30; // a term on the puzzle page fills 30 characters
 inline constexpr char Schrift[] = "Courier New";
+constexpr quint32 Schwarz = 0x000000;
+constexpr quint32 Hellgrau = 0xB0B0B0; // the filler letters of the answer key
 }
 
+// One thing drawn on a page: a text, or on the answer key a box around some
+// of a line's characters. The font has a fixed pitch, so a place within a
+// line is counted in characters (`spalte`), the painter turning them into
+// the font's real width.
 struct Druckzeile
 {
     QByteArray text; // Windows-1252
     int x = 0;
     int y = 0;
     bool fett = false;
+    int spalte = 0;                 // the text begins this many characters right of x
+    quint32 farbe = Druck::Schwarz; // of the text, 0xRRGGBB
+    // > 0: no text, but a box as high as a character cell around this many
+    // characters from `spalte`.
+    int rahmen = 0;
 
     bool operator==(const Druckzeile &o) const
     {
-        return text == o.text && x == o.x && y == o.y && fett == o.fett;
+        return text == o.text && x == o.x && y == o.y && fett == o.fett && spalte == o.spalte && farbe == o.farbe
+            && rahmen == o.rahmen;
     }
 };
 
@@ -40,6 +52,8 @@ using Druckseite = QList<Druckzeile>;
 QByteArray RaetselUeberschrift(const QDate &datum);
 // "Begriffe - Muster-Lernsoftware - 2026".
 QByteArray BegriffeUeberschrift(const QDate &datum);
+// "Lösung - Gitterfinder - Muster-Lernsoftware - 2026".
+QByteArray LoesungsUeberschrift(const QDate &datum);
 
 // The puzzle page: the bold heading on line 0, line n at y = 120 + 43 n; the
 // grid rows on lines 1 to 20, every cell followed by a blank; a blank on lines
@@ -51,6 +65,15 @@ QByteArray BegriffeUeberschrift(const QDate &datum);
 // layout above.
 QList<Druckseite> RaetselSeiten(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
                                 const QDate &datum, int seitenHoehe);
+
+// The answer key: the puzzle page with "Lösung - " before its heading, and
+// in the grid the letters of the hidden terms (the cells of LoesungFinden)
+// bold black, each in a box, the filler letters light grey. Each grid line
+// is then made of pieces, runs of key and filler cells, placed by their
+// first character, followed by the boxes of its key cells. Pages continue
+// as the puzzle's do.
+QList<Druckseite> LoesungsSeiten(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+                                 const QDate &datum, int seitenHoehe);
 
 // The term list: the bold heading, a free line, then one term per line, on
 // as many pages as it takes.

@@ -1,12 +1,94 @@
 #include "Feld.h"
 
+#include "Suche.h"
 #include "Zufall.h"
 
-void FeldAuffuellen(Gitter &feld, Zufall &zufall)
+#include <algorithm>
+
+namespace {
+
+// The hidden terms by letter: for each byte value, every term that holds it
+// and where. A filler letter is then checked only against the terms that
+// hold it, along the eight lines through its cell.
+class Begriffsindex
 {
-    for (char &zelle : feld.zellen)
-        if (zelle == LeereZelle)
-            zelle = char('A' + zufall.Random(26));
+public:
+    explicit Begriffsindex(const QList<QByteArray> &suchbegriffe)
+    {
+        for (const QByteArray &wort : suchbegriffe)
+            if (!wort.isEmpty() && wort.size() <= FeldSeite)
+                m_begriffe.append(wort);
+        std::sort(m_begriffe.begin(), m_begriffe.end());
+        m_begriffe.erase(std::unique(m_begriffe.begin(), m_begriffe.end()), m_begriffe.end());
+        for (qsizetype b = 0; b < m_begriffe.size(); ++b)
+            for (int k = 0; k < m_begriffe[b].size(); ++k)
+                m_stellen[static_cast<unsigned char>(m_begriffe[b][k])].append({int(b), k});
+    }
+
+    bool leer() const { return m_begriffe.isEmpty(); }
+
+    // Whether `buchstabe` in the cell would make some term stand there, the
+    // other cells of that place holding the term's letters already.
+    bool vollendet(const Gitter &feld, int spalte, int zeile, char buchstabe) const
+    {
+        for (const Stelle &stelle : m_stellen[static_cast<unsigned char>(buchstabe)]) {
+            const QByteArray &wort = m_begriffe[stelle.begriff];
+            const int laenge = int(wort.size());
+            for (int d = 1; d <= 8; ++d) {
+                const Schritt s = Suchrichtung[d];
+                const int c0 = spalte - stelle.position * s.spalte;
+                const int r0 = zeile - stelle.position * s.zeile;
+                if (!imFeld(c0, r0) || !imFeld(c0 + (laenge - 1) * s.spalte, r0 + (laenge - 1) * s.zeile))
+                    continue;
+                bool passt = true;
+                for (int k = 0; k < laenge && passt; ++k)
+                    passt = k == stelle.position || feld(c0 + k * s.spalte, r0 + k * s.zeile) == wort[k];
+                if (passt)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Stelle
+    {
+        int begriff;
+        int position;
+    };
+    QList<QByteArray> m_begriffe; // each once, 1 ... 20 letters
+    std::array<QList<Stelle>, 256> m_stellen;
+};
+
+} // namespace
+
+void FeldAuffuellen(Gitter &feld, Zufall &zufall, const QList<QByteArray> &suchbegriffe)
+{
+    const Begriffsindex index(suchbegriffe);
+    for (int spalte = 0; spalte < FeldSeite; ++spalte) {
+        for (int zeile = 0; zeile < FeldSeite; ++zeile) {
+            char &zelle = feld(spalte, zeile);
+            if (zelle != LeereZelle)
+                continue;
+            char buchstabe = char('A' + zufall.Random(26));
+            if (!index.leer()) {
+                bool frei = !index.vollendet(feld, spalte, zeile, buchstabe);
+                for (int zuege = 1; !frei && zuege < FuellZuege; ++zuege) {
+                    buchstabe = char('A' + zufall.Random(26));
+                    frei = !index.vollendet(feld, spalte, zeile, buchstabe);
+                }
+                const char gezogen = buchstabe;
+                for (int i = 1; !frei && i < 26; ++i) {
+                    const char naechster = char('A' + (gezogen - 'A' + i) % 26);
+                    if (!index.vollendet(feld, spalte, zeile, naechster)) {
+                        buchstabe = naechster;
+                        frei = true;
+                    }
+                }
+            }
+            zelle = buchstabe;
+        }
+    }
 }
 
 bool istHervorgehoben(char zelle)

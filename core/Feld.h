@@ -1,6 +1,8 @@
 // The 20 × 20 letter grid of a puzzle and the rules for filling and drawing it.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 #include <array>
 
@@ -45,7 +47,16 @@ struct Raetsel
 
 // Gives every empty cell a random capital letter: one Random(26) per "." in
 // column-then-row order, and no call for any other cell.
-void FeldAuffuellen(Gitter &feld, Zufall &zufall);
+//
+// A filler letter must not make a term of `suchbegriffe` stand once more: a
+// letter that would complete an occurrence through its cell is drawn again,
+// up to `FuellZuege` draws for the cell in all. When every one of those draws
+// would complete one, the letters after the last one drawn are tried in
+// alphabetical order (Z followed by A) and the first that completes none is
+// taken; when none of the 26 is free (one-letter terms A to Z), the last
+// letter drawn stays. Occurrences made by the terms' own letters are left.
+void FeldAuffuellen(Gitter &feld, Zufall &zufall, const QList<QByteArray> &suchbegriffe = {});
+constexpr int FuellZuege = 26;
 
 // How a cell is drawn follows from its model byte alone: the 30 lower-case
 // letters (a-z, ä, ö, ü, ß) are yellow on blue, everything else black on white.

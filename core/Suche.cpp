@@ -2,10 +2,21 @@
 
 #include "Cp1252.h"
 
+#include <algorithm>
+
 const Schritt Suchrichtung[9] = {{0, 0},  {-1, 1}, {0, 1},   {1, 1}, {1, 0},
                                  {1, -1}, {0, -1}, {-1, -1}, {-1, 0}};
 
 int WortMarkieren(Gitter &feld, const QByteArray &wort, const std::function<void()> &neuZeichnen)
+{
+    return VorkommenMarkieren(feld, wort, [&](const Vorkommen &) {
+        if (neuZeichnen)
+            neuZeichnen();
+    });
+}
+
+int VorkommenMarkieren(Gitter &feld, const QByteArray &wort,
+                       const std::function<void(const Vorkommen &)> &gefunden)
 {
     const qsizetype laenge = wort.size();
     if (laenge == 0 || laenge > FeldSeite)
@@ -28,10 +39,74 @@ int WortMarkieren(Gitter &feld, const QByteArray &wort, const std::function<void
                 for (int k = 0; k < laenge; ++k)
                     feld(c + k * s.spalte, r + k * s.zeile) = kleinBuchstabe(wort[k]);
                 ++treffer;
-                if (neuZeichnen)
-                    neuZeichnen();
+                if (gefunden)
+                    gefunden(Vorkommen{c, r, d, int(laenge)});
             }
         }
     }
     return treffer;
+}
+
+QList<Vorkommen> VorkommenFinden(const Gitter &feld, const QByteArray &wort)
+{
+    Gitter markiert = feld;
+    QList<Vorkommen> stellen;
+    VorkommenMarkieren(markiert, wort, [&](const Vorkommen &v) { stellen.append(v); });
+    return stellen;
+}
+
+int Loesung::anzahl() const
+{
+    int n = 0;
+    for (bool z : zellen)
+        n += z;
+    return n;
+}
+
+namespace {
+// Whether `wort` stands at (c, r) in direction d, every letter compared.
+bool stehtDort(const Gitter &feld, int c, int r, const Schritt &s, const QByteArray &wort)
+{
+    const int laenge = int(wort.size());
+    if (!imFeld(c + (laenge - 1) * s.spalte, r + (laenge - 1) * s.zeile))
+        return false;
+    for (int k = 1; k < laenge; ++k)
+        if (feld(c + k * s.spalte, r + k * s.zeile) != wort[k])
+            return false;
+    return true;
+}
+} // namespace
+
+Loesung LoesungFinden(const Gitter &feld, const QList<QByteArray> &begriffe)
+{
+    // The cells of each byte value, in scan order. Most terms of a long list
+    // stand nowhere; they are ruled out from the cells of their first letter
+    // alone. One that stands somewhere is scanned as the highlight scans it,
+    // which finds its first place just the same, marks being made only from
+    // there on.
+    std::array<QList<short>, 256> zellenVon;
+    for (int i = 0; i < FeldZellen; ++i)
+        zellenVon[static_cast<unsigned char>(feld.zellen[size_t(i)])].append(short(i));
+
+    Loesung loesung;
+    Gitter markiert;
+    for (const QByteArray &wort : begriffe) {
+        if (wort.isEmpty() || wort.size() > FeldSeite)
+            continue;
+        const QList<short> &anfaenge = zellenVon[static_cast<unsigned char>(wort[0])];
+        const bool steht = std::any_of(anfaenge.begin(), anfaenge.end(), [&](short i) {
+            return std::any_of(Suchrichtung + 1, Suchrichtung + 9, [&](const Schritt &s) {
+                return stehtDort(feld, i / FeldSeite, i % FeldSeite, s, wort);
+            });
+        });
+        if (!steht)
+            continue;
+        markiert = feld;
+        VorkommenMarkieren(markiert, wort, [&](const Vorkommen &v) {
+            const Schritt s = Suchrichtung[v.richtung];
+            for (int k = 0; k < v.laenge; ++k)
+                loesung.zellen[size_t((v.spalte + k * s.spalte) * FeldSeite + v.zeile + k * s.zeile)] = true;
+        });
+    }
+    return loesung;
 }

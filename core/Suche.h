@@ -1,11 +1,14 @@
 // Finding a hidden term: every occurrence in eight directions is marked in
-// the grid by the lower-case form of its letters.
+// the grid by the lower-case form of its letters. The answer key is made of
+// the same scan.
 #pragma once
 
 #include "Feld.h"
 #include "Platzierung.h"
 
 #include <QByteArray>
+#include <QList>
+#include <array>
 #include <functional>
 
 // The eight search directions in scan order; the first four are the
@@ -17,3 +20,39 @@ extern const Schritt Suchrichtung[9];
 // followed by `neuZeichnen`, so later comparisons see the marks already made.
 // Returns the number of occurrences marked.
 int WortMarkieren(Gitter &feld, const QByteArray &wort, const std::function<void()> &neuZeichnen);
+
+// One place where a term stands: the cell of its first letter, the direction
+// (1 ... 8 of Suchrichtung) and the number of letters.
+struct Vorkommen
+{
+    int spalte = 0;
+    int zeile = 0;
+    int richtung = 0;
+    int laenge = 0;
+
+    bool operator==(const Vorkommen &o) const
+    {
+        return spalte == o.spalte && zeile == o.zeile && richtung == o.richtung && laenge == o.laenge;
+    }
+};
+
+// The scan of WortMarkieren, handing each occurrence to `gefunden` right
+// after marking it.
+int VorkommenMarkieren(Gitter &feld, const QByteArray &wort,
+                       const std::function<void(const Vorkommen &)> &gefunden);
+
+// The places the highlight shows for `wort`, in scan order; the grid is not
+// changed.
+QList<Vorkommen> VorkommenFinden(const Gitter &feld, const QByteArray &wort);
+
+// The answer key: every cell that the highlight of any one of the terms
+// shows. Each term is looked for in the unmarked grid, so a term inside
+// another (ANN in ANNA) is found as well.
+struct Loesung
+{
+    std::array<bool, FeldZellen> zellen{}; // column by column, as in Gitter
+
+    bool operator()(int spalte, int zeile) const { return zellen[size_t(spalte * FeldSeite + zeile)]; }
+    int anzahl() const;
+};
+Loesung LoesungFinden(const Gitter &feld, const QList<QByteArray> &begriffe);

@@ -1,6 +1,8 @@
 // The grid model, its snapshot, the random fill and the draw rule.
 #include "Feld.h"
+#include "Platzierung.h"
 #include "SkriptQuellen.h"
+#include "Suche.h"
 
 #include <QTest>
 
@@ -16,6 +18,10 @@ private slots:
     void auffuellenReihenfolge_data();
     void auffuellenReihenfolge();
     void auffuellenLaesstAnderesStehen();
+    void auffuellenOhneNeuesVorkommen_data();
+    void auffuellenOhneNeuesVorkommen();
+    void auffuellenWieBisher();
+    void auffuellenZufaellig();
 
     void zeichenregel_data();
     void zeichenregel();
@@ -148,6 +154,186 @@ void TstFeld::auffuellenLaesstAnderesStehen()
                 QCOMPARE(neu, alt);
         }
     }
+}
+
+namespace {
+// Every place where `wort` stands, by the plain rule: each of its letters in
+// a straight line, in any of the eight directions. Each place as its cells.
+QList<QList<int>> stellen(const Gitter &g, const QByteArray &wort)
+{
+    QList<QList<int>> alle;
+    const int schritte[8][2] = {{-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}};
+    for (int c = 0; c < FeldSeite; ++c)
+        for (int r = 0; r < FeldSeite; ++r)
+            for (const auto &s : schritte) {
+                QList<int> zellen;
+                for (int k = 0; k < wort.size(); ++k) {
+                    const int sc = c + k * s[0], sr = r + k * s[1];
+                    if (!imFeld(sc, sr) || g(sc, sr) != wort[k])
+                        break;
+                    zellen.append(sc * FeldSeite + sr);
+                }
+                if (!wort.isEmpty() && zellen.size() == wort.size())
+                    alle.append(zellen);
+            }
+    return alle;
+}
+
+// Passes the calls on to a real generator and counts them.
+struct Zaehlend : Zufall
+{
+    Zufall &quelle;
+    int aufrufe = 0;
+    explicit Zaehlend(Zufall &quelle) : quelle(quelle) {}
+    int Random(int n) override
+    {
+        ++aufrufe;
+        return quelle.Random(n);
+    }
+};
+
+QList<QByteArray> einzelbuchstaben(const QByteArray &ohne)
+{
+    QList<QByteArray> liste;
+    for (char b = 'A'; b <= 'Z'; ++b)
+        if (!ohne.contains(b))
+            liste.append(QByteArray(1, b));
+    return liste;
+}
+} // namespace
+
+// A letter that would complete a hidden term is drawn again; the cells are
+// still filled in their order. Row 0 of the grid is given, every other cell
+// holds "X", so only the dots of row 0 are filled.
+void TstFeld::auffuellenOhneNeuesVorkommen_data()
+{
+    QTest::addColumn<QByteArray>("zeile");
+    QTest::addColumn<QList<QByteArray>>("begriffe");
+    QTest::addColumn<QList<int>>("werte");
+    QTest::addColumn<QByteArray>("danach");
+
+    const int S = 'S' - 'A', U = 'U' - 'A';
+    QTest::newRow("am Ende") << QByteArray("HAU.") << QList<QByteArray>{"HAUS"} << QList<int>{S, S, 0}
+                             << QByteArray("HAUA");
+    QTest::newRow("rückwärts gelesen") << QByteArray(".UAH") << QList<QByteArray>{"HAUS"} << QList<int>{S, 1}
+                                       << QByteArray("BUAH");
+    QTest::newRow("in der Mitte") << QByteArray("HA.S") << QList<QByteArray>{"HAUS"} << QList<int>{U, U, U, 2}
+                                  << QByteArray("HACS");
+    // The first filler cannot complete HAUS while the cell after it is
+    // empty; the second one can.
+    QTest::newRow("zwei Füller") << QByteArray("HA..") << QList<QByteArray>{"HAUS"} << QList<int>{U, S, 25}
+                                 << QByteArray("HAUZ");
+    // A term of one letter is completed by that letter alone.
+    QTest::newRow("ein Buchstabe") << QByteArray(".") << QList<QByteArray>{"E", "HAUS"}
+                                   << QList<int>{4, 4, 5} << QByteArray("F");
+    // All 26 draws complete a term: the letters after the last one drawn
+    // are tried in order, the first free one taken.
+    QTest::newRow("26 Züge, dann der nächste freie") << QByteArray(".") << einzelbuchstaben("Z")
+                                                     << QList<int>(26, 2) << QByteArray("Z");
+    QTest::newRow("nach Z kommt A") << QByteArray(".") << einzelbuchstaben("B") << QList<int>(26, 24)
+                                    << QByteArray("B");
+    // Every letter completes a term: the last letter drawn stays.
+    QTest::newRow("kein Buchstabe frei") << QByteArray(".") << einzelbuchstaben("")
+                                         << (QList<int>(25, 0) << 7) << QByteArray("H");
+}
+
+void TstFeld::auffuellenOhneNeuesVorkommen()
+{
+    QFETCH(QByteArray, zeile);
+    QFETCH(QList<QByteArray>, begriffe);
+    QFETCH(QList<int>, werte);
+    QFETCH(QByteArray, danach);
+    Gitter feld = gitterAusZeilen({zeile}, 'X');
+    SkriptZufall zufall(werte);
+    FeldAuffuellen(feld, zufall, begriffe);
+    QCOMPARE(zufall.aufrufe, QList<int>(werte.size(), 26));
+    QVERIFY(zufall.werte.isEmpty());
+    QCOMPARE(gitterText(feld), gitterText(gitterAusZeilen({danach}, 'X')));
+}
+
+// When no filler letter completes a term, the fill draws exactly as it does
+// without terms: one Random(26) per dot, in the same order, the same letters.
+// Occurrences made by the terms' own letters (HAUS twice, ANN inside ANNA)
+// stay.
+void TstFeld::auffuellenWieBisher()
+{
+    Gitter feld;
+    feld.leeren();
+    Einschreiben(feld, {4, false, 2, 3, "HAUS"});
+    Einschreiben(feld, {2, true, 10, 5, "HAUS"});
+    Einschreiben(feld, {3, false, 0, 0, "ANNA"});
+    Einschreiben(feld, {1, false, 15, 15, "ANN"});
+    const QList<QByteArray> begriffe{"ANN", "ANNA", "HAUS", "HAUS"};
+    // Letters from the whole alphabet except those of the terms.
+    const QByteArray frei = "BCDEFGIJKLMOPQRTVWXYZ";
+    int punkte = 0;
+    for (char z : feld.zellen)
+        punkte += z == LeereZelle;
+    QList<int> werte;
+    for (int i = 0; i < punkte; ++i)
+        werte.append(frei[(i * 5) % frei.size()] - 'A');
+
+    Gitter ohne = feld;
+    SkriptZufall zufallOhne(werte);
+    FeldAuffuellen(ohne, zufallOhne);
+    SkriptZufall zufallMit(werte);
+    FeldAuffuellen(feld, zufallMit, begriffe);
+    QCOMPARE(zufallMit.aufrufe, zufallOhne.aufrufe);
+    QCOMPARE(zufallMit.aufrufe.size(), punkte);
+    QCOMPARE(gitterText(feld), gitterText(ohne));
+    QCOMPARE(stellen(feld, "HAUS").size(), 2);
+    // In ANNA forwards and backwards, and the one hidden on its own.
+    QCOMPARE(stellen(feld, "ANN").size(), 3);
+}
+
+// Many puzzles of short terms, where a chance letter often would complete
+// one: after the fill every place of every term lies wholly on letters that
+// stood before it.
+void TstFeld::auffuellenZufaellig()
+{
+    Zufallsgenerator z(4711);
+    StehendeUhr uhr;
+    int nachgezogen = 0;
+    for (int lauf = 0; lauf < 200; ++lauf) {
+        Raetsel r;
+        r.Feld.leeren();
+        r.Antwort = mrYesToAll;
+        QList<QByteArray> begriffe;
+        Versteckumgebung u{z, uhr, [](const QByteArray &) { return int(mrYesToAll); }, [] {},
+                           [&](const QByteArray &w) { begriffe.append(w); }};
+        for (int i = 0; i < 8; ++i) {
+            QByteArray wort;
+            for (int k = 0, n = 1 + z.Random(3); k < n; ++k)
+                wort += char('A' + z.Random(26));
+            WortVerstecken(r, wort, u);
+        }
+        const Gitter vorher = r.Feld;
+        QHash<QByteArray, int> anzahlVorher;
+        for (const QByteArray &w : begriffe)
+            anzahlVorher[w] = int(stellen(vorher, w).size());
+        int punkte = 0;
+        for (char c : vorher.zellen)
+            punkte += c == LeereZelle;
+
+        Zaehlend zaehlend(z);
+        FeldAuffuellen(r.Feld, zaehlend, begriffe);
+        nachgezogen += zaehlend.aufrufe - punkte;
+
+        for (int i = 0; i < FeldZellen; ++i) {
+            const char alt = vorher.zellen[size_t(i)];
+            const char neu = r.Feld.zellen[size_t(i)];
+            QVERIFY(alt == LeereZelle ? (neu >= 'A' && neu <= 'Z') : neu == alt);
+        }
+        for (const QByteArray &w : begriffe) {
+            for (const QList<int> &stelle : stellen(r.Feld, w))
+                for (int zelle : stelle)
+                    QVERIFY2(vorher.zellen[size_t(zelle)] != LeereZelle,
+                             qPrintable(QStringLiteral("%1 neu in Lauf %2").arg(QString::fromLatin1(w)).arg(lauf)));
+            QCOMPARE(stellen(r.Feld, w).size(), anzahlVorher[w]);
+        }
+    }
+    // The runs did meet letters that had to be drawn again.
+    QVERIFY(nachgezogen > 0);
 }
 
 void TstFeld::zeichenregel_data()

@@ -1,6 +1,7 @@
 // The main window driven through its menu with scripted dialogs.
 #include "TWortfang.h"
 #include "SkriptDialoge.h"
+#include "SkriptQuellen.h"
 
 #include "Befehl.h"
 #include "Cp1252.h"
@@ -15,8 +16,14 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 #include <QTest>
 
 namespace {
@@ -31,6 +38,41 @@ QList<QByteArray> eintraege(const Listenfeld *liste)
 }
 
 QString menuetext(QAction *a) { return a->text(); }
+
+// The text of a PDF file, or of one page of it.
+QString pdfText(const QString &pfad, int seite = 0)
+{
+    QStringList argumente;
+    if (seite > 0)
+        argumente << "-f" << QString::number(seite) << "-l" << QString::number(seite);
+    QProcess p;
+    p.start("pdftotext", argumente << pfad << "-");
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfSeitenzahl(const QString &pfad)
+{
+    QProcess p;
+    p.start("pdfinfo", {pfad});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return -1;
+    static const QRegularExpression seiten(QStringLiteral("^Pages: *(\\d+)"), QRegularExpression::MultilineOption);
+    return seiten.match(QString::fromUtf8(p.readAllStandardOutput())).captured(1).toInt();
+}
+
+// A puzzle file as 20 grid rows, "%" and the terms.
+QByteArray raetselDatei(const QList<QByteArray> &reihen, const QList<QByteArray> &begriffe)
+{
+    QByteArray datei;
+    for (const QByteArray &r : reihen)
+        datei += r + "\r\n";
+    datei += "%\r\n";
+    for (const QByteArray &b : begriffe)
+        datei += b + "\r\n";
+    return datei;
+}
 } // namespace
 
 class TstMainwindow : public QObject
@@ -72,8 +114,16 @@ private slots:
     void fensterOeffnen();
     void beenden();
 
+    void versteckenOhneZweitesVorkommen();
+    void loesungZeigen();
+    void loesungZeigenOhneBegriffe();
+    void pdfVorschlag();
+    void pdfSpeichernFehler_data();
+    void pdfSpeichernFehler();
+
 private:
     void ladeDatei(const QByteArray &inhalt);
+    QAction *menueEintrag(const QString &name) const;
 
     QTemporaryDir m_dir;
     SkriptDialoge *m_dialoge = nullptr;
@@ -104,6 +154,15 @@ void TstMainwindow::ladeDatei(const QByteArray &inhalt)
     f.close();
     m_dialoge->dateien << pfad;
     m_w->Oeffnen->trigger();
+}
+
+QAction *TstMainwindow::menueEintrag(const QString &name) const
+{
+    const QHash<QString, QAction *> eintraege{{"DruckenS", m_w->DruckenS},
+                                              {"Drucken", m_w->Drucken},
+                                              {"LoesungDrucken", m_w->LoesungDrucken},
+                                              {"PdfSpeichern", m_w->PdfSpeichern}};
+    return eintraege.value(name);
 }
 
 void TstMainwindow::startzustand()
@@ -142,7 +201,9 @@ void TstMainwindow::menue()
     };
     QCOMPARE(eintraegeVon(m_w->Datei),
              (QStringList{"Begriffe &laden", "neuer Versuch", "Begriffe &drucken", "-", "&Beenden"}));
-    QCOMPARE(eintraegeVon(m_w->Wortfang), (QStringList{"&Laden", "&Speichern", "&Drucken"}));
+    QCOMPARE(eintraegeVon(m_w->Wortfang),
+             (QStringList{"&Laden", "&Speichern", "&Drucken", QStringLiteral("Lösung &zeigen"),
+                          QStringLiteral("Lösung dr&ucken"), QStringLiteral("Als &PDF speichern \u2026")}));
     QCOMPARE(eintraegeVon(m_w->Hilfe), (QStringList{"&Info", "-", "&Anleitung"}));
 }
 
@@ -687,39 +748,44 @@ void TstMainwindow::raetselUtf8()
 
 void TstMainwindow::druckenNichts_data()
 {
-    QTest::addColumn<bool>("raetsel");
-    QTest::newRow("Wortfang > Drucken") << true;
-    QTest::newRow("Begriffe drucken") << false;
+    QTest::addColumn<QString>("eintrag");
+    QTest::newRow("Wortfang > Drucken") << "DruckenS";
+    QTest::newRow("Begriffe drucken") << "Drucken";
+    QTest::newRow("Lösung drucken") << "LoesungDrucken";
+    QTest::newRow("Als PDF speichern") << "PdfSpeichern";
 }
 
 void TstMainwindow::druckenNichts()
 {
-    QFETCH(bool, raetsel);
-    if (raetsel) {
+    QFETCH(QString, eintrag);
+    if (eintrag != "Drucken") {
         ladeDatei("HAUS\r\n"); // a finished grid, but nothing hidden
         m_w->Verstecken->trigger();
         m_dialoge->meldungen.clear();
     }
-    (raetsel ? m_w->DruckenS : m_w->Drucken)->trigger();
+    menueEintrag(eintrag)->trigger();
     QCOMPARE(m_dialoge->meldungen.size(), 1);
     QCOMPARE(m_dialoge->meldungen.first().text, QStringLiteral("Es gibt NICHTS zu drucken!!"));
     QCOMPARE(m_dialoge->meldungen.first().titel, QStringLiteral("Fehler"));
     QCOMPARE(m_dialoge->meldungen.first().knoepfe, Knoepfe(Knopf::Ok));
     QCOMPARE(m_dialoge->druckDialoge, 0);
+    QVERIFY(m_dialoge->dateiDialoge.size() <= 1); // only the term list's
 }
 
 void TstMainwindow::drucken_data()
 {
-    QTest::addColumn<bool>("raetsel");
+    QTest::addColumn<QString>("eintrag");
     QTest::addColumn<bool>("bestaetigt");
-    QTest::newRow("Raetsel") << true << true;
-    QTest::newRow("Raetsel abgebrochen") << true << false;
-    QTest::newRow("Begriffe") << false << true;
+    QTest::newRow("Raetsel") << "DruckenS" << true;
+    QTest::newRow("Raetsel abgebrochen") << "DruckenS" << false;
+    QTest::newRow("Begriffe") << "Drucken" << true;
+    QTest::newRow("Loesung") << "LoesungDrucken" << true;
+    QTest::newRow("Loesung abgebrochen") << "LoesungDrucken" << false;
 }
 
 void TstMainwindow::drucken()
 {
-    QFETCH(bool, raetsel);
+    QFETCH(QString, eintrag);
     QFETCH(bool, bestaetigt);
     ladeDatei("HAUS\r\nBAUM\r\n");
     m_w->DatListe->selectAll();
@@ -730,7 +796,7 @@ void TstMainwindow::drucken()
     const QString pdf = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".pdf"));
     m_dialoge->druckDatei = pdf;
     m_dialoge->druckAntworten = {bestaetigt};
-    (raetsel ? m_w->DruckenS : m_w->Drucken)->trigger();
+    menueEintrag(eintrag)->trigger();
     QCOMPARE(m_dialoge->druckDialoge, 1);
     QVERIFY(m_dialoge->meldungen.isEmpty());
     QCOMPARE(QFile::exists(pdf), bestaetigt);
@@ -738,6 +804,8 @@ void TstMainwindow::drucken()
         QFile f(pdf);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().startsWith("%PDF"));
+        // The key page, and only it, begins with "Lösung".
+        QCOMPARE(pdfText(pdf).startsWith(QStringLiteral("Lösung - Gitterfinder")), eintrag == "LoesungDrucken");
     }
 }
 
@@ -783,6 +851,185 @@ void TstMainwindow::beenden()
     m_w->Beenden1->trigger();
     QVERIFY(!m_w->isVisible());
     QVERIFY(m_dialoge->meldungen.isEmpty());
+}
+
+// A hidden term of one letter: no filler letter may be that letter, so it
+// stands exactly once.
+void TstMainwindow::versteckenOhneZweitesVorkommen()
+{
+    ladeDatei("E\r\nQ\r\n");
+    m_w->DatListe->selectAll();
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    QCOMPARE(eintraege(m_w->SuchListe), (QList<QByteArray>{"E", "Q"}));
+    int e = 0, q = 0;
+    for (char zelle : m_w->raetsel().Feld.zellen) {
+        e += zelle == 'E';
+        q += zelle == 'Q';
+    }
+    QCOMPARE(e, 1);
+    QCOMPARE(q, 1);
+}
+
+// The key of a puzzle loaded from a file, shown through the menu by the
+// keyboard: while the grid is painted every key cell holds its lower-case
+// letter and no other cell does; afterwards the puzzle is as it was. The
+// grid below is the file's, in lower case where the key lies: ANNA with
+// ANN in it, HUT twice, BAUM backwards on a diagonal; FEHLT is not there.
+void TstMainwindow::loesungZeigen()
+{
+    const QList<QByteArray> schluessel{
+        "annaXXXXXXXXXXXXXXXX", "XXXXXXXXXXXXXXXXXXXX", "XXhutXXXXXXXXXXXXXXX", "XXXXXXXXXXXXXXXXXXXX",
+        "XXXXXXXXXXXXXXXXXXXX", "XXXXXXXXXXtXXXXXXXXX", "XXXXXXXXXXuXXXXXXXXX", "XXXXXXXXXXhXXXXXXXXX",
+        "XXXXXXXXXXXXXXXXXXXX", "XXXXXXXXXXXXXXXXXXXX", "XXXXXXXXXXXXXXXmXXXX", "XXXXXXXXXXXXXXXXuXXX",
+        "XXXXXXXXXXXXXXXXXaXX", "XXXXXXXXXXXXXXXXXXbX", "XXXXXXXXXXXXXXXXXXXX", "XXXXXXXXXXXXXXXXXXXX",
+        "XXXXXXXXXXXXXXXXXXXX", "XXXXXXXXXXXXXXXXXXXX", "XXXXXXXXXXXXXXXXXXXX", "XXXXXXXXXXXXXXXXXXXX"};
+    QList<QByteArray> reihen;
+    for (const QByteArray &r : schluessel)
+        reihen << r.toUpper();
+    const QString pfad = m_dir.filePath(QStringLiteral("schluessel.wfg"));
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(raetselDatei(reihen, {"HUT", "ANNA", "FEHLT", "BAUM", "ANN"}));
+    f.close();
+    m_dialoge->dateien << pfad;
+    m_w->LadenS->trigger();
+    QVERIFY(m_dialoge->meldungen.isEmpty());
+    const Gitter vorher = m_w->raetsel().Feld;
+    QCOMPARE(vorher, gitterAusZeilen(reihen));
+
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+    QList<Gitter> bilder;
+    QList<int> hervorgehoben;
+    connect(m_w->Ausgabe, &Zellengitter::gemalt, this, [&](int n) {
+        bilder << m_w->raetsel().Feld;
+        hervorgehoben << n;
+    });
+    QTest::keyClick(m_w, Qt::Key_W, Qt::AltModifier);
+    QTRY_VERIFY(m_w->Wortfang->isVisible());
+    QTest::keyClick(m_w->Wortfang, Qt::Key_Z);
+    QTRY_VERIFY(!hervorgehoben.isEmpty());
+
+    QCOMPARE(hervorgehoben.first(), 14);
+    QCOMPARE(gitterText(bilder.first()), gitterText(gitterAusZeilen(schluessel)));
+    QVERIFY(m_dialoge->meldungen.isEmpty());
+    QCOMPARE(m_w->raetsel().Feld, vorher);
+    QCOMPARE(m_w->Ausgabe->zellText(0, 0), QStringLiteral("A"));
+    // The next paint shows the puzzle again, as after any highlight.
+    m_w->Ausgabe->repaint();
+    QCOMPARE(hervorgehoben.last(), 0);
+}
+
+void TstMainwindow::loesungZeigenOhneBegriffe()
+{
+    ladeDatei("HAUS\r\n");
+    m_w->Verstecken->trigger(); // a grid, but nothing hidden
+    m_dialoge->meldungen.clear();
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+    QSignalSpy gemalt(m_w->Ausgabe, &Zellengitter::gemalt);
+    m_w->LoesungZeigen->trigger();
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    const Gezeigt &box = m_dialoge->meldungen.first();
+    QCOMPARE(box.typ, Meldungstyp::Warnung);
+    QCOMPARE(box.text, QStringLiteral("Es gibt keine Lösung zu zeigen!"));
+    QCOMPARE(box.titel, anwendungsTitel());
+    QCOMPARE(box.knoepfe, Knoepfe(Knopf::Ok));
+    QCOMPARE(gemalt.count(), 0);
+}
+
+// The PDF's name is proposed from the file last loaded or saved, its
+// extension replaced by pdf; a name typed without one gets it.
+void TstMainwindow::pdfVorschlag()
+{
+    ladeDatei("HAUS\r\nBAUM\r\n");
+    m_w->DatListe->selectAll();
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    m_dialoge->meldungen.clear();
+    const QDir ordner(m_dir.path());
+
+    m_w->PdfSpeichern->trigger(); // cancelled
+    const Dateiwahl &wahl = m_dialoge->dateiDialoge.last();
+    QCOMPARE(wahl.filter, QStringLiteral("PDF-Dateien (*.pdf)|*.pdf"));
+    QCOMPARE(wahl.standardEndung, QStringLiteral("pdf"));
+    QCOMPARE(wahl.dateiName, ordner.filePath(QStringLiteral("begriffe.pdf")));
+
+    m_dialoge->dateien << ordner.filePath(QStringLiteral("Rätsel.wfg"));
+    m_w->SpeichernS->trigger();
+    m_w->PdfSpeichern->trigger();
+    QCOMPARE(m_dialoge->dateiDialoge.last().dateiName, ordner.filePath(QStringLiteral("Rätsel.pdf")));
+
+    QVERIFY(QFile::copy(ordner.filePath(QStringLiteral("Rätsel.wfg")), ordner.filePath(QStringLiteral("klasse.5a.wfg"))));
+    m_dialoge->dateien << ordner.filePath(QStringLiteral("klasse.5a.wfg"));
+    m_w->LadenS->trigger();
+    m_dialoge->dateien << ordner.filePath(QStringLiteral("blatt"));
+    m_w->PdfSpeichern->trigger();
+    QCOMPARE(m_dialoge->dateiDialoge.last().dateiName, ordner.filePath(QStringLiteral("klasse.5a.pdf")));
+    QVERIFY(m_dialoge->meldungen.isEmpty());
+    QVERIFY(!QFile::exists(ordner.filePath(QStringLiteral("blatt"))));
+    const QString pdf = ordner.filePath(QStringLiteral("blatt.pdf"));
+    QCOMPARE(pdfSeitenzahl(pdf), 2);
+    QVERIFY(pdfText(pdf, 1).startsWith(QStringLiteral("Gitterfinder - ")));
+    QVERIFY(pdfText(pdf, 2).startsWith(QStringLiteral("Lösung - Gitterfinder - ")));
+    QCOMPARE(m_dialoge->druckDialoge, 0);
+}
+
+// A PDF that cannot be written whole leaves the earlier file as it was,
+// leaves no other file behind, and says why in the error box.
+void TstMainwindow::pdfSpeichernFehler_data()
+{
+    QTest::addColumn<bool>("platteVoll");
+    QTest::newRow("Platte voll") << true;
+    QTest::newRow("Ordner fehlt") << false;
+}
+
+void TstMainwindow::pdfSpeichernFehler()
+{
+    QFETCH(bool, platteVoll);
+    ladeDatei("HAUS\r\n");
+    m_w->DatListe->selectAll();
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    m_dialoge->meldungen.clear();
+
+    QTemporaryDir ordner;
+    const QString alt = ordner.filePath(QStringLiteral("alt.pdf"));
+    QFile f(alt);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-ALT");
+    f.close();
+    const QString ziel = platteVoll ? alt : ordner.filePath(QStringLiteral("fehlt/neu.pdf"));
+    m_dialoge->dateien << ziel;
+
+    if (platteVoll) {
+        // A file size limit fills the disk after a few kilobytes, also for root.
+        rlimit vorher{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+        const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit grenze = vorher;
+        grenze.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &grenze), 0);
+        m_w->PdfSpeichern->trigger();
+        setrlimit(RLIMIT_FSIZE, &vorher);
+        std::signal(SIGXFSZ, signalVorher);
+    } else {
+        m_w->PdfSpeichern->trigger();
+    }
+
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    const Gezeigt &box = m_dialoge->meldungen.first();
+    QCOMPARE(box.titel, anwendungsTitel());
+    if (platteVoll)
+        QCOMPARE(box.text, QStringLiteral("Stream-Schreibfehler."));
+    else
+        QVERIFY2(box.text.startsWith(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ").arg(ziel)),
+                 qPrintable(box.text));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("%PDF-ALT"));
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"alt.pdf"});
 }
 
 QTEST_MAIN(TstMainwindow)

@@ -1,5 +1,6 @@
 // What every window relies on before the first one is built: German standard
 // dialogs and stand-ins for the Windows fonts.
+#include "Dialoge.h"
 #include "Oberflaeche.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@ private slots:
     void deutscheStandarddialoge();
     void schriften_data();
     void schriften();
+    void dateifilter_data();
+    void dateifilter();
 };
 
 void TstOberflaeche::initTestCase() { oberflaecheEinrichten(*qApp); }
@@ -57,6 +60,26 @@ void TstOberflaeche::schriften()
     QVERIFY2(QFont::substitutes(windows).contains(info.family(), Qt::CaseInsensitive),
              qPrintable(info.family()));
     QCOMPARE(info.fixedPitch(), festeBreite);
+}
+
+// The filter a command sets, as the file dialog lists it: the description,
+// with the patterns in parentheses added only where it does not end in them.
+void TstOberflaeche::dateifilter_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("qt");
+    QTest::newRow("Rätsel") << "Wortfangdateien (*.wfg) |*.wfg" << "Wortfangdateien (*.wfg)";
+    QTest::newRow("PDF") << "PDF-Dateien (*.pdf)|*.pdf" << "PDF-Dateien (*.pdf)";
+    QTest::newRow("ohne Klammer") << "Texte|*.txt" << "Texte (*.txt)";
+    QTest::newRow("andere Klammer") << "Texte (alle)|*.txt" << "Texte (alle) (*.txt)";
+    QTest::newRow("zwei Einträge") << "Texte|*.txt;*.text|Alle (*.*)|*.*" << "Texte (*.txt *.text);;Alle (*.*)";
+}
+
+void TstOberflaeche::dateifilter()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, qt);
+    QCOMPARE(qtFilter(filter), qt);
 }
 
 QTEST_MAIN(TstOberflaeche)

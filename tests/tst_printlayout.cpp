@@ -1,5 +1,6 @@
 // The printed page as lines of text in 0.1 mm: heading, grid, terms three to
 // a line, and further pages only where the terms do not fit.
+#include "Cp1252.h"
 #include "Drucklayout.h"
 
 #include <QTest>
@@ -45,6 +46,12 @@ private slots:
     void seitenumbruch();
     void winzigeSeite();
     void begriffeDrucken();
+
+    void loesungsUeberschrift();
+    void loesungsGitter_data();
+    void loesungsGitter();
+    void loesungWieRaetsel_data();
+    void loesungWieRaetsel();
 };
 
 void TstPrintlayout::ueberschrift()
@@ -65,6 +72,10 @@ void TstPrintlayout::seitenaufbau()
         QCOMPARE(seite.at(n).x, 100);
         QCOMPARE(seite.at(n).y, 120 + 43 * n);
         QCOMPARE(seite.at(n).fett, n == 0);
+        // Plain text lines in black: nothing of the answer key's pieces.
+        QCOMPARE(seite.at(n).spalte, 0);
+        QCOMPARE(seite.at(n).farbe, Druck::Schwarz);
+        QCOMPARE(seite.at(n).rahmen, 0);
     }
     QCOMPARE(seite.at(0).text, RaetselUeberschrift(Datum));
     QCOMPARE(seite.at(1).y, 163);
@@ -210,6 +221,123 @@ void TstPrintlayout::begriffeDrucken()
     QCOMPARE(drei.at(2).size(), 1);
     QCOMPARE(drei.at(2).at(0).text, QByteArray("B126"));
     QCOMPARE(BegriffeSeiten(begriffe(62), Datum, A4Hoehe).size(), 1);
+}
+
+void TstPrintlayout::loesungsUeberschrift()
+{
+    QCOMPARE(ausCp1252(LoesungsUeberschrift(Datum)), QStringLiteral("Lösung - Gitterfinder - Muster-Lernsoftware - 2026"));
+    const Druckzeile kopf = LoesungsSeiten(beispielGitter(), {"HAUS"}, Datum, A4Hoehe).at(0).at(0);
+    QCOMPARE(kopf, (Druckzeile{LoesungsUeberschrift(Datum), 100, 120, true}));
+}
+
+namespace {
+Druckzeile stueck(const QByteArray &text, int y, int spalte, bool schluessel)
+{
+    Druckzeile z{text, 100, y, schluessel, spalte};
+    z.farbe = schluessel ? Druck::Schwarz : Druck::Hellgrau;
+    return z;
+}
+Druckzeile kasten(int y, int spalte)
+{
+    Druckzeile z{"", 100, y, false, spalte};
+    z.rahmen = 1;
+    return z;
+}
+} // namespace
+
+// A key row: runs of filler cells grey and regular, runs of key cells bold
+// black, each run placed by its first character; then a box around every
+// key letter. Row 0 of the grid is "HAUSXX...", with HAUS hidden from
+// column 0 and OTTO down column 19.
+void TstPrintlayout::loesungsGitter_data()
+{
+    QTest::addColumn<int>("zeile");
+    QTest::addColumn<Druckseite>("erwartet");
+
+    const int y0 = 163;
+    const QByteArray zwoelfX = QByteArray("X ").repeated(15);
+    QTest::newRow("Begriff am Anfang, einer am Ende")
+        << 0
+        << Druckseite{stueck("H A U S ", y0, 0, true), stueck(zwoelfX, y0, 8, false), stueck("O ", y0, 38, true),
+                      kasten(y0, 0), kasten(y0, 2), kasten(y0, 4), kasten(y0, 6), kasten(y0, 38)};
+    QTest::newRow("nur am Ende") << 1
+                                 << Druckseite{stueck(QByteArray("X ").repeated(19), y0 + 43, 0, false),
+                                               stueck("T ", y0 + 43, 38, true), kasten(y0 + 43, 38)};
+    QTest::newRow("ohne Schlüssel") << 5 << Druckseite{stueck(QByteArray("X ").repeated(20), y0 + 5 * 43, 0, false)};
+}
+
+void TstPrintlayout::loesungsGitter()
+{
+    QFETCH(int, zeile);
+    QFETCH(Druckseite, erwartet);
+    Gitter feld;
+    feld.zellen.fill('X');
+    for (int c = 0; c < 4; ++c)
+        feld(c, 0) = "HAUS"[c];
+    for (int r = 0; r < 4; ++r)
+        feld(19, r) = "OTTO"[r];
+    const Druckseite seite = LoesungsSeiten(feld, {"HAUS", "OTTO"}, Datum, A4Hoehe).at(0);
+    const int y = 163 + 43 * zeile;
+    Druckseite reihe;
+    for (const Druckzeile &z : seite)
+        if (z.y == y)
+            reihe.append(z);
+    QCOMPARE(reihe.size(), erwartet.size());
+    for (int i = 0; i < erwartet.size(); ++i)
+        QCOMPARE(reihe.at(i), erwartet.at(i));
+}
+
+// The key is the puzzle page with another heading and grid: the lines
+// outside the grid, their places and the page breaks are the same.
+void TstPrintlayout::loesungWieRaetsel_data()
+{
+    QTest::addColumn<int>("hoehe");
+    QTest::addColumn<int>("anzahl");
+    QTest::newRow("eine Seite") << A4Hoehe << 4;
+    QTest::newRow("A4 ein Begriff mehr") << A4Hoehe << 115;
+    QTest::newRow("Gitter passt nicht") << 600 << 3;
+}
+
+void TstPrintlayout::loesungWieRaetsel()
+{
+    QFETCH(int, hoehe);
+    QFETCH(int, anzahl);
+    QList<QByteArray> liste = begriffe(anzahl);
+    Gitter feld = beispielGitter();
+    feld(3, 3) = 'B';
+    feld(4, 3) = '0'; // B0 hidden in row 3
+    const QList<Druckseite> raetsel = RaetselSeiten(feld, liste, Datum, hoehe);
+    const QList<Druckseite> loesung = LoesungsSeiten(feld, liste, Datum, hoehe);
+    QCOMPARE(loesung.size(), raetsel.size());
+    bool kastenGesehen = false;
+    for (int s = 0; s < raetsel.size(); ++s) {
+        // Each puzzle line has its pieces on the key at the same height; a
+        // grid row's pieces put together give its text again.
+        for (const Druckzeile &zeile : raetsel.at(s)) {
+            if (zeile.fett) {
+                QCOMPARE(s, 0);
+                QCOMPARE(loesung.at(0).at(0), (Druckzeile{LoesungsUeberschrift(Datum), 100, zeile.y, true}));
+                continue;
+            }
+            QByteArray zusammen(zeile.text.size(), ' ');
+            int stuecke = 0;
+            for (const Druckzeile &l : loesung.at(s)) {
+                if (l.y != zeile.y)
+                    continue;
+                ++stuecke;
+                if (l.rahmen > 0) {
+                    kastenGesehen = true;
+                    continue;
+                }
+                QVERIFY(l.spalte + l.text.size() <= zusammen.size());
+                zusammen.replace(l.spalte, l.text.size(), l.text);
+            }
+            QVERIFY(stuecke > 0);
+            QCOMPARE(zusammen, zeile.text);
+        }
+        QCOMPARE(loesung.at(s).last().y, raetsel.at(s).last().y);
+    }
+    QVERIFY(kastenGesehen);
 }
 
 QTEST_GUILESS_MAIN(TstPrintlayout)

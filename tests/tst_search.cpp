@@ -53,6 +53,12 @@ private slots:
     void kleinbuchstabenformen();
     void ohneNeuzeichnen();
     void sichernMarkierenZuruecksetzen();
+
+    void vorkommenFinden_data();
+    void vorkommenFinden();
+    void loesung_data();
+    void loesung();
+    void loesungWieHervorhebung();
 };
 
 void TstSearch::richtungstabelle()
@@ -262,6 +268,139 @@ void TstSearch::sichernMarkierenZuruecksetzen()
     r.zuruecksetzen();
     QCOMPARE(r.Feld, vorher);
     QCOMPARE(r.FeldKopie, vorher);
+}
+
+Q_DECLARE_METATYPE(Vorkommen)
+
+// The places of one term, as the highlight finds them, without touching the grid.
+void TstSearch::vorkommenFinden_data()
+{
+    QTest::addColumn<Gitter>("feld");
+    QTest::addColumn<QByteArray>("wort");
+    QTest::addColumn<QList<Vorkommen>>("erwartet");
+
+    QTest::newRow("waagerecht") << gitterAusZeilen({"", ".HAUS"}) << QByteArray("HAUS")
+                                << QList<Vorkommen>{{1, 1, 4, 4}};
+    // Written up and to the left from (9, 9): found from its first letter.
+    Gitter diagonal = leeresFeld();
+    schreiben(diagonal, 9, 9, 7, "HAUS");
+    QTest::newRow("Diagonale rückwärts") << diagonal << QByteArray("HAUS") << QList<Vorkommen>{{9, 9, 7, 4}};
+    QTest::newRow("zweimal") << gitterAusZeilen({"HUT", "", "", "..T", "..U", "..H"}) << QByteArray("HUT")
+                             << QList<Vorkommen>{{0, 0, 4, 3}, {2, 5, 6, 3}};
+    QTest::newRow("ANNA einmal") << gitterAusZeilen({"ANNA"}) << QByteArray("ANNA")
+                                 << QList<Vorkommen>{{0, 0, 4, 4}};
+    // ANN stands in ANNA forwards from the left; read back from the right
+    // its first N is already marked, as on screen.
+    QTest::newRow("ANN in ANNA") << gitterAusZeilen({"ANNA"}) << QByteArray("ANN") << QList<Vorkommen>{{0, 0, 4, 3}};
+    QTest::newRow("fehlt") << gitterAusZeilen({"ANNA"}) << QByteArray("OTTO") << QList<Vorkommen>{};
+    QTest::newRow("leer") << gitterAusZeilen({"ANNA"}) << QByteArray() << QList<Vorkommen>{};
+}
+
+void TstSearch::vorkommenFinden()
+{
+    QFETCH(Gitter, feld);
+    QFETCH(QByteArray, wort);
+    QFETCH(QList<Vorkommen>, erwartet);
+    const Gitter vorher = feld;
+    const QList<Vorkommen> gefunden = VorkommenFinden(feld, wort);
+    QCOMPARE(gefunden.size(), erwartet.size());
+    for (qsizetype i = 0; i < erwartet.size(); ++i) {
+        QCOMPARE(gefunden[i].spalte, erwartet[i].spalte);
+        QCOMPARE(gefunden[i].zeile, erwartet[i].zeile);
+        QCOMPARE(gefunden[i].richtung, erwartet[i].richtung);
+        QCOMPARE(gefunden[i].laenge, erwartet[i].laenge);
+    }
+    QCOMPARE(feld, vorher);
+}
+
+// The key of several terms: "#" marks a key cell in the expected rows.
+void TstSearch::loesung_data()
+{
+    QTest::addColumn<Gitter>("feld");
+    QTest::addColumn<QList<QByteArray>>("begriffe");
+    QTest::addColumn<QList<QByteArray>>("schluessel");
+
+    QTest::newRow("zwei Begriffe, einer zweimal")
+        << gitterAusZeilen({"HUTX", "XBXT", "XAXU", "XUXH", "XMXX"}, 'X') << QList<QByteArray>{"HUT", "BAUM"}
+        << QList<QByteArray>{"###", ".#.#", ".#.#", ".#.#", ".#"};
+    QTest::newRow("ANNA und ANN") << gitterAusZeilen({"ANNA"}, 'X') << QList<QByteArray>{"ANN", "ANNA"}
+                                  << QList<QByteArray>{"####"};
+    QTest::newRow("nur ANN") << gitterAusZeilen({"ANNA"}, 'X') << QList<QByteArray>{"ANN"}
+                             << QList<QByteArray>{"###"};
+    QTest::newRow("AA in AAA") << gitterAusZeilen({"AAA"}, 'X') << QList<QByteArray>{"AA"}
+                               << QList<QByteArray>{"##"};
+    QTest::newRow("Diagonale rückwärts") << gitterAusZeilen({"S", ".U", "..A", "...H"}, 'X')
+                                         << QList<QByteArray>{"HAUS"}
+                                         << QList<QByteArray>{"#", ".#", "..#", "...#"};
+    // A term of the list that is not in the grid, or empty, or too long,
+    // adds nothing.
+    QTest::newRow("fehlt, leer, zu lang") << gitterAusZeilen({"HAUS"}, 'X')
+                                          << QList<QByteArray>{"MAUS", "", QByteArray(21, 'X')}
+                                          << QList<QByteArray>{};
+    QTest::newRow("keine Begriffe") << gitterAusZeilen({"HAUS"}, 'X') << QList<QByteArray>{}
+                                    << QList<QByteArray>{};
+}
+
+void TstSearch::loesung()
+{
+    QFETCH(Gitter, feld);
+    QFETCH(QList<QByteArray>, begriffe);
+    QFETCH(QList<QByteArray>, schluessel);
+    const Gitter vorher = feld;
+    const Loesung l = LoesungFinden(feld, begriffe);
+    const Gitter erwartet = gitterAusZeilen(schluessel);
+    int anzahl = 0;
+    for (int c = 0; c < FeldSeite; ++c)
+        for (int r = 0; r < FeldSeite; ++r) {
+            QVERIFY2(l(c, r) == (erwartet(c, r) == '#'), qPrintable(QStringLiteral("Zelle (%1, %2)").arg(c).arg(r)));
+            anzahl += erwartet(c, r) == '#';
+        }
+    QCOMPARE(l.anzahl(), anzahl);
+    QCOMPARE(feld, vorher);
+}
+
+// On a grid of four letters, where terms stand many times and overlap,
+// the key of each short term is exactly the cells the highlight marks.
+void TstSearch::loesungWieHervorhebung()
+{
+    const QByteArray buchstaben = "ABNa";
+    Gitter feld;
+    quint32 x = 12345;
+    for (char &z : feld.zellen) {
+        x = x * 1103515245u + 12345u;
+        z = buchstaben[int((x >> 16) % 4)];
+    }
+    QList<QByteArray> begriffe{""};
+    for (int laenge = 1; laenge <= 3; ++laenge) {
+        QList<QByteArray> laenger;
+        for (const QByteArray &b : begriffe)
+            for (char c : buchstaben)
+                laenger.append(b + c);
+        begriffe = laenger;
+        int gefunden = 0;
+        for (const QByteArray &wort : begriffe) {
+            Gitter markiert = feld;
+            WortMarkieren(markiert, wort, {});
+            const Loesung l = LoesungFinden(feld, {wort});
+            // A capital the highlight marked turned lower case; an "a" stays.
+            for (int c = 0; c < FeldSeite; ++c)
+                for (int r = 0; r < FeldSeite; ++r)
+                    if (feld(c, r) != 'a')
+                        QVERIFY2(l(c, r) == (markiert(c, r) != feld(c, r)),
+                                 qPrintable(QStringLiteral("%1 bei (%2, %3)").arg(QString::fromLatin1(wort)).arg(c).arg(r)));
+            gefunden += l.anzahl() > 0;
+            // The key is the cells of the places the highlight finds.
+            QSet<int> zellen;
+            for (const Vorkommen &v : VorkommenFinden(feld, wort))
+                for (int k = 0; k < v.laenge; ++k)
+                    zellen.insert((v.spalte + k * Suchrichtung[v.richtung].spalte) * FeldSeite + v.zeile
+                                  + k * Suchrichtung[v.richtung].zeile);
+            QCOMPARE(l.anzahl(), int(zellen.size()));
+            for (int i : zellen)
+                QVERIFY(l.zellen[size_t(i)]);
+        }
+        QVERIFY(gefunden > 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstSearch)

@@ -16,8 +16,11 @@ QString qtFilter(const QString &filter)
     for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
         QString beschreibung = teile[i].trimmed();
         const QString muster = teile[i + 1].trimmed();
-        // QFileDialog takes the patterns from the last pair of parentheses.
-        beschreibung += QStringLiteral(" (%1)").arg(QString(muster).replace(QLatin1Char(';'), QLatin1Char(' ')));
+        // QFileDialog takes the patterns from the last pair of parentheses;
+        // a description that already ends in them is shown as it is.
+        const QString klammer = QStringLiteral("(%1)").arg(QString(muster).replace(QLatin1Char(';'), QLatin1Char(' ')));
+        if (!beschreibung.endsWith(klammer))
+            beschreibung += QLatin1Char(' ') + klammer;
         eintraege << beschreibung;
     }
     return eintraege.join(QStringLiteral(";;"));

@@ -11,7 +11,8 @@ class QPrinter;
 class QUrl;
 class QWidget;
 
-enum class Meldungstyp { Fehler, Information, Bestaetigung };
+// A warning carries the program's title, like the error box.
+enum class Meldungstyp { Fehler, Information, Bestaetigung, Warnung };
 
 enum class Knopf {
     Ja = 0x1,
@@ -75,7 +76,8 @@ public:
     void shellOeffnen(const QUrl &adresse) override;
 };
 
-// "Wortfangdateien (*.txt) |*.txt" in the form QFileDialog takes.
+// "Wortfangdateien (*.txt) |*.txt" in the form QFileDialog takes:
+// "Wortfangdateien (*.txt)"; "Texte|*.txt" becomes "Texte (*.txt)".
 QString qtFilter(const QString &filter);
 // The chosen name with the default extension added where it has none.
 QString mitStandardEndung(const QString &name, const QString &endung);

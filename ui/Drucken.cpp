@@ -3,11 +3,14 @@
 #include "Cp1252.h"
 #include "Fehler.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 
 #include <cmath>
 
@@ -19,6 +22,9 @@ constexpr double ZehntelMmJeZoll = 254.0;
 // put the cell up to 1.5 % off. Text is therefore drawn in units ten times
 // finer.
 constexpr int Feinheit = 10;
+
+// The line of a box around the letters of a hidden term, in 0.1 mm.
+constexpr double RahmenStaerke = 2.0;
 
 QString druckerFehler() { return QStringLiteral("Der Drucker kann nicht verwendet werden"); }
 
@@ -67,9 +73,15 @@ void SeitenMalen(QPagedPaintDevice &geraet, const QList<Druckseite> &seiten)
     const QFont fett = druckSchrift(true);
     const double oberkanteNormal = QFontMetricsF(normal).ascent();
     const double oberkanteFett = QFontMetricsF(fett).ascent();
+    // The width of one character of the fixed-pitch font.
+    const double zeichen = QFontMetricsF(normal).horizontalAdvance(QLatin1Char('M'));
     // Every text on an opaque white ground.
     maler.setBackground(Qt::white);
     maler.setBackgroundMode(Qt::OpaqueMode);
+    QPen stift = maler.pen();
+    QPen rahmenStift(Qt::black);
+    rahmenStift.setWidthF(RahmenStaerke * Feinheit);
+    rahmenStift.setJoinStyle(Qt::MiterJoin);
 
     for (qsizetype s = 0; s < seiten.size(); ++s) {
         if (s > 0 && !geraet.newPage()) {
@@ -77,10 +89,25 @@ void SeitenMalen(QPagedPaintDevice &geraet, const QList<Druckseite> &seiten)
             throw Fehler(druckerFehler());
         }
         for (const Druckzeile &zeile : seiten.at(s)) {
+            const double links = zeile.x * Feinheit + zeile.spalte * zeichen;
+            if (zeile.rahmen > 0) {
+                maler.setPen(rahmenStift);
+                maler.setBrush(Qt::NoBrush);
+                maler.drawRect(QRectF(links, zeile.y * Feinheit, zeile.rahmen * zeichen, Druck::Zellhoehe * Feinheit));
+                maler.setPen(stift);
+                continue;
+            }
+            // Only a text of another colour changes the pen, so a page in
+            // black alone is painted with the painter's own pen throughout.
+            const QColor farbe = QColor::fromRgb(QRgb(0xFF000000u | zeile.farbe));
+            if (stift.color() != farbe) {
+                stift.setColor(farbe);
+                maler.setPen(stift);
+            }
             // drawText takes the baseline; the layout gives the cell's top.
             maler.setFont(zeile.fett ? fett : normal);
             const double oberkante = zeile.fett ? oberkanteFett : oberkanteNormal;
-            maler.drawText(QPointF(zeile.x * Feinheit, zeile.y * Feinheit + oberkante), ausCp1252(zeile.text));
+            maler.drawText(QPointF(links, zeile.y * Feinheit + oberkante), ausCp1252(zeile.text));
         }
     }
     maler.end();
@@ -101,4 +128,36 @@ void RaetselDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArra
 void BegriffeDrucken(QPrinter &drucker, const QList<QByteArray> &begriffe, const QDate &datum)
 {
     SeitenDrucken(drucker, BegriffeSeiten(begriffe, datum, druckHoehe(drucker)));
+}
+
+void RaetselLoesungDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+                           const QDate &datum)
+{
+    SeitenDrucken(drucker, LoesungsSeiten(feld, suchbegriffe, datum, druckHoehe(drucker)));
+}
+
+void RaetselAlsPdf(const QString &pfad, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+                   const QDate &datum)
+{
+    // QPdfWriter is the PDF engine of QPrinter's PDF mode, but writes into a
+    // device of our choosing: a QSaveFile, whose temporary file beside the
+    // old one replaces it only once all of it has been written.
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        throw Fehler(Meldung::dateiNichtErstellen(QFileInfo(pfad).absoluteFilePath(), datei.errorString()));
+    {
+        QPdfWriter pdf(&datei);
+        // A4 with the margins QPrinter gives a PDF, so the file looks like
+        // the one its print dialog writes.
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                      QPageLayout::Point));
+        pdf.setResolution(1200);
+        const int hoehe = druckHoehe(pdf);
+        SeitenMalen(pdf, RaetselSeiten(feld, suchbegriffe, datum, hoehe)
+                             + LoesungsSeiten(feld, suchbegriffe, datum, hoehe));
+    }
+    // The end of the file may still wait in the write buffer; writing it out
+    // is where a full disk shows, and then the old file stays.
+    if (!datei.flush() || !datei.commit())
+        throw Fehler(Meldung::streamSchreibfehler());
 }

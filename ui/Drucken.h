@@ -25,3 +25,13 @@ void RaetselDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArra
                     const QDate &datum);
 // The term list.
 void BegriffeDrucken(QPrinter &drucker, const QList<QByteArray> &begriffe, const QDate &datum);
+// The answer key of the puzzle.
+void RaetselLoesungDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+                           const QDate &datum);
+
+// Worksheet and key as one PDF file of A4 pages: the puzzle page(s), then the
+// key page(s). The file is replaced only when the new one was written whole;
+// otherwise an earlier file stays as it was, and Fehler says why: the create
+// message, or "Stream-Schreibfehler".
+void RaetselAlsPdf(const QString &pfad, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+                   const QDate &datum);

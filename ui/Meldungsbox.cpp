@@ -1,5 +1,7 @@
 #include "Meldungsbox.h"
 
+#include "Befehl.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -31,6 +33,8 @@ QStyle::StandardPixmap symbol(Meldungstyp typ)
         return QStyle::SP_MessageBoxCritical;
     case Meldungstyp::Information:
         return QStyle::SP_MessageBoxInformation;
+    case Meldungstyp::Warnung:
+        return QStyle::SP_MessageBoxWarning;
     case Meldungstyp::Bestaetigung:
         break;
     }
@@ -45,6 +49,8 @@ QString meldungsTitel(Meldungstyp typ)
         return QStringLiteral("Fehler");
     case Meldungstyp::Information:
         return QStringLiteral("Informationen");
+    case Meldungstyp::Warnung:
+        return anwendungsTitel();
     case Meldungstyp::Bestaetigung:
         break;
     }
