@@ -116,16 +116,7 @@ void TWortfang::steuerelementeAufbauen()
 
     // Every selection by mouse or keyboard highlights the term; a click on the
     // item already selected shows it again.
-    connect(SuchListe->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        m_auswahlGeaendert = true;
-        befehl(this, m_dialoge, [this] { SuchListeClick(); });
-    });
-    connect(SuchListe, &QAbstractItemView::clicked, this, [this] {
-        if (!m_auswahlGeaendert)
-            befehl(this, m_dialoge, [this] { SuchListeClick(); });
-        m_auswahlGeaendert = false;
-    });
-    connect(SuchListe, &QAbstractItemView::pressed, this, [this] { m_auswahlGeaendert = false; });
+    connect(SuchListe, &Listenfeld::klick, this, [this] { befehl(this, m_dialoge, [this] { SuchListeClick(); }); });
 }
 
 void TWortfang::menueAufbauen()
@@ -254,7 +245,7 @@ void TWortfang::SuchListeClick()
 
 void TWortfang::WortMarkieren(const QByteArray &wort)
 {
-    ::WortMarkieren(m_raetsel.Feld, wort, [this] { Ausgabe->repaint(); });
+    ::WortMarkieren(m_raetsel.Feld, wort, [this] { Ausgabe->geaenderteZellenZeichnen(); });
 }
 
 void TWortfang::EditorClick()

@@ -93,5 +93,4 @@ private:
     QDialog *m_editor = nullptr;
     QDialog *m_infoBox = nullptr;
     QDialog *m_regelnBox = nullptr;
-    bool m_auswahlGeaendert = false;
 };

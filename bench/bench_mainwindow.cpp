@@ -100,9 +100,14 @@ int markieren(quint32 saat, bool messen)
     if (!messen)
         return q;
     int malen = 0;
-    QObject::connect(w.Ausgabe, &Zellengitter::gemalt, [&] { ++malen; });
+    long zellen = 0;
+    QObject::connect(w.Ausgabe, &Zellengitter::gemalt, [&](int, int gemalteZellen) {
+        ++malen;
+        zellen += gemalteZellen;
+    });
     QCoreApplication::processEvents();
     malen = 0;
+    zellen = 0;
 
     constexpr int Runden = 10;
     QElapsedTimer uhr;
@@ -113,8 +118,8 @@ int markieren(quint32 saat, bool messen)
     }
     const double ms = uhr.nsecsElapsed() / 1e6 / Runden;
     std::printf("Hervorheben eines Buchstabens mit %d Vorkommen: %.1f ms je Auswahl, %d Neuzeichnungen "
-                "je Auswahl\n",
-                q, ms, malen / Runden);
+                "mit zusammen %ld Zellen je Auswahl\n",
+                q, ms, malen / Runden, zellen / Runden);
     return q;
 }
 } // namespace

@@ -1,8 +1,12 @@
 // What every window relies on before the first one is built: German standard
 // dialogs and stand-ins for the Windows fonts.
+#include "Dialoge.h"
 #include "Oberflaeche.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QTimer>
 #include <QFontInfo>
 #include <QTest>
 
@@ -15,6 +19,8 @@ private slots:
     void deutscheStandarddialoge();
     void schriften_data();
     void schriften();
+    void dateifilter_data();
+    void dateifilter();
 };
 
 void TstOberflaeche::initTestCase() { oberflaecheEinrichten(*qApp); }
@@ -57,6 +63,51 @@ void TstOberflaeche::schriften()
     QVERIFY2(QFont::substitutes(windows).contains(info.family(), Qt::CaseInsensitive),
              qPrintable(info.family()));
     QCOMPARE(info.fixedPitch(), festeBreite);
+}
+
+void TstOberflaeche::dateifilter_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<bool>("speichern");
+    QTest::addColumn<QString>("gezeigt");
+    QTest::newRow("Begriffe laden") << "Wortfangdateien (*.txt) |*.txt" << false << "Wortfangdateien (*.txt) ";
+    QTest::newRow("Rätsel laden") << "Wortfangdateien (*.wfg) |*.wfg" << false << "Wortfangdateien (*.wfg) ";
+    QTest::newRow("Rätsel speichern") << "Wortfangdateien (*.wfg) |*.wfg" << true << "Wortfangdateien (*.wfg) ";
+    QTest::newRow("Editor laden") << "Wortdateien (*.txt) |*.txt" << false << "Wortdateien (*.txt) ";
+    QTest::newRow("Editor speichern") << "Wortdateien (*.txt) |*.txt" << true << "Wortdateien (*.txt) ";
+}
+
+// The file types as the real dialog lists them, each description once.
+void TstOberflaeche::dateifilter()
+{
+    QFETCH(QString, filter);
+    QFETCH(bool, speichern);
+    QFETCH(QString, gezeigt);
+    QStringList liste;
+    QStringList muster;
+    QTimer warten;
+    connect(&warten, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        warten.stop();
+        if (auto *typen = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+            for (int i = 0; i < typen->count(); ++i)
+                liste << typen->itemText(i);
+        muster = dialog->nameFilters();
+        dialog->reject();
+    });
+    warten.start(10);
+    QtDialoge dialoge;
+    Dateiwahl wahl;
+    wahl.filter = filter;
+    const bool gewaehlt = speichern ? dialoge.speichern(nullptr, wahl) : dialoge.oeffnen(nullptr, wahl);
+    QVERIFY(!gewaehlt);
+    QCOMPARE(liste, QStringList{gezeigt});
+    // The dialog still filters by the pattern after the bar.
+    QCOMPARE(muster.size(), 1);
+    QVERIFY2(muster.first().endsWith(QStringLiteral("(%1)").arg(filter.section(QLatin1Char('|'), 1))),
+             qPrintable(muster.first()));
 }
 
 QTEST_MAIN(TstOberflaeche)

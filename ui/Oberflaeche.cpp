@@ -4,9 +4,11 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QTranslator>
+#include <QWindow>
 
 void oberflaecheEinrichten(QApplication &app)
 {
@@ -31,24 +33,48 @@ void oberflaecheEinrichten(QApplication &app)
 }
 
 namespace {
+// Puts the window's frame in the middle of the screen. Under X11 the frame
+// is not known at the first show event, before the window manager has put
+// one around the window: the window is centred then as well as it can be,
+// and again, with its real frame, when it first appears on the screen.
 class ErstesZeigen : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit ErstesZeigen(QWidget *fenster) : QObject(fenster), m_fenster(fenster) {}
+
     bool eventFilter(QObject *objekt, QEvent *ereignis) override
     {
-        if (ereignis->type() == QEvent::Show) {
-            auto *fenster = static_cast<QWidget *>(objekt);
-            if (const QScreen *bildschirm = fenster->screen()) {
-                QRect rahmen = fenster->frameGeometry();
-                rahmen.moveCenter(bildschirm->availableGeometry().center());
-                fenster->move(rahmen.topLeft());
-            }
-            objekt->removeEventFilter(this);
+        if (objekt == m_fenster && ereignis->type() == QEvent::Show) {
+            zentrieren();
+            m_fenster->removeEventFilter(this);
+            m_fensterGriff = m_fenster->windowHandle();
+            if (m_fensterGriff)
+                m_fensterGriff->installEventFilter(this);
+            else
+                deleteLater();
+        } else if (objekt == m_fensterGriff && ereignis->type() == QEvent::Expose && m_fensterGriff->isExposed()) {
+            m_fensterGriff->removeEventFilter(this);
+            m_fensterGriff = nullptr;
+            zentrieren();
             deleteLater();
         }
         return false;
     }
+
+private:
+    void zentrieren()
+    {
+        const QScreen *bildschirm = m_fenster->screen();
+        if (!bildschirm)
+            return;
+        QRect rahmen = m_fenster->frameGeometry();
+        rahmen.moveCenter(bildschirm->availableGeometry().center());
+        if (rahmen.topLeft() != m_fenster->frameGeometry().topLeft())
+            m_fenster->move(rahmen.topLeft());
+    }
+
+    QWidget *m_fenster;
+    QPointer<QWindow> m_fensterGriff;
 };
 } // namespace
 
