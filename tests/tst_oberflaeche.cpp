@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QScreen>
 #include <QTimer>
 #include <QFontInfo>
 #include <QTest>
@@ -19,6 +20,7 @@ private slots:
     void deutscheStandarddialoge();
     void schriften_data();
     void schriften();
+    void zentriertBeimErstenZeigen();
     void dateifilter_data();
     void dateifilter();
 };
@@ -63,6 +65,25 @@ void TstOberflaeche::schriften()
     QVERIFY2(QFont::substitutes(windows).contains(info.family(), Qt::CaseInsensitive),
              qPrintable(info.family()));
     QCOMPARE(info.fixedPitch(), festeBreite);
+}
+
+void TstOberflaeche::zentriertBeimErstenZeigen()
+{
+    QWidget fenster;
+    fenster.setFixedSize(300, 200);
+    beimErstenZeigenZentrieren(&fenster);
+    fenster.move(5, 5);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QTRY_COMPARE(fenster.frameGeometry().center(), fenster.screen()->availableGeometry().center());
+
+    // Afterwards it opens where the user left it.
+    fenster.hide();
+    fenster.move(40, 30);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QTest::qWait(100);
+    QCOMPARE(fenster.frameGeometry().topLeft(), QPoint(40, 30));
 }
 
 void TstOberflaeche::dateifilter_data()

@@ -4,11 +4,11 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPointer>
 #include <QScreen>
 #include <QWidget>
-#include <QTranslator>
 #include <QWindow>
+#include <QTimer>
+#include <QTranslator>
 
 void oberflaecheEinrichten(QApplication &app)
 {
@@ -33,48 +33,84 @@ void oberflaecheEinrichten(QApplication &app)
 }
 
 namespace {
-// Puts the window's frame in the middle of the screen. Under X11 the frame
-// is not known at the first show event, before the window manager has put
-// one around the window: the window is centred then as well as it can be,
-// and again, with its real frame, when it first appears on the screen.
+// Puts the window's frame in the middle of the screen the first time it is
+// shown. Under X11 the frame is not known at the first show event: the
+// window manager puts it around the window only on its way to the screen,
+// and Qt keeps the frame it finds when asked too early (none) until the
+// window is next moved or resized. So the show event centres the window
+// alone, without asking for its frame, and once the window is on the screen
+// it is centred again with its real frame.
 class ErstesZeigen : public QObject
 {
 public:
-    explicit ErstesZeigen(QWidget *fenster) : QObject(fenster), m_fenster(fenster) {}
-
-    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    explicit ErstesZeigen(QWidget *fenster) : QObject(fenster), m_fenster(fenster)
     {
-        if (objekt == m_fenster && ereignis->type() == QEvent::Show) {
-            zentrieren();
-            m_fenster->removeEventFilter(this);
-            m_fensterGriff = m_fenster->windowHandle();
-            if (m_fensterGriff)
-                m_fensterGriff->installEventFilter(this);
-            else
-                deleteLater();
-        } else if (objekt == m_fensterGriff && ereignis->type() == QEvent::Expose && m_fensterGriff->isExposed()) {
-            m_fensterGriff->removeEventFilter(this);
-            m_fensterGriff = nullptr;
-            zentrieren();
-            deleteLater();
+        m_warten.setInterval(20);
+        connect(&m_warten, &QTimer::timeout, this, &ErstesZeigen::rahmenPruefen);
+    }
+
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Show && !m_warten.isActive()) {
+            ohneRahmenZentrieren();
+            m_warten.start();
+        } else if (ereignis->type() == QEvent::Hide) {
+            fertig();
         }
         return false;
     }
 
 private:
-    void zentrieren()
+    void rahmenPruefen()
     {
-        const QScreen *bildschirm = m_fenster->screen();
-        if (!bildschirm)
+        const QWindow *griff = m_fenster->windowHandle();
+        const bool gezeigt = griff && griff->isExposed();
+        if (gezeigt && m_fenster->frameGeometry() != m_fenster->geometry()) {
+            mitRahmenZentrieren();
+            fertig();
             return;
-        QRect rahmen = m_fenster->frameGeometry();
-        rahmen.moveCenter(bildschirm->availableGeometry().center());
-        if (rahmen.topLeft() != m_fenster->frameGeometry().topLeft())
+        }
+        ++m_versuche;
+        if (gezeigt && m_versuche == 5) {
+            // On the screen, but still without a frame: Qt may hold on to the
+            // frame it found before the window manager was done. Moving the
+            // window by a pixel makes it ask again.
+            m_fenster->move(m_fenster->pos() + QPoint(0, 1));
+        } else if (m_versuche >= 50) {
+            // No window manager, or a frameless window: no frame comes.
+            ohneRahmenZentrieren();
+            fertig();
+        }
+    }
+
+    void ohneRahmenZentrieren()
+    {
+        if (const QScreen *bildschirm = m_fenster->screen()) {
+            QRect fenster(QPoint(), m_fenster->size());
+            fenster.moveCenter(bildschirm->availableGeometry().center());
+            m_fenster->setGeometry(fenster);
+        }
+    }
+
+    void mitRahmenZentrieren()
+    {
+        if (const QScreen *bildschirm = m_fenster->screen()) {
+            QRect rahmen = m_fenster->frameGeometry();
+            rahmen.moveCenter(bildschirm->availableGeometry().center());
             m_fenster->move(rahmen.topLeft());
+        }
+    }
+
+    void fertig()
+    {
+        m_warten.stop();
+        m_fenster->removeEventFilter(this);
+        deleteLater();
     }
 
     QWidget *m_fenster;
-    QPointer<QWindow> m_fensterGriff;
+    QTimer m_warten;
+    int m_versuche = 0;
 };
 } // namespace
 
