@@ -1,6 +1,7 @@
 // Timed harness for the main window, offscreen: loading a large term list
-// until the list is shown, and highlighting a one-letter term with a repaint
-// per occurrence. Prints figures; it does not judge them.
+// until the list is shown, and highlighting a one-letter term, which paints
+// the cells that change after each occurrence. Prints figures; it does not
+// judge them.
 //
 //   bench_mainwindow laden 100000     time and peak memory of one load
 //   bench_mainwindow markieren        time of one highlight of 20 occurrences
