@@ -557,9 +557,13 @@ void TstMainwindow::fokusrahmen()
     QCOMPARE(randpunkte(bild, gitter->zellRechteck(1, 0), punkte), 0);
     QCOMPARE(randpunkte(bild, gitter->zellRechteck(7, 0), punkte), Punkte);
 
-    // Without the focus, no rectangle.
+    // Without the focus, no rectangle; only the current cell is painted anew.
+    QCoreApplication::processEvents();
+    QSignalSpy gemalt(gitter, &Zellengitter::gemalt);
     m_w->SuchListe->setFocus(Qt::TabFocusReason);
     QVERIFY(!gitter->hasFocus());
+    QTRY_VERIFY(!gemalt.isEmpty());
+    QCOMPARE(gemalt.last().at(1).toInt(), 1);
     QCOMPARE(randpunkte(gitter->grab().toImage(), gitter->zellRechteck(7, 0), punkte), 0);
 }
 

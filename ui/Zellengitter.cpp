@@ -148,6 +148,12 @@ void Zellengitter::aktuelleZelleSetzen(int spalte, int zeile)
     update(zellRechteck(m_spalte, m_zeile));
 }
 
+// The focus changes only the rectangle around the current cell; the rest of
+// the grid, a highlight included, stays on the screen as it is.
+void Zellengitter::focusInEvent(QFocusEvent *) { update(zellRechteck(m_spalte, m_zeile)); }
+
+void Zellengitter::focusOutEvent(QFocusEvent *) { update(zellRechteck(m_spalte, m_zeile)); }
+
 void Zellengitter::mousePressEvent(QMouseEvent *ereignis)
 {
     const QPoint p = ereignis->position().toPoint() - QPoint(Rand, Rand);

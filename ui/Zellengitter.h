@@ -52,6 +52,8 @@ protected:
     void changeEvent(QEvent *ereignis) override;
     void mousePressEvent(QMouseEvent *ereignis) override;
     void keyPressEvent(QKeyEvent *ereignis) override;
+    void focusInEvent(QFocusEvent *ereignis) override;
+    void focusOutEvent(QFocusEvent *ereignis) override;
 
 private:
     static int index(int spalte, int zeile) { return spalte * FeldSeite + zeile; }
