@@ -52,6 +52,7 @@ public:
     bool eventFilter(QObject *, QEvent *ereignis) override
     {
         if (ereignis->type() == QEvent::Show && !m_warten.isActive()) {
+            m_groesse = m_fenster->size();
             ohneRahmenZentrieren();
             m_warten.start();
         } else if (ereignis->type() == QEvent::Hide) {
@@ -63,22 +64,29 @@ public:
 private:
     void rahmenPruefen()
     {
+        // While the window manager takes the window on, it may pass through
+        // other sizes for a moment; only the window's own size counts.
         const QWindow *griff = m_fenster->windowHandle();
-        const bool gezeigt = griff && griff->isExposed();
-        if (gezeigt && m_fenster->frameGeometry() != m_fenster->geometry()) {
+        const bool gezeigt = griff && griff->isExposed() && m_fenster->size() == m_groesse;
+        const QRect rahmen = m_fenster->frameGeometry();
+        const QRect fenster = m_fenster->geometry();
+        // A frame that does not enclose the window is one Qt read while the
+        // window manager was still at work: wait for the next.
+        if (gezeigt && rahmen != fenster && rahmen.contains(fenster)) {
             mitRahmenZentrieren();
             fertig();
             return;
         }
         ++m_versuche;
         if (gezeigt && m_versuche == 5) {
-            // On the screen, but still without a frame: Qt may hold on to the
-            // frame it found before the window manager was done. Moving the
-            // window by a pixel makes it ask again.
+            // On the screen, but still without a sound frame: Qt may hold on
+            // to the frame it found before the window manager was done.
+            // Moving the window by a pixel makes it ask again.
             m_fenster->move(m_fenster->pos() + QPoint(0, 1));
         } else if (m_versuche >= 50) {
             // No window manager, or a frameless window: no frame comes.
-            ohneRahmenZentrieren();
+            if (m_fenster->size() == m_groesse)
+                ohneRahmenZentrieren();
             fertig();
         }
     }
@@ -110,6 +118,7 @@ private:
 
     QWidget *m_fenster;
     QTimer m_warten;
+    QSize m_groesse;
     int m_versuche = 0;
 };
 } // namespace
