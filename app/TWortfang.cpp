@@ -119,16 +119,7 @@ void TWortfang::steuerelementeAufbauen()
 
     // Every selection by mouse or keyboard highlights the term; a click on the
     // item already selected shows it again.
-    connect(SuchListe->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        m_auswahlGeaendert = true;
-        befehl(this, m_dialoge, [this] { SuchListeClick(); });
-    });
-    connect(SuchListe, &QAbstractItemView::clicked, this, [this] {
-        if (!m_auswahlGeaendert)
-            befehl(this, m_dialoge, [this] { SuchListeClick(); });
-        m_auswahlGeaendert = false;
-    });
-    connect(SuchListe, &QAbstractItemView::pressed, this, [this] { m_auswahlGeaendert = false; });
+    connect(SuchListe, &Listenfeld::klick, this, [this] { befehl(this, m_dialoge, [this] { SuchListeClick(); }); });
 }
 
 void TWortfang::menueAufbauen()
@@ -310,7 +301,7 @@ void TWortfang::SuchListeClick()
 
 void TWortfang::WortMarkieren(const QByteArray &wort)
 {
-    ::WortMarkieren(m_raetsel.Feld, wort, [this] { Ausgabe->repaint(); });
+    ::WortMarkieren(m_raetsel.Feld, wort, [this] { Ausgabe->geaenderteZellenZeichnen(); });
 }
 
 void TWortfang::EditorClick()
@@ -431,7 +422,8 @@ void TWortfang::LoesungZeigenClick()
         return;
     }
     // Like the highlight of one term, but every key cell at once: marked in
-    // Feld for one repaint, then Feld is restored without another.
+    // Feld, the cells whose look changed painted, then Feld is restored
+    // without another paint.
     const Loesung loesung = LoesungFinden(m_raetsel.Feld, SuchListe->eintraege().eintraege());
     if (loesung.anzahl() == 0)
         return;
@@ -440,7 +432,7 @@ void TWortfang::LoesungZeigenClick()
         for (int zeile = 0; zeile < FeldSeite; ++zeile)
             if (loesung(spalte, zeile))
                 m_raetsel.Feld(spalte, zeile) = kleinBuchstabe(m_raetsel.Feld(spalte, zeile));
-    Ausgabe->repaint();
+    Ausgabe->geaenderteZellenZeichnen();
     m_raetsel.zuruecksetzen();
 }
 

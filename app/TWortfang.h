@@ -116,7 +116,6 @@ private:
     QDialog *m_editor = nullptr;
     QDialog *m_infoBox = nullptr;
     QDialog *m_regelnBox = nullptr;
-    bool m_auswahlGeaendert = false;
     // The puzzle or term list file last loaded or saved: the PDF is
     // proposed under its name.
     QString m_letzteDatei;

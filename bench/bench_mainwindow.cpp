@@ -1,6 +1,7 @@
 // Timed harness for the main window, offscreen: loading a large term list
 // until the list is shown, hiding many terms, and highlighting a one-letter
-// term with a repaint per occurrence. Prints figures; it does not judge them.
+// term, which paints the cells that change after each occurrence. Prints
+// figures; it does not judge them.
 //
 //   bench_mainwindow laden 100000     time and peak memory of one load (ASCII)
 //   bench_mainwindow laden 100000 utf8     the same, every term beginning
@@ -157,9 +158,14 @@ int markieren(quint32 saat, bool messen)
     if (!messen)
         return q;
     int malen = 0;
-    QObject::connect(w.Ausgabe, &Zellengitter::gemalt, [&] { ++malen; });
+    long zellen = 0;
+    QObject::connect(w.Ausgabe, &Zellengitter::gemalt, [&](int, int gemalteZellen) {
+        ++malen;
+        zellen += gemalteZellen;
+    });
     QCoreApplication::processEvents();
     malen = 0;
+    zellen = 0;
 
     constexpr int Runden = 10;
     QElapsedTimer uhr;
@@ -170,8 +176,8 @@ int markieren(quint32 saat, bool messen)
     }
     const double ms = uhr.nsecsElapsed() / 1e6 / Runden;
     std::printf("Hervorheben eines Buchstabens mit %d Vorkommen: %.1f ms je Auswahl, %d Neuzeichnungen "
-                "je Auswahl\n",
-                q, ms, malen / Runden);
+                "mit zusammen %ld Zellen je Auswahl\n",
+                q, ms, malen / Runden, zellen / Runden);
     return q;
 }
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+
 Fehler::Fehler(QString meldung)
     : m_meldung(std::move(meldung)), m_utf8(m_meldung.toStdString())
 {
@@ -24,6 +26,54 @@ QString listenindex(int maximum)
     return QStringLiteral("Listenindex überschreitet das Maximum (%1)").arg(maximum);
 }
 QString bereichspruefung() { return QStringLiteral("Fehler bei Bereichsprüfung"); }
+}
+
+QString systemGrund(int fehlercode)
+{
+    switch (fehlercode) {
+    case ENOENT:
+        return QStringLiteral("Datei oder Verzeichnis nicht gefunden");
+    case EACCES:
+        return QStringLiteral("Zugriff verweigert");
+    case EPERM:
+        return QStringLiteral("Vorgang nicht zulässig");
+    case EISDIR:
+        return QStringLiteral("Ist ein Verzeichnis");
+    case ENOTDIR:
+        return QStringLiteral("Ein Teil des Pfades ist kein Verzeichnis");
+    case ENOSPC:
+        return QStringLiteral("Kein Platz mehr auf dem Datenträger");
+#ifdef EDQUOT
+    case EDQUOT:
+        return QStringLiteral("Speicherkontingent überschritten");
+#endif
+    case EROFS:
+        return QStringLiteral("Schreibgeschütztes Dateisystem");
+    case ENAMETOOLONG:
+        return QStringLiteral("Dateiname zu lang");
+#ifdef ELOOP
+    case ELOOP:
+        return QStringLiteral("Zu viele Ebenen symbolischer Verknüpfungen");
+#endif
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("Zu viele offene Dateien");
+    case EBUSY:
+#ifdef ETXTBSY
+    case ETXTBSY:
+#endif
+        return QStringLiteral("Datei wird gerade verwendet");
+    case EEXIST:
+        return QStringLiteral("Datei existiert bereits");
+    case EFBIG:
+        return QStringLiteral("Datei zu groß");
+    case EIO:
+        return QStringLiteral("Ein-/Ausgabefehler");
+    case ENOMEM:
+        return QStringLiteral("Nicht genügend Speicher");
+    default:
+        return qt_error_string(fehlercode);
+    }
 }
 
 QString mitSchlusspunkt(const QString &text)

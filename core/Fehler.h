@@ -31,6 +31,11 @@ QString listenindex(int maximum);
 QString bereichspruefung();
 }
 
+// The system's reason for a failed open or create, from its error code
+// (errno), in German whatever the user's locale: the common reasons in the
+// program's own words, the system's text only for the rare rest.
+QString systemGrund(int fehlercode);
+
 // The error box adds a full stop to a text whose last character comes after
 // "." in the character order: "Fehler" gets one, "geht nicht!!" does not.
 QString mitSchlusspunkt(const QString &text);

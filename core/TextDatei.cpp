@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -337,26 +338,37 @@ QByteArray TextAusZeilen(const Zeilen &zeilen)
 
 namespace {
 QString vollerPfad(const QString &pfad) { return QFileInfo(pfad).absoluteFilePath(); }
+
+// Qt reports a failed open or read in English and leaves the system's error
+// code in errno (QSaveFile itself reads it there); the program gives the
+// reason in German. The caller clears errno before the failing call.
+QString grund(const QFileDevice &datei)
+{
+    const int code = errno;
+    return code != 0 ? systemGrund(code) : datei.errorString();
+}
 } // namespace
 
 void ZumLesenOeffnen(QFile &datei)
 {
     const QFileInfo info(datei.fileName());
     if (info.isDir())
-        throw Fehler(Meldung::dateiNichtOeffnen(info.absoluteFilePath(), QStringLiteral("Ist ein Verzeichnis")));
+        throw Fehler(Meldung::dateiNichtOeffnen(info.absoluteFilePath(), systemGrund(EISDIR)));
     if (info.exists() && !info.isFile())
         throw Fehler(Meldung::dateiNichtOeffnen(info.absoluteFilePath(), QStringLiteral("Keine gewöhnliche Datei")));
+    errno = 0;
     if (!datei.open(QIODevice::ReadOnly))
-        throw Fehler(Meldung::dateiNichtOeffnen(info.absoluteFilePath(), datei.errorString()));
+        throw Fehler(Meldung::dateiNichtOeffnen(info.absoluteFilePath(), grund(datei)));
 }
 
 QByteArray DateiInhalt(const QString &pfad, qint64 hoechstens)
 {
     QFile datei(pfad);
     ZumLesenOeffnen(datei);
+    errno = 0;
     QByteArray inhalt = hoechstens < 0 ? datei.readAll() : datei.read(hoechstens);
     if (datei.error() != QFileDevice::NoError)
-        throw Fehler(Meldung::dateiNichtOeffnen(vollerPfad(pfad), datei.errorString()));
+        throw Fehler(Meldung::dateiNichtOeffnen(vollerPfad(pfad), grund(datei)));
     return inhalt;
 }
 
@@ -379,9 +391,10 @@ GeleseneZeilen DateiLesen(const QString &pfad, qsizetype hoechstens)
             if (text.capacity() < bisher + Block)
                 text.reserve(std::max(2 * text.capacity(), bisher + Block));
             text.resize(bisher + Block);
+            errno = 0;
             const qint64 gelesen = datei.read(text.data() + bisher, Block);
             if (gelesen < 0)
-                throw Fehler(Meldung::dateiNichtOeffnen(vollerPfad(pfad), datei.errorString()));
+                throw Fehler(Meldung::dateiNichtOeffnen(vollerPfad(pfad), grund(datei)));
             text.resize(bisher + qsizetype(gelesen));
             if (gelesen == 0) {
                 ende = true;
@@ -410,9 +423,14 @@ GeleseneZeilen DateiLesen(const QString &pfad, qsizetype hoechstens)
 
 void DateiSchreiben(const QString &pfad, const Zeilen &zeilen)
 {
+    // QSaveFile turns down a folder before it makes a system call, with a
+    // text of its own and no error code.
+    if (QFileInfo(pfad).isDir())
+        throw Fehler(Meldung::dateiNichtErstellen(vollerPfad(pfad), systemGrund(EISDIR)));
     QSaveFile datei(pfad);
+    errno = 0;
     if (!datei.open(QIODevice::WriteOnly))
-        throw Fehler(Meldung::dateiNichtErstellen(vollerPfad(pfad), datei.errorString()));
+        throw Fehler(Meldung::dateiNichtErstellen(vollerPfad(pfad), grund(datei)));
     const QByteArray text = TextAusZeilen(zeilen);
     // A short text waits in the write buffer until the file is closed, and
     // QSaveFile::commit() does not notice when writing it out fails there

@@ -138,7 +138,8 @@ QString unlesbar(const QString &art, const QTemporaryDir &ordner, std::unique_pt
     return schreiben(pfad, "WEG\r\n") ? pfad : QString();
 }
 
-// What the system says for each kind, after the file's path.
+// The reason the program gives for each kind, after the file's path: German,
+// although the tests run under an English locale.
 QString grund(const QString &art)
 {
     if (art == "Ordner")
@@ -146,8 +147,8 @@ QString grund(const QString &art)
     if (art == "Leitung" || art == "Geraet")
         return QStringLiteral("Keine gewöhnliche Datei.");
     if (art == "ohne Leserecht")
-        return qt_error_string(EACCES) + QLatin1Char('.');
-    return qt_error_string(ENOENT) + QLatin1Char('.');
+        return QStringLiteral("Zugriff verweigert.");
+    return QStringLiteral("Datei oder Verzeichnis nicht gefunden.");
 }
 
 void unlesbareArten()

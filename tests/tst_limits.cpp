@@ -220,7 +220,7 @@ void TstLimits::ohneLeserecht()
     const QString pfad = BoeseDateien::ohneLeserecht(m_ordner, warum);
     if (pfad.isEmpty())
         QSKIP(qPrintable(warum));
-    const QString erwartet = oeffnenMeldungAnfang(pfad) + qt_error_string(EACCES);
+    const QString erwartet = oeffnenMeldungAnfang(pfad) + QStringLiteral("Zugriff verweigert");
     QCOMPARE(meldungVon([&] { DateiLesen(pfad); }), erwartet);
     QCOMPARE(meldungVon([&] { EditorDateiLesen(pfad); }), erwartet);
 }

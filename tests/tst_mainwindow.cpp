@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QDir>
 #include <QFile>
@@ -73,6 +74,38 @@ QByteArray raetselDatei(const QList<QByteArray> &reihen, const QList<QByteArray>
         datei += b + "\r\n";
     return datei;
 }
+
+// The cells that the highlight of `wort` marks in `feld`.
+QSet<int> markierteZellen(Gitter feld, const QByteArray &wort)
+{
+    WortMarkieren(feld, wort, {});
+    QSet<int> zellen;
+    for (int i = 0; i < FeldZellen; ++i)
+        if (istHervorgehoben(feld.zellen[i]))
+            zellen << i;
+    return zellen;
+}
+
+QList<int> markierteZeilen(const Listenfeld *liste)
+{
+    QList<int> zeilen;
+    for (int i = 0; i < liste->count(); ++i)
+        if (liste->markiert(i))
+            zeilen << i;
+    return zeilen;
+}
+
+// The pixels on the edge of a cell that show the given colour.
+int randpunkte(const QImage &bild, const QRect &zelle, QRgb farbe)
+{
+    int anzahl = 0;
+    for (int x = zelle.left(); x <= zelle.right(); ++x)
+        for (int y = zelle.top(); y <= zelle.bottom(); ++y) {
+            const bool rand = x == zelle.left() || x == zelle.right() || y == zelle.top() || y == zelle.bottom();
+            anzahl += rand && (bild.pixel(x, y) & 0xFFFFFF) == (farbe & 0xFFFFFF);
+        }
+    return anzahl;
+}
 } // namespace
 
 class TstMainwindow : public QObject
@@ -100,6 +133,12 @@ private slots:
     void hervorheben_data();
     void hervorheben();
     void hervorhebenOhneAuswahl();
+    void hervorhebenZeichnetNurGeaenderteZellen();
+    void mausklickHebtEinmalHervor();
+    void tastaturWaehltErsteZeile_data();
+    void tastaturWaehltErsteZeile();
+    void fokusrahmen_data();
+    void fokusrahmen();
     void neuesAnzeigenNimmtHervorhebung();
     void raetselRundreise();
     void raetselLadenAbgebrochen();
@@ -124,6 +163,8 @@ private slots:
 private:
     void ladeDatei(const QByteArray &inhalt);
     QAction *menueEintrag(const QString &name) const;
+    // Loads, hides all of `begriffe` and shows the window with the focus in it.
+    void versteckenUndZeigen(const QByteArray &begriffe);
 
     QTemporaryDir m_dir;
     SkriptDialoge *m_dialoge = nullptr;
@@ -163,6 +204,19 @@ QAction *TstMainwindow::menueEintrag(const QString &name) const
                                               {"LoesungDrucken", m_w->LoesungDrucken},
                                               {"PdfSpeichern", m_w->PdfSpeichern}};
     return eintraege.value(name);
+}
+
+void TstMainwindow::versteckenUndZeigen(const QByteArray &begriffe)
+{
+    ladeDatei(begriffe);
+    m_w->DatListe->selectAll();
+    m_dialoge->antworten << DialogAlleJa;
+    m_w->Verstecken->trigger();
+    m_w->DatListe->alleDemarkieren();
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    QCoreApplication::processEvents();
 }
 
 void TstMainwindow::startzustand()
@@ -552,14 +606,18 @@ void TstMainwindow::hervorheben()
     m_w->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_w));
 
-    // What the screen must show: each occurrence with its own repaint.
+    // What the screen must show: each occurrence that changes the look of a
+    // cell is painted before the search goes on, and only those cells.
     Gitter erwartet = m_w->raetsel().Feld;
     QList<int> erwarteteMarken;
+    int bisher = 0;
     WortMarkieren(erwartet, gesucht, [&] {
         int klein = 0;
         for (char z : erwartet.zellen)
             klein += istHervorgehoben(z);
-        erwarteteMarken << klein;
+        if (klein != bisher)
+            erwarteteMarken << klein;
+        bisher = klein;
     });
     QVERIFY(!erwarteteMarken.isEmpty());
 
@@ -571,9 +629,13 @@ void TstMainwindow::hervorheben()
     m_w->SuchListe->setCurrentIndex(m_w->SuchListe->model()->index(0, 0));
 
     QList<int> marken;
-    for (const QList<QVariant> &aufruf : gemalt)
-        marken << aufruf.first().toInt();
+    int gemalteZellen = 0;
+    for (const QList<QVariant> &aufruf : gemalt) {
+        marken << aufruf.at(0).toInt();
+        gemalteZellen += aufruf.at(1).toInt();
+    }
     QCOMPARE(marken, erwarteteMarken);
+    QCOMPARE(gemalteZellen, erwarteteMarken.last());
     QVERIFY(m_w->raetsel().Feld == vorher);
     for (int i = 0; i < FeldZellen; ++i)
         QCOMPARE(m_w->Ausgabe->zellText(i / 20, i % 20), texteVorher[i]);
@@ -589,6 +651,156 @@ void TstMainwindow::hervorhebenOhneAuswahl()
     QSignalSpy gemalt(m_w->Ausgabe, &Zellengitter::gemalt);
     m_w->SuchListe->selectionModel()->clearSelection();
     QCOMPARE(gemalt.count(), 0);
+}
+
+void TstMainwindow::hervorhebenZeichnetNurGeaenderteZellen()
+{
+    versteckenUndZeigen("HAUS\r\nBAUM\r\nTISCH\r\n");
+    const Gitter feld = m_w->raetsel().Feld;
+    const QSet<int> erstes = markierteZellen(feld, m_w->SuchListe->item(0));
+    const QSet<int> zweites = markierteZellen(feld, m_w->SuchListe->item(2));
+    m_w->SuchListe->setCurrentIndex(m_w->SuchListe->model()->index(0, 0));
+
+    // The next term takes the old highlight away and shows its own: the
+    // cells of either, but not those that look the same in both.
+    QSignalSpy gemalt(m_w->Ausgabe, &Zellengitter::gemalt);
+    m_w->SuchListe->setCurrentIndex(m_w->SuchListe->model()->index(2, 0));
+    int gemalteZellen = 0;
+    for (const QList<QVariant> &aufruf : gemalt)
+        gemalteZellen += aufruf.at(1).toInt();
+    QSet<int> beide = erstes;
+    beide.intersect(zweites);
+    QCOMPARE(gemalteZellen, int(erstes.size() + zweites.size() - 2 * beide.size()));
+    QVERIFY(!gemalt.isEmpty());
+    QCOMPARE(gemalt.last().at(0).toInt(), int(zweites.size()));
+
+    // Painting the whole grid again shows it without a highlight.
+    gemalt.clear();
+    m_w->Ausgabe->repaint();
+    QCOMPARE(gemalt.size(), 1);
+    QCOMPARE(gemalt.last().at(0).toInt(), 0);
+    QCOMPARE(gemalt.last().at(1).toInt(), FeldZellen);
+}
+
+void TstMainwindow::mausklickHebtEinmalHervor()
+{
+    versteckenUndZeigen("HAUS\r\nBAUM\r\n");
+    Listenfeld *liste = m_w->SuchListe;
+    QSignalSpy klicks(liste, &Listenfeld::klick);
+    QSignalSpy gemalt(m_w->Ausgabe, &Zellengitter::gemalt);
+    auto klicken = [liste](int zeile) {
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                          liste->visualRect(liste->model()->index(zeile, 0)).center());
+    };
+
+    klicken(0);
+    QCOMPARE(klicks.size(), 1);
+    QCOMPARE(liste->ausgewaehlt(), 0);
+    QVERIFY(!gemalt.isEmpty());
+    QCOMPARE(gemalt.last().at(0).toInt(), int(markierteZellen(m_w->raetsel().Feld, liste->item(0)).size()));
+
+    klicken(1);
+    QCOMPARE(klicks.size(), 2);
+    QCOMPARE(liste->ausgewaehlt(), 1);
+    QCOMPARE(gemalt.last().at(0).toInt(), int(markierteZellen(m_w->raetsel().Feld, liste->item(1)).size()));
+
+    // A click on the term already selected shows it once more.
+    m_w->Ausgabe->repaint();
+    QCOMPARE(gemalt.last().at(0).toInt(), 0);
+    klicken(1);
+    QCOMPARE(klicks.size(), 3);
+    QCOMPARE(gemalt.last().at(0).toInt(), int(markierteZellen(m_w->raetsel().Feld, liste->item(1)).size()));
+}
+
+void TstMainwindow::tastaturWaehltErsteZeile_data()
+{
+    QTest::addColumn<bool>("suchliste");
+    QTest::addColumn<QList<int>>("mitUmschalt");
+    // SuchListe takes one term at a time, DatListe extends the selection.
+    QTest::newRow("SuchListe") << true << QList<int>{1};
+    QTest::newRow("DatListe") << false << QList<int>{0, 1};
+}
+
+void TstMainwindow::tastaturWaehltErsteZeile()
+{
+    QFETCH(bool, suchliste);
+    QFETCH(QList<int>, mitUmschalt);
+    versteckenUndZeigen("HAUS\r\nBAUM\r\nTISCH\r\n");
+    QVERIFY(m_w->Ausgabe->hasFocus());
+    Listenfeld *liste = suchliste ? m_w->SuchListe : m_w->DatListe;
+    QSignalSpy klicks(m_w->SuchListe, &Listenfeld::klick);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (!suchliste)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), liste);
+    QCOMPARE(markierteZeilen(liste), QList<int>{});
+
+    QTest::keyClick(liste, Qt::Key_Down);
+    QCOMPARE(markierteZeilen(liste), QList<int>{0});
+    QTest::keyClick(liste, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(markierteZeilen(liste), mitUmschalt);
+    QTest::keyClick(liste, Qt::Key_Down);
+    QCOMPARE(markierteZeilen(liste), QList<int>{2});
+    QTest::keyClick(liste, Qt::Key_Up);
+    QCOMPARE(markierteZeilen(liste), QList<int>{1});
+    // Each selection in SuchListe highlights its term once.
+    QCOMPARE(klicks.size(), suchliste ? 4 : 0);
+}
+
+void TstMainwindow::fokusrahmen_data()
+{
+    QTest::addColumn<QByteArray>("ersteZeile");
+    QTest::addColumn<QRgb>("punkte");
+    // Black dots on a white cell, yellow dots on a highlighted one.
+    QTest::newRow("weiss") << QByteArray("ABCDEFGHIJKLMNOPQRST") << qRgb(0, 0, 0);
+    QTest::newRow("blau") << QByteArray("abcdefghijklmnopqrst") << qRgb(255, 255, 0);
+}
+
+void TstMainwindow::fokusrahmen()
+{
+    QFETCH(QByteArray, ersteZeile);
+    QFETCH(QRgb, punkte);
+    // A puzzle whose top row holds the given letters.
+    QByteArray datei = ersteZeile + "\r\n";
+    for (int r = 1; r < FeldSeite; ++r)
+        datei += QByteArray(FeldSeite, 'X') + "\r\n";
+    datei += "%\r\nXXX\r\n";
+    const QString pfad = m_dir.filePath(QStringLiteral("fokus.wfg"));
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(datei);
+    f.close();
+    m_dialoge->dateien << pfad;
+    m_w->LadenS->trigger();
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+
+    Zellengitter *gitter = m_w->Ausgabe;
+    QVERIFY(gitter->hasFocus());
+    // Every other pixel of the cell's edge: 46 of its 92.
+    constexpr int Punkte = 46;
+    QCOMPARE(randpunkte(gitter->grab().toImage(), gitter->zellRechteck(0, 0), punkte), Punkte);
+
+    QTest::keyClick(gitter, Qt::Key_Right);
+    QImage bild = gitter->grab().toImage();
+    QCOMPARE(randpunkte(bild, gitter->zellRechteck(0, 0), punkte), 0);
+    QCOMPARE(randpunkte(bild, gitter->zellRechteck(1, 0), punkte), Punkte);
+
+    QTest::mouseClick(gitter, Qt::LeftButton, {}, gitter->zellRechteck(7, 0).center());
+    bild = gitter->grab().toImage();
+    QCOMPARE(randpunkte(bild, gitter->zellRechteck(1, 0), punkte), 0);
+    QCOMPARE(randpunkte(bild, gitter->zellRechteck(7, 0), punkte), Punkte);
+
+    // Without the focus, no rectangle; only the current cell is painted anew.
+    QCoreApplication::processEvents();
+    QSignalSpy gemalt(gitter, &Zellengitter::gemalt);
+    m_w->SuchListe->setFocus(Qt::TabFocusReason);
+    QVERIFY(!gitter->hasFocus());
+    QTRY_VERIFY(!gemalt.isEmpty());
+    QCOMPARE(gemalt.last().at(1).toInt(), 1);
+    QCOMPARE(randpunkte(gitter->grab().toImage(), gitter->zellRechteck(7, 0), punkte), 0);
 }
 
 void TstMainwindow::raetselRundreise()

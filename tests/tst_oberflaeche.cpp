@@ -4,6 +4,10 @@
 #include "Oberflaeche.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QScreen>
+#include <QTimer>
 #include <QFontInfo>
 #include <QTest>
 
@@ -16,6 +20,7 @@ private slots:
     void deutscheStandarddialoge();
     void schriften_data();
     void schriften();
+    void zentriertBeimErstenZeigen();
     void dateifilter_data();
     void dateifilter();
 };
@@ -62,24 +67,69 @@ void TstOberflaeche::schriften()
     QCOMPARE(info.fixedPitch(), festeBreite);
 }
 
-// The filter a command sets, as the file dialog lists it: the description,
-// with the patterns in parentheses added only where it does not end in them.
+void TstOberflaeche::zentriertBeimErstenZeigen()
+{
+    QWidget fenster;
+    fenster.setFixedSize(300, 200);
+    beimErstenZeigenZentrieren(&fenster);
+    fenster.move(5, 5);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QTRY_COMPARE(fenster.frameGeometry().center(), fenster.screen()->availableGeometry().center());
+
+    // Afterwards it opens where the user left it.
+    fenster.hide();
+    fenster.move(40, 30);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QTest::qWait(100);
+    QCOMPARE(fenster.frameGeometry().topLeft(), QPoint(40, 30));
+}
+
 void TstOberflaeche::dateifilter_data()
 {
     QTest::addColumn<QString>("filter");
-    QTest::addColumn<QString>("qt");
-    QTest::newRow("Rätsel") << "Wortfangdateien (*.wfg) |*.wfg" << "Wortfangdateien (*.wfg)";
-    QTest::newRow("PDF") << "PDF-Dateien (*.pdf)|*.pdf" << "PDF-Dateien (*.pdf)";
-    QTest::newRow("ohne Klammer") << "Texte|*.txt" << "Texte (*.txt)";
-    QTest::newRow("andere Klammer") << "Texte (alle)|*.txt" << "Texte (alle) (*.txt)";
-    QTest::newRow("zwei Einträge") << "Texte|*.txt;*.text|Alle (*.*)|*.*" << "Texte (*.txt *.text);;Alle (*.*)";
+    QTest::addColumn<bool>("speichern");
+    QTest::addColumn<QString>("gezeigt");
+    QTest::newRow("Begriffe laden") << "Wortfangdateien (*.txt) |*.txt" << false << "Wortfangdateien (*.txt) ";
+    QTest::newRow("Rätsel laden") << "Wortfangdateien (*.wfg) |*.wfg" << false << "Wortfangdateien (*.wfg) ";
+    QTest::newRow("Rätsel speichern") << "Wortfangdateien (*.wfg) |*.wfg" << true << "Wortfangdateien (*.wfg) ";
+    QTest::newRow("Editor laden") << "Wortdateien (*.txt) |*.txt" << false << "Wortdateien (*.txt) ";
+    QTest::newRow("Editor speichern") << "Wortdateien (*.txt) |*.txt" << true << "Wortdateien (*.txt) ";
+    QTest::newRow("PDF speichern") << "PDF-Dateien (*.pdf)|*.pdf" << true << "PDF-Dateien (*.pdf)";
 }
 
+// The file types as the real dialog lists them, each description once.
 void TstOberflaeche::dateifilter()
 {
     QFETCH(QString, filter);
-    QFETCH(QString, qt);
-    QCOMPARE(qtFilter(filter), qt);
+    QFETCH(bool, speichern);
+    QFETCH(QString, gezeigt);
+    QStringList liste;
+    QStringList muster;
+    QTimer warten;
+    connect(&warten, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        warten.stop();
+        if (auto *typen = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+            for (int i = 0; i < typen->count(); ++i)
+                liste << typen->itemText(i);
+        muster = dialog->nameFilters();
+        dialog->reject();
+    });
+    warten.start(10);
+    QtDialoge dialoge;
+    Dateiwahl wahl;
+    wahl.filter = filter;
+    const bool gewaehlt = speichern ? dialoge.speichern(nullptr, wahl) : dialoge.oeffnen(nullptr, wahl);
+    QVERIFY(!gewaehlt);
+    QCOMPARE(liste, QStringList{gezeigt});
+    // The dialog still filters by the pattern after the bar.
+    QCOMPARE(muster.size(), 1);
+    QVERIFY2(muster.first().endsWith(QStringLiteral("(%1)").arg(filter.section(QLatin1Char('|'), 1))),
+             qPrintable(muster.first()));
 }
 
 QTEST_MAIN(TstOberflaeche)

@@ -1,6 +1,7 @@
 // Text files: the line rules of the reader, the choice between UTF-8 and
 // Windows-1252, the writer, and reading and writing real files with their
 // failure texts.
+#include "BoeseDateien.h"
 #include "Cp1252.h"
 #include "Fehler.h"
 #include "TextDatei.h"
@@ -33,6 +34,8 @@ private slots:
     void verzeichnisStattDatei();
     void nichtErstellbar();
     void ueberschreibtUndLeert();
+    void grundAufDeutsch_data();
+    void grundAufDeutsch();
 };
 
 void TstTextfile::zeilen_data()
@@ -362,6 +365,90 @@ void TstTextfile::ueberschreibtUndLeert()
     DateiSchreiben(pfad, {});
     QCOMPARE(DateiInhalt(pfad), QByteArray());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"liste.txt"});
+}
+
+void TstTextfile::grundAufDeutsch_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<bool>("schreiben");
+    QTest::newRow("Datei fehlt") << "fehlt" << false;
+    QTest::newRow("Ordner fehlt") << "fehlt" << true;
+    QTest::newRow("Name zu lang") << "lang" << false;
+    QTest::newRow("Ordner lesen") << "Ordner" << false;
+    QTest::newRow("Ordner schreiben") << "Ordner" << true;
+    QTest::newRow("Ordner ohne Recht, lesen") << "ohne Recht" << false;
+    QTest::newRow("Ordner ohne Recht, schreiben") << "ohne Recht" << true;
+}
+
+// CTest runs this under LC_ALL=C.UTF-8, where the system gives its reasons
+// in English; the program gives them in German all the same.
+void TstTextfile::grundAufDeutsch()
+{
+    QFETCH(QString, art);
+    QFETCH(bool, schreiben);
+    using namespace BoeseDateien;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const bool root = ::geteuid() == 0;
+    std::unique_ptr<KleinesDateisystem> dateisystem;
+    QString pfad;
+    QString grund;
+    if (art == "fehlt") {
+        pfad = dir.filePath(schreiben ? "fehlt/liste.txt" : "fehlt.txt");
+        grund = "Datei oder Verzeichnis nicht gefunden";
+    } else if (art == "lang") {
+        pfad = dir.filePath(QString(300, QLatin1Char('n')) + ".txt");
+        grund = "Dateiname zu lang";
+    } else if (art == "Ordner") {
+        pfad = dir.path();
+        grund = "Ist ein Verzeichnis";
+    } else if (!schreiben) {
+        // A folder the user may not enter; root may enter any, so for root a
+        // file that refuses root too.
+        const QString ordner = dir.filePath("zu");
+        QVERIFY(QDir().mkpath(ordner));
+        pfad = QDir(ordner).filePath("liste.txt");
+        QVERIFY(BoeseDateien::schreiben(pfad, "A\r\n"));
+        if (root) {
+            QString warum;
+            pfad = ohneLeserecht(dir, warum);
+            if (pfad.isEmpty())
+                QSKIP(qPrintable(warum));
+        } else {
+            QVERIFY(::chmod(QFile::encodeName(ordner).constData(), 0) == 0);
+        }
+        grund = "Zugriff verweigert";
+    } else {
+        // A folder without write permission; root writes into any, so for
+        // root a read-only file system.
+        const QString ordner = dir.filePath("nurlesen");
+        QVERIFY(QDir().mkpath(ordner));
+        pfad = QDir(ordner).filePath("liste.txt");
+        if (root) {
+            dateisystem = std::make_unique<KleinesDateisystem>(ordner, 64);
+            if (!dateisystem->eingehaengt())
+                QSKIP("root darf hier kein Dateisystem einhängen");
+            QVERIFY(dateisystem->nurLesen());
+            grund = "Schreibgeschütztes Dateisystem";
+        } else {
+            QVERIFY(::chmod(QFile::encodeName(ordner).constData(), 0555) == 0);
+            grund = "Zugriff verweigert";
+        }
+    }
+
+    QString meldung;
+    try {
+        if (schreiben)
+            DateiSchreiben(pfad, {"A"});
+        else
+            DateiLesen(pfad);
+    } catch (const Fehler &f) {
+        meldung = f.meldung();
+    }
+    ::chmod(QFile::encodeName(dir.filePath("zu")).constData(), 0755);
+    ::chmod(QFile::encodeName(dir.filePath("nurlesen")).constData(), 0755);
+    const QString voll = QFileInfo(pfad).absoluteFilePath();
+    QCOMPARE(meldung, schreiben ? Meldung::dateiNichtErstellen(voll, grund) : Meldung::dateiNichtOeffnen(voll, grund));
 }
 
 QTEST_GUILESS_MAIN(TstTextfile)

@@ -2,28 +2,41 @@
 
 #include "Meldungsbox.h"
 
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QUrl>
 
+namespace {
+// "Beschreibung |muster|Beschreibung2 |muster2": pairs separated by bars.
+QList<std::pair<QString, QString>> filterEintraege(const QString &filter)
+{
+    const QStringList teile = filter.split(QLatin1Char('|'));
+    QList<std::pair<QString, QString>> eintraege;
+    for (qsizetype i = 0; i + 1 < teile.size(); i += 2)
+        eintraege.append({teile[i], teile[i + 1].trimmed()});
+    return eintraege;
+}
+} // namespace
+
 QString qtFilter(const QString &filter)
 {
-    // "Beschreibung |muster|Beschreibung2 |muster2": pairs separated by bars.
-    const QStringList teile = filter.split(QLatin1Char('|'));
     QStringList eintraege;
-    for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
-        QString beschreibung = teile[i].trimmed();
-        const QString muster = teile[i + 1].trimmed();
-        // QFileDialog takes the patterns from the last pair of parentheses;
-        // a description that already ends in them is shown as it is.
-        const QString klammer = QStringLiteral("(%1)").arg(QString(muster).replace(QLatin1Char(';'), QLatin1Char(' ')));
-        if (!beschreibung.endsWith(klammer))
-            beschreibung += QLatin1Char(' ') + klammer;
-        eintraege << beschreibung;
-    }
+    for (const auto &[beschreibung, muster] : filterEintraege(filter))
+        // QFileDialog takes the patterns from the last pair of parentheses.
+        eintraege << QStringLiteral("%1 (%2)").arg(beschreibung.trimmed(),
+                                                   QString(muster).replace(QLatin1Char(';'), QLatin1Char(' ')));
     return eintraege.join(QStringLiteral(";;"));
+}
+
+QStringList filterBeschreibungen(const QString &filter)
+{
+    QStringList beschreibungen;
+    for (const auto &eintrag : filterEintraege(filter))
+        beschreibungen << eintrag.first;
+    return beschreibungen;
 }
 
 QString mitStandardEndung(const QString &name, const QString &endung)
@@ -40,12 +53,20 @@ bool dateiDialog(QWidget *eltern, Dateiwahl &wahl, QFileDialog::AcceptMode modus
     dialog.setAcceptMode(modus);
     // The open dialog does not insist that the named file exists.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(qtFilter(wahl.filter));
     dialog.setDefaultSuffix(wahl.standardEndung);
-    QFileDialog::Options optionen = QFileDialog::DontUseNativeDialog;
+    // The list of file types shows each description alone, exactly as the
+    // command gives it ("Wortfangdateien (*.txt) "): Qt would add the pattern
+    // a second time, or, hiding it, trim the description.
+    QFileDialog::Options optionen = QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails;
     if (!wahl.ueberschreibenFragen)
         optionen |= QFileDialog::DontConfirmOverwrite;
     dialog.setOptions(optionen);
+    dialog.setNameFilter(qtFilter(wahl.filter));
+    if (auto *typen = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
+        const QStringList beschreibungen = filterBeschreibungen(wahl.filter);
+        for (int i = 0; i < typen->count() && i < beschreibungen.size(); ++i)
+            typen->setItemText(i, beschreibungen[i]);
+    }
     if (!wahl.dateiName.isEmpty())
         dialog.selectFile(wahl.dateiName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

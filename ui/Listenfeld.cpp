@@ -2,6 +2,8 @@
 
 #include "Cp1252.h"
 
+#include <QKeyEvent>
+
 int Begriffsmodell::rowCount(const QModelIndex &eltern) const
 {
     return eltern.isValid() ? 0 : int(m_liste.count());
@@ -39,6 +41,52 @@ Listenfeld::Listenfeld(QWidget *eltern) : QListView(eltern)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSpacing(0);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        m_auswahlSeitDruck = true;
+        m_aktuellOhneAuswahl = false;
+        emit klick();
+    });
+    // QAbstractItemView selects on the press and reports the click on the
+    // release; the click only counts when the press left the selection alone.
+    connect(this, &QAbstractItemView::clicked, this, [this] {
+        if (!m_auswahlSeitDruck)
+            emit klick();
+    });
+}
+
+void Listenfeld::mousePressEvent(QMouseEvent *ereignis)
+{
+    m_auswahlSeitDruck = false;
+    QListView::mousePressEvent(ereignis);
+}
+
+void Listenfeld::focusInEvent(QFocusEvent *ereignis)
+{
+    const bool ohneAktuelle = !currentIndex().isValid();
+    QListView::focusInEvent(ereignis);
+    m_aktuellOhneAuswahl = ohneAktuelle && currentIndex().isValid() && !selectionModel()->hasSelection();
+}
+
+void Listenfeld::currentChanged(const QModelIndex &aktuell, const QModelIndex &vorher)
+{
+    m_aktuellOhneAuswahl = false;
+    QListView::currentChanged(aktuell, vorher);
+}
+
+void Listenfeld::keyPressEvent(QKeyEvent *ereignis)
+{
+    // Tabbing into a list with nothing selected makes its first row current
+    // without selecting it; the first arrow key selects that row, as in a
+    // Windows list box, instead of moving on past it to the second.
+    const bool pfeil = ereignis->key() == Qt::Key_Down || ereignis->key() == Qt::Key_Up;
+    if (m_aktuellOhneAuswahl && pfeil && ereignis->modifiers() == Qt::NoModifier
+        && !selectionModel()->hasSelection()) {
+        m_aktuellOhneAuswahl = false;
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+        ereignis->accept();
+        return;
+    }
+    QListView::keyPressEvent(ereignis);
 }
 
 void Listenfeld::clear()

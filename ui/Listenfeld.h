@@ -58,6 +58,23 @@ public:
     // The selected item of a single-selection list, or -1.
     int ausgewaehlt() const;
 
+signals:
+    // The list's click event: once for every change of the selection, by
+    // mouse or keyboard, and once for a mouse click that leaves the selection
+    // as it was (a click on the item already selected).
+    void klick();
+
+protected:
+    void mousePressEvent(QMouseEvent *ereignis) override;
+    void focusInEvent(QFocusEvent *ereignis) override;
+    void keyPressEvent(QKeyEvent *ereignis) override;
+    void currentChanged(const QModelIndex &aktuell, const QModelIndex &vorher) override;
+
 private:
     Begriffsmodell m_modell;
+    // A selection change since the last mouse press: the click that follows
+    // must not raise the event a second time.
+    bool m_auswahlSeitDruck = false;
+    // The row Qt made current, unselected, when the list got the focus.
+    bool m_aktuellOhneAuswahl = false;
 };

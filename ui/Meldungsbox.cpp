@@ -1,13 +1,13 @@
 #include "Meldungsbox.h"
 
 #include "Befehl.h"
+#include "Oberflaeche.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -111,8 +111,7 @@ Meldungsbox::Meldungsbox(QWidget *eltern, const QString &titel, Meldungstyp typ,
     spalte->setSizeConstraint(QLayout::SetFixedSize);
 
     adjustSize();
-    if (const QScreen *bildschirm = QGuiApplication::primaryScreen())
-        move(bildschirm->availableGeometry().center() - rect().center());
+    beimErstenZeigenZentrieren(this);
 }
 
 QPushButton *Meldungsbox::knopf(Knopf k) const

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+#include <QTimer>
 #include <QTranslator>
 
 void oberflaecheEinrichten(QApplication &app)
@@ -31,24 +33,93 @@ void oberflaecheEinrichten(QApplication &app)
 }
 
 namespace {
+// Puts the window's frame in the middle of the screen the first time it is
+// shown. Under X11 the frame is not known at the first show event: the
+// window manager puts it around the window only on its way to the screen,
+// and Qt keeps the frame it finds when asked too early (none) until the
+// window is next moved or resized. So the show event centres the window
+// alone, without asking for its frame, and once the window is on the screen
+// it is centred again with its real frame.
 class ErstesZeigen : public QObject
 {
 public:
-    using QObject::QObject;
-    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    explicit ErstesZeigen(QWidget *fenster) : QObject(fenster), m_fenster(fenster)
     {
-        if (ereignis->type() == QEvent::Show) {
-            auto *fenster = static_cast<QWidget *>(objekt);
-            if (const QScreen *bildschirm = fenster->screen()) {
-                QRect rahmen = fenster->frameGeometry();
-                rahmen.moveCenter(bildschirm->availableGeometry().center());
-                fenster->move(rahmen.topLeft());
-            }
-            objekt->removeEventFilter(this);
-            deleteLater();
+        m_warten.setInterval(20);
+        connect(&m_warten, &QTimer::timeout, this, &ErstesZeigen::rahmenPruefen);
+    }
+
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Show && !m_warten.isActive()) {
+            m_groesse = m_fenster->size();
+            ohneRahmenZentrieren();
+            m_warten.start();
+        } else if (ereignis->type() == QEvent::Hide) {
+            fertig();
         }
         return false;
     }
+
+private:
+    void rahmenPruefen()
+    {
+        // While the window manager takes the window on, it may pass through
+        // other sizes for a moment; only the window's own size counts.
+        const QWindow *griff = m_fenster->windowHandle();
+        const bool gezeigt = griff && griff->isExposed() && m_fenster->size() == m_groesse;
+        const QRect rahmen = m_fenster->frameGeometry();
+        const QRect fenster = m_fenster->geometry();
+        // A frame that does not enclose the window is one Qt read while the
+        // window manager was still at work: wait for the next.
+        if (gezeigt && rahmen != fenster && rahmen.contains(fenster)) {
+            mitRahmenZentrieren();
+            fertig();
+            return;
+        }
+        ++m_versuche;
+        if (gezeigt && m_versuche == 5) {
+            // On the screen, but still without a sound frame: Qt may hold on
+            // to the frame it found before the window manager was done.
+            // Moving the window by a pixel makes it ask again.
+            m_fenster->move(m_fenster->pos() + QPoint(0, 1));
+        } else if (m_versuche >= 50) {
+            // No window manager, or a frameless window: no frame comes.
+            if (m_fenster->size() == m_groesse)
+                ohneRahmenZentrieren();
+            fertig();
+        }
+    }
+
+    void ohneRahmenZentrieren()
+    {
+        if (const QScreen *bildschirm = m_fenster->screen()) {
+            QRect fenster(QPoint(), m_fenster->size());
+            fenster.moveCenter(bildschirm->availableGeometry().center());
+            m_fenster->setGeometry(fenster);
+        }
+    }
+
+    void mitRahmenZentrieren()
+    {
+        if (const QScreen *bildschirm = m_fenster->screen()) {
+            QRect rahmen = m_fenster->frameGeometry();
+            rahmen.moveCenter(bildschirm->availableGeometry().center());
+            m_fenster->move(rahmen.topLeft());
+        }
+    }
+
+    void fertig()
+    {
+        m_warten.stop();
+        m_fenster->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget *m_fenster;
+    QTimer m_warten;
+    QSize m_groesse;
+    int m_versuche = 0;
 };
 } // namespace
 

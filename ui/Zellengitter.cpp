@@ -4,8 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStaticText>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QRegion>
 
 namespace {
 constexpr int Schritt = Zellengitter::Zellgroesse + 1; // cell plus grid line
@@ -23,6 +22,7 @@ Zellengitter::Zellengitter(QWidget *eltern) : QWidget(eltern)
     schrift.setPixelSize(11);
     schrift.setBold(true);
     setFont(schrift);
+    m_gezeigt.fill(-1);
 }
 
 QRect Zellengitter::zellRechteck(int spalte, int zeile) const
@@ -36,6 +36,19 @@ void Zellengitter::setZellText(int spalte, int zeile, const QString &text)
     // also takes away a highlight.
     m_texte[index(spalte, zeile)] = text;
     update(zellRechteck(spalte, zeile));
+}
+
+void Zellengitter::geaenderteZellenZeichnen()
+{
+    QRegion geaendert;
+    for (int c = 0; c < FeldSeite; ++c)
+        for (int r = 0; r < FeldSeite; ++r) {
+            const char modell = m_modell ? m_modell(c, r) : char(0);
+            if (m_gezeigt[index(c, r)] != qint8(istHervorgehoben(modell)))
+                geaendert += zellRechteck(c, r);
+        }
+    if (!geaendert.isEmpty())
+        repaint(geaendert);
 }
 
 const QStaticText &Zellengitter::gesetzt(const QString &text)
@@ -73,8 +86,10 @@ void Zellengitter::paintEvent(QPaintEvent *ereignis)
     maler.drawLine(flaeche.bottomLeft(), flaeche.bottomRight());
     maler.drawLine(flaeche.topRight(), flaeche.bottomRight());
 
-    int hervorgehoben = 0;
-    const QRect neu = ereignis->rect();
+    int gemalteZellen = 0;
+    // Only the cells inside the region: what lies outside it stays on the
+    // screen as it was, and is not counted as painted.
+    const QRegion neu = ereignis->region();
     for (int c = 0; c < FeldSeite; ++c) {
         for (int r = 0; r < FeldSeite; ++r) {
             const QRect zelle = zellRechteck(c, r);
@@ -82,8 +97,8 @@ void Zellengitter::paintEvent(QPaintEvent *ereignis)
                 continue;
             const char modell = m_modell ? m_modell(c, r) : char(0);
             const ZellFarben farben = zellFarben(modell);
-            if (istHervorgehoben(modell))
-                ++hervorgehoben;
+            m_gezeigt[index(c, r)] = qint8(istHervorgehoben(modell));
+            ++gemalteZellen;
             maler.fillRect(zelle, farbe(farben.grund));
             const QString &text = m_texte[index(c, r)];
             if (!text.isEmpty() && text.front() != QChar(0)) {
@@ -91,16 +106,34 @@ void Zellengitter::paintEvent(QPaintEvent *ereignis)
                 maler.setPen(farbe(farben.schrift));
                 maler.drawStaticText(QPoint(zelle.left() + 8, zelle.top() + 6), gesetzt(text));
             }
+            if (hasFocus() && c == m_spalte && r == m_zeile)
+                fokusRahmen(maler, zelle, farbe(~farben.grund & 0xFFFFFFu));
         }
     }
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect fokus;
-        fokus.initFrom(this);
-        fokus.rect = zellRechteck(m_spalte, m_zeile).adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, &maler, this);
-    }
-    emit gemalt(hervorgehoben);
+    int hervorgehoben = 0;
+    for (qint8 h : m_gezeigt)
+        hervorgehoben += h == 1;
+    emit gemalt(hervorgehoben, gemalteZellen);
+}
+
+void Zellengitter::fokusRahmen(QPainter &maler, const QRect &zelle, const QColor &farbe)
+{
+    // Windows' dotted focus rectangle: every other pixel of the cell's edge,
+    // in the inverse of the cell's colour, so it shows on white and on blue.
+    // Drawn here whenever the grid has the focus; the style would draw its
+    // own only after a focus change by keyboard.
+    QList<QPoint> punkte;
+    for (int x = zelle.left(); x <= zelle.right(); ++x)
+        for (int y : {zelle.top(), zelle.bottom()})
+            if ((x + y) % 2 == 0)
+                punkte << QPoint(x, y);
+    for (int y = zelle.top() + 1; y < zelle.bottom(); ++y)
+        for (int x : {zelle.left(), zelle.right()})
+            if ((x + y) % 2 == 0)
+                punkte << QPoint(x, y);
+    maler.setPen(farbe);
+    maler.drawPoints(punkte.constData(), int(punkte.size()));
 }
 
 void Zellengitter::aktuelleZelleSetzen(int spalte, int zeile)
@@ -114,6 +147,12 @@ void Zellengitter::aktuelleZelleSetzen(int spalte, int zeile)
     m_zeile = zeile;
     update(zellRechteck(m_spalte, m_zeile));
 }
+
+// The focus changes only the rectangle around the current cell; the rest of
+// the grid, a highlight included, stays on the screen as it is.
+void Zellengitter::focusInEvent(QFocusEvent *) { update(zellRechteck(m_spalte, m_zeile)); }
+
+void Zellengitter::focusOutEvent(QFocusEvent *) { update(zellRechteck(m_spalte, m_zeile)); }
 
 void Zellengitter::mousePressEvent(QMouseEvent *ereignis)
 {

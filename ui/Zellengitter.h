@@ -7,12 +7,15 @@
 
 #include "Feld.h"
 
+#include <QColor>
 #include <QHash>
 #include <QStaticText>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
+
+class QPainter;
 
 class Zellengitter : public QWidget
 {
@@ -29,27 +32,40 @@ public:
     QString zellText(int spalte, int zeile) const { return m_texte[index(spalte, zeile)]; }
     void setZellText(int spalte, int zeile, const QString &text);
 
+    // Paints at once, before it returns, every cell whose colours on the
+    // screen differ from those its model byte now asks for, and no other cell.
+    // A highlight calls it after each occurrence it marks: the screen follows
+    // the marks one by one without the 400 cells being painted every time.
+    void geaenderteZellenZeichnen();
+
     int aktuelleSpalte() const { return m_spalte; }
     int aktuelleZeile() const { return m_zeile; }
     QRect zellRechteck(int spalte, int zeile) const;
 
 signals:
-    // After every paint: how many cells were painted in the highlight colours.
-    void gemalt(int hervorgehobeneZellen);
+    // After every paint: how many cells of the grid the screen now shows in
+    // the highlight colours, and how many cells this paint drew.
+    void gemalt(int hervorgehobeneZellen, int gemalteZellen);
 
 protected:
     void paintEvent(QPaintEvent *ereignis) override;
     void changeEvent(QEvent *ereignis) override;
     void mousePressEvent(QMouseEvent *ereignis) override;
     void keyPressEvent(QKeyEvent *ereignis) override;
+    void focusInEvent(QFocusEvent *ereignis) override;
+    void focusOutEvent(QFocusEvent *ereignis) override;
 
 private:
     static int index(int spalte, int zeile) { return spalte * FeldSeite + zeile; }
     void aktuelleZelleSetzen(int spalte, int zeile);
     const QStaticText &gesetzt(const QString &text);
+    static void fokusRahmen(QPainter &maler, const QRect &zelle, const QColor &farbe);
 
     std::array<QString, FeldZellen> m_texte;
     std::function<char(int, int)> m_modell;
+    // Per cell whether the screen shows it highlighted (1) or plain (0);
+    // -1 until it was first painted.
+    std::array<qint8, FeldZellen> m_gezeigt;
     QHash<QString, QStaticText> m_gesetzt;
     int m_spalte = 0;
     int m_zeile = 0;
