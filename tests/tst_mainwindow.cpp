@@ -1,5 +1,6 @@
 // The main window driven through its menu with scripted dialogs.
 #include "TWortfang.h"
+#include "BoeseDateien.h"
 #include "SkriptDialoge.h"
 #include "SkriptQuellen.h"
 
@@ -17,14 +18,11 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QSignalSpy>
-#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
 #include <QTest>
 
 namespace {
@@ -1217,15 +1215,8 @@ void TstMainwindow::pdfSpeichernFehler()
 
     if (platteVoll) {
         // A file size limit fills the disk after a few kilobytes, also for root.
-        rlimit vorher{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &vorher), 0);
-        const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit grenze = vorher;
-        grenze.rlim_cur = 4096;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &grenze), 0);
+        BoeseDateien::Dateigroessengrenze grenze(4096);
         m_w->PdfSpeichern->trigger();
-        setrlimit(RLIMIT_FSIZE, &vorher);
-        std::signal(SIGXFSZ, signalVorher);
     } else {
         m_w->PdfSpeichern->trigger();
     }
