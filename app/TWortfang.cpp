@@ -328,8 +328,8 @@ void TWortfang::SpeichernSClick()
     DateiSpeichern.standardEndung = QStringLiteral("wfg");
     if (!m_dialoge.speichern(this, DateiSpeichern))
         return;
-    m_letzteDatei = DateiSpeichern.dateiName;
     RaetselSpeichern(DateiSpeichern.dateiName, m_raetsel.Feld, SuchListe->eintraege().eintraege());
+    m_letzteDatei = DateiSpeichern.dateiName;
 }
 
 void TWortfang::LadenSClick()
