@@ -47,6 +47,20 @@ QList<QByteArray> zufallsWoerter(int anzahl, quint32 saat)
     return w;
 }
 
+// Hides the terms in a cleared grid with Yes to all, as the hide command
+// does, and returns those that found a place.
+QList<QByteArray> allesVerstecken(Raetsel &r, const QList<QByteArray> &woerter, Zufall &zufall, Uhr &uhr)
+{
+    r.Feld.leeren();
+    r.Antwort = mrYesToAll;
+    QList<QByteArray> suchListe;
+    Versteckumgebung u{zufall, uhr, [](const QByteArray &) { return int(mrYesToAll); }, [] {},
+                       [&](const QByteArray &w) { suchListe.append(w); }};
+    for (const QByteArray &w : woerter)
+        WortVerstecken(r, w, u);
+    return suchListe;
+}
+
 // Half of the cells hold a capital letter, the other half ".".
 Gitter halbVolles(quint32 saat)
 {
@@ -131,13 +145,7 @@ void BM_Verstecken30(benchmark::State &state)
         const auto anfang = std::chrono::steady_clock::now();
         const QList<QByteArray> &woerter = listen[lauf++ % listen.size()];
         Raetsel r;
-        r.Feld.leeren();
-        r.Antwort = mrYesToAll;
-        QList<QByteArray> suchListe;
-        Versteckumgebung u{z, uhr, [](const QByteArray &) { return int(mrYesToAll); }, [] {},
-                           [&](const QByteArray &w) { suchListe.append(w); }};
-        for (const QByteArray &w : woerter)
-            WortVerstecken(r, w, u);
+        const QList<QByteArray> suchListe = allesVerstecken(r, woerter, z, uhr);
         benchmark::DoNotOptimize(r);
         const std::chrono::duration<double, std::micro> dauer = std::chrono::steady_clock::now() - anfang;
         aufgegeben += 30 - suchListe.size();
@@ -163,15 +171,8 @@ void BM_FeldAuffuellen(benchmark::State &state)
     QList<QList<QByteArray>> versteckt;
     for (quint32 i = 0; i < 64; ++i) {
         Raetsel r;
-        r.Feld.leeren();
-        r.Antwort = mrYesToAll;
-        QList<QByteArray> suchListe;
-        Versteckumgebung u{z, uhr, [](const QByteArray &) { return int(mrYesToAll); }, [] {},
-                           [&](const QByteArray &w) { suchListe.append(w); }};
-        for (const QByteArray &w : zufallsWoerter(30, 100 + i))
-            WortVerstecken(r, w, u);
+        versteckt.append(allesVerstecken(r, zufallsWoerter(30, 100 + i), z, uhr));
         gitter.append(r.Feld);
-        versteckt.append(suchListe);
     }
     qsizetype lauf = 0;
     for (auto _ : state) {

@@ -37,6 +37,25 @@ private:
     Zufallsgenerator m_generator{7};
 };
 
+// Writes a term list of `anzahl` random capital terms, each `anfang`
+// followed by kuerzeste ... kuerzeste + spanne - 1 letters.
+bool begriffsliste(const QString &pfad, int anzahl, int kuerzeste, int spanne, quint32 saat,
+                   const QByteArray &anfang = QByteArray())
+{
+    Zufallsgenerator zufall(saat);
+    QByteArray text;
+    text.reserve(qsizetype(anzahl) * (anfang.size() + kuerzeste + spanne / 2 + 2));
+    for (int i = 0; i < anzahl; ++i) {
+        const int laenge = kuerzeste + zufall.Random(spanne);
+        text += anfang;
+        for (int k = 0; k < laenge; ++k)
+            text += char('A' + zufall.Random(26));
+        text += "\r\n";
+    }
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+}
+
 int laden(int zeilen, const char *kodierung)
 {
     const QByteArray anfang = std::strcmp(kodierung, "utf8") == 0     ? QByteArray("\xC3\x84")
@@ -44,22 +63,8 @@ int laden(int zeilen, const char *kodierung)
                                                                       : QByteArray();
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("gross.txt"));
-    {
-        Zufallsgenerator zufall(1);
-        QByteArray text;
-        text.reserve(qsizetype(zeilen) * 10);
-        for (int i = 0; i < zeilen; ++i) {
-            const int laenge = 3 + zufall.Random(10);
-            text += anfang;
-            for (int k = 0; k < laenge; ++k)
-                text += char('A' + zufall.Random(26));
-            text += "\r\n";
-        }
-        QFile f(pfad);
-        if (!f.open(QIODevice::WriteOnly))
-            return 1;
-        f.write(text);
-    }
+    if (!begriffsliste(pfad, zeilen, 3, 10, 1, anfang))
+        return 1;
     SkriptDialoge dialoge;
     TWortfang w(dialoge);
     w.show();
@@ -89,20 +94,8 @@ int verstecken(int anzahl, int laeufe)
     double summe = 0;
     for (int lauf = 1; lauf <= laeufe; ++lauf) {
         const QString pfad = dir.filePath(QStringLiteral("liste%1.txt").arg(lauf));
-        {
-            Zufallsgenerator zufall{quint32(lauf)};
-            QByteArray text;
-            for (int i = 0; i < anzahl; ++i) {
-                const int laenge = 4 + zufall.Random(7);
-                for (int k = 0; k < laenge; ++k)
-                    text += char('A' + zufall.Random(26));
-                text += "\r\n";
-            }
-            QFile f(pfad);
-            if (!f.open(QIODevice::WriteOnly))
-                return 1;
-            f.write(text);
-        }
+        if (!begriffsliste(pfad, anzahl, 4, 7, quint32(lauf)))
+            return 1;
         SkriptDialoge dialoge;
         dialoge.dateien << pfad;
         dialoge.antworten << DialogAlleJa;
