@@ -21,6 +21,8 @@ struct Gitter
 
     char &operator()(int spalte, int zeile) { return zellen[spalte * FeldSeite + zeile]; }
     char operator()(int spalte, int zeile) const { return zellen[spalte * FeldSeite + zeile]; }
+    // Cells per side: rows and columns alike.
+    int seite() const { return FeldSeite; }
     bool operator==(const Gitter &o) const { return zellen == o.zellen; }
     bool operator!=(const Gitter &o) const { return zellen != o.zellen; }
 
