@@ -73,6 +73,19 @@ QByteArray raetselDatei(const QList<QByteArray> &reihen, const QList<QByteArray>
     return datei;
 }
 
+// A text as UTF-16 behind its byte-order mark, as Notepad saves "Unicode".
+QByteArray utf16Bytes(const QString &text, bool klein)
+{
+    QByteArray bytes = klein ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (QChar c : text) {
+        const char hoch = char(c.unicode() >> 8);
+        const char tief = char(c.unicode() & 0xFF);
+        bytes += klein ? tief : hoch;
+        bytes += klein ? hoch : tief;
+    }
+    return bytes;
+}
+
 // The cells that the highlight of `wort` marks in `feld`.
 QSet<int> markierteZellen(Gitter feld, const QByteArray &wort)
 {
@@ -146,6 +159,7 @@ private slots:
     void raetselLadenFehler_data();
     void raetselLadenFehler();
     void raetselNachStartSpeichern();
+    void raetselUtf8_data();
     void raetselUtf8();
     void druckenNichts_data();
     void druckenNichts();
@@ -572,19 +586,9 @@ void TstMainwindow::versteckformImRaetsel_data()
 {
     QTest::addColumn<QByteArray>("datei");
     const QString liste = QStringLiteral("Apfel\nStra\u00dfe\n\u00d6l\nrote Beete\nROTERAPFEL\n");
-    auto utf16 = [](const QString &text, bool klein) {
-        QByteArray bytes = klein ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
-        for (QChar c : text) {
-            const char hoch = char(c.unicode() >> 8);
-            const char tief = char(c.unicode() & 0xFF);
-            bytes += klein ? tief : hoch;
-            bytes += klein ? hoch : tief;
-        }
-        return bytes;
-    };
     QTest::newRow("UTF-8 mit LF") << liste.toUtf8();
-    QTest::newRow("UTF-16 LE") << utf16(liste, true);
-    QTest::newRow("UTF-16 BE") << utf16(liste, false);
+    QTest::newRow("UTF-16 LE") << utf16Bytes(liste, true);
+    QTest::newRow("UTF-16 BE") << utf16Bytes(liste, false);
     QTest::newRow("UTF-8 zerlegt") << liste.normalized(QString::NormalizationForm_D).toUtf8();
 }
 
@@ -1025,14 +1029,26 @@ void TstMainwindow::raetselNachStartSpeichern()
 // A puzzle file in UTF-8, under a name with umlauts: the grid line is
 // measured in characters, the cells get the Windows-1252 letters, and a term
 // that Windows-1252 cannot hold is left out and named.
+// A puzzle file in UTF-8 or UTF-16 loads as its Windows-1252 twin.
+void TstMainwindow::raetselUtf8_data()
+{
+    QTest::addColumn<QString>("kodierung");
+    QTest::newRow("UTF-8") << "utf8";
+    QTest::newRow("UTF-16 LE") << "utf16le";
+    QTest::newRow("UTF-16 BE") << "utf16be";
+}
+
 void TstMainwindow::raetselUtf8()
 {
+    QFETCH(QString, kodierung);
     const QString pfad = m_dir.filePath(QStringLiteral("Rätsel für Ümit.wfg"));
     QByteArray text;
     text += "\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F" "ABCDEFGHIJKLMNOP\r\n"; // 20 characters, 24 bytes
     for (int i = 1; i < FeldSeite; ++i)
         text += "....................\r\n";
     text += "%\r\n\xC3\x84PFEL\r\nWis\xC5\x82" "a\r\nHAUS\r\n";
+    if (kodierung != QLatin1String("utf8"))
+        text = utf16Bytes(QString::fromUtf8(text), kodierung == QLatin1String("utf16le"));
     QFile f(pfad);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(text);
