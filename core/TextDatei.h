@@ -115,10 +115,10 @@ QString nichtSpeicherbar(const FremdeZeile &zeile);
 void ZumLesenOeffnen(QFile &datei);
 
 // Reads a file into lines by TextLesen, at most `hoechstens` of them outside
-// `fremde`. Reading stops at the first byte 0 and as soon as the lines asked
-// for are in, so a huge file is not read whole; the choice between UTF-8 and
-// Windows-1252 is then made on the part read. Throws Fehler with the open
-// message when the file cannot be read.
+// `fremde`. Reading stops at the first byte 0 (in UTF-16 the first character
+// 0) and as soon as the lines asked for are in, so a huge file is not read
+// whole; the choice between UTF-8 and Windows-1252 is then made on the part
+// read. Throws Fehler with the open message when the file cannot be read.
 GeleseneZeilen DateiLesen(const QString &pfad, qsizetype hoechstens = AlleZeilen);
 // The bytes of a file as they stand; at most `hoechstens` of them when it is
 // not negative, so that a caller with a limit never reads a huge file whole.
