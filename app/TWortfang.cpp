@@ -1,6 +1,7 @@
 #include "TWortfang.h"
 
 #include "Befehl.h"
+#include "Begriffsliste.h"
 #include "Cp1252.h"
 #include "Drucken.h"
 #include "Raetseldatei.h"
@@ -192,7 +193,12 @@ bool TWortfang::WortVerstecken(int index)
         [this] { FeldAnzeigen(); },
         [this](const QByteArray &wort) { SuchListe->add(wort); },
     };
-    return ::WortVerstecken(m_raetsel, DatListe->item(index), umgebung);
+    // The grid takes the term's hidden form (capitals, "SS", no white space),
+    // and so do the question, the list of hidden terms and all that follows.
+    const QByteArray wort = Versteckform(DatListe->item(index));
+    if (wort.isEmpty())
+        return false;
+    return ::WortVerstecken(m_raetsel, wort, umgebung);
 }
 
 namespace {
@@ -236,7 +242,7 @@ void TWortfang::VersteckenClick()
             if (!DatListe->markiert(index) || WortVerstecken(index))
                 continue;
             if (nichtEingefuegt.size() < GenannteHoechstens)
-                nichtEingefuegt.append(DatListe->item(index));
+                nichtEingefuegt.append(Versteckform(DatListe->item(index)));
             else
                 ++weitere;
         }

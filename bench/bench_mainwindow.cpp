@@ -5,7 +5,8 @@
 //
 //   bench_mainwindow laden 100000     time and peak memory of one load (ASCII)
 //   bench_mainwindow laden 100000 utf8     the same, every term beginning
-//                                          with "Ä" in UTF-8 (or cp1252)
+//                                          with "Ä" in UTF-8 (or cp1252, or
+//                                          utf16: UTF-16 LE with its BOM)
 //   bench_mainwindow verstecken 300   hiding 300 terms of 4 ... 10 letters
 //                                     with Yes to all, each of 5 runs
 //   bench_mainwindow markieren        time of one highlight of 20 occurrences
@@ -38,9 +39,10 @@ private:
 };
 
 // Writes a term list of `anzahl` random capital terms, each `anfang`
-// followed by kuerzeste ... kuerzeste + spanne - 1 letters.
+// followed by kuerzeste ... kuerzeste + spanne - 1 letters; with `utf16` as
+// UTF-16 LE behind its byte-order mark.
 bool begriffsliste(const QString &pfad, int anzahl, int kuerzeste, int spanne, quint32 saat,
-                   const QByteArray &anfang = QByteArray())
+                   const QByteArray &anfang = QByteArray(), bool utf16 = false)
 {
     Zufallsgenerator zufall(saat);
     QByteArray text;
@@ -52,18 +54,28 @@ bool begriffsliste(const QString &pfad, int anzahl, int kuerzeste, int spanne, q
             text += char('A' + zufall.Random(26));
         text += "\r\n";
     }
+    if (utf16) {
+        const QString zeichen = QString::fromUtf8(text);
+        text = QByteArray("\xFF\xFE");
+        text.reserve(2 + 2 * zeichen.size());
+        for (const QChar c : zeichen) {
+            text += char(c.unicode() & 0xFF);
+            text += char(c.unicode() >> 8);
+        }
+    }
     QFile f(pfad);
     return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
 }
 
 int laden(int zeilen, const char *kodierung)
 {
-    const QByteArray anfang = std::strcmp(kodierung, "utf8") == 0     ? QByteArray("\xC3\x84")
+    const bool utf16 = std::strcmp(kodierung, "utf16") == 0;
+    const QByteArray anfang = std::strcmp(kodierung, "utf8") == 0 || utf16 ? QByteArray("\xC3\x84")
                               : std::strcmp(kodierung, "cp1252") == 0 ? QByteArray("\xC4")
                                                                       : QByteArray();
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("gross.txt"));
-    if (!begriffsliste(pfad, zeilen, 3, 10, 1, anfang))
+    if (!begriffsliste(pfad, zeilen, 3, 10, 1, anfang, utf16))
         return 1;
     SkriptDialoge dialoge;
     TWortfang w(dialoge);
@@ -190,6 +202,6 @@ int main(int argc, char *argv[])
             ++saat;
         return markieren(saat, true) == 20 ? 0 : 1;
     }
-    std::fprintf(stderr, "bench_mainwindow laden N [utf8|cp1252] | verstecken N [LAEUFE] | markieren\n");
+    std::fprintf(stderr, "bench_mainwindow laden N [utf8|cp1252|utf16] | verstecken N [LAEUFE] | markieren\n");
     return 2;
 }

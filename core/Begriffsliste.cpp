@@ -11,7 +11,7 @@ GeleseneZeilen EditorDateiLesen(const QString &pfad)
     // One byte more than the memo takes tells a text that is too large apart
     // from one that just fits, without reading a huge file whole.
     QByteArray text = DateiInhalt(pfad, MemoKapazitaet + 1);
-    text.truncate(qstrnlen(text.constData(), size_t(text.size())));
+    text.truncate(TextLaenge(text));
     if (text.size() > MemoKapazitaet)
         throw Fehler(Meldung::memoKapazitaet());
     GeleseneZeilen gelesen = TextLesen(text);
@@ -32,12 +32,61 @@ QByteArray BegriffNormalisieren(QByteArray zeile)
     return zeile;
 }
 
+QString BegriffNormalisieren(const QString &zeile)
+{
+    QString text;
+    text.reserve(zeile.size());
+    for (const QChar c : zeile) {
+        if (c == QLatin1Char(' '))
+            continue;
+        const int b = cp1252Byte(c.unicode());
+        text += b < 0 ? c : zeichenAusCp1252(grossBuchstabe(char(b)));
+    }
+    return text;
+}
+
 Zeilen BegriffslisteOrdnen(Zeilen zeilen, const Sortierung &sortierung)
 {
     for (QByteArray &zeile : zeilen)
         zeile = BegriffNormalisieren(std::move(zeile));
     sortierung.sortieren(zeilen);
     return zeilen;
+}
+
+QStringList BegriffstexteOrdnen(GeleseneZeilen gelesen, const Sortierung &sortierung)
+{
+    QStringList texte;
+    texte.reserve(gelesen.zeilen.size());
+    if (gelesen.fremde.isEmpty()) {
+        for (const QByteArray &zeile : BegriffslisteOrdnen(std::move(gelesen.zeilen), sortierung))
+            texte.append(ausCp1252(zeile));
+        return texte;
+    }
+    auto fremd = gelesen.fremde.cbegin();
+    for (qsizetype i = 0; i < gelesen.zeilen.size(); ++i) {
+        if (fremd != gelesen.fremde.cend() && fremd->nummer == i)
+            texte.append(BegriffNormalisieren((fremd++)->text));
+        else
+            texte.append(ausCp1252(BegriffNormalisieren(std::move(gelesen.zeilen[i]))));
+    }
+    std::stable_sort(texte.begin(), texte.end(), [&sortierung](const QString &a, const QString &b) {
+        return sortierung.textVergleichen(a, b) < 0;
+    });
+    return texte;
+}
+
+QByteArray Versteckform(const QByteArray &begriff)
+{
+    QByteArray form;
+    form.reserve(begriff.size());
+    for (const char c : begriff) {
+        const auto b = static_cast<unsigned char>(grossBuchstabe(c));
+        if (b == 0xDF) // ß
+            form += "SS";
+        else if (b != ' ' && b != 0xA0 && !(b >= '\t' && b <= '\r')) // white space: tab ... CR, blank, no-break space
+            form += char(b);
+    }
+    return form;
 }
 
 namespace {

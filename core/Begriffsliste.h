@@ -1,6 +1,7 @@
-// The rules of the term list editor, free of window code: how much text its
-// memo takes from a file, how a term list is brought into its saved form
-// (capital letters, no blanks, sorted) and what the editor's label says.
+// The rules of terms, free of window code: the form in which a term is hidden
+// in the grid; and for the term list editor how much text its memo takes from
+// a file, how a term list is brought into its saved form (capital letters, no
+// blanks, sorted) and what the editor's label says.
 #pragma once
 
 #include "Sortierung.h"
@@ -16,8 +17,16 @@
 constexpr qsizetype MemoKapazitaet = 4 * 1024 * 1024;
 constexpr qsizetype MemoZeilenKapazitaet = 16 * 1024;
 
-// Reads a term list file for the memo by the line rules, as UTF-8 or as
-// Windows-1252 (TextLesen); lines with characters that Windows-1252 lacks
+// What of a term goes into the grid: upper case by the Windows-1252 table,
+// then "ß" as "SS" (it has no capital in the code page), then every white
+// space (blank, tab, no-break space, and the other controls of that kind)
+// removed. The grid then never holds a lower-case letter, which would be drawn
+// highlighted and give the term away. A term in capitals without "ß" and
+// white space is its own hidden form.
+QByteArray Versteckform(const QByteArray &begriff);
+
+// Reads a term list file for the memo by the line rules, as UTF-16, UTF-8 or
+// Windows-1252 (TextLesen), and the encoding it was read in; lines with characters that Windows-1252 lacks
 // are kept as written, for the memo to show. Throws Fehler with the open
 // message, or with "Text überschreitet Memo-Kapazität" when the text (in
 // bytes) or one of its lines (in characters) is larger than the memo takes;
@@ -28,11 +37,17 @@ GeleseneZeilen EditorDateiLesen(const QString &pfad);
 // letters without a single-byte capital stay) and every space (code 32, and
 // no other character) removed. A line of blanks becomes an empty line.
 QByteArray BegriffNormalisieren(QByteArray zeile);
+// The same for a line kept as text: characters that Windows-1252 lacks stay
+// as they stand.
+QString BegriffNormalisieren(const QString &zeile);
 
 // The lines as the editor saves them: each normalised, then in the sorted-list
 // order, equal lines in the order they came, empty lines first. No line is
 // dropped.
 Zeilen BegriffslisteOrdnen(Zeilen zeilen, const Sortierung &sortierung = Sortierung());
+// The same for the memo's lines as text, for a file kept in UTF-8 or UTF-16:
+// the lines in `fremde` are saved as they were written, normalised as text.
+QStringList BegriffstexteOrdnen(GeleseneZeilen gelesen, const Sortierung &sortierung = Sortierung());
 
 // The label after loading: the file's name without its folder, a blank, the
 // line count and " Begriffe".

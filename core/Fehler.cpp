@@ -1,5 +1,6 @@
 #include "Fehler.h"
 
+#include <QFileDevice>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -74,6 +75,12 @@ QString systemGrund(int fehlercode)
     default:
         return qt_error_string(fehlercode);
     }
+}
+
+QString dateiGrund(const QFileDevice &datei)
+{
+    const int code = errno;
+    return code != 0 ? systemGrund(code) : datei.errorString();
 }
 
 QString mitSchlusspunkt(const QString &text)

@@ -5,6 +5,8 @@
 #include <exception>
 #include <string>
 
+class QFileDevice;
+
 // A failure that ends a command. It carries the exact German text that the
 // program-wide error box shows; whatever the command changed before the
 // failure stays changed.
@@ -35,6 +37,12 @@ QString bereichspruefung();
 // (errno), in German whatever the user's locale: the common reasons in the
 // program's own words, the system's text only for the rare rest.
 QString systemGrund(int fehlercode);
+
+// Why an open, read or write of a file failed, in German: Qt reports it in
+// English and leaves the system's error code in errno (QSaveFile itself reads
+// it there). The caller clears errno before the failing call; without a code
+// there, Qt's text is all there is.
+QString dateiGrund(const QFileDevice &datei);
 
 // The error box adds a full stop to a text whose last character comes after
 // "." in the character order: "Fehler" gets one, "geht nicht!!" does not.

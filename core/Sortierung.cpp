@@ -78,6 +78,11 @@ int Sortierung::vergleichen(const QByteArray &a, const QByteArray &b) const
     return m_collator.compare(ausCp1252(a), ausCp1252(b));
 }
 
+int Sortierung::textVergleichen(const QString &a, const QString &b) const
+{
+    return m_collator.compare(a, b);
+}
+
 qsizetype Sortierung::einfuegePosition(const QList<QByteArray> &liste, const QByteArray &eintrag) const
 {
     const QString neu = ausCp1252(eintrag);

@@ -18,6 +18,8 @@ public:
 
     // < 0, 0 or > 0, comparing two Windows-1252 items.
     int vergleichen(const QByteArray &a, const QByteArray &b) const;
+    // The same order for text that may hold characters Windows-1252 lacks.
+    int textVergleichen(const QString &a, const QString &b) const;
 
     // Where a new item goes: after every item that compares equal to it.
     qsizetype einfuegePosition(const QList<QByteArray> &liste, const QByteArray &eintrag) const;

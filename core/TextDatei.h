@@ -1,11 +1,14 @@
 // Reading and writing text files line by line. Inside, every line is
-// Windows-1252 bytes; a file is read as UTF-8 or as Windows-1252, decided
-// once per file, and always written as Windows-1252.
+// Windows-1252 bytes; a file is read as UTF-16 (by its byte-order mark), as
+// UTF-8 or as Windows-1252, decided once per file. The program's own files
+// are written as Windows-1252; the editor writes a list back in the encoding
+// it was read in.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <limits>
 
 class QFile;
@@ -35,15 +38,34 @@ QByteArray TextAusZeilen(const Zeilen &zeilen);
 // from 0x80 to 0xBF.
 bool IstUtf8(const QByteArray &bytes);
 
+// The encodings a text file is read in, and written back in by the editor.
+enum class Kodierung {
+    Cp1252,
+    Utf8,
+    Utf8MitBom,
+    Utf16LE, // always with its byte-order mark, by which it is recognised
+    Utf16BE,
+};
+
+// Whether a text is read as UTF-16: it begins with the byte-order mark of
+// UTF-16, FF FE (little-endian) or FE FF (big-endian).
+bool IstUtf16(const QByteArray &bytes);
+
+// How many bytes of a text are read: up to the first byte 0, or in UTF-16 up
+// to the first character 0.
+qsizetype TextLaenge(const QByteArray &bytes);
+
 // A line that cannot become Windows-1252 bytes: it holds a character that the
-// code page lacks ("Ł", Cyrillic, emoji), or bytes that are not UTF-8 in a
-// text that begins with the byte-order mark.
+// code page lacks ("Ł", Cyrillic, emoji) even in composed form, or bytes that
+// are not UTF-8 in a text that begins with the byte-order mark, or not UTF-16
+// (a surrogate without its partner, a last odd byte).
 struct FremdeZeile
 {
     qsizetype nummer = 0; // the line's index in the text, from 0
-    qsizetype spalte = 0; // how many characters stand before the first such one
-    QString zeichen;      // that character; U+FFFD for bytes that are not UTF-8
-    bool ungueltig = false; // bytes that are not UTF-8
+    qsizetype spalte = 0; // how many characters (in composed form) stand before the first such one
+    QString zeichen;      // that character; U+FFFD for bytes that are not UTF-8 or UTF-16
+    bool ungueltig = false; // bytes that are not UTF-8 or UTF-16
+    bool utf16 = false;     // read as UTF-16, to name what the bytes are not
     QString text;         // the whole line as written, for showing it
 };
 
@@ -54,20 +76,24 @@ struct GeleseneZeilen
 {
     Zeilen zeilen;
     QList<FremdeZeile> fremde;
+    Kodierung kodierung = Kodierung::Cp1252; // what the text was read as
 
     // Takes the lines out, without those in `fremde`.
     Zeilen lesbareNehmen();
 };
 
-// Splits a text by the line rules of TextZeilen, read as UTF-8 or as
-// Windows-1252 (see IstUtf8); a UTF-8 byte-order mark is not part of the
-// first line. Text read as UTF-8 becomes the same Windows-1252 bytes as the
-// same text in a Windows-1252 file. At most `hoechstens` lines outside
-// `fremde` are returned, with the lines in `fremde` among them on top.
+// Splits a text by the line rules of TextZeilen, read as UTF-16 (see
+// IstUtf16), as UTF-8 or as Windows-1252 (see IstUtf8); a byte-order mark is
+// not part of the first line. Text read as UTF-8 or UTF-16 is brought to
+// Unicode composed form (NFC, so "A" and a combining diaeresis are "Ä") and
+// becomes the same Windows-1252 bytes as the same text in a Windows-1252
+// file. At most `hoechstens` lines outside `fremde` are returned, with the
+// lines in `fremde` among them on top.
 GeleseneZeilen TextLesen(const QByteArray &bytes, qsizetype hoechstens = AlleZeilen);
 
 // The lines of a text that a person typed (the editor's memo), the same way:
-// characters that Windows-1252 lacks make their lines land in `fremde`.
+// composed, and characters that Windows-1252 lacks make their lines land in
+// `fremde`.
 GeleseneZeilen ZeilenAusText(const QString &text);
 
 // The lines as written, each followed by CR LF: the lines in `fremde` as
@@ -76,6 +102,8 @@ QString TextAusGelesenen(const GeleseneZeilen &gelesen);
 
 namespace Meldung {
 // Names the lines left out of a load, at most the first 10, then how many more.
+// A character that cannot be seen on its own (a combining mark, a control or
+// format character, a blank other than the space) is named by its code, "U+0308".
 QString ausgelassen(const QList<FremdeZeile> &fremde);
 // Why the editor does not save: the first line that the code page cannot hold.
 QString nichtSpeicherbar(const FremdeZeile &zeile);
@@ -87,10 +115,10 @@ QString nichtSpeicherbar(const FremdeZeile &zeile);
 void ZumLesenOeffnen(QFile &datei);
 
 // Reads a file into lines by TextLesen, at most `hoechstens` of them outside
-// `fremde`. Reading stops at the first byte 0 and as soon as the lines asked
-// for are in, so a huge file is not read whole; the choice between UTF-8 and
-// Windows-1252 is then made on the part read. Throws Fehler with the open
-// message when the file cannot be read.
+// `fremde`. Reading stops at the first byte 0 (in UTF-16 the first character
+// 0) and as soon as the lines asked for are in, so a huge file is not read
+// whole; the choice between UTF-8 and Windows-1252 is then made on the part
+// read. Throws Fehler with the open message when the file cannot be read.
 GeleseneZeilen DateiLesen(const QString &pfad, qsizetype hoechstens = AlleZeilen);
 // The bytes of a file as they stand; at most `hoechstens` of them when it is
 // not negative, so that a caller with a limit never reads a huge file whole.
@@ -100,3 +128,10 @@ QByteArray DateiInhalt(const QString &pfad, qint64 hoechstens = -1);
 // one only when everything was written. Throws Fehler with the create message
 // or "Stream-Schreibfehler"; an earlier file of that name then stays intact.
 void DateiSchreiben(const QString &pfad, const Zeilen &zeilen);
+
+// The lines as text in an encoding, each followed by CR LF, behind the
+// encoding's byte-order mark where it has one. In Windows-1252 a character
+// the code page lacks becomes "?".
+QByteArray TextKodieren(const QStringList &zeilen, Kodierung kodierung);
+// Writes the lines in that encoding, the same way as DateiSchreiben.
+void DateiSchreiben(const QString &pfad, const QStringList &zeilen, Kodierung kodierung);

@@ -2,7 +2,6 @@
 
 #include "Befehl.h"
 #include "Begriffsliste.h"
-#include "Cp1252.h"
 #include "Oberflaeche.h"
 
 #include <QKeyEvent>
@@ -109,9 +108,12 @@ GeleseneZeilen TBegriffEditor::WortschatzZeilen() const
     return ZeilenAusText(text);
 }
 
-void TBegriffEditor::WortschatzSetzen(const Zeilen &zeilen)
+void TBegriffEditor::WortschatzSetzen(const QStringList &zeilen)
 {
-    Wortschatz->setPlainText(ausCp1252(TextAusZeilen(zeilen)));
+    QString text;
+    for (const QString &zeile : zeilen)
+        text += zeile + QStringLiteral("\r\n");
+    Wortschatz->setPlainText(text);
 }
 
 void TBegriffEditor::LadenClick()
@@ -121,10 +123,12 @@ void TBegriffEditor::LadenClick()
     if (!m_dialoge.oeffnen(this, DateiLesen))
         return;
     // Lines with characters that Windows-1252 lacks are shown as written;
-    // saving names them and refuses.
+    // saving keeps them in a UTF-8 or UTF-16 file, and in a Windows-1252 file
+    // names them and refuses.
     const GeleseneZeilen gelesen = EditorDateiLesen(DateiLesen.dateiName);
     Wortschatz->setPlainText(TextAusGelesenen(gelesen));
     LabelD->setText(BeschriftungNachLaden(DateiLesen.dateiName, gelesen.zeilen.size()));
+    m_kodierung = gelesen.kodierung;
 }
 
 void TBegriffEditor::SpeichernClick()
@@ -134,14 +138,15 @@ void TBegriffEditor::SpeichernClick()
         m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu speichern!!"), Knopf::Ok);
         return;
     }
-    // The file holds Windows-1252 only: a character it lacks would turn into
-    // another one. Nothing changes, so the user can mend the line.
-    if (!gelesen.fremde.isEmpty()) {
+    // A Windows-1252 file cannot hold a character the code page lacks: it
+    // would turn into another one. Nothing changes, so the user can mend the
+    // line.
+    if (m_kodierung == Kodierung::Cp1252 && !gelesen.fremde.isEmpty()) {
         m_dialoge.meldung(this, Meldungstyp::Fehler, Meldung::nichtSpeicherbar(gelesen.fremde.constFirst()),
                           Knopf::Ok);
         return;
     }
-    const Zeilen zeilen = BegriffslisteOrdnen(std::move(gelesen.zeilen));
+    const QStringList zeilen = BegriffstexteOrdnen(std::move(gelesen));
     LabelD->setText(BeschriftungNachSpeichern(LabelD->text(), zeilen.size()));
     WortschatzSetzen(zeilen);
 
@@ -150,7 +155,7 @@ void TBegriffEditor::SpeichernClick()
     DateiSpeichern.ueberschreibenFragen = true;
     if (!m_dialoge.speichern(this, DateiSpeichern))
         return;
-    DateiSchreiben(DateiSpeichern.dateiName, zeilen);
+    DateiSchreiben(DateiSpeichern.dateiName, zeilen, m_kodierung);
 }
 
 void TBegriffEditor::LoeschenClick()
@@ -162,6 +167,7 @@ void TBegriffEditor::LoeschenClick()
         return;
     Wortschatz->clear();
     LabelD->setText(nonameTxt);
+    m_kodierung = Kodierung::Cp1252;
 }
 
 void TBegriffEditor::BeendenClick() { close(); }

@@ -1,6 +1,6 @@
 // The term list editor: a small modal window in which a term list is written
 // or loaded as free text, one term per line, and saved in normalised form
-// (capital letters, no blanks, sorted).
+// (capital letters, no blanks, sorted), in the encoding it was loaded in.
 #pragma once
 
 #include "Dialoge.h"
@@ -44,9 +44,12 @@ private:
     // with characters that Windows-1252 lacks are named in `fremde`.
     GeleseneZeilen WortschatzZeilen() const;
     // Replaces the memo's text by the lines, each followed by a line break.
-    void WortschatzSetzen(const Zeilen &zeilen);
+    void WortschatzSetzen(const QStringList &zeilen);
 
     Dialoge &m_dialoge;
+    // The encoding the memo's text is saved in: the one of the list last
+    // loaded, Windows-1252 for text typed after start-up or "&Löschen".
+    Kodierung m_kodierung = Kodierung::Cp1252;
     // The two file dialogs' settings and last chosen names, kept for the run.
     Dateiwahl DateiLesen;
     Dateiwahl DateiSpeichern;

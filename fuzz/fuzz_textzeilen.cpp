@@ -2,15 +2,17 @@
 // small model of the line rules written here, char by char, on std::string;
 // a limited read gives the first lines of the unlimited one; lines written
 // back and read again come out unchanged. Decoding: any bytes decode; a text
-// that is not UTF-8 by Qt's own decoder gives exactly the lines of the byte
-// reader; a UTF-8 text gives, line by line, Qt's decoding of it in
+// that is neither UTF-16 (by its byte-order mark) nor UTF-8 by Qt's own
+// decoder gives exactly the lines of the byte reader; a UTF-8 or UTF-16 text
+// gives, line by line, Qt's decoding of it brought to composed form (NFC) in
 // Windows-1252, or names the line whose first foreign character stands where
-// Qt's decoding has the first character that Windows-1252 lacks.
+// that decoding has the first character that Windows-1252 lacks.
 #include "Cp1252.h"
 #include "Pruefen.h"
 #include "TextDatei.h"
 
 #include <QStringDecoder>
+#include <QStringList>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -53,45 +55,103 @@ bool modellUtf8(const QByteArray &text)
     return !utf8.hasError() && mehrbyte;
 }
 
-void decodierungPruefen(const QByteArray &bytes, const Zeilen &byteZeilen)
+// The lines of a decoded text by the line rules, on QString.
+QStringList modellTextzeilen(const QString &text)
 {
-    const QByteArray text = bytes.left(qstrnlen(bytes.constData(), size_t(bytes.size())));
-    GeleseneZeilen gelesen = TextLesen(bytes);
-    pruefen(IstUtf8(bytes) == modellUtf8(text), "UTF-8 erkannt wie von Qt");
-    if (!IstUtf8(bytes)) {
-        pruefen(gelesen.zeilen == byteZeilen && gelesen.fremde.isEmpty(), "Windows-1252 wie bisher");
-        return;
+    QStringList zeilen;
+    QString zeile;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            zeilen.append(zeile);
+            zeile.clear();
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else {
+            zeile += c;
+        }
     }
-    const Zeilen utf8Zeilen = TextZeilen(text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text);
-    pruefen(gelesen.zeilen.size() == utf8Zeilen.size(), "UTF-8: Zeilenzahl");
+    if (!zeile.isEmpty())
+        zeilen.append(zeile);
+    return zeilen;
+}
+
+// A UTF-16 text by Qt's decoder: the bytes after the byte-order mark, up to
+// the first character 0; a last odd byte, which the stateless decoder may
+// drop, is one character that is not valid.
+QString modellUtf16(const QByteArray &bytes, bool klein)
+{
+    const QByteArray rest = bytes.mid(2);
+    QStringDecoder utf16(klein ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf16(rest.left(rest.size() / 2 * 2));
+    const qsizetype null = text.indexOf(QChar(0));
+    if (null >= 0)
+        return text.left(null);
+    if (rest.size() % 2 != 0)
+        text += QChar(QChar::ReplacementCharacter);
+    return text;
+}
+
+// Qt's decoding line by line against the reader's lines.
+void textzeilenPruefen(const GeleseneZeilen &gelesen, const QStringList &zeilen, bool utf16)
+{
+    pruefen(gelesen.zeilen.size() == zeilen.size(), "Zeilenzahl wie Qts Decodierung");
     auto fremd = gelesen.fremde.cbegin();
-    for (qsizetype i = 0; i < utf8Zeilen.size(); ++i) {
-        QStringDecoder utf8(QStringDecoder::Utf8,
-                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        const QString zeile = utf8(utf8Zeilen.at(i));
-        const bool fehlerhaft = utf8.hasError();
-        // The first character Windows-1252 lacks, by the conversion table.
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QString zeile = zeilen.at(i).normalized(QString::NormalizationForm_C);
+        // The first character Windows-1252 lacks, by the conversion table;
+        // a surrogate without its partner and U+FFFD are among them.
         qsizetype erstesFremdes = -1;
         for (qsizetype k = 0; k < zeile.size() && erstesFremdes < 0; ++k)
             if (cp1252Byte(zeile.at(k).unicode()) < 0)
                 erstesFremdes = k;
         const bool istFremd = fremd != gelesen.fremde.cend() && fremd->nummer == i;
-        pruefen(istFremd == (fehlerhaft || erstesFremdes >= 0), "UTF-8: ausgelassen genau bei fremden Zeichen");
+        pruefen(istFremd == (erstesFremdes >= 0), "ausgelassen genau bei fremden Zeichen");
         if (!istFremd) {
-            pruefen(gelesen.zeilen.at(i) == nachCp1252(zeile), "UTF-8: Zeile wie Qts Decodierung");
+            pruefen(gelesen.zeilen.at(i) == nachCp1252(zeile), "Zeile wie Qts Decodierung in NFC");
             continue;
         }
-        pruefen(fremd->text == zeile, "UTF-8: Text der ausgelassenen Zeile wie geschrieben");
-        pruefen(ausCp1252(gelesen.zeilen.at(i)) == zeile.left(fremd->spalte), "UTF-8: Anfang vor dem fremden Zeichen");
-        pruefen(fremd->spalte == erstesFremdes, "UTF-8: Spalte des fremden Zeichens");
+        if (!utf16)
+            pruefen(fremd->text == zeilen.at(i), "Text der ausgelassenen Zeile wie geschrieben");
+        pruefen(fremd->utf16 == utf16, "ausgelassene Zeile weiss ihre Kodierung");
+        pruefen(ausCp1252(gelesen.zeilen.at(i)) == zeile.left(fremd->spalte), "Anfang vor dem fremden Zeichen");
+        pruefen(fremd->spalte == erstesFremdes, "Spalte des fremden Zeichens");
         ++fremd;
     }
-    pruefen(fremd == gelesen.fremde.cend(), "UTF-8: keine weiteren ausgelassenen Zeilen");
+    pruefen(fremd == gelesen.fremde.cend(), "keine weiteren ausgelassenen Zeilen");
+}
+
+void decodierungPruefen(const QByteArray &bytes, const Zeilen &byteZeilen)
+{
+    GeleseneZeilen gelesen = TextLesen(bytes);
+    const bool klein = bytes.startsWith("\xFF\xFE");
+    const bool utf16 = klein || bytes.startsWith("\xFE\xFF");
+    pruefen(IstUtf16(bytes) == utf16, "UTF-16 am BOM erkannt");
+    if (utf16) {
+        pruefen(gelesen.kodierung == (klein ? Kodierung::Utf16LE : Kodierung::Utf16BE), "UTF-16: Kodierung");
+        textzeilenPruefen(gelesen, modellTextzeilen(modellUtf16(bytes, klein)), true);
+    } else {
+        const QByteArray text = bytes.left(qstrnlen(bytes.constData(), size_t(bytes.size())));
+        pruefen(IstUtf8(bytes) == modellUtf8(text), "UTF-8 erkannt wie von Qt");
+        if (!IstUtf8(bytes)) {
+            pruefen(gelesen.zeilen == byteZeilen && gelesen.fremde.isEmpty(), "Windows-1252 wie bisher");
+            return;
+        }
+        const Zeilen utf8Zeilen = TextZeilen(text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text);
+        QStringList zeilen;
+        for (const QByteArray &z : utf8Zeilen) {
+            QStringDecoder utf8(QStringDecoder::Utf8,
+                                QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+            zeilen.append(utf8(z));
+        }
+        textzeilenPruefen(gelesen, zeilen, false);
+    }
 
     // A limited read gives the first lines that load.
     const qsizetype hoechstens = bytes.size() > 1 ? uchar(bytes.at(1)) % 8 : 0;
     Zeilen alle = gelesen.lesbareNehmen();
-    pruefen(TextLesen(bytes, hoechstens).lesbareNehmen() == alle.mid(0, hoechstens), "UTF-8: begrenztes Lesen");
+    pruefen(TextLesen(bytes, hoechstens).lesbareNehmen() == alle.mid(0, hoechstens), "begrenztes Lesen");
 }
 
 } // namespace

@@ -1,7 +1,10 @@
-// The term list editor's rules without a window: saved form of the lines,
-// the label texts, and how much of a file the memo takes.
+// The rules of terms without a window: the hidden form of a term; the
+// editor's saved form of the lines, the label texts, and how much of a file
+// the memo takes.
 #include "Begriffsliste.h"
+#include "Feld.h"
 #include "Fehler.h"
+#include "TextDatei.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,6 +18,10 @@ private slots:
     void normalisieren();
     void ordnen_data();
     void ordnen();
+    void texteOrdnen_data();
+    void texteOrdnen();
+    void versteckform_data();
+    void versteckform();
     void beschriftung_data();
     void beschriftung();
     void kapazitaet_data();
@@ -58,6 +65,55 @@ void TstBegriffsliste::ordnen()
     QFETCH(Zeilen, zeilen);
     QFETCH(Zeilen, ergebnis);
     QCOMPARE(BegriffslisteOrdnen(zeilen, Sortierung(QLocale(QLocale::German, QLocale::Germany))), ergebnis);
+}
+
+// The memo's lines of a list kept in UTF-8 or UTF-16: lines with characters
+// Windows-1252 lacks are normalised as text and sorted among the others.
+void TstBegriffsliste::texteOrdnen_data()
+{
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QStringList>("ergebnis");
+    QTest::newRow("ohne fremde wie in Windows-1252")
+        << QStringLiteral("zebra\näpfel\nStraße\n  \napfel")
+        << QStringList{"", "APFEL", "ÄPFEL", "STRAßE", "ZEBRA"};
+    QTest::newRow("fremde Zeilen bleiben und werden einsortiert")
+        << QStringLiteral("Warschau\nŁódź\nkraków\nGdańsk am Meer\nBerlin")
+        << QStringList{"BERLIN", "GDAńSKAMMEER", "KRAKÓW", "ŁÓDź", "WARSCHAU"};
+}
+
+void TstBegriffsliste::texteOrdnen()
+{
+    QFETCH(QString, memo);
+    QFETCH(QStringList, ergebnis);
+    QCOMPARE(BegriffstexteOrdnen(ZeilenAusText(memo), Sortierung(QLocale(QLocale::German, QLocale::Germany))),
+             ergebnis);
+}
+
+void TstBegriffsliste::versteckform_data()
+{
+    QTest::addColumn<QByteArray>("begriff");
+    QTest::addColumn<QByteArray>("form");
+    QTest::newRow("Grossbuchstaben bleiben") << QByteArray("ROTERAPFEL") << QByteArray("ROTERAPFEL");
+    QTest::newRow("klein") << QByteArray("Apfel") << QByteArray("APFEL");
+    QTest::newRow("Umlaute") << QByteArray("\xF6l \xE4\xFC") << QByteArray("\xD6L\xC4\xDC");
+    QTest::newRow("ß als SS") << QByteArray("Stra\xDF" "e") << QByteArray("STRASSE");
+    QTest::newRow("ß aus dem Editor") << QByteArray("DERGRO\xDF" "EWAGEN") << QByteArray("DERGROSSEWAGEN");
+    QTest::newRow("Blank, Tab, geschuetzter Blank")
+        << QByteArray("rote\tBeete\xA0und Bohnen") << QByteArray("ROTEBEETEUNDBOHNEN");
+    QTest::newRow("andere Leerzeichen") << QByteArray("A\x0B" "B\x0C" "C") << QByteArray("ABC");
+    QTest::newRow("nur Leerraum") << QByteArray(" \t\xA0") << QByteArray("");
+    QTest::newRow("leer") << QByteArray("") << QByteArray("");
+    QTest::newRow("ÿ und Zeichen ohne Grossbuchstaben") << QByteArray("\xFFx-1\xB5") << QByteArray("\x9FX-1\xB5");
+}
+
+// What goes into the grid: never a letter the grid draws as highlighted.
+void TstBegriffsliste::versteckform()
+{
+    QFETCH(QByteArray, begriff);
+    QFETCH(QByteArray, form);
+    QCOMPARE(Versteckform(begriff), form);
+    for (char c : Versteckform(begriff))
+        QVERIFY(!istHervorgehoben(c));
 }
 
 void TstBegriffsliste::beschriftung_data()

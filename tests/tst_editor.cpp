@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +52,8 @@ private slots:
     void jedesByteUeberstehtDasMemo();
     void fremdeZeichenNichtGespeichert_data();
     void fremdeZeichenNichtGespeichert();
+    void fremdeZeilenBleibenInUnicode_data();
+    void fremdeZeilenBleibenInUnicode();
     void ladenAbgebrochen();
     void speichernAbgebrochen();
     void leeresMemo();
@@ -189,19 +192,26 @@ void TstEditor::ladenUndSpeichern_data()
                                           << "a.txt 2 Begriffe" << QByteArray("A\r\nB\r\n");
     QTest::newRow("leere Datei") << "leer.txt" << QByteArray() << "leer.txt 0 Begriffe" << "leer.txt 0 Begriffe"
                                  << QByteArray("<fehlt>");
-    // UTF-8 is read, Windows-1252 is written: the same file as from the
-    // Windows-1252 list. The names hold umlauts too.
+    // Each list is written back in the encoding it was read in, with its
+    // byte-order mark if it had one. The names hold umlauts too.
     const QByteArray obst = "\xC4PFEL\r\nSTRA\xDF" "E\r\nZEBRA\r\n";
+    const QByteArray obstUtf8 = "\xC3\x84PFEL\r\nSTRA\xC3\x9F" "E\r\nZEBRA\r\n";
     QTest::newRow("Windows-1252") << QStringLiteral("Wörter für Jörg.txt") << QByteArray("zebra\r\n\xE4pfel\r\nStra\xDF" "e")
                                   << QStringLiteral("Wörter für Jörg.txt 3 Begriffe")
                                   << QStringLiteral("Wörter 3 Begriffe") << obst;
     QTest::newRow("UTF-8") << QStringLiteral("Wörter für Jörg.txt") << QByteArray("zebra\r\n\xC3\xA4pfel\r\nStra\xC3\x9F" "e")
                            << QStringLiteral("Wörter für Jörg.txt 3 Begriffe")
-                           << QStringLiteral("Wörter 3 Begriffe") << obst;
+                           << QStringLiteral("Wörter 3 Begriffe") << obstUtf8;
     QTest::newRow("UTF-8 mit BOM") << QStringLiteral("Übung.txt")
                                    << QByteArray("\xEF\xBB\xBFzebra\n\xC3\xA4pfel\nStra\xC3\x9F" "e\n")
                                    << QStringLiteral("Übung.txt 3 Begriffe") << QStringLiteral("Übung.txt 3 Begriffe")
-                                   << obst;
+                                   << "\xEF\xBB\xBF" + obstUtf8;
+    QTest::newRow("UTF-16 LE") << QStringLiteral("u.txt") << QByteArray("\xFF\xFEz\0\n\0\xE4\0p\0\n\0\xDF\0", 14)
+                               << QStringLiteral("u.txt 3 Begriffe") << QStringLiteral("u.txt 3 Begriffe")
+                               << QByteArray("\xFF\xFE\xC4\0P\0\r\0\n\0\xDF\0\r\0\n\0Z\0\r\0\n\0", 22);
+    QTest::newRow("UTF-16 BE zerlegt") << QStringLiteral("u.txt") << QByteArray("\xFE\xFF\0z\0\n\0a\x03\x08\0p", 12)
+                                       << QStringLiteral("u.txt 2 Begriffe") << QStringLiteral("u.txt 2 Begriffe")
+                                       << QByteArray("\xFE\xFF\0\xC4\0P\0\r\0\n\0Z\0\r\0\n", 16);
 }
 
 void TstEditor::ladenUndSpeichern()
@@ -251,7 +261,7 @@ void TstEditor::jedesByteUeberstehtDasMemo()
 void TstEditor::fremdeZeichenNichtGespeichert_data()
 {
     QTest::addColumn<bool>("getippt");
-    QTest::newRow("geladen") << false;
+    QTest::newRow("geladen aus Windows-1252, dann getippt") << false;
     QTest::newRow("getippt") << true;
 }
 
@@ -275,8 +285,15 @@ void TstEditor::fremdeZeichenNichtGespeichert()
         tippen(ed.Wortschatz, QStringLiteral("Köln"));
         QCOMPARE(memo(ed), QStringLiteral("Bremen\nŁódź\nKöln"));
     } else {
+        // A list read as Windows-1252 stays Windows-1252.
+        dateiSchreiben(quelle, "Bremen\r\nLodz\r\nK\xF6ln\r\n");
         dialoge.dateien = {quelle};
         ed.Laden->trigger();
+        ed.Wortschatz->setFocus();
+        QTest::keyClick(ed.Wortschatz, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(ed.Wortschatz, Qt::Key_Down);
+        QTest::keyClick(ed.Wortschatz, Qt::Key_End, Qt::ShiftModifier);
+        tippen(ed.Wortschatz, QStringLiteral("Łódź"));
         QCOMPARE(memo(ed), QStringLiteral("Bremen\nŁódź\nKöln\n"));
         QCOMPARE(ed.LabelD->text(), QStringLiteral("Städte in Polen.txt 3 Begriffe"));
     }
@@ -307,6 +324,53 @@ void TstEditor::fremdeZeichenNichtGespeichert()
     ed.Speichern->trigger();
     QCOMPARE(dialoge.meldungen.size(), 1);
     QCOMPARE(dateiBytes(ziel), QByteArray("BREMEN\r\nK\xD6LN\r\nLODZ\r\n"));
+}
+
+// A list read as UTF-8 or UTF-16 keeps lines with characters Windows-1252
+// lacks: upper-cased where the code page can, sorted among the others, in
+// the file's encoding. "&Löschen" brings back Windows-1252.
+void TstEditor::fremdeZeilenBleibenInUnicode_data()
+{
+    QTest::addColumn<Kodierung>("kodierung");
+    QTest::newRow("UTF-8") << Kodierung::Utf8;
+    QTest::newRow("UTF-8 mit BOM") << Kodierung::Utf8MitBom;
+    QTest::newRow("UTF-16 LE") << Kodierung::Utf16LE;
+    QTest::newRow("UTF-16 BE") << Kodierung::Utf16BE;
+}
+
+void TstEditor::fremdeZeilenBleibenInUnicode()
+{
+    QFETCH(Kodierung, kodierung);
+    const QString quelle = pfad(QStringLiteral("Städte in Polen.txt"));
+    dateiSchreiben(quelle, TextKodieren({"Warschau", "Łódź", "köln"}, kodierung));
+    SkriptDialoge dialoge;
+    dialoge.dateien = {quelle, pfad("neu.txt")};
+    TBegriffEditor ed(dialoge);
+    ed.Laden->trigger();
+    QCOMPARE(memo(ed), QStringLiteral("Warschau\nŁódź\nköln\n"));
+
+    ed.Speichern->trigger();
+    QCOMPARE(dialoge.meldungen.size(), 0);
+    const QStringList gespeichert{"KÖLN", "ŁÓDź", "WARSCHAU"};
+    QCOMPARE(memo(ed), gespeichert.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    const QByteArray bytes = dateiBytes(pfad("neu.txt"));
+    QCOMPARE(bytes, TextKodieren(gespeichert, kodierung));
+    if (kodierung == Kodierung::Utf8 || kodierung == Kodierung::Utf8MitBom) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(bytes);
+        QVERIFY(!utf8.hasError());
+        QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), kodierung == Kodierung::Utf8MitBom);
+        QCOMPARE(text, QStringLiteral("KÖLN\r\nŁÓDź\r\nWARSCHAU\r\n"));
+    }
+
+    // After "&Löschen" typed text is Windows-1252 again.
+    dialoge.antworten = {DialogJa};
+    ed.Loeschen->trigger();
+    ed.Wortschatz->setFocus();
+    tippen(ed.Wortschatz, QStringLiteral("äpfel"));
+    dialoge.dateien = {pfad("neu2.txt")};
+    ed.Speichern->trigger();
+    QCOMPARE(dateiBytes(pfad("neu2.txt")), QByteArray("\xC4PFEL\r\n"));
 }
 
 void TstEditor::ladenAbgebrochen()

@@ -73,6 +73,19 @@ QByteArray raetselDatei(const QList<QByteArray> &reihen, const QList<QByteArray>
     return datei;
 }
 
+// A text as UTF-16 behind its byte-order mark, as Notepad saves "Unicode".
+QByteArray utf16Bytes(const QString &text, bool klein)
+{
+    QByteArray bytes = klein ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (QChar c : text) {
+        const char hoch = char(c.unicode() >> 8);
+        const char tief = char(c.unicode() & 0xFF);
+        bytes += klein ? tief : hoch;
+        bytes += klein ? hoch : tief;
+    }
+    return bytes;
+}
+
 // The cells that the highlight of `wort` marks in `feld`.
 QSet<int> markierteZellen(Gitter feld, const QByteArray &wort)
 {
@@ -127,6 +140,9 @@ private slots:
     void versteckenCursorUndLabel();
     void versteckenNichtEingefuegt_data();
     void versteckenNichtEingefuegt();
+    void versteckformImRaetsel_data();
+    void versteckformImRaetsel();
+    void versteckformGleichUndLeer();
     void neuerVersuch();
     void hervorheben_data();
     void hervorheben();
@@ -143,6 +159,7 @@ private slots:
     void raetselLadenFehler_data();
     void raetselLadenFehler();
     void raetselNachStartSpeichern();
+    void raetselUtf8_data();
     void raetselUtf8();
     void druckenNichts_data();
     void druckenNichts();
@@ -379,7 +396,7 @@ void TstMainwindow::utf8WieWindows1252()
         w.SpeichernS->trigger();
         QCOMPARE(dialoge.letzterText(), QStringLiteral("von 5 Begriffen wurden 5 eingefügt!"));
         const QByteArray gespeichert = dateiBytes(wfg);
-        QVERIFY(gespeichert.contains("\r\n%\r\nAPFEL\r\n\xC4PFEL\r\nBIRNE\r\n\xD6LBAUM\r\nSTRA\xDF" "E\r\n"));
+        QVERIFY(gespeichert.contains("\r\n%\r\nAPFEL\r\n\xC4PFEL\r\nBIRNE\r\n\xD6LBAUM\r\nSTRASSE\r\n"));
         if (i == 0)
             ersteWfg = gespeichert;
         else
@@ -391,7 +408,7 @@ void TstMainwindow::utf8WieWindows1252()
         neu.LadenS->trigger();
         QVERIFY(dialoge2.meldungen.isEmpty());
         QVERIFY(neu.raetsel().Feld == w.raetsel().Feld);
-        QCOMPARE(eintraege(neu.SuchListe), liste);
+        QCOMPARE(eintraege(neu.SuchListe), (QList<QByteArray>{"APFEL", "\xC4PFEL", "BIRNE", "\xD6LBAUM", "STRASSE"}));
     }
 }
 
@@ -560,6 +577,91 @@ void TstMainwindow::versteckenNichtEingefuegt()
     // The marks stay, so the same terms can be hidden again.
     for (int i = 0; i < liste->count(); ++i)
         QCOMPARE(liste->markiert(i), marken[i]);
+}
+
+// A list in everyday spelling, in each encoding a teacher's editor writes:
+// the grid, the list of hidden terms and the saved puzzle hold capitals only,
+// so no cell is drawn highlighted until a term is selected.
+void TstMainwindow::versteckformImRaetsel_data()
+{
+    QTest::addColumn<QByteArray>("datei");
+    const QString liste = QStringLiteral("Apfel\nStra\u00dfe\n\u00d6l\nrote Beete\nROTERAPFEL\n");
+    QTest::newRow("UTF-8 mit LF") << liste.toUtf8();
+    QTest::newRow("UTF-16 LE") << utf16Bytes(liste, true);
+    QTest::newRow("UTF-16 BE") << utf16Bytes(liste, false);
+    QTest::newRow("UTF-8 zerlegt") << liste.normalized(QString::NormalizationForm_D).toUtf8();
+}
+
+void TstMainwindow::versteckformImRaetsel()
+{
+    QFETCH(QByteArray, datei);
+    QVERIFY(datei.contains('\n'));
+    ladeDatei(datei);
+    QCOMPARE(eintraege(m_w->DatListe),
+             (QList<QByteArray>{"Apfel", "\xD6l", "rote Beete", "ROTERAPFEL", "Stra\xDF" "e"}));
+    QVERIFY(m_dialoge->meldungen.isEmpty());
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+
+    Listenfeld *liste = m_w->DatListe;
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(0, 0)).center());
+    QTest::keyClick(liste, Qt::Key_A, Qt::ControlModifier);
+    m_dialoge->antworten = {DialogAlleJa};
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(m_dialoge->meldungen.first().text, QStringLiteral("Zufrieden mit APFEL?"));
+    QCOMPARE(m_dialoge->letzterText(), QStringLiteral("von 5 Begriffen wurden 5 eingefügt!"));
+    const QList<QByteArray> versteckt{"APFEL", "\xD6L", "ROTEBEETE", "ROTERAPFEL", "STRASSE"};
+    QCOMPARE(eintraege(m_w->SuchListe), versteckt);
+
+    const QString wfg = m_dir.filePath(QStringLiteral("obst.wfg"));
+    m_dialoge->dateien << wfg;
+    m_w->SpeichernS->trigger();
+    const QList<QByteArray> zeilen = TextZeilen(dateiBytes(wfg));
+    QCOMPARE(zeilen.size(), 20 + 1 + 5);
+    Gitter gespeichert;
+    for (int reihe = 0; reihe < 20; ++reihe) {
+        QCOMPARE(zeilen.at(reihe).size(), 20);
+        for (int spalte = 0; spalte < 20; ++spalte) {
+            const auto c = uchar(zeilen.at(reihe).at(spalte));
+            QVERIFY2((c >= 'A' && c <= 'Z') || c == 0xC4 || c == 0xD6 || c == 0xDC, qPrintable(QString::number(c)));
+            gespeichert(spalte, reihe) = char(c);
+        }
+    }
+    QCOMPARE(zeilen.at(20), QByteArray("%"));
+    QCOMPARE(zeilen.mid(21), versteckt);
+    QVERIFY(gespeichert == m_w->raetsel().Feld);
+    for (const QByteArray &wort : versteckt)
+        QVERIFY2(markierteZellen(gespeichert, wort).size() >= wort.size(), wort.constData());
+
+    // The screen: no cell in the highlight's yellow.
+    auto gelbePunkte = [this] {
+        const QImage bild = m_w->Ausgabe->grab().toImage();
+        int anzahl = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                anzahl += (bild.pixel(x, y) & 0xFFFFFF) == 0xFFFF00;
+        return anzahl;
+    };
+    QCOMPARE(gelbePunkte(), 0);
+}
+
+// Two terms with the same hidden form are both hidden; a term whose hidden
+// form is empty is not, and is named.
+void TstMainwindow::versteckformGleichUndLeer()
+{
+    ladeDatei("Stra\xDF" "e\r\nSTRASSE\r\n \t\xA0\r\nHaus\r\n");
+    m_w->DatListe->selectAll();
+    m_dialoge->antworten = {DialogJa, DialogJa, DialogJa};
+    m_w->Verstecken->trigger();
+    QStringList fragen;
+    for (const Gezeigt &m : m_dialoge->meldungen)
+        if (m.typ == Meldungstyp::Bestaetigung)
+            fragen << m.text;
+    QCOMPARE(fragen, (QStringList{"Zufrieden mit HAUS?", "Zufrieden mit STRASSE?", "Zufrieden mit STRASSE?"}));
+    QCOMPARE(eintraege(m_w->SuchListe), (QList<QByteArray>{"HAUS", "STRASSE", "STRASSE"}));
+    QCOMPARE(m_dialoge->letzterText(), QStringLiteral("von 4 Begriffen wurden 3 eingefügt!\n\nNicht eingefügt: "));
+    for (char zelle : m_w->raetsel().Feld.zellen)
+        QVERIFY(!istHervorgehoben(zelle));
 }
 
 void TstMainwindow::neuerVersuch()
@@ -927,14 +1029,26 @@ void TstMainwindow::raetselNachStartSpeichern()
 // A puzzle file in UTF-8, under a name with umlauts: the grid line is
 // measured in characters, the cells get the Windows-1252 letters, and a term
 // that Windows-1252 cannot hold is left out and named.
+// A puzzle file in UTF-8 or UTF-16 loads as its Windows-1252 twin.
+void TstMainwindow::raetselUtf8_data()
+{
+    QTest::addColumn<QString>("kodierung");
+    QTest::newRow("UTF-8") << "utf8";
+    QTest::newRow("UTF-16 LE") << "utf16le";
+    QTest::newRow("UTF-16 BE") << "utf16be";
+}
+
 void TstMainwindow::raetselUtf8()
 {
+    QFETCH(QString, kodierung);
     const QString pfad = m_dir.filePath(QStringLiteral("Rätsel für Ümit.wfg"));
     QByteArray text;
     text += "\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F" "ABCDEFGHIJKLMNOP\r\n"; // 20 characters, 24 bytes
     for (int i = 1; i < FeldSeite; ++i)
         text += "....................\r\n";
     text += "%\r\n\xC3\x84PFEL\r\nWis\xC5\x82" "a\r\nHAUS\r\n";
+    if (kodierung != QLatin1String("utf8"))
+        text = utf16Bytes(QString::fromUtf8(text), kodierung == QLatin1String("utf16le"));
     QFile f(pfad);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(text);
@@ -1226,9 +1340,9 @@ void TstMainwindow::pdfSpeichernFehler()
     QCOMPARE(box.titel, anwendungsTitel());
     if (platteVoll)
         QCOMPARE(box.text, QStringLiteral("Stream-Schreibfehler."));
-    else
-        QVERIFY2(box.text.startsWith(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ").arg(ziel)),
-                 qPrintable(box.text));
+    else // the system's reason in German, as every other save gives it
+        QCOMPARE(box.text, QStringLiteral("Datei \"%1\" kann nicht erstellt werden. "
+                                          "Datei oder Verzeichnis nicht gefunden.").arg(ziel));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("%PDF-ALT"));
     QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

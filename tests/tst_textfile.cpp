@@ -1,5 +1,5 @@
-// Text files: the line rules of the reader, the choice between UTF-8 and
-// Windows-1252, the writer, and reading and writing real files with their
+// Text files: the line rules of the reader, the choice between UTF-16, UTF-8
+// and Windows-1252, composed form, the writers, and reading and writing real files with their
 // failure texts.
 #include "BoeseDateien.h"
 #include "Cp1252.h"
@@ -24,10 +24,17 @@ private slots:
     void lesen();
     void begrenztOhneAusgelassene();
     void dateiLiestWeiterHinterAusgelassenen();
+    void utf16DateiInBloecken();
+    void kodierungErkannt_data();
+    void kodierungErkannt();
+    void kodieren_data();
+    void kodieren();
     void ausText_data();
     void ausText();
     void textWieGeschrieben();
     void meldungAusgelassen();
+    void meldungNenntUnsichtbaresMitCode_data();
+    void meldungNenntUnsichtbaresMitCode();
     void alleBytesUeberstehen();
     void dateiRundweg();
     void dateiFehlt();
@@ -94,6 +101,19 @@ void TstTextfile::schreiber()
 }
 
 namespace {
+// A text as UTF-16 behind its byte-order mark, little- or big-endian.
+QByteArray utf16(const QString &text, bool klein = true)
+{
+    QByteArray bytes = klein ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (QChar c : text) {
+        const char hoch = char(c.unicode() >> 8);
+        const char tief = char(c.unicode() & 0xFF);
+        bytes += klein ? tief : hoch;
+        bytes += klein ? hoch : tief;
+    }
+    return bytes;
+}
+
 // A left-out line in short: index, characters before the foreign one, that
 // character (or "ungültig"), the line as written.
 QStringList kurz(const QList<FremdeZeile> &fremde)
@@ -152,6 +172,37 @@ void TstTextfile::lesen_data()
     QTest::newRow("ueberlange Form") << QByteArray("\xC0\xAF\xC3\x84") << Z{"\xC0\xAF\xC3\x84"} << keine;
     QTest::newRow("Surrogat") << QByteArray("\xED\xA0\x80") << Z{"\xED\xA0\x80"} << keine;
     QTest::newRow("jenseits U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << Z{"\xF4\x90\x80\x80"} << keine;
+    // UTF-16 by its byte-order mark, then by the rules of UTF-8 text.
+    const QString obst = QStringLiteral("Äpfel\r\nStraße\nÖl\rrote Beete");
+    const Z obstBytes{"\xC4pfel", "Stra\xDF" "e", "\xD6l", "rote Beete"};
+    QTest::newRow("UTF-16 LE") << utf16(obst) << obstBytes << keine;
+    QTest::newRow("UTF-16 BE") << utf16(obst, false) << obstBytes << keine;
+    QTest::newRow("UTF-16 nur BOM") << QByteArray("\xFF\xFE") << Z{} << keine;
+    QTest::newRow("UTF-16 ausserhalb Windows-1252")
+        << utf16(QStringLiteral("A\U0001F600\r\nŁ\r\nB\r\n")) << Z{"B"}
+        << QStringList{QStringLiteral("0:1:\U0001F600:A\U0001F600"), QStringLiteral("1:0:Ł:Ł")};
+    QTest::newRow("UTF-16 NUL-Zeichen beendet den Text")
+        << QByteArray("\xFF\xFE" "A\0\r\0\n\0\0\0B\0", 12) << Z{"A"} << keine;
+    QTest::newRow("UTF-16 Surrogat ohne Partner")
+        << QByteArray("\xFF\xFE" "A\0\x00\xD8" "B\0\n\0\x00\xDC\n\0C\0", 16) << Z{"C"}
+        << QStringList{QStringLiteral("0:1:ungültig:A\uFFFDB"), QStringLiteral("1:0:ungültig:\uFFFD")};
+    QTest::newRow("UTF-16 ungerades Byte in der letzten Zeile")
+        << QByteArray("\xFF\xFE" "A\0\n\0B\0C", 9) << Z{"A"} << QStringList{QStringLiteral("1:1:ungültig:B\uFFFD")};
+    QTest::newRow("UTF-16 ungerades Byte nach dem Zeilenende")
+        << QByteArray("\xFE\xFF\0A\0\n" "B", 7) << Z{"A"} << QStringList{QStringLiteral("1:0:ungültig:\uFFFD")};
+    // Decomposed letters are composed first; what stays outside the code page
+    // is left out.
+    QTest::newRow("zerlegte Umlaute") << QByteArray("A\xCC\x88pfel\nO\xCC\x88l\nstra\xC3\x9F" "e\nu\xCC\x88")
+                                      << Z{"\xC4pfel", "\xD6l", "stra\xDF" "e", "\xFC"} << keine;
+    QTest::newRow("zerlegt in UTF-16")
+        << utf16(QStringLiteral("A\u0308PFEL"), false) << Z{"\xC4PFEL"} << keine;
+    QTest::newRow("Angstrom-Zeichen wird Å") << QByteArray("\xE2\x84\xAB") << Z{"\xC5"} << keine;
+    QTest::newRow("Trema ohne Grundbuchstaben")
+        << QByteArray("\xCC\x88" "A\r\nB") << Z{"B"} << QStringList{QStringLiteral("0:0:\u0308:\u0308A")};
+    QTest::newRow("zerlegt, dann fremd")
+        << QByteArray("A\xCC\x88\xC5\x81") << Z{} << QStringList{QStringLiteral("0:1:Ł:A\u0308Ł")};
+    QTest::newRow("zerlegt, dann ungueltig")
+        << QByteArray("\xEF\xBB\xBF" "A\xCC\x88\xFF") << Z{} << QStringList{QStringLiteral("0:1:ungültig:A\u0308\uFFFD")};
     // Windows-1252 text whose bytes happen to form UTF-8 is read as UTF-8:
     // "Ã©" is far less likely in a term list than "é" written as UTF-8.
     QTest::newRow("Windows-1252, das gueltiges UTF-8 ist") << QByteArray("CAF\xC3\xA9") << Z{"CAF\xE9"} << keine;
@@ -165,9 +216,10 @@ void TstTextfile::lesen()
     GeleseneZeilen gelesen = TextLesen(bytes);
     QCOMPARE(kurz(gelesen.fremde), fremde);
     QCOMPARE(gelesen.zeilen.size(), lesbar.size() + fremde.size());
-    // A left-out line keeps only its characters before the foreign one.
+    // A left-out line keeps only its characters before the foreign one, in
+    // composed form.
     for (const FremdeZeile &f : gelesen.fremde)
-        QCOMPARE(ausCp1252(gelesen.zeilen.at(f.nummer)), f.text.left(f.spalte));
+        QCOMPARE(ausCp1252(gelesen.zeilen.at(f.nummer)), f.text.normalized(QString::NormalizationForm_C).left(f.spalte));
     QCOMPARE(gelesen.lesbareNehmen(), lesbar);
 
     // Every reader of a file takes the same lines.
@@ -212,6 +264,96 @@ void TstTextfile::dateiLiestWeiterHinterAusgelassenen()
     GeleseneZeilen gelesen = DateiLesen(pfad, 2);
     QCOMPARE(gelesen.fremde.size(), 400000);
     QCOMPARE(gelesen.lesbareNehmen(), (QList<QByteArray>{"A", "B"}));
+}
+
+// A UTF-16 file larger than a block, read with a limit and whole: the
+// lines across the block's end stay whole, the NUL character ends the text.
+void TstTextfile::utf16DateiInBloecken()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(QStringLiteral("utf16.txt"));
+    QString text;
+    Zeilen erwartet;
+    for (int i = 0; i < 100000; ++i) {
+        const QString zeile = QStringLiteral("ÄPFEL%1").arg(i);
+        text += zeile + QStringLiteral("\r\n");
+        erwartet.append(nachCp1252(zeile));
+    }
+    text += QChar(0);
+    text += QStringLiteral("DANACH\r\n");
+    for (bool klein : {true, false}) {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(utf16(text, klein));
+        f.close();
+        QVERIFY(f.size() > 2 * (1 << 20));
+        GeleseneZeilen alle = DateiLesen(pfad);
+        QCOMPARE(alle.kodierung, klein ? Kodierung::Utf16LE : Kodierung::Utf16BE);
+        QVERIFY(alle.fremde.isEmpty());
+        QCOMPARE(alle.zeilen, erwartet);
+        QCOMPARE(DateiLesen(pfad, 3).lesbareNehmen(), erwartet.mid(0, 3));
+        QCOMPARE(DateiLesen(pfad, 80000).lesbareNehmen(), erwartet.mid(0, 80000));
+    }
+}
+
+void TstTextfile::kodierungErkannt_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Kodierung>("kodierung");
+    QTest::newRow("ASCII") << QByteArray("HAUS\r\n") << Kodierung::Cp1252;
+    QTest::newRow("Windows-1252") << QByteArray("\xC4PFEL") << Kodierung::Cp1252;
+    QTest::newRow("UTF-8") << QByteArray("\xC3\x84PFEL") << Kodierung::Utf8;
+    QTest::newRow("UTF-8 mit BOM") << QByteArray("\xEF\xBB\xBFHAUS") << Kodierung::Utf8MitBom;
+    QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFEH\0", 4) << Kodierung::Utf16LE;
+    QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0H", 4) << Kodierung::Utf16BE;
+    QTest::newRow("UTF-16 ohne Text") << QByteArray("\xFE\xFF") << Kodierung::Utf16BE;
+    QTest::newRow("ein Byte FF") << QByteArray("\xFF") << Kodierung::Cp1252;
+}
+
+void TstTextfile::kodierungErkannt()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Kodierung, kodierung);
+    QCOMPARE(TextLesen(bytes).kodierung, kodierung);
+    QCOMPARE(IstUtf16(bytes), kodierung == Kodierung::Utf16LE || kodierung == Kodierung::Utf16BE);
+}
+
+// Lines written in an encoding: each followed by CR LF, behind the
+// encoding's byte-order mark; read back, the same lines in that encoding.
+void TstTextfile::kodieren_data()
+{
+    QTest::addColumn<Kodierung>("kodierung");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("Windows-1252") << Kodierung::Cp1252 << QByteArray("\xC4PFEL\r\n?\r\n\r\n");
+    QTest::newRow("UTF-8") << Kodierung::Utf8 << QByteArray("\xC3\x84PFEL\r\n\xC5\x81\r\n\r\n");
+    QTest::newRow("UTF-8 mit BOM") << Kodierung::Utf8MitBom
+                                   << QByteArray("\xEF\xBB\xBF\xC3\x84PFEL\r\n\xC5\x81\r\n\r\n");
+    QTest::newRow("UTF-16 LE") << Kodierung::Utf16LE
+                               << QByteArray("\xFF\xFE\xC4\0P\0F\0E\0L\0\r\0\n\0\x41\x01\r\0\n\0\r\0\n\0", 26);
+    QTest::newRow("UTF-16 BE") << Kodierung::Utf16BE
+                               << QByteArray("\xFE\xFF\0\xC4\0P\0F\0E\0L\0\r\0\n\x01\x41\0\r\0\n\0\r\0\n", 26);
+}
+
+void TstTextfile::kodieren()
+{
+    QFETCH(Kodierung, kodierung);
+    QFETCH(QByteArray, bytes);
+    const QStringList zeilen{QStringLiteral("ÄPFEL"), QStringLiteral("Ł"), QString()};
+    QCOMPARE(TextKodieren(zeilen, kodierung), bytes);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(QStringLiteral("liste.txt"));
+    DateiSchreiben(pfad, zeilen, kodierung);
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes);
+    const GeleseneZeilen gelesen = DateiLesen(pfad);
+    QCOMPARE(gelesen.kodierung, kodierung);
+    QCOMPARE(TextAusGelesenen(gelesen),
+             kodierung == Kodierung::Cp1252 ? QStringLiteral("ÄPFEL\r\n?\r\n\r\n")
+                                            : QStringLiteral("ÄPFEL\r\nŁ\r\n\r\n"));
 }
 
 // What a person typed into the memo, as it is saved.
@@ -280,6 +422,38 @@ void TstTextfile::meldungAusgelassen()
                                             : QStringLiteral("\nund 3 weitere\nAlle anderen Begriffe wurden geladen.")),
                  qPrintable(text));
     }
+}
+
+// A character that shows nothing on its own is named by its code.
+void TstTextfile::meldungNenntUnsichtbaresMitCode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const QString fehlt = QStringLiteral(", ein Zeichen, das es in Windows-1252 nicht gibt");
+    QTest::newRow("Trema ohne Grundbuchstaben")
+        << QByteArray("\xCC\x88" "A") << QStringLiteral("Zeile 1: „\u0308A“ enthält U+0308") + fehlt;
+    QTest::newRow("Steuerzeichen U+0080") << QByteArray("A\xC2\x80")
+                                           << QStringLiteral("Zeile 1: „A\u0080“ enthält U+0080") + fehlt;
+    QTest::newRow("Formatzeichen") << QByteArray("AB\xE2\x80\x8B" "C")
+                                   << QStringLiteral("Zeile 1: „AB\u200BC“ enthält U+200B") + fehlt;
+    QTest::newRow("Geviertleerzeichen") << QByteArray("A\xE2\x80\x83" "B")
+                                        << QStringLiteral("Zeile 1: „A\u2003B“ enthält U+2003") + fehlt;
+    QTest::newRow("ausserhalb der ersten Ebene") << QByteArray("\xF3\xA0\x80\x81")
+                                                 << QStringLiteral("Zeile 1: „\U000E0001“ enthält U+E0001") + fehlt;
+    QTest::newRow("sichtbar bleibt wie es ist") << QByteArray("\xC5\x81")
+                                                << QStringLiteral("Zeile 1: „Ł“ enthält „Ł“") + fehlt;
+    QTest::newRow("ungueltiges UTF-16") << QByteArray("\xFF\xFE\x00\xD8", 4)
+                                        << QStringLiteral("Zeile 1: „\uFFFD“ enthält Bytes, die kein gültiges UTF-16 sind");
+}
+
+void TstTextfile::meldungNenntUnsichtbaresMitCode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const GeleseneZeilen gelesen = TextLesen(bytes);
+    QCOMPARE(gelesen.fremde.size(), 1);
+    QCOMPARE(Meldung::ausgelassen(gelesen.fremde),
+             QStringLiteral("1 Begriff wurde ausgelassen:\n") + text + QStringLiteral("\nAlle anderen Begriffe wurden geladen."));
 }
 
 void TstTextfile::alleBytesUeberstehen()

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -143,8 +144,9 @@ void RaetselAlsPdf(const QString &pfad, const Gitter &feld, const QList<QByteArr
     // device of our choosing: a QSaveFile, whose temporary file beside the
     // old one replaces it only once all of it has been written.
     QSaveFile datei(pfad);
+    errno = 0;
     if (!datei.open(QIODevice::WriteOnly))
-        throw Fehler(Meldung::dateiNichtErstellen(QFileInfo(pfad).absoluteFilePath(), datei.errorString()));
+        throw Fehler(Meldung::dateiNichtErstellen(QFileInfo(pfad).absoluteFilePath(), dateiGrund(datei)));
     {
         QPdfWriter pdf(&datei);
         // A4 with the margins QPrinter gives a PDF, so the file looks like
