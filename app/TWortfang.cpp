@@ -51,7 +51,7 @@ const QString SchluesselRichtungen = QStringLiteral("Raetsel/Richtungen");
 const std::array<QString, 3> RichtungsNamen = {QStringLiteral("leicht"), QStringLiteral("mittel"),
                                                QStringLiteral("schwer")};
 
-// ~/.config/Dizevezerudezavud/Dizevezerudezavud.conf on Linux.
+// ~/.config/Dizevezerudezavud/Dizevezerudezavud.ini on Linux.
 std::unique_ptr<QSettings> einstellungen()
 {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
