@@ -82,8 +82,9 @@ std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall 
     const int laenge = begrenzteLaenge(wort);
     // d := w + 1, and d - 4 reversed when d > 4; w is Random(8) itself when
     // every pair is allowed.
-    const Wuerfe &erlaubt = wuerfe(richtungen);
-    const int wurf = erlaubt.wurf[size_t(zufall.Random(erlaubt.anzahl))];
+    const int wurf = richtungen == Richtungen::schwer
+        ? zufall.Random(8)
+        : wuerfe(richtungen).wurf[size_t(zufall.Random(wuerfe(richtungen).anzahl))];
     const int richtung = wurf % 4 + 1;
     const bool rueckwaerts = wurf >= 4;
 
