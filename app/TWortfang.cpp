@@ -17,7 +17,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QActionGroup>
 #include <QPrinter>
+#include <QSettings>
 #include <QTimer>
 
 namespace {
@@ -41,6 +43,37 @@ void faerben(QWidget *w, QPalette::ColorRole rolle, const QColor &farbe)
 }
 
 QString zahl(qsizetype n) { return QString::number(n); }
+
+// The size and the directions outlive a run in the user's settings. A value
+// that is missing or not one the menu offers gives 20 × 20 and "schwer",
+// the program as it always was.
+const QString SchluesselGroesse = QStringLiteral("Raetsel/Groesse");
+const QString SchluesselRichtungen = QStringLiteral("Raetsel/Richtungen");
+const std::array<QString, 3> RichtungsNamen = {QStringLiteral("leicht"), QStringLiteral("mittel"),
+                                               QStringLiteral("schwer")};
+
+// ~/.config/Dizevezerudezavud/Dizevezerudezavud.ini on Linux.
+std::unique_ptr<QSettings> einstellungen()
+{
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QStringLiteral("Dizevezerudezavud"), QStringLiteral("Dizevezerudezavud"));
+}
+
+int gespeicherteSeite()
+{
+    bool zahlOk = false;
+    const int seite = einstellungen()->value(SchluesselGroesse).toString().toInt(&zahlOk);
+    return zahlOk && istFeldseite(seite) ? seite : FeldSeite;
+}
+
+Richtungen gespeicherteRichtungen()
+{
+    const QString name = einstellungen()->value(SchluesselRichtungen).toString();
+    for (size_t i = 0; i < RichtungsNamen.size(); ++i)
+        if (name == RichtungsNamen[i])
+            return Richtungen(i);
+    return Richtungen::schwer;
+}
 } // namespace
 
 TWortfang::TWortfang(Dialoge &dialoge, Zufall *zufall, Uhr *uhr, QWidget *eltern)
@@ -52,8 +85,14 @@ TWortfang::TWortfang(Dialoge &dialoge, Zufall *zufall, Uhr *uhr, QWidget *eltern
       m_uhr(uhr ? *uhr : static_cast<Uhr &>(m_systemuhr))
 {
     setWindowTitle(QStringLiteral("Dizevezerudezavud"));
+    m_seite = gespeicherteSeite();
+    m_raetsel.richtungen = gespeicherteRichtungen();
     steuerelementeAufbauen();
     menueAufbauen();
+    // A smaller size kept from the last run: its cells, empty, from the start.
+    m_raetsel.Feld.seiteSetzen(m_seite);
+    m_raetsel.FeldKopie.seiteSetzen(m_seite);
+    Ausgabe->setSeite(m_seite);
     setFixedSize(862, 536 + menuBar()->sizeHint().height());
     beimErstenZeigenZentrieren(this);
     DateiLesen.standardEndung = QStringLiteral("txt");
@@ -146,6 +185,30 @@ void TWortfang::menueAufbauen()
     LoesungDrucken = Wortfang->addAction(text("Lösung dr&ucken"));
     PdfSpeichern = Wortfang->addAction(text("Als &PDF speichern …"));
 
+    RaetselMenue = MainMenu->addMenu(text("&Rätsel"));
+    Groesse = RaetselMenue->addMenu(text("&Größe"));
+    auto *groessen = new QActionGroup(this);
+    for (const char *eintrag : {"&8 × 8", "&10 × 10", "1&2 × 12", "1&5 × 15", "2&0 × 20"}) {
+        QAction *a = Groesse->addAction(text(eintrag));
+        a->setCheckable(true);
+        groessen->addAction(a);
+        Groessen.append(a);
+    }
+    RichtungenMenue = RaetselMenue->addMenu(text("&Richtungen"));
+    auto *richtungen = new QActionGroup(this);
+    Leicht = RichtungenMenue->addAction(text("&leicht – von links nach rechts und von oben nach unten"));
+    Mittel = RichtungenMenue->addAction(text("&mittel – dazu schräg nach unten und nach oben, immer vorwärts lesbar"));
+    Schwer = RichtungenMenue->addAction(text("&schwer – alle acht Richtungen, auch rückwärts"));
+    for (QAction *a : {Leicht, Mittel, Schwer}) {
+        a->setCheckable(true);
+        richtungen->addAction(a);
+    }
+    Groessen[qsizetype(std::find(Feldseiten.begin(), Feldseiten.end(), m_seite) - Feldseiten.begin())]->setChecked(true);
+    (m_raetsel.richtungen == Richtungen::leicht   ? Leicht
+     : m_raetsel.richtungen == Richtungen::mittel ? Mittel
+                                                  : Schwer)
+        ->setChecked(true);
+
     Hilfe = MainMenu->addMenu(text("&Hilfe"));
     Info = Hilfe->addAction(text("&Info"));
     N2 = Hilfe->addSeparator();
@@ -162,16 +225,60 @@ void TWortfang::menueAufbauen()
     befehlVerbinden(LoesungZeigen, this, m_dialoge, &TWortfang::LoesungZeigenClick);
     befehlVerbinden(LoesungDrucken, this, m_dialoge, &TWortfang::LoesungDruckenClick);
     befehlVerbinden(PdfSpeichern, this, m_dialoge, &TWortfang::PdfSpeichernClick);
+    for (size_t i = 0; i < Feldseiten.size(); ++i) {
+        const int seite = Feldseiten[i];
+        connect(Groessen[qsizetype(i)], &QAction::triggered, this,
+                [this, seite] { befehl(this, m_dialoge, [this, seite] { GroesseClick(seite); }); });
+    }
+    const std::pair<QAction *, Richtungen> richtungsEintraege[] = {
+        {Leicht, Richtungen::leicht}, {Mittel, Richtungen::mittel}, {Schwer, Richtungen::schwer}};
+    for (const auto &[aktion, r] : richtungsEintraege)
+        connect(aktion, &QAction::triggered, this,
+                [this, r = r] { befehl(this, m_dialoge, [this, r] { RichtungenClick(r); }); });
     befehlVerbinden(Info, this, m_dialoge, &TWortfang::InfoClick);
     befehlVerbinden(Anleitung, this, m_dialoge, &TWortfang::AnleitungClick);
     // Closing the main window ends the program, as its close box does.
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);
 }
 
+void TWortfang::seiteWaehlen(int seite)
+{
+    m_seite = seite;
+    Groessen[qsizetype(std::find(Feldseiten.begin(), Feldseiten.end(), seite) - Feldseiten.begin())]->setChecked(true);
+    einstellungen()->setValue(SchluesselGroesse, seite);
+}
+
+// A new size is a new attempt in that size: an empty grid, no hidden terms;
+// the marks of the term list stay for the next hide.
+void TWortfang::GroesseClick(int seite)
+{
+    if (seite == m_seite)
+        return;
+    seiteWaehlen(seite);
+    SuchListe->clear();
+    FeldLeeren();
+    FeldAnzeigen();
+}
+
+// Only the next hide command uses the new directions.
+void TWortfang::RichtungenClick(Richtungen richtungen)
+{
+    m_raetsel.richtungen = richtungen;
+    einstellungen()->setValue(SchluesselRichtungen, RichtungsNamen[size_t(richtungen)]);
+}
+
+void TWortfang::FeldLeeren()
+{
+    m_raetsel.Feld.seiteSetzen(m_seite);
+    m_raetsel.Feld.leeren();
+}
+
 void TWortfang::FeldAnzeigen()
 {
-    for (int spalte = 0; spalte < FeldSeite; ++spalte)
-        for (int zeile = 0; zeile < FeldSeite; ++zeile)
+    const int seite = m_raetsel.Feld.seite();
+    Ausgabe->setSeite(seite);
+    for (int spalte = 0; spalte < seite; ++spalte)
+        for (int zeile = 0; zeile < seite; ++zeile)
             Ausgabe->setZellText(spalte, zeile, QString(zeichenAusCp1252(m_raetsel.Feld(spalte, zeile))));
 }
 
@@ -227,7 +334,7 @@ void TWortfang::VersteckenClick()
 {
     m_raetsel.Antwort = mrNo;
     SuchListe->clear();
-    m_raetsel.Feld.leeren();
+    FeldLeeren();
     FeldAnzeigen();
     QList<QByteArray> nichtEingefuegt;
     int weitere = 0;
@@ -259,7 +366,7 @@ void TWortfang::NeuClick()
 {
     SuchListe->clear();
     DatListe->alleDemarkieren();
-    m_raetsel.Feld.leeren();
+    FeldLeeren();
     FeldAnzeigen();
 }
 
@@ -280,7 +387,7 @@ void TWortfang::BegriffeEinlesen(bool gewaehlt)
         DatListe->setzen(begriffe.lesbareNehmen());
         ausgelassen = std::move(begriffe.fremde);
         SuchListe->clear();
-        m_raetsel.Feld.leeren();
+        FeldLeeren();
         FeldAnzeigen();
     }
     LabelB->setText(QStringLiteral("Begriffe - ") + zahl(DatListe->count()));
@@ -353,9 +460,13 @@ void TWortfang::RaetselEinlesen(bool gewaehlt)
         const GeleseneZeilen zeilen = RaetselDateiZeilen(DateiLesen.dateiName, SuchListe->eintraege().kapazitaet());
         // A malformed file stops the load here: the list is already empty and
         // the grid holds the rows read so far, but is not shown anew. A full
-        // list stops it after the grid was shown.
+        // list stops it after the grid was shown. The grid has the file's
+        // size, which "&Größe" shows from then on.
         SuchListe->modell().aendern([&](SortierteListe &liste) {
-            ausgelassen = RaetselLaden(zeilen, m_raetsel.Feld, liste, [this] { FeldAnzeigen(); });
+            ausgelassen = RaetselLaden(zeilen, m_raetsel.Feld, liste, [this] {
+                seiteWaehlen(m_raetsel.Feld.seite());
+                FeldAnzeigen();
+            });
         });
     }
     LabelS->setText(QStringLiteral("Suchbegriffe - ") + zahl(SuchListe->count()));
@@ -434,8 +545,8 @@ void TWortfang::LoesungZeigenClick()
     if (loesung.anzahl() == 0)
         return;
     m_raetsel.sichern();
-    for (int spalte = 0; spalte < FeldSeite; ++spalte)
-        for (int zeile = 0; zeile < FeldSeite; ++zeile)
+    for (int spalte = 0; spalte < m_raetsel.Feld.seite(); ++spalte)
+        for (int zeile = 0; zeile < m_raetsel.Feld.seite(); ++zeile)
             if (loesung(spalte, zeile))
                 m_raetsel.Feld(spalte, zeile) = kleinBuchstabe(m_raetsel.Feld(spalte, zeile));
     Ausgabe->geaenderteZellenZeichnen();

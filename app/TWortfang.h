@@ -56,6 +56,13 @@ public:
     QAction *LoesungZeigen;
     QAction *LoesungDrucken;
     QAction *PdfSpeichern;
+    QMenu *RaetselMenue;
+    QMenu *Groesse;
+    QList<QAction *> Groessen; // one per side of Feldseiten, in that order
+    QMenu *RichtungenMenue;
+    QAction *Leicht;
+    QAction *Mittel;
+    QAction *Schwer;
     QMenu *Hilfe;
     QAction *Info;
     QAction *N2;
@@ -84,6 +91,8 @@ private:
     void LoesungZeigenClick();
     void LoesungDruckenClick();
     void PdfSpeichernClick();
+    void GroesseClick(int seite);
+    void RichtungenClick(Richtungen richtungen);
 
     // The loading part of "Begriffe &laden" and of "&Laden": `gewaehlt` tells
     // whether a file stands in `DateiLesen`, chosen in the dialog or named on
@@ -104,6 +113,10 @@ private:
     // The checks and the dialog before a print; false when nothing is printed.
     bool druckAuftrag(int eintraege, QDate &datum);
     void menueAufbauen();
+    // Ticks the size in the menu and keeps it in the settings.
+    void seiteWaehlen(int seite);
+    // Makes the grid the chosen size and clears it.
+    void FeldLeeren();
     void steuerelementeAufbauen();
 
     Raetsel m_raetsel;
@@ -119,4 +132,6 @@ private:
     // The puzzle or term list file last loaded or saved: the PDF is
     // proposed under its name.
     QString m_letzteDatei;
+    // The side the next new grid gets, as ticked in "&Größe".
+    int m_seite = FeldSeite;
 };

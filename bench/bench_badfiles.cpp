@@ -7,6 +7,7 @@
 //   bench_badfiles <case>     one case
 #include "BoeseDateien.h"
 #include "TWortfang.h"
+#include "EigeneEinstellungen.h"
 #include "SkriptDialoge.h"
 #include "Spitzenspeicher.h"
 #include "WortEditor.h"
@@ -143,6 +144,7 @@ int messen(const Fall &fall)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    eigeneEinstellungen();
     QApplication app(argc, argv);
     if (argc >= 2) {
         const auto fall = faelle().find(QString::fromLocal8Bit(argv[1]));

@@ -1,7 +1,8 @@
 // Figures of the puzzle core that a user feels: draws per second of the
 // placement, a position search that finds no place, a hide command of 30
 // terms, the random fill after it, the highlight of a one-letter term, the
-// answer key, sorting a large term list and splitting a large file into lines.
+// answer key, sorting a large term list and splitting a large file into lines;
+// and hiding 8 terms in an 8 × 8 grid, left to right and top to bottom only.
 // Build in Release; run bench_core (targets: >= 20 million draws/s, hiding 30
 // terms <= 0.5 ms on average, given-up terms included, one-letter highlight
 // <= 50 us).
@@ -159,6 +160,35 @@ void BM_Verstecken30(benchmark::State &state)
     state.counters["us_all_placed"] = volleLaeufe ? volleZeit / double(volleLaeufe) : 0.0;
 }
 BENCHMARK(BM_Verstecken30)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
+
+// A first-grade puzzle: 8 terms of 3 to 8 letters hidden after Yes to all in
+// an 8 × 8 grid, left to right and top to bottom only. A term that finds no
+// place is given up at once or after its budget, as in the 20 × 20 run.
+void BM_Verstecken8Leicht(benchmark::State &state)
+{
+    Zufallsgenerator z(startSaat());
+    Systemuhr uhr;
+    QList<QList<QByteArray>> listen;
+    for (quint32 i = 0; i < 64; ++i) {
+        Zufallsgenerator w(300 + i);
+        QList<QByteArray> liste;
+        for (int k = 0; k < 8; ++k)
+            liste.append(zufallsWort(w, 3, 8));
+        listen.append(liste);
+    }
+    qint64 aufgegeben = 0;
+    qsizetype lauf = 0;
+    for (auto _ : state) {
+        Raetsel r;
+        r.Feld.seiteSetzen(8);
+        r.richtungen = Richtungen::leicht;
+        const QList<QByteArray> suchListe = allesVerstecken(r, listen[lauf++ % listen.size()], z, uhr);
+        benchmark::DoNotOptimize(r);
+        aufgegeben += 8 - suchListe.size();
+    }
+    state.counters["given_up_per_run"] = double(aufgegeben) / double(state.iterations());
+}
+BENCHMARK(BM_Verstecken8Leicht)->Unit(benchmark::kMicrosecond)->MinTime(5.0);
 
 // The random fill of a hide command: 30 terms hidden, the rest of the grid
 // filled so that no filler letter completes another occurrence of them. The

@@ -11,6 +11,7 @@
 //                                     with Yes to all, each of 5 runs
 //   bench_mainwindow markieren        time of one highlight of 20 occurrences
 #include "TWortfang.h"
+#include "EigeneEinstellungen.h"
 #include "SkriptDialoge.h"
 #include "Spitzenspeicher.h"
 
@@ -190,6 +191,7 @@ int markieren(quint32 saat, bool messen)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    eigeneEinstellungen();
     QApplication app(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "laden") == 0)
         return laden(std::atoi(argv[2]), argc >= 4 ? argv[3] : "ascii");

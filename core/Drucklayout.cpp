@@ -78,7 +78,7 @@ QByteArray LoesungsUeberschrift(const QDate &datum)
 namespace {
 
 // A row of the grid as printed: each cell followed by a blank.
-QByteArray gitterReihe(const Gitter &feld, int zeile, int vonSpalte = 0, int bisSpalte = FeldSeite)
+QByteArray gitterReihe(const Gitter &feld, int zeile, int vonSpalte, int bisSpalte)
 {
     QByteArray reihe;
     reihe.reserve(2 * (bisSpalte - vonSpalte));
@@ -90,16 +90,16 @@ QByteArray gitterReihe(const Gitter &feld, int zeile, int vonSpalte = 0, int bis
 }
 
 // The page both the puzzle and its key are made of: the bold heading on
-// line 0, the 20 grid rows as `reihe` lays them out, three blank lines,
+// line 0, the N grid rows as `reihe` lays them out, three blank lines,
 // "Deine Suchbegriffe:", a blank line, then the terms three to a line, each
 // filled with blanks to 30 characters.
 template <typename Reihe>
-QList<Druckseite> raetselAufbau(const QByteArray &ueberschrift, const QList<QByteArray> &suchbegriffe,
+QList<Druckseite> raetselAufbau(const QByteArray &ueberschrift, int seite, const QList<QByteArray> &suchbegriffe,
                                 int seitenHoehe, Reihe reihe)
 {
     Setzer setzer(seitenHoehe);
     setzer.zeile(ueberschrift, true);
-    for (int zeile = 0; zeile < FeldSeite; ++zeile)
+    for (int zeile = 0; zeile < seite; ++zeile)
         reihe(setzer, zeile);
 
     // The blank lines are drawn like any other line; on a white page they
@@ -131,20 +131,21 @@ QList<Druckseite> raetselAufbau(const QByteArray &ueberschrift, const QList<QByt
 QList<Druckseite> RaetselSeiten(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
                                 const QDate &datum, int seitenHoehe)
 {
-    return raetselAufbau(RaetselUeberschrift(datum), suchbegriffe, seitenHoehe,
-                         [&](Setzer &setzer, int zeile) { setzer.zeile(gitterReihe(feld, zeile)); });
+    return raetselAufbau(RaetselUeberschrift(datum), feld.seite(), suchbegriffe, seitenHoehe,
+                         [&](Setzer &setzer, int zeile) { setzer.zeile(gitterReihe(feld, zeile, 0, feld.seite())); });
 }
 
 QList<Druckseite> LoesungsSeiten(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
                                  const QDate &datum, int seitenHoehe)
 {
     const Loesung loesung = LoesungFinden(feld, suchbegriffe);
-    return raetselAufbau(LoesungsUeberschrift(datum), suchbegriffe, seitenHoehe, [&](Setzer &setzer, int zeile) {
+    const int seite = feld.seite();
+    return raetselAufbau(LoesungsUeberschrift(datum), seite, suchbegriffe, seitenHoehe, [&](Setzer &setzer, int zeile) {
         Druckseite stuecke;
-        for (int von = 0; von < FeldSeite;) {
+        for (int von = 0; von < seite;) {
             const bool imSchluessel = loesung(von, zeile);
             int bis = von + 1;
-            while (bis < FeldSeite && loesung(bis, zeile) == imSchluessel)
+            while (bis < seite && loesung(bis, zeile) == imSchluessel)
                 ++bis;
             Druckzeile stueck;
             stueck.text = gitterReihe(feld, zeile, von, bis);
@@ -154,7 +155,7 @@ QList<Druckseite> LoesungsSeiten(const Gitter &feld, const QList<QByteArray> &su
             stuecke.append(std::move(stueck));
             von = bis;
         }
-        for (int spalte = 0; spalte < FeldSeite; ++spalte) {
+        for (int spalte = 0; spalte < seite; ++spalte) {
             if (!loesung(spalte, zeile))
                 continue;
             Druckzeile kasten;

@@ -56,9 +56,11 @@ QByteArray BegriffeUeberschrift(const QDate &datum);
 QByteArray LoesungsUeberschrift(const QDate &datum);
 
 // The puzzle page: the bold heading on line 0, line n at y = 120 + 43 n; the
-// grid rows on lines 1 to 20, every cell followed by a blank; a blank on lines
-// 21 to 23; "Deine Suchbegriffe:" on 24; a blank on 25; from 26 on the terms
-// in list order, three to a line, each filled with blanks to 30 characters.
+// N grid rows on lines 1 to N, every cell followed by a blank; a blank on
+// lines N + 1 to N + 3; "Deine Suchbegriffe:" on N + 4; a blank on N + 5;
+// from N + 6 on the terms in list order, three to a line, each filled with
+// blanks to 30 characters. For 20 × 20: rows on 1 to 20, terms from 26 on.
+// A smaller grid moves the terms up, so no gap is left under it.
 // A line fits when its cell (y to y + 40) lies within `seitenHoehe`; the
 // lines that do not fit go on further pages, from y = 120 on with the same
 // pitch, so no term is lost. A page that holds everything is exactly the

@@ -13,10 +13,10 @@ namespace {
 class Begriffsindex
 {
 public:
-    explicit Begriffsindex(const QList<QByteArray> &suchbegriffe)
+    Begriffsindex(const QList<QByteArray> &suchbegriffe, int seite)
     {
         for (const QByteArray &wort : suchbegriffe)
-            if (!wort.isEmpty() && wort.size() <= FeldSeite)
+            if (!wort.isEmpty() && wort.size() <= seite)
                 m_begriffe.append(wort);
         std::sort(m_begriffe.begin(), m_begriffe.end());
         m_begriffe.erase(std::unique(m_begriffe.begin(), m_begriffe.end()), m_begriffe.end());
@@ -38,7 +38,7 @@ public:
                 const Schritt s = Suchrichtung[d];
                 const int c0 = spalte - stelle.position * s.spalte;
                 const int r0 = zeile - stelle.position * s.zeile;
-                if (!imFeld(c0, r0) || !imFeld(c0 + (laenge - 1) * s.spalte, r0 + (laenge - 1) * s.zeile))
+                if (!feld.imFeld(c0, r0) || !feld.imFeld(c0 + (laenge - 1) * s.spalte, r0 + (laenge - 1) * s.zeile))
                     continue;
                 bool passt = true;
                 for (int k = 0; k < laenge && passt; ++k)
@@ -56,7 +56,7 @@ private:
         int begriff;
         int position;
     };
-    QList<QByteArray> m_begriffe; // each once, 1 ... 20 letters
+    QList<QByteArray> m_begriffe; // each once, 1 ... N letters
     std::array<QList<Stelle>, 256> m_stellen;
 };
 
@@ -64,9 +64,10 @@ private:
 
 void FeldAuffuellen(Gitter &feld, Zufall &zufall, const QList<QByteArray> &suchbegriffe)
 {
-    const Begriffsindex index(suchbegriffe);
-    for (int spalte = 0; spalte < FeldSeite; ++spalte) {
-        for (int zeile = 0; zeile < FeldSeite; ++zeile) {
+    const int seite = feld.seite();
+    const Begriffsindex index(suchbegriffe, seite);
+    for (int spalte = 0; spalte < seite; ++spalte) {
+        for (int zeile = 0; zeile < seite; ++zeile) {
             char &zelle = feld(spalte, zeile);
             if (zelle != LeereZelle)
                 continue;
@@ -89,6 +90,24 @@ void FeldAuffuellen(Gitter &feld, Zufall &zufall, const QList<QByteArray> &suchb
             zelle = buchstabe;
         }
     }
+}
+
+bool istFeldseite(int seite)
+{
+    return std::find(Feldseiten.begin(), Feldseiten.end(), seite) != Feldseiten.end();
+}
+
+void Gitter::seiteSetzen(int seite)
+{
+    if (seite == m_seite)
+        return;
+    std::array<char, FeldZellen> neu;
+    for (int spalte = 0; spalte < seite; ++spalte)
+        for (int zeile = 0; zeile < seite; ++zeile)
+            neu[size_t(spalte * seite + zeile)] = spalte < m_seite && zeile < m_seite ? (*this)(spalte, zeile) : LeereZelle;
+    std::fill(neu.begin() + seite * seite, neu.end(), '\0');
+    zellen = neu;
+    m_seite = seite;
 }
 
 bool istHervorgehoben(char zelle)

@@ -1,47 +1,83 @@
-// The 20 × 20 letter grid of a puzzle and the rules for filling and drawing it.
+// The N × N letter grid of a puzzle and the rules for filling and drawing it.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 
 class Zufall;
 
+// The largest grid, and the one the program makes unless the teacher chose a
+// smaller side; the storage always has room for it.
 constexpr int FeldSeite = 20;
 constexpr int FeldZellen = FeldSeite * FeldSeite;
 constexpr char LeereZelle = '.';
 
-// 400 single-byte cells, stored column by column: cell (column, row) is byte
-// column × 20 + row. A fresh grid holds code 0 in every cell until it is
-// cleared for the first time.
+// The sides a puzzle can have, smallest first.
+constexpr std::array<int, 5> Feldseiten = {8, 10, 12, 15, 20};
+bool istFeldseite(int seite);
+
+// Which lines a term may be hidden along.
+enum class Richtungen {
+    leicht, // left to right, top to bottom
+    mittel, // also down-right and up-right: every term reads forwards
+    schwer, // all eight directions, forwards and backwards
+};
+
+// N × N single-byte cells, N one of `Feldseiten`, stored column by column:
+// cell (column, row) is byte column × N + row. The storage is a fixed block
+// of 400 bytes whatever N is, so copying and clearing never allocate; the
+// bytes past N × N mean nothing. A fresh grid is 20 × 20 and holds code 0 in
+// every cell until it is cleared for the first time.
 struct Gitter
 {
     std::array<char, FeldZellen> zellen{};
 
-    char &operator()(int spalte, int zeile) { return zellen[spalte * FeldSeite + zeile]; }
-    char operator()(int spalte, int zeile) const { return zellen[spalte * FeldSeite + zeile]; }
+    char &operator()(int spalte, int zeile) { return zellen[spalte * m_seite + zeile]; }
+    char operator()(int spalte, int zeile) const { return zellen[spalte * m_seite + zeile]; }
     // Cells per side: rows and columns alike.
-    int seite() const { return FeldSeite; }
-    bool operator==(const Gitter &o) const { return zellen == o.zellen; }
-    bool operator!=(const Gitter &o) const { return zellen != o.zellen; }
+    int seite() const { return m_seite; }
+    int zellenzahl() const { return m_seite * m_seite; }
+    bool imFeld(int spalte, int zeile) const
+    {
+        return spalte >= 0 && spalte < m_seite && zeile >= 0 && zeile < m_seite;
+    }
+    // The same side and the same bytes in the cells of that side.
+    bool operator==(const Gitter &o) const
+    {
+        return m_seite == o.m_seite && std::equal(zellen.begin(), zellen.begin() + zellenzahl(), o.zellen.begin());
+    }
+    bool operator!=(const Gitter &o) const { return !(*this == o); }
 
     // Every cell becomes ".".
-    void leeren() { zellen.fill(LeereZelle); }
+    void leeren() { std::fill(zellen.begin(), zellen.begin() + zellenzahl(), LeereZelle); }
+
+    // Makes the grid `seite` × `seite`. A cell that lies in the old and the
+    // new grid keeps its byte at its column and row; every other cell of the
+    // new grid is ".".
+    void seiteSetzen(int seite);
+
+private:
+    int m_seite = FeldSeite;
 };
 
+// Whether (spalte, zeile) lies in a grid of the largest side.
 inline bool imFeld(int spalte, int zeile)
 {
     return spalte >= 0 && spalte < FeldSeite && zeile >= 0 && zeile < FeldSeite;
 }
 
 // The puzzle state the main window owns: the grid, its snapshot for undoing a
-// tentative change, and the remembered answer to the placement question.
+// tentative change, the remembered answer to the placement question, and the
+// lines the next hide command may use.
 struct Raetsel
 {
     Gitter Feld;
     Gitter FeldKopie;
     quint16 Antwort = 0;
+    Richtungen richtungen = Richtungen::schwer;
 
     void sichern() { FeldKopie = Feld; }
     void zuruecksetzen() { Feld = FeldKopie; }

@@ -3,14 +3,15 @@
 #include "Zufall.h"
 
 #include <algorithm>
+#include <array>
 
 const Schritt Versteckrichtung[5] = {{0, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}};
 
 namespace {
 // How a direction draws its start cell: which of the two draws take the
-// range 19 - L (the others take 19), and whether the row is counted from the
-// bottom (19 minus the draw). A table, so that a draw takes no branch on
-// the direction.
+// range N - 1 - L (the others take N - 1), and whether the row is counted
+// from the bottom (N - 1 minus the draw). A table, so that a draw takes no
+// branch on the direction.
 struct Ziehart
 {
     bool spalteNachLaenge;
@@ -21,10 +22,28 @@ constexpr Ziehart Zieharten[5] = {
     {false, false, false}, {true, true, true}, {true, false, false}, {true, true, false}, {false, true, false},
 };
 
+// The (direction, backwards) pairs a draw may pick, as the values w of the
+// full draw Random(8): direction w mod 4 + 1, backwards when w >= 4. A
+// restricted draw picks the k-th pair by Random(number of pairs).
+struct Wuerfe
+{
+    int anzahl;
+    std::array<int, 8> wurf;
+};
+constexpr Wuerfe ErlaubteWuerfe[3] = {
+    // leicht: top to bottom (2), left to right (4)
+    {2, {1, 3}},
+    // mittel: also down-right (3) and up-right (1 backwards)
+    {4, {1, 2, 3, 4}},
+    // schwer: everything
+    {8, {0, 1, 2, 3, 4, 5, 6, 7}},
+};
+const Wuerfe &wuerfe(Richtungen richtungen) { return ErlaubteWuerfe[int(richtungen)]; }
+
 // The n of the Random(n) that draws the start column, and of the one that
 // draws the start row. Random(0) gives 0, so even a range of 0 yields one value.
-int spaltenbereich(const Ziehart &art, int spanne) { return art.spalteNachLaenge ? spanne : 19; }
-int zeilenbereich(const Ziehart &art, int spanne) { return art.zeileNachLaenge ? spanne : 19; }
+int spaltenbereich(const Ziehart &art, int spanne, int voll) { return art.spalteNachLaenge ? spanne : voll; }
+int zeilenbereich(const Ziehart &art, int spanne, int voll) { return art.zeileNachLaenge ? spanne : voll; }
 
 int begrenzteLaenge(const QByteArray &wort) { return int(std::min<qsizetype>(wort.size(), 1 << 20)); }
 
@@ -36,15 +55,16 @@ bool passt(const Gitter &feld, const QByteArray &wort, int laenge, int richtung,
     const Schritt s = Versteckrichtung[richtung];
     const int endSpalte = spalte + (laenge - 1) * s.spalte;
     const int endZeile = zeile + (laenge - 1) * s.zeile;
-    if (!imFeld(endSpalte, endZeile))
+    if (!feld.imFeld(endSpalte, endZeile))
         return false;
 
     // All L cells are examined, without a branch per cell.
+    const int seite = feld.seite();
     const char *zellen = feld.zellen.data();
     const char *buchstaben = wort.constData();
-    const int zellSchritt = s.spalte * FeldSeite + s.zeile;
+    const int zellSchritt = s.spalte * seite + s.zeile;
     const int buchstabenSchritt = rueckwaerts ? -1 : 1;
-    int zelle = spalte * FeldSeite + zeile;
+    int zelle = spalte * seite + zeile;
     int buchstabe = rueckwaerts ? laenge - 1 : 0;
     bool frei = true;
     for (int i = 0; i < laenge; ++i) {
@@ -57,23 +77,27 @@ bool passt(const Gitter &feld, const QByteArray &wort, int laenge, int richtung,
 }
 } // namespace
 
-std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall &zufall)
+std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall &zufall, Richtungen richtungen)
 {
     const int laenge = begrenzteLaenge(wort);
-    // d := Random(8) + 1, and d - 4 reversed when d > 4.
-    const int wurf = zufall.Random(8);
+    // d := w + 1, and d - 4 reversed when d > 4; w is Random(8) itself when
+    // every pair is allowed.
+    const int wurf = richtungen == Richtungen::schwer
+        ? zufall.Random(8)
+        : wuerfe(richtungen).wurf[size_t(zufall.Random(wuerfe(richtungen).anzahl))];
     const int richtung = wurf % 4 + 1;
     const bool rueckwaerts = wurf >= 4;
 
     // The length limits the start across the line; along the line only the
     // bounds test does. Column first, then row.
-    const int spanne = 19 - laenge;
+    const int voll = feld.seite() - 1;
+    const int spanne = voll - laenge;
     if (spanne < 0)
         return std::nullopt;
     const Ziehart art = Zieharten[richtung];
-    const int spalte = zufall.Random(spaltenbereich(art, spanne));
-    const int gezogeneZeile = zufall.Random(zeilenbereich(art, spanne));
-    const int zeile = art.zeileVonUnten ? 19 - gezogeneZeile : gezogeneZeile;
+    const int spalte = zufall.Random(spaltenbereich(art, spanne, voll));
+    const int gezogeneZeile = zufall.Random(zeilenbereich(art, spanne, voll));
+    const int zeile = art.zeileVonUnten ? voll - gezogeneZeile : gezogeneZeile;
     if (!passt(feld, wort, laenge, richtung, rueckwaerts, spalte, zeile))
         return std::nullopt;
 
@@ -88,22 +112,25 @@ std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall 
     return platz;
 }
 
-bool PlatzVorhanden(const Gitter &feld, const QByteArray &wort)
+bool PlatzVorhanden(const Gitter &feld, const QByteArray &wort, Richtungen richtungen)
 {
     const int laenge = begrenzteLaenge(wort);
-    const int spanne = 19 - laenge;
+    const int voll = feld.seite() - 1;
+    const int spanne = voll - laenge;
     if (spanne < 0)
         return false;
     // Every value each Random call of a draw can give, in the same ranges.
-    for (int wurf = 0; wurf < 8; ++wurf) {
+    const Wuerfe &erlaubt = wuerfe(richtungen);
+    for (int k = 0; k < erlaubt.anzahl; ++k) {
+        const int wurf = erlaubt.wurf[size_t(k)];
         const int richtung = wurf % 4 + 1;
         const bool rueckwaerts = wurf >= 4;
         const Ziehart art = Zieharten[richtung];
-        const int spalten = std::max(spaltenbereich(art, spanne), 1);
-        const int zeilen = std::max(zeilenbereich(art, spanne), 1);
+        const int spalten = std::max(spaltenbereich(art, spanne, voll), 1);
+        const int zeilen = std::max(zeilenbereich(art, spanne, voll), 1);
         for (int spalte = 0; spalte < spalten; ++spalte)
             for (int gezogeneZeile = 0; gezogeneZeile < zeilen; ++gezogeneZeile) {
-                const int zeile = art.zeileVonUnten ? 19 - gezogeneZeile : gezogeneZeile;
+                const int zeile = art.zeileVonUnten ? voll - gezogeneZeile : gezogeneZeile;
                 if (passt(feld, wort, laenge, richtung, rueckwaerts, spalte, zeile))
                     return true;
             }
@@ -123,12 +150,12 @@ constexpr quint64 ErsteAblesungen = 8;
 constexpr quint64 UhrAlle = 1024;
 } // namespace
 
-std::optional<Platz> Positionssuche(const Gitter &feld, const QByteArray &wort, Zufall &zufall,
-                                    Uhr &uhr)
+std::optional<Platz> Positionssuche(const Gitter &feld, const QByteArray &wort, Zufall &zufall, Uhr &uhr,
+                                    Richtungen richtungen)
 {
     const double start = uhr.SekundenJetzt();
     for (quint64 fehlversuche = 1;; ++fehlversuche) {
-        if (auto platz = Ziehung(feld, wort, zufall))
+        if (auto platz = Ziehung(feld, wort, zufall, richtungen))
             return platz;
         if (fehlversuche <= ErsteAblesungen || fehlversuche % UhrAlle == 0) {
             double vergangen = uhr.SekundenJetzt() - start;
@@ -137,7 +164,7 @@ std::optional<Platz> Positionssuche(const Gitter &feld, const QByteArray &wort, 
             if (vergangen > Suchbudget)
                 return std::nullopt;
         }
-        if (fehlversuche == PruefungNach && !PlatzVorhanden(feld, wort))
+        if (fehlversuche == PruefungNach && !PlatzVorhanden(feld, wort, richtungen))
             return std::nullopt;
     }
 }
@@ -157,7 +184,7 @@ QByteArray Zufriedenfrage(const QByteArray &wort)
 bool WortVerstecken(Raetsel &raetsel, const QByteArray &wort, Versteckumgebung &umgebung)
 {
     for (;;) {
-        const auto platz = Positionssuche(raetsel.Feld, wort, umgebung.zufall, umgebung.uhr);
+        const auto platz = Positionssuche(raetsel.Feld, wort, umgebung.zufall, umgebung.uhr, raetsel.richtungen);
         if (!platz)
             return false;
         raetsel.sichern();

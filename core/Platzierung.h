@@ -42,16 +42,22 @@ struct Platz
     QByteArray text; // the term, reversed when `rueckwaerts`
 };
 
-// One random draw. Calls Random(8), then Random for the start column and
-// Random for the start row; a term of 20 or more letters fails right after the
-// direction. Returns the placement when it lies inside the grid and agrees
-// with every cell it crosses.
-std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall &zufall);
+// One random draw in an N × N grid. First the line: Random(8) when every
+// direction is allowed (0 ... 3 the directions 1 ... 4 forwards, 4 ... 7
+// backwards); otherwise Random(k) picks the k-th of the k allowed pairs,
+// taken in that same order ("leicht": top to bottom, left to right;
+// "mittel": top to bottom, down-right, left to right, up-right). Then Random
+// for the start column and Random for the start row, in the ranges N - 1 - L
+// and N - 1; a term of N or more letters fails right after the line. Returns
+// the placement when it lies inside the grid and agrees with every cell it
+// crosses.
+std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall &zufall,
+                             Richtungen richtungen = Richtungen::schwer);
 
-// Whether any draw could fit the grid as it stands: every direction and
-// orientation with every start cell the draws can give, through the same
+// Whether any draw could fit the grid as it stands: every allowed direction
+// and orientation with every start cell the draws can give, through the same
 // bounds and conflict tests. Makes no Random call.
-bool PlatzVorhanden(const Gitter &feld, const QByteArray &wort);
+bool PlatzVorhanden(const Gitter &feld, const QByteArray &wort, Richtungen richtungen = Richtungen::schwer);
 
 // Draws until one fits, or until a reading of the clock after a failed draw
 // shows more than `Suchbudget` seconds gone (the clock is read after each of
@@ -59,8 +65,8 @@ bool PlatzVorhanden(const Gitter &feld, const QByteArray &wort);
 // after a few failed draws, `PlatzVorhanden` finds that no draw can fit. That check makes no Random
 // call, so a search that finds a place draws exactly what it would draw
 // without it. A search that crosses midnight still ends on time.
-std::optional<Platz> Positionssuche(const Gitter &feld, const QByteArray &wort, Zufall &zufall,
-                                    Uhr &uhr);
+std::optional<Platz> Positionssuche(const Gitter &feld, const QByteArray &wort, Zufall &zufall, Uhr &uhr,
+                                    Richtungen richtungen = Richtungen::schwer);
 
 // Writes the text of a placement into the grid.
 void Einschreiben(Gitter &feld, const Platz &platz);
@@ -78,10 +84,11 @@ struct Versteckumgebung
     std::function<void(const QByteArray &wort)> aufnehmen;
 };
 
-// Hides `wort` in `raetsel.Feld`, asking about every placement unless the
-// remembered answer is "Yes to all", and searching again after a "No". A
-// closed question counts as Yes. Returns whether the term was placed; a term
-// without room leaves grid, list and display as they were.
+// Hides `wort` in `raetsel.Feld` along the lines `raetsel.richtungen`
+// allows, asking about every placement unless the remembered answer is "Yes
+// to all", and searching again after a "No". A closed question counts as
+// Yes. Returns whether the term was placed; a term without room leaves grid,
+// list and display as they were.
 bool WortVerstecken(Raetsel &raetsel, const QByteArray &wort, Versteckumgebung &umgebung);
 
 // The question shown for every tentative placement.

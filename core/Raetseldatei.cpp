@@ -2,17 +2,20 @@
 
 #include "Fehler.h"
 
+#include <algorithm>
+
 namespace {
 const QByteArray Trenner = QByteArrayLiteral("%");
 }
 
 Zeilen RaetselZeilen(const Gitter &feld, const QList<QByteArray> &suchbegriffe)
 {
+    const int seite = feld.seite();
     Zeilen zeilen;
-    zeilen.reserve(FeldSeite + 1 + suchbegriffe.size());
-    for (int zeile = 0; zeile < FeldSeite; ++zeile) {
-        QByteArray reihe(FeldSeite, LeereZelle);
-        for (int spalte = 0; spalte < FeldSeite; ++spalte)
+    zeilen.reserve(seite + 1 + suchbegriffe.size());
+    for (int zeile = 0; zeile < seite; ++zeile) {
+        QByteArray reihe(seite, LeereZelle);
+        for (int spalte = 0; spalte < seite; ++spalte)
             if (const char zelle = feld(spalte, zeile); zelle != '\0')
                 reihe[spalte] = zelle;
         zeilen.append(reihe);
@@ -25,6 +28,27 @@ Zeilen RaetselZeilen(const Gitter &feld, const QList<QByteArray> &suchbegriffe)
 void RaetselSpeichern(const QString &pfad, const Gitter &feld, const QList<QByteArray> &suchbegriffe)
 {
     DateiSchreiben(pfad, RaetselZeilen(feld, suchbegriffe));
+}
+
+int RaetselSeite(const GeleseneZeilen &gelesen)
+{
+    const Zeilen &zeilen = gelesen.zeilen;
+    const auto fremd = [&](qsizetype i) {
+        return std::any_of(gelesen.fremde.cbegin(), gelesen.fremde.cend(),
+                           [i](const FremdeZeile &f) { return f.nummer == i; });
+    };
+    // Only the lines up to the separator matter, and a small grid has fewer
+    // than 20 of them.
+    qsizetype trenner = 0;
+    while (trenner < zeilen.size() && trenner < FeldSeite && !(zeilen.at(trenner) == Trenner && !fremd(trenner)))
+        ++trenner;
+    const int seite = int(trenner);
+    if (trenner >= zeilen.size() || seite >= FeldSeite || !istFeldseite(seite))
+        return FeldSeite;
+    for (qsizetype i = 0; i < trenner; ++i)
+        if (zeilen.at(i).size() != seite || fremd(i))
+            return FeldSeite;
+    return seite;
 }
 
 QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, SortierteListe &suchListe,
@@ -41,6 +65,8 @@ QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, Sor
     };
 
     suchListe.clear();
+    const int seite = RaetselSeite(gelesen);
+    feld.seiteSetzen(seite);
     qsizetype i = 0;
     for (int zeile = 0;; ++zeile, ++i) {
         if (i >= zeilen.size())
@@ -51,9 +77,9 @@ QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, Sor
         const QByteArray &text = zeilen.at(i);
         if (text == Trenner && !istFremd(i))
             break;
-        if (zeile >= FeldSeite)
+        if (zeile >= seite)
             throw Fehler(Meldung::bereichspruefung());
-        for (int spalte = 0; spalte < FeldSeite; ++spalte) {
+        for (int spalte = 0; spalte < seite; ++spalte) {
             if (spalte >= text.size())
                 throw Fehler(Meldung::bereichspruefung());
             feld(spalte, zeile) = text.at(spalte);
@@ -86,7 +112,7 @@ void RaetselLaden(const Zeilen &zeilen, Gitter &feld, SortierteListe &suchListe,
 GeleseneZeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet)
 {
     // A 21st line before the separator already ends the load, so the terms
-    // start at line 22 at the latest.
+    // start at line 22 at the latest; after a smaller grid, earlier.
     return DateiLesen(pfad, FeldSeite + 1 + kapazitaet + 1);
 }
 

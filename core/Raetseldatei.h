@@ -1,5 +1,5 @@
-// The puzzle file (.wfg): the grid as 20 lines of 20 bytes, a line "%", then
-// the hidden terms, one per line.
+// The puzzle file (.wfg): the grid of side N as N lines of N bytes, a line
+// "%", then the hidden terms, one per line.
 #pragma once
 
 #include "Feld.h"
@@ -10,7 +10,8 @@
 #include <functional>
 
 // The lines of a puzzle file: row k of the grid as line k + 1 (columns 0 to
-// 19, one byte each), the separator "%", then the terms in the given order.
+// N - 1, one byte each), the separator "%", then the terms in the given
+// order. A 20 × 20 grid thus gives 20 lines of 20 bytes.
 // A cell that still holds code 0 (a grid never cleared) is written as ".",
 // since a 0 byte would end the text and the file could not be loaded again.
 Zeilen RaetselZeilen(const Gitter &feld, const QList<QByteArray> &suchbegriffe);
@@ -19,9 +20,15 @@ Zeilen RaetselZeilen(const Gitter &feld, const QList<QByteArray> &suchbegriffe);
 // written. Throws Fehler with the create message or "Stream-Schreibfehler".
 void RaetselSpeichern(const QString &pfad, const Gitter &feld, const QList<QByteArray> &suchbegriffe);
 
-// Reads a puzzle from its lines. `suchListe` is emptied first. Every line
-// before the first line that is exactly "%" fills the next row with its
-// first 20 characters; rows that no line reaches keep what they held. Then
+// The side of the grid a file holds: N when the lines before its first line
+// "%" are exactly N lines of exactly N characters, for a side N < 20 of
+// `Feldseiten`; 20 for every other file, which is read as a 20 × 20 grid.
+int RaetselSeite(const GeleseneZeilen &zeilen);
+
+// Reads a puzzle from its lines. `suchListe` is emptied first; then `feld`
+// takes the side RaetselSeite gives (Gitter::seiteSetzen). Every line before
+// the first line that is exactly "%" fills the next row with its first N
+// characters; rows that no line reaches keep what they held. Then
 // `gitterGelesen` is called, if given (the window shows the grid there), and
 // every line after the separator becomes a term. Throws Fehler, leaving
 // whatever was copied by then:
@@ -30,6 +37,7 @@ void RaetselSpeichern(const QString &pfad, const Gitter &feld, const QList<QByte
 // - a grid line with a character that Windows-1252 lacks among its first 20:
 //   the same, at that character, since no cell can hold it;
 // - a 21st grid line: "Fehler bei Bereichsprüfung", before any of it is copied;
+// (a smaller grid is only recognised when none of these can happen.)
 // - no separator: "Listenindex überschreitet das Maximum (0)";
 // - more terms than the list takes: "Zeile kann nicht eingefügt werden", the
 //   grid read and the list holding the first terms up to its capacity.

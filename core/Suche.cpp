@@ -19,11 +19,12 @@ int VorkommenMarkieren(Gitter &feld, const QByteArray &wort,
                        const std::function<void(const Vorkommen &)> &gefunden)
 {
     const qsizetype laenge = wort.size();
-    if (laenge == 0 || laenge > FeldSeite)
+    const int seite = feld.seite();
+    if (laenge == 0 || laenge > seite)
         return 0;
     int treffer = 0;
-    for (int c = 0; c < FeldSeite; ++c) {
-        for (int r = 0; r < FeldSeite; ++r) {
+    for (int c = 0; c < seite; ++c) {
+        for (int r = 0; r < seite; ++r) {
             if (feld(c, r) != wort[0])
                 continue;
             for (int d = 1; d <= 8; ++d) {
@@ -32,7 +33,7 @@ int VorkommenMarkieren(Gitter &feld, const QByteArray &wort,
                 for (int k = 1; k < laenge && passt; ++k) {
                     const int spalte = c + k * s.spalte;
                     const int zeile = r + k * s.zeile;
-                    passt = imFeld(spalte, zeile) && feld(spalte, zeile) == wort[k];
+                    passt = feld.imFeld(spalte, zeile) && feld(spalte, zeile) == wort[k];
                 }
                 if (!passt)
                     continue;
@@ -58,8 +59,8 @@ QList<Vorkommen> VorkommenFinden(const Gitter &feld, const QByteArray &wort)
 int Loesung::anzahl() const
 {
     int n = 0;
-    for (bool z : zellen)
-        n += z;
+    for (int i = 0; i < seite * seite; ++i)
+        n += zellen[size_t(i)];
     return n;
 }
 
@@ -68,7 +69,7 @@ namespace {
 bool stehtDort(const Gitter &feld, int c, int r, const Schritt &s, const QByteArray &wort)
 {
     const int laenge = int(wort.size());
-    if (!imFeld(c + (laenge - 1) * s.spalte, r + (laenge - 1) * s.zeile))
+    if (!feld.imFeld(c + (laenge - 1) * s.spalte, r + (laenge - 1) * s.zeile))
         return false;
     for (int k = 1; k < laenge; ++k)
         if (feld(c + k * s.spalte, r + k * s.zeile) != wort[k])
@@ -84,19 +85,21 @@ Loesung LoesungFinden(const Gitter &feld, const QList<QByteArray> &begriffe)
     // alone. One that stands somewhere is scanned as the highlight scans it,
     // which finds its first place just the same, marks being made only from
     // there on.
+    const int seite = feld.seite();
     std::array<QList<short>, 256> zellenVon;
-    for (int i = 0; i < FeldZellen; ++i)
+    for (int i = 0; i < feld.zellenzahl(); ++i)
         zellenVon[static_cast<unsigned char>(feld.zellen[size_t(i)])].append(short(i));
 
     Loesung loesung;
+    loesung.seite = seite;
     Gitter markiert;
     for (const QByteArray &wort : begriffe) {
-        if (wort.isEmpty() || wort.size() > FeldSeite)
+        if (wort.isEmpty() || wort.size() > seite)
             continue;
         const QList<short> &anfaenge = zellenVon[static_cast<unsigned char>(wort[0])];
         const bool steht = std::any_of(anfaenge.begin(), anfaenge.end(), [&](short i) {
             return std::any_of(Suchrichtung + 1, Suchrichtung + 9, [&](const Schritt &s) {
-                return stehtDort(feld, i / FeldSeite, i % FeldSeite, s, wort);
+                return stehtDort(feld, i / seite, i % seite, s, wort);
             });
         });
         if (!steht)
@@ -105,7 +108,7 @@ Loesung LoesungFinden(const Gitter &feld, const QList<QByteArray> &begriffe)
         VorkommenMarkieren(markiert, wort, [&](const Vorkommen &v) {
             const Schritt s = Suchrichtung[v.richtung];
             for (int k = 0; k < v.laenge; ++k)
-                loesung.zellen[size_t((v.spalte + k * s.spalte) * FeldSeite + v.zeile + k * s.zeile)] = true;
+                loesung.zellen[size_t((v.spalte + k * s.spalte) * seite + v.zeile + k * s.zeile)] = true;
         });
     }
     return loesung;

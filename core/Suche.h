@@ -51,8 +51,9 @@ QList<Vorkommen> VorkommenFinden(const Gitter &feld, const QByteArray &wort);
 struct Loesung
 {
     std::array<bool, FeldZellen> zellen{}; // column by column, as in Gitter
+    int seite = FeldSeite;                  // of the grid it was found in
 
-    bool operator()(int spalte, int zeile) const { return zellen[size_t(spalte * FeldSeite + zeile)]; }
+    bool operator()(int spalte, int zeile) const { return zellen[size_t(spalte * seite + zeile)]; }
     int anzahl() const;
 };
 Loesung LoesungFinden(const Gitter &feld, const QList<QByteArray> &begriffe);

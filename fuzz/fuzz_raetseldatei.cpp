@@ -23,14 +23,26 @@ void beliebigeBytes(const QByteArray &bytes)
 {
     const Zeilen zeilen = TextZeilen(bytes);
 
-    // What the rules say: row k takes the first 20 characters of line k
-    // until the first line "%"; a short line stops at its first missing
-    // character, a 21st grid line before any of it, the end of the text
-    // without a separator with the list index message.
+    // What the rules say: exactly N lines of exactly N characters before the
+    // first line "%", N one of the smaller sides, are an N × N grid. Every
+    // other file is a 20 × 20 grid: row k takes the first 20 characters of
+    // line k until the first line "%"; a short line stops at its first
+    // missing character, a 21st grid line before any of it, the end of the
+    // text without a separator with the list index message.
     Gitter erwartetFeld = vorbelegt();
     QString erwarteteMeldung;
     qsizetype trenner = -1;
-    for (qsizetype k = 0;; ++k) {
+    const qsizetype erstesProzent = zeilen.indexOf(QByteArray("%"));
+    const int klein = int(erstesProzent);
+    if (erstesProzent >= 0 && klein < FeldSeite && istFeldseite(klein)
+        && std::all_of(zeilen.begin(), zeilen.begin() + klein, [&](const QByteArray &z) { return z.size() == klein; })) {
+        trenner = erstesProzent;
+        erwartetFeld.seiteSetzen(klein);
+        for (int zeile = 0; zeile < klein; ++zeile)
+            for (int spalte = 0; spalte < klein; ++spalte)
+                erwartetFeld(spalte, zeile) = zeilen.at(zeile).at(spalte);
+    }
+    for (qsizetype k = 0; trenner < 0; ++k) {
         if (k == zeilen.size()) {
             erwarteteMeldung = Meldung::listenindex(0);
             break;
@@ -74,13 +86,15 @@ void beliebigeBytes(const QByteArray &bytes)
     pruefen(liste.eintraege() == erwartet.eintraege(), "Begriffe nach dem Trenner, sortiert");
 }
 
-// A puzzle as the program can hold one: cells are any byte but CR and LF
+// A puzzle as the program can hold one, of any side: cells are any byte but CR and LF
 // (no term carries those), code 0 included, which is saved as "."; terms are
 // the lines of the rest of the input.
 void rundreise(const QByteArray &bytes)
 {
+    // The first byte chooses the side.
     Gitter feld;
-    for (int i = 0; i < FeldZellen && i < bytes.size(); ++i) {
+    feld.seiteSetzen(Feldseiten[bytes.isEmpty() ? Feldseiten.size() - 1 : uchar(bytes.at(0)) % Feldseiten.size()]);
+    for (int i = 0; i < feld.zellenzahl() && i < bytes.size(); ++i) {
         const char c = bytes.at(i);
         feld.zellen[size_t(i)] = (c == '\r' || c == '\n') ? LeereZelle : c;
     }
@@ -92,7 +106,8 @@ void rundreise(const QByteArray &bytes)
     SortierteListe geladeneListe(deutscheSortierung());
     RaetselLaden(TextZeilen(datei), geladen, geladeneListe);
 
-    for (int i = 0; i < FeldZellen; ++i) {
+    pruefen(geladen.seite() == feld.seite(), "Seite zurueckgelesen");
+    for (int i = 0; i < feld.zellenzahl(); ++i) {
         const char vorher = feld.zellen[size_t(i)];
         pruefen(geladen.zellen[size_t(i)] == (vorher == '\0' ? LeereZelle : vorher), "Zelle zurueckgelesen");
     }

@@ -4,6 +4,7 @@
 // each command promises, and go on working afterwards.
 #include "BoeseDateien.h"
 #include "TWortfang.h"
+#include "EigeneEinstellungen.h"
 #include "SkriptDialoge.h"
 #include "WortEditor.h"
 
@@ -164,6 +165,7 @@ class TstBadfiles : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { eigeneEinstellungen(); }
     void init();
     void cleanup();
 

@@ -4,6 +4,7 @@
 #include "Befehlszeile.h"
 #include "SkriptDialoge.h"
 #include "TWortfang.h"
+#include "EigeneEinstellungen.h"
 
 #include "Cp1252.h"
 
@@ -61,6 +62,7 @@ class TstBefehlszeile : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { eigeneEinstellungen(); }
     void lesen_data();
     void lesen();
     void ohneProgrammnamen();

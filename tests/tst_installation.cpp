@@ -4,6 +4,7 @@
 #include "Befehlszeile.h"
 #include "SkriptDialoge.h"
 #include "TWortfang.h"
+#include "EigeneEinstellungen.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +89,7 @@ private:
 
 void TstInstallation::initTestCase()
 {
+    eigeneEinstellungen();
     QVERIFY(m_praefix.isValid());
     // The install writes its list of files into the build folder, where the
     // list of a real install may stand, the one to remove it by: it is put back.

@@ -1,6 +1,7 @@
 // The main window driven through its menu with scripted dialogs.
 #include "TWortfang.h"
 #include "BoeseDateien.h"
+#include "EigeneEinstellungen.h"
 #include "SkriptDialoge.h"
 #include "SkriptQuellen.h"
 
@@ -123,6 +124,7 @@ class TstMainwindow : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { eigeneEinstellungen(); }
     void init();
     void cleanup();
 
@@ -261,7 +263,7 @@ void TstMainwindow::menue()
     QStringList leiste;
     for (QAction *a : m_w->menuBar()->actions())
         leiste << a->text();
-    QCOMPARE(leiste, (QStringList{"&Datei", "&Verstecken", "&Editor", "&Wortfang", "&Hilfe"}));
+    QCOMPARE(leiste, (QStringList{"&Datei", "&Verstecken", "&Editor", "&Wortfang", QStringLiteral("&Rätsel"), "&Hilfe"}));
     auto eintraegeVon = [](QMenu *menue) {
         QStringList texte;
         for (QAction *a : menue->actions())

@@ -7,7 +7,6 @@
 #include <QRegion>
 
 namespace {
-constexpr int Schritt = Zellengitter::Zellgroesse + 1; // cell plus grid line
 constexpr int Aussen = 505;
 
 QColor farbe(quint32 rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
@@ -27,7 +26,33 @@ Zellengitter::Zellengitter(QWidget *eltern) : QWidget(eltern)
 
 QRect Zellengitter::zellRechteck(int spalte, int zeile) const
 {
-    return QRect(Rand + spalte * Schritt, Rand + zeile * Schritt, Zellgroesse, Zellgroesse);
+    const int x = grenze(spalte);
+    const int y = grenze(zeile);
+    return QRect(x, y, grenze(spalte + 1) - x - 1, grenze(zeile + 1) - y - 1);
+}
+
+int Zellengitter::zelleBei(int pixel) const
+{
+    int i = 0;
+    while (i + 1 < m_seite && grenze(i + 1) <= pixel)
+        ++i;
+    return i;
+}
+
+void Zellengitter::setSeite(int seite)
+{
+    if (seite == m_seite)
+        return;
+    m_seite = seite;
+    m_texte.fill(QString());
+    m_gezeigt.fill(-1);
+    m_spalte = qMin(m_spalte, seite - 1);
+    m_zeile = qMin(m_zeile, seite - 1);
+    // 11 pixels in a 24-pixel cell, so the letter keeps its share of the cell.
+    QFont schrift = font();
+    schrift.setPixelSize(qRound(11.0 * Innen / (seite * (Zellgroesse + 1))));
+    setFont(schrift);
+    update();
 }
 
 void Zellengitter::setZellText(int spalte, int zeile, const QString &text)
@@ -41,8 +66,8 @@ void Zellengitter::setZellText(int spalte, int zeile, const QString &text)
 void Zellengitter::geaenderteZellenZeichnen()
 {
     QRegion geaendert;
-    for (int c = 0; c < FeldSeite; ++c)
-        for (int r = 0; r < FeldSeite; ++r) {
+    for (int c = 0; c < m_seite; ++c)
+        for (int r = 0; r < m_seite; ++r) {
             const char modell = m_modell ? m_modell(c, r) : char(0);
             if (m_gezeigt[index(c, r)] != qint8(istHervorgehoben(modell)))
                 geaendert += zellRechteck(c, r);
@@ -90,8 +115,8 @@ void Zellengitter::paintEvent(QPaintEvent *ereignis)
     // Only the cells inside the region: what lies outside it stays on the
     // screen as it was, and is not counted as painted.
     const QRegion neu = ereignis->region();
-    for (int c = 0; c < FeldSeite; ++c) {
-        for (int r = 0; r < FeldSeite; ++r) {
+    for (int c = 0; c < m_seite; ++c) {
+        for (int r = 0; r < m_seite; ++r) {
             const QRect zelle = zellRechteck(c, r);
             if (!neu.intersects(zelle))
                 continue;
@@ -102,9 +127,12 @@ void Zellengitter::paintEvent(QPaintEvent *ereignis)
             maler.fillRect(zelle, farbe(farben.grund));
             const QString &text = m_texte[index(c, r)];
             if (!text.isEmpty() && text.front() != QChar(0)) {
-                // The text's top-left corner sits at (8, 6) within the cell.
+                // The text's top-left corner sits at (8, 6) within a cell of
+                // 24 pixels, at the same share of a larger one.
                 maler.setPen(farbe(farben.schrift));
-                maler.drawStaticText(QPoint(zelle.left() + 8, zelle.top() + 6), gesetzt(text));
+                const QPoint ecke(zelle.left() + 8 * zelle.width() / Zellgroesse,
+                                  zelle.top() + 6 * zelle.height() / Zellgroesse);
+                maler.drawStaticText(ecke, gesetzt(text));
             }
             if (hasFocus() && c == m_spalte && r == m_zeile)
                 fokusRahmen(maler, zelle, farbe(~farben.grund & 0xFFFFFFu));
@@ -112,8 +140,8 @@ void Zellengitter::paintEvent(QPaintEvent *ereignis)
     }
 
     int hervorgehoben = 0;
-    for (qint8 h : m_gezeigt)
-        hervorgehoben += h == 1;
+    for (int i = 0; i < m_seite * m_seite; ++i)
+        hervorgehoben += m_gezeigt[size_t(i)] == 1;
     emit gemalt(hervorgehoben, gemalteZellen);
 }
 
@@ -138,8 +166,8 @@ void Zellengitter::fokusRahmen(QPainter &maler, const QRect &zelle, const QColor
 
 void Zellengitter::aktuelleZelleSetzen(int spalte, int zeile)
 {
-    spalte = qBound(0, spalte, FeldSeite - 1);
-    zeile = qBound(0, zeile, FeldSeite - 1);
+    spalte = qBound(0, spalte, m_seite - 1);
+    zeile = qBound(0, zeile, m_seite - 1);
     if (spalte == m_spalte && zeile == m_zeile)
         return;
     update(zellRechteck(m_spalte, m_zeile));
@@ -158,7 +186,7 @@ void Zellengitter::mousePressEvent(QMouseEvent *ereignis)
 {
     const QPoint p = ereignis->position().toPoint() - QPoint(Rand, Rand);
     if (p.x() >= 0 && p.y() >= 0)
-        aktuelleZelleSetzen(p.x() / Schritt, p.y() / Schritt);
+        aktuelleZelleSetzen(zelleBei(p.x() + Rand), zelleBei(p.y() + Rand));
     QWidget::mousePressEvent(ereignis);
 }
 
@@ -181,7 +209,7 @@ void Zellengitter::keyPressEvent(QKeyEvent *ereignis)
         aktuelleZelleSetzen(0, m_zeile);
         break;
     case Qt::Key_End:
-        aktuelleZelleSetzen(FeldSeite - 1, m_zeile);
+        aktuelleZelleSetzen(m_seite - 1, m_zeile);
         break;
     default:
         QWidget::keyPressEvent(ereignis);

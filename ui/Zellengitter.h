@@ -1,5 +1,6 @@
 // `Ausgabe`, the grid control that shows the puzzle: 20 × 20 cells of 24 × 24
-// pixels with one-pixel lines between them. The control holds only the cell
+// pixels with one-pixel lines between them. A smaller puzzle of N × N cells
+// fills the same square, its cells and letters scaled up. The control holds only the cell
 // texts; the colours of every cell come from the grid model at paint time, so
 // a highlight shows the capital letter yellow on blue while the model briefly
 // holds its lower-case form.
@@ -25,6 +26,11 @@ public:
     static constexpr int Rand = 2;
 
     explicit Zellengitter(QWidget *eltern = nullptr);
+
+    // Cells per side. A new side shows N × N empty cells, each about 500 / N
+    // pixels wide, in a font of 11 pixels scaled like the cells.
+    void setSeite(int seite);
+    int seite() const { return m_seite; }
 
     // The model byte of a cell, read whenever the cell is painted.
     void setModell(std::function<char(int spalte, int zeile)> modell) { m_modell = std::move(modell); }
@@ -56,7 +62,11 @@ protected:
     void focusOutEvent(QFocusEvent *ereignis) override;
 
 private:
-    static int index(int spalte, int zeile) { return spalte * FeldSeite + zeile; }
+    int index(int spalte, int zeile) const { return spalte * m_seite + zeile; }
+    // Where cell i begins, across or down: cells and lines share the 500
+    // pixels inside the border, each cell followed by its one-pixel line.
+    int grenze(int i) const { return Rand + i * Innen / m_seite; }
+    int zelleBei(int pixel) const;
     void aktuelleZelleSetzen(int spalte, int zeile);
     const QStaticText &gesetzt(const QString &text);
     static void fokusRahmen(QPainter &maler, const QRect &zelle, const QColor &farbe);
@@ -69,4 +79,6 @@ private:
     QHash<QString, QStaticText> m_gesetzt;
     int m_spalte = 0;
     int m_zeile = 0;
+    int m_seite = FeldSeite;
+    static constexpr int Innen = FeldSeite * (Zellgroesse + 1);
 };

@@ -1,0 +1,451 @@
+// The "&Rätsel" menu of the main window: the grid size and the directions,
+// chosen by keyboard, kept in the user's settings, and what they change.
+#include "TWortfang.h"
+#include "EigeneEinstellungen.h"
+#include "SkriptDialoge.h"
+
+#include "Cp1252.h"
+#include "Platzierung.h"
+#include "Suche.h"
+#include "TextDatei.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+std::unique_ptr<QSettings> einstellungen()
+{
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QStringLiteral("Dizevezerudezavud"), QStringLiteral("Dizevezerudezavud"));
+}
+
+QStringList texte(QMenu *menue)
+{
+    QStringList t;
+    for (QAction *a : menue->actions())
+        t << a->text();
+    return t;
+}
+
+QString angehakt(QMenu *menue)
+{
+    for (QAction *a : menue->actions())
+        if (a->isChecked())
+            return a->text();
+    return QString();
+}
+
+// Whether `wort` stands in `feld` along search direction d, cells compared
+// without marking.
+bool stehtIn(const Gitter &feld, const QByteArray &wort, int d)
+{
+    const Schritt s = Suchrichtung[d];
+    for (int c = 0; c < feld.seite(); ++c)
+        for (int r = 0; r < feld.seite(); ++r) {
+            bool passt = true;
+            for (int k = 0; k < wort.size() && passt; ++k)
+                passt = feld.imFeld(c + k * s.spalte, r + k * s.zeile)
+                    && feld(c + k * s.spalte, r + k * s.zeile) == wort[k];
+            if (passt)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class TstRaetselmenue : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menue();
+    void perTastaturVersteckenSpeichernNeustart();
+    void groesseWieNeuerVersuch();
+    void gleicheGroesseAendertNichts();
+    void richtungenErstBeimVerstecken();
+    void gespeicherteWahl_data();
+    void gespeicherteWahl();
+    void ladenSetztGroesse();
+    void gitterFuelltGleichesQuadrat_data();
+    void gitterFuelltGleichesQuadrat();
+    void hervorhebenUndLoesung();
+
+private:
+    void neuesFenster();
+    void zeigen();
+    // Presses Alt + the first key on the window, then each further key in
+    // the menu that is open at that moment, as a user opens submenus.
+    void tasten(const QList<Qt::Key> &folge);
+    void begriffeLaden(const QByteArray &inhalt);
+    QString datei(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir m_dir;
+    SkriptDialoge *m_dialoge = nullptr;
+    Zufallsgenerator *m_zufall = nullptr;
+    TWortfang *m_w = nullptr;
+};
+
+void TstRaetselmenue::initTestCase() { eigeneEinstellungen(); }
+
+void TstRaetselmenue::init()
+{
+    einstellungen()->clear();
+    m_dialoge = new SkriptDialoge;
+    m_zufall = new Zufallsgenerator(20261216);
+    neuesFenster();
+}
+
+void TstRaetselmenue::cleanup()
+{
+    delete m_w;
+    m_w = nullptr;
+    delete m_zufall;
+    delete m_dialoge;
+}
+
+void TstRaetselmenue::neuesFenster()
+{
+    delete m_w;
+    m_w = new TWortfang(*m_dialoge, m_zufall);
+}
+
+void TstRaetselmenue::zeigen()
+{
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+}
+
+void TstRaetselmenue::tasten(const QList<Qt::Key> &folge)
+{
+    QTest::keyClick(m_w, folge.first(), Qt::AltModifier);
+    for (qsizetype i = 1; i < folge.size(); ++i) {
+        QWidget *offen = QApplication::activePopupWidget();
+        QVERIFY2(offen, "no menu open");
+        QTest::keyClick(offen, folge[i]);
+    }
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void TstRaetselmenue::begriffeLaden(const QByteArray &inhalt)
+{
+    const QString pfad = datei("begriffe.txt");
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+    f.close();
+    m_dialoge->dateien << pfad;
+    m_w->Oeffnen->trigger();
+}
+
+void TstRaetselmenue::menue()
+{
+    QStringList leiste;
+    for (QAction *a : m_w->menuBar()->actions())
+        leiste << a->text();
+    QCOMPARE(leiste, (QStringList{"&Datei", "&Verstecken", "&Editor", "&Wortfang", QStringLiteral("&Rätsel"), "&Hilfe"}));
+    QCOMPARE(texte(m_w->RaetselMenue), (QStringList{QStringLiteral("&Größe"), "&Richtungen"}));
+    QCOMPARE(texte(m_w->Groesse), (QStringList{QStringLiteral("&8 × 8"), QStringLiteral("&10 × 10"),
+                                               QStringLiteral("1&2 × 12"), QStringLiteral("1&5 × 15"),
+                                               QStringLiteral("2&0 × 20")}));
+    QCOMPARE(texte(m_w->RichtungenMenue),
+             (QStringList{QStringLiteral("&leicht – von links nach rechts und von oben nach unten"),
+                          QStringLiteral("&mittel – dazu schräg nach unten und nach oben, immer vorwärts lesbar"),
+                          QStringLiteral("&schwer – alle acht Richtungen, auch rückwärts")}));
+    // Radio entries: one ticked in each submenu, 20 × 20 and "schwer" first.
+    for (QMenu *m : {m_w->Groesse, m_w->RichtungenMenue})
+        for (QAction *a : m->actions()) {
+            QVERIFY(a->isCheckable());
+            QVERIFY(a->actionGroup() && a->actionGroup()->isExclusive());
+        }
+    QCOMPARE(angehakt(m_w->Groesse), QStringLiteral("2&0 × 20"));
+    QVERIFY(m_w->Schwer->isChecked());
+    QCOMPARE(m_w->raetsel().Feld.seite(), 20);
+    QCOMPARE(m_w->raetsel().richtungen, Richtungen::schwer);
+}
+
+// 10 × 10 and "leicht" by keyboard, eight terms hidden with "A&lle Ja" and
+// saved: ten lines of ten capitals, "%", the eight terms, each reading left
+// to right or top to bottom and in no other direction. After a restart the
+// menus show the same choice.
+void TstRaetselmenue::perTastaturVersteckenSpeichernNeustart()
+{
+    zeigen();
+    tasten({Qt::Key_R, Qt::Key_G, Qt::Key_1});
+    tasten({Qt::Key_R, Qt::Key_R, Qt::Key_L});
+    QCOMPARE(angehakt(m_w->Groesse), QStringLiteral("&10 × 10"));
+    QVERIFY(m_w->Leicht->isChecked());
+    QCOMPARE(m_w->Ausgabe->seite(), 10);
+
+    const QList<QByteArray> begriffe{"AST", "BAUM", "BLATT", "RINDE", "WURZEL", "EICHEL", "KASTANIE", "ZWEIG"};
+    QByteArray liste;
+    for (const QByteArray &b : begriffe)
+        liste += b + "\r\n";
+    begriffeLaden(liste);
+    m_w->DatListe->setFocus();
+    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
+    m_dialoge->antworten = {DialogAlleJa};
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(m_w->SuchListe->count(), 8);
+
+    m_dialoge->dateien << datei("baum.wfg");
+    tasten({Qt::Key_W, Qt::Key_S});
+    const Zeilen zeilen = TextZeilen([&] {
+        QFile f(datei("baum.wfg"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }());
+    QCOMPARE(zeilen.size(), 10 + 1 + 8);
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(zeilen[i].size(), 10);
+        for (char c : zeilen[i])
+            QVERIFY2(c >= 'A' && c <= 'Z', zeilen[i].constData());
+    }
+    QCOMPARE(zeilen[10], QByteArray("%"));
+    QList<QByteArray> gespeichert = zeilen.mid(11);
+    QList<QByteArray> sortiert = begriffe;
+    std::sort(sortiert.begin(), sortiert.end());
+    std::sort(gespeichert.begin(), gespeichert.end());
+    QCOMPARE(gespeichert, sortiert);
+
+    const Gitter &feld = m_w->raetsel().Feld;
+    QCOMPARE(feld.seite(), 10);
+    for (const QByteArray &b : begriffe) {
+        QVERIFY2(stehtIn(feld, b, 2) || stehtIn(feld, b, 4), b.constData());
+        for (int d : {1, 3, 5, 6, 7, 8})
+            QVERIFY2(!stehtIn(feld, b, d), b.constData());
+    }
+
+    neuesFenster();
+    QCOMPARE(angehakt(m_w->Groesse), QStringLiteral("&10 × 10"));
+    QVERIFY(m_w->Leicht->isChecked());
+    QCOMPARE(m_w->raetsel().Feld.seite(), 10);
+    QCOMPARE(m_w->raetsel().richtungen, Richtungen::leicht);
+}
+
+// A new size is "neuer Versuch" in that size, except that the marks stay.
+void TstRaetselmenue::groesseWieNeuerVersuch()
+{
+    begriffeLaden("HAUS\r\nBAUM\r\nMAUS\r\n");
+    m_w->DatListe->setMarkiert(0, true);
+    m_w->DatListe->setMarkiert(2, true);
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    QCOMPARE(m_w->SuchListe->count(), 2);
+
+    zeigen();
+    tasten({Qt::Key_R, Qt::Key_G, Qt::Key_8});
+    const Gitter &feld = m_w->raetsel().Feld;
+    QCOMPARE(feld.seite(), 8);
+    QCOMPARE(m_w->Ausgabe->seite(), 8);
+    for (int c = 0; c < 8; ++c)
+        for (int r = 0; r < 8; ++r) {
+            QCOMPARE(feld(c, r), LeereZelle);
+            QCOMPARE(m_w->Ausgabe->zellText(c, r), QStringLiteral("."));
+        }
+    QCOMPARE(m_w->SuchListe->count(), 0);
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 2"));
+    QVERIFY(m_w->DatListe->markiert(0));
+    QVERIFY(!m_w->DatListe->markiert(1));
+    QVERIFY(m_w->DatListe->markiert(2));
+    QCOMPARE(einstellungen()->value("Raetsel/Groesse").toInt(), 8);
+
+    // The next hide makes an 8 × 8 puzzle of the marked terms.
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    QCOMPARE(feld.seite(), 8);
+    QCOMPARE(m_w->SuchListe->count(), 2);
+    for (int i = 0; i < 64; ++i)
+        QVERIFY(feld.zellen[size_t(i)] >= 'A' && feld.zellen[size_t(i)] <= 'Z');
+}
+
+void TstRaetselmenue::gleicheGroesseAendertNichts()
+{
+    begriffeLaden("HAUS\r\n");
+    m_w->DatListe->setMarkiert(0, true);
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    const Gitter vorher = m_w->raetsel().Feld;
+    zeigen();
+    tasten({Qt::Key_R, Qt::Key_G, Qt::Key_0});
+    QVERIFY(m_w->raetsel().Feld == vorher);
+    QCOMPARE(m_w->SuchListe->count(), 1);
+}
+
+void TstRaetselmenue::richtungenErstBeimVerstecken()
+{
+    begriffeLaden("HAUS\r\n");
+    m_w->DatListe->setMarkiert(0, true);
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    const Gitter vorher = m_w->raetsel().Feld;
+    zeigen();
+    tasten({Qt::Key_R, Qt::Key_R, Qt::Key_M});
+    QVERIFY(m_w->Mittel->isChecked());
+    QVERIFY(m_w->raetsel().Feld == vorher);
+    QCOMPARE(m_w->SuchListe->count(), 1);
+    QCOMPARE(m_w->raetsel().richtungen, Richtungen::mittel);
+    QCOMPARE(einstellungen()->value("Raetsel/Richtungen").toString(), QStringLiteral("mittel"));
+}
+
+void TstRaetselmenue::gespeicherteWahl_data()
+{
+    QTest::addColumn<QVariant>("groesse");
+    QTest::addColumn<QVariant>("richtungen");
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<int>("richtung");
+    QTest::newRow("fehlt") << QVariant() << QVariant() << 20 << int(Richtungen::schwer);
+    QTest::newRow("15, mittel") << QVariant(15) << QVariant("mittel") << 15 << int(Richtungen::mittel);
+    QTest::newRow("12 als Text, leicht") << QVariant("12") << QVariant("leicht") << 12 << int(Richtungen::leicht);
+    QTest::newRow("nicht angeboten") << QVariant(13) << QVariant("extrem") << 20 << int(Richtungen::schwer);
+    QTest::newRow("zu gross") << QVariant(40) << QVariant("") << 20 << int(Richtungen::schwer);
+    QTest::newRow("keine Zahl") << QVariant("zehn") << QVariant(2) << 20 << int(Richtungen::schwer);
+}
+
+void TstRaetselmenue::gespeicherteWahl()
+{
+    QFETCH(QVariant, groesse);
+    QFETCH(QVariant, richtungen);
+    QFETCH(int, seite);
+    QFETCH(int, richtung);
+    {
+        auto e = einstellungen();
+        if (groesse.isValid())
+            e->setValue("Raetsel/Groesse", groesse);
+        if (richtungen.isValid())
+            e->setValue("Raetsel/Richtungen", richtungen);
+    }
+    neuesFenster();
+    QCOMPARE(m_w->raetsel().Feld.seite(), seite);
+    QCOMPARE(m_w->Ausgabe->seite(), seite);
+    QCOMPARE(int(m_w->raetsel().richtungen), richtung);
+    QVERIFY(m_w->Groessen[std::find(Feldseiten.begin(), Feldseiten.end(), seite) - Feldseiten.begin()]->isChecked());
+    const QAction *haken[] = {m_w->Leicht, m_w->Mittel, m_w->Schwer};
+    QVERIFY(haken[richtung]->isChecked());
+    // Until the first clearing the cells hold code 0 and show nothing.
+    QCOMPARE(m_w->raetsel().Feld(seite - 1, seite - 1), '\0');
+    QCOMPARE(m_w->Ausgabe->zellText(0, 0), QString());
+}
+
+// A loaded puzzle of another size sets "&Größe" to its size, and the
+// settings with it.
+void TstRaetselmenue::ladenSetztGroesse()
+{
+    QByteArray klein;
+    for (int i = 0; i < 10; ++i)
+        klein += QByteArray(10, char('A' + i)) + "\r\n";
+    klein += "%\r\nAAA\r\n";
+    QFile f(datei("klein.wfg"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(klein);
+    f.close();
+    m_dialoge->dateien << datei("klein.wfg");
+    m_w->LadenS->trigger();
+    QCOMPARE(m_w->raetsel().Feld.seite(), 10);
+    QCOMPARE(m_w->Ausgabe->seite(), 10);
+    QCOMPARE(m_w->Ausgabe->zellText(9, 9), QStringLiteral("J"));
+    QCOMPARE(angehakt(m_w->Groesse), QStringLiteral("&10 × 10"));
+    QCOMPARE(einstellungen()->value("Raetsel/Groesse").toInt(), 10);
+
+    // Saved again byte for byte.
+    m_dialoge->dateien << datei("wieder.wfg");
+    m_w->SpeichernS->trigger();
+    QFile w(datei("wieder.wfg"));
+    QVERIFY(w.open(QIODevice::ReadOnly));
+    QCOMPARE(w.readAll(), klein);
+
+    // A 20 × 20 file brings 20 × 20 back.
+    QByteArray gross;
+    for (int i = 0; i < 20; ++i)
+        gross += QByteArray(20, 'X') + "\r\n";
+    gross += "%\r\n";
+    QFile g(datei("gross.wfg"));
+    QVERIFY(g.open(QIODevice::WriteOnly));
+    g.write(gross);
+    g.close();
+    m_dialoge->dateien << datei("gross.wfg");
+    m_w->LadenS->trigger();
+    QCOMPARE(m_w->raetsel().Feld.seite(), 20);
+    QCOMPARE(angehakt(m_w->Groesse), QStringLiteral("2&0 × 20"));
+}
+
+void TstRaetselmenue::gitterFuelltGleichesQuadrat_data()
+{
+    QTest::addColumn<int>("seite");
+    for (int n : Feldseiten)
+        QTest::addRow("%d", n) << n;
+}
+
+// The N × N cells fill the square of the 20 × 20 cells, every cell as large
+// as its neighbours within a pixel, and a click lands on the cell under it.
+void TstRaetselmenue::gitterFuelltGleichesQuadrat()
+{
+    QFETCH(int, seite);
+    Zellengitter *g = m_w->Ausgabe;
+    g->setSeite(seite);
+    QCOMPARE(g->size(), QSize(505, 505));
+    const QRect erste = g->zellRechteck(0, 0);
+    const QRect letzte = g->zellRechteck(seite - 1, seite - 1);
+    QCOMPARE(erste.topLeft(), QPoint(2, 2));
+    QCOMPARE(letzte.bottomRight(), QPoint(500, 500));
+    const int breite = 500 / seite - 1;
+    for (int i = 0; i < seite; ++i) {
+        const QRect z = g->zellRechteck(i, i);
+        QVERIFY(z.width() >= breite && z.width() <= breite + 1);
+        QCOMPARE(z.width(), z.height());
+        if (i > 0)
+            QCOMPARE(z.left(), g->zellRechteck(i - 1, i).right() + 2); // one line between
+    }
+    if (seite == 20)
+        QCOMPARE(erste.size(), QSize(24, 24));
+
+    zeigen();
+    QTest::mouseClick(g, Qt::LeftButton, {}, g->zellRechteck(seite - 1, seite / 2).center());
+    QCOMPARE(g->aktuelleSpalte(), seite - 1);
+    QCOMPARE(g->aktuelleZeile(), seite / 2);
+    QTest::keyClick(g, Qt::Key_Right);
+    QCOMPARE(g->aktuelleSpalte(), seite - 1);
+    QTest::keyClick(g, Qt::Key_Home);
+    QTest::keyClick(g, Qt::Key_End);
+    QCOMPARE(g->aktuelleSpalte(), seite - 1);
+}
+
+// On an 8 × 8 puzzle the highlight marks exactly the term's cells, and the
+// answer key all hidden cells.
+void TstRaetselmenue::hervorhebenUndLoesung()
+{
+    zeigen();
+    tasten({Qt::Key_R, Qt::Key_G, Qt::Key_8});
+    begriffeLaden("OHR\r\nNASE\r\n");
+    m_w->DatListe->selectAll();
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    QCOMPARE(m_w->SuchListe->count(), 2);
+    QCoreApplication::processEvents();
+
+    QSignalSpy gemalt(m_w->Ausgabe, &Zellengitter::gemalt);
+    Listenfeld *liste = m_w->SuchListe;
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(0, 0)).center());
+    QVERIFY(!gemalt.isEmpty());
+    QCOMPARE(gemalt.last().at(0).toInt(), int(liste->item(0).size()));
+
+    gemalt.clear();
+    m_w->LoesungZeigen->trigger();
+    QVERIFY(!gemalt.isEmpty());
+    QCOMPARE(gemalt.last().at(0).toInt(), LoesungFinden(m_w->raetsel().Feld, {"NASE", "OHR"}).anzahl());
+}
+
+QTEST_MAIN(TstRaetselmenue)
+#include "tst_raetselmenue.moc"
