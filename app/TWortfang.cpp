@@ -1,5 +1,7 @@
 #include "TWortfang.h"
 
+#include "ArbeitsblattFenster.h"
+
 #include "Befehl.h"
 #include "Cp1252.h"
 #include "Drucken.h"
@@ -143,7 +145,7 @@ void TWortfang::menueAufbauen()
     DruckenS = Wortfang->addAction(text("&Drucken"));
     LoesungZeigen = Wortfang->addAction(text("Lösung &zeigen"));
     LoesungDrucken = Wortfang->addAction(text("Lösung dr&ucken"));
-    PdfSpeichern = Wortfang->addAction(text("Als &PDF speichern …"));
+    Arbeitsblatt = Wortfang->addAction(text("&Arbeitsblatt …"));
 
     Hilfe = MainMenu->addMenu(text("&Hilfe"));
     Info = Hilfe->addAction(text("&Info"));
@@ -160,7 +162,7 @@ void TWortfang::menueAufbauen()
     befehlVerbinden(DruckenS, this, m_dialoge, &TWortfang::DruckenSClick);
     befehlVerbinden(LoesungZeigen, this, m_dialoge, &TWortfang::LoesungZeigenClick);
     befehlVerbinden(LoesungDrucken, this, m_dialoge, &TWortfang::LoesungDruckenClick);
-    befehlVerbinden(PdfSpeichern, this, m_dialoge, &TWortfang::PdfSpeichernClick);
+    befehlVerbinden(Arbeitsblatt, this, m_dialoge, &TWortfang::ArbeitsblattClick);
     befehlVerbinden(Info, this, m_dialoge, &TWortfang::InfoClick);
     befehlVerbinden(Anleitung, this, m_dialoge, &TWortfang::AnleitungClick);
     // Closing the main window ends the program, as its close box does.
@@ -269,6 +271,7 @@ void TWortfang::BegriffeEinlesen(bool gewaehlt)
     QList<FremdeZeile> ausgelassen;
     if (gewaehlt) {
         m_letzteDatei = DateiLesen.dateiName;
+        m_neuGeladen = true;
         // One line more than the list takes is enough to learn that it is full.
         GeleseneZeilen begriffe = ::DateiLesen(DateiLesen.dateiName, DatListe->eintraege().kapazitaet() + 1);
         DatListe->setzen(begriffe.lesbareNehmen());
@@ -344,6 +347,7 @@ void TWortfang::RaetselEinlesen(bool gewaehlt)
     QList<FremdeZeile> ausgelassen;
     if (gewaehlt) {
         m_letzteDatei = DateiLesen.dateiName;
+        m_neuGeladen = true;
         const GeleseneZeilen zeilen = RaetselDateiZeilen(DateiLesen.dateiName, SuchListe->eintraege().kapazitaet());
         // A malformed file stops the load here: the list is already empty and
         // the grid holds the rows read so far, but is not shown anew. A full
@@ -443,21 +447,21 @@ void TWortfang::LoesungDruckenClick()
         RaetselLoesungDrucken(drucker(), m_raetsel.Feld, SuchListe->eintraege().eintraege(), datum);
 }
 
-void TWortfang::PdfSpeichernClick()
+void TWortfang::ArbeitsblattClick()
 {
     // The same rule as for printing: a puzzle without terms is no worksheet.
     if (SuchListe->count() == 0) {
         m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu drucken!!"), Knopf::Ok);
         return;
     }
-    const QDate datum = QDate::currentDate();
-    DateiPdf.filter = QStringLiteral("PDF-Dateien (*.pdf)|*.pdf");
-    DateiPdf.standardEndung = QStringLiteral("pdf");
+    if (!m_arbeitsblatt)
+        m_arbeitsblatt = std::make_unique<TArbeitsblatt>(m_dialoge, drucker(), DateiPdf, this);
     if (!m_letzteDatei.isEmpty()) {
         const QFileInfo vorlage(m_letzteDatei);
         DateiPdf.dateiName = vorlage.dir().filePath(vorlage.completeBaseName() + QStringLiteral(".pdf"));
     }
-    if (!m_dialoge.speichern(this, DateiPdf))
-        return;
-    RaetselAlsPdf(DateiPdf.dateiName, m_raetsel.Feld, SuchListe->eintraege().eintraege(), datum);
+    m_arbeitsblatt->ueberschriftVorschlagen(UeberschriftVorschlag(m_letzteDatei), m_neuGeladen);
+    m_neuGeladen = false;
+    m_arbeitsblatt->raetselSetzen(m_raetsel.Feld, SuchListe->eintraege().eintraege());
+    m_dialoge.modalZeigen(*m_arbeitsblatt);
 }
