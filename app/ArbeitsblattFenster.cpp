@@ -24,9 +24,9 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     m_feld.leeren();
 
     Vorschau = new QPrintPreviewWidget(&m_drucker, this);
-    Vorschau->setViewMode(QPrintPreviewWidget::FacingPagesView);
+    Vorschau->setViewMode(QPrintPreviewWidget::AllPagesView);
     Vorschau->setZoomMode(QPrintPreviewWidget::FitInView);
-    Vorschau->setFixedSize(640, 500);
+    Vorschau->setFixedSize(760, 600);
 
     auto *beschriftung = new QLabel(QStringLiteral("Über&schrift"), this);
     Ueberschrift = new QLineEdit(this);
