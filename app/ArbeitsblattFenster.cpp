@@ -62,6 +62,9 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     setTabOrder(LoesungAnhaengen, DruckenKnopf);
     setTabOrder(DruckenKnopf, PdfKnopf);
     setTabOrder(PdfKnopf, Schliessen);
+    setTabOrder(Schliessen, Vorschau);
+    // The dialog opens with the heading ready to be typed over.
+    Ueberschrift->setFocus();
     beimErstenZeigenZentrieren(this);
 
     connect(Vorschau, &QPrintPreviewWidget::paintRequested, this, &TArbeitsblatt::VorschauMalen);

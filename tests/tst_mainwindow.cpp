@@ -1204,6 +1204,7 @@ void TstMainwindow::arbeitsblattDialog()
         QCOMPARE(blatt.PdfKnopf->text(), QStringLiteral("Als &PDF speichern \u2026"));
         QCOMPARE(blatt.Schliessen->text(), QStringLiteral("S&chließen"));
         QCOMPARE(blatt.Vorschau->pageCount(), 2);
+        QVERIFY(blatt.Ueberschrift->hasFocus());
 
         // An access key clicks its button after a short animation.
         QTest::keyClick(&blatt, Qt::Key_L, Qt::AltModifier);
