@@ -89,7 +89,6 @@ Blattbefehl rahmen(int x, int y, int breite, int hoehe, int strich)
 // each column as wide as its longest term needs.
 struct Spalten
 {
-    int anzahl = 1;
     int zeilen = 0;
     QList<int> breiten; // of the terms' text, in 0.1 mm
 };
@@ -116,10 +115,8 @@ Spalten spaltenFinden(const QList<int> &breiten, int breite)
             const auto bis = breiten.begin() + std::min(n, (s + 1) * zeilen);
             gesamt += eintragBreite(*std::max_element(von, bis)) + (s > 0 ? Spaltenabstand : 0);
         }
-        if (gesamt <= breite) {
-            beste.anzahl = (n + zeilen - 1) / zeilen;
+        if (gesamt <= breite)
             beste.zeilen = zeilen;
-        }
     }
     return beste;
 }
