@@ -528,6 +528,31 @@ void TstPrinting::arbeitsblattPdf()
     QVERIFY2(rechts - links >= 1600, qPrintable(QString::number(rechts - links)));
     QVERIFY2(qAbs((links + rechts) / 2 - mitte) <= 10, qPrintable(QString::number((links + rechts) / 2 - mitte)));
 
+    // Rendered, a capital E (flat above and below) is at least 45 % of its
+    // cell high; the cell is the pitch of the letters' centres.
+    double ersteMitte = 1e9, letzteMitte = -1e9;
+    for (const Wort &w : buchstaben) {
+        ersteMitte = qMin(ersteMitte, (w.links + w.rechts) / 2);
+        letzteMitte = qMax(letzteMitte, (w.links + w.rechts) / 2);
+    }
+    const double zelle = (letzteMitte - ersteMitte) / (FeldSeite - 1);
+    const Bild bild = seiteMalen(pfad, 1, pdfFormat());
+    QVERIFY2(bild.breite > 0, "pdftoppm fehlt (poppler-utils)");
+    int gemessen = 0;
+    for (const Wort &w : buchstaben) {
+        if (w.text != QStringLiteral("E"))
+            continue;
+        const Wort kasten{w.text, (w.links + w.rechts - zelle) / 2, (w.oben + w.unten - zelle) / 2,
+                          (w.links + w.rechts + zelle) / 2, (w.oben + w.unten + zelle) / 2};
+        const QRect r = bild.pixel(kasten);
+        int zeilen = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            zeilen += bild.dunkelster(QRect(r.left(), y, r.width(), 1)) < 0x80;
+        QVERIFY2(zeilen >= 0.45 * zelle * bild.proZehntelMm, qPrintable(QString::number(zeilen / bild.proZehntelMm / zelle)));
+        ++gemessen;
+    }
+    QVERIFY(gemessen > 0);
+
     const qsizetype kopf = alle.indexOf(QStringLiteral("Suchbegriffe:"));
     QVERIFY(kopf > 0);
     for (const QByteArray &b : r.begriffe)
