@@ -1,5 +1,7 @@
 #include "TWortfang.h"
 
+#include "ArbeitsblattFenster.h"
+
 #include "Befehl.h"
 #include "Begriffsliste.h"
 #include "Cp1252.h"
@@ -183,7 +185,7 @@ void TWortfang::menueAufbauen()
     DruckenS = Wortfang->addAction(text("&Drucken"));
     LoesungZeigen = Wortfang->addAction(text("Lösung &zeigen"));
     LoesungDrucken = Wortfang->addAction(text("Lösung dr&ucken"));
-    PdfSpeichern = Wortfang->addAction(text("Als &PDF speichern …"));
+    Arbeitsblatt = Wortfang->addAction(text("&Arbeitsblatt …"));
 
     RaetselMenue = MainMenu->addMenu(text("&Rätsel"));
     Groesse = RaetselMenue->addMenu(text("&Größe"));
@@ -224,7 +226,7 @@ void TWortfang::menueAufbauen()
     befehlVerbinden(DruckenS, this, m_dialoge, &TWortfang::DruckenSClick);
     befehlVerbinden(LoesungZeigen, this, m_dialoge, &TWortfang::LoesungZeigenClick);
     befehlVerbinden(LoesungDrucken, this, m_dialoge, &TWortfang::LoesungDruckenClick);
-    befehlVerbinden(PdfSpeichern, this, m_dialoge, &TWortfang::PdfSpeichernClick);
+    befehlVerbinden(Arbeitsblatt, this, m_dialoge, &TWortfang::ArbeitsblattClick);
     for (size_t i = 0; i < Feldseiten.size(); ++i) {
         const int seite = Feldseiten[i];
         connect(Groessen[qsizetype(i)], &QAction::triggered, this,
@@ -382,6 +384,7 @@ void TWortfang::BegriffeEinlesen(bool gewaehlt)
     QList<FremdeZeile> ausgelassen;
     if (gewaehlt) {
         m_letzteDatei = DateiLesen.dateiName;
+        m_neuGeladen = true;
         // One line more than the list takes is enough to learn that it is full.
         GeleseneZeilen begriffe = ::DateiLesen(DateiLesen.dateiName, DatListe->eintraege().kapazitaet() + 1);
         DatListe->setzen(begriffe.lesbareNehmen());
@@ -457,6 +460,7 @@ void TWortfang::RaetselEinlesen(bool gewaehlt)
     QList<FremdeZeile> ausgelassen;
     if (gewaehlt) {
         m_letzteDatei = DateiLesen.dateiName;
+        m_neuGeladen = true;
         const GeleseneZeilen zeilen = RaetselDateiZeilen(DateiLesen.dateiName, SuchListe->eintraege().kapazitaet());
         // A malformed file stops the load here: the list is already empty and
         // the grid holds the rows read so far, but is not shown anew. A full
@@ -560,21 +564,21 @@ void TWortfang::LoesungDruckenClick()
         RaetselLoesungDrucken(drucker(), m_raetsel.Feld, SuchListe->eintraege().eintraege(), datum);
 }
 
-void TWortfang::PdfSpeichernClick()
+void TWortfang::ArbeitsblattClick()
 {
     // The same rule as for printing: a puzzle without terms is no worksheet.
     if (SuchListe->count() == 0) {
         m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu drucken!!"), Knopf::Ok);
         return;
     }
-    const QDate datum = QDate::currentDate();
-    DateiPdf.filter = QStringLiteral("PDF-Dateien (*.pdf)|*.pdf");
-    DateiPdf.standardEndung = QStringLiteral("pdf");
+    if (!m_arbeitsblatt)
+        m_arbeitsblatt = std::make_unique<TArbeitsblatt>(m_dialoge, drucker(), DateiPdf, this);
     if (!m_letzteDatei.isEmpty()) {
         const QFileInfo vorlage(m_letzteDatei);
         DateiPdf.dateiName = vorlage.dir().filePath(vorlage.completeBaseName() + QStringLiteral(".pdf"));
     }
-    if (!m_dialoge.speichern(this, DateiPdf))
-        return;
-    RaetselAlsPdf(DateiPdf.dateiName, m_raetsel.Feld, SuchListe->eintraege().eintraege(), datum);
+    m_arbeitsblatt->ueberschriftVorschlagen(UeberschriftVorschlag(m_letzteDatei), m_neuGeladen);
+    m_neuGeladen = false;
+    m_arbeitsblatt->raetselSetzen(m_raetsel.Feld, SuchListe->eintraege().eintraege());
+    m_dialoge.modalZeigen(*m_arbeitsblatt);
 }

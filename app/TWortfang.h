@@ -18,6 +18,7 @@ class QDialog;
 class QLabel;
 class QMenu;
 class QPrinter;
+class TArbeitsblatt;
 
 class TWortfang : public QMainWindow
 {
@@ -55,7 +56,7 @@ public:
     QAction *DruckenS;
     QAction *LoesungZeigen;
     QAction *LoesungDrucken;
-    QAction *PdfSpeichern;
+    QAction *Arbeitsblatt;
     QMenu *RaetselMenue;
     QMenu *Groesse;
     QList<QAction *> Groessen; // one per side of Feldseiten, in that order
@@ -90,7 +91,7 @@ private:
     void SuchListeClick();
     void LoesungZeigenClick();
     void LoesungDruckenClick();
-    void PdfSpeichernClick();
+    void ArbeitsblattClick();
     void GroesseClick(int seite);
     void RichtungenClick(Richtungen richtungen);
 
@@ -129,9 +130,17 @@ private:
     QDialog *m_editor = nullptr;
     QDialog *m_infoBox = nullptr;
     QDialog *m_regelnBox = nullptr;
-    // The puzzle or term list file last loaded or saved: the PDF is
-    // proposed under its name.
+    // The puzzle or term list file last loaded or saved: the PDF and the
+    // worksheet's heading are proposed from its name.
     QString m_letzteDatei;
     // The side the next new grid gets, as ticked in "&Größe".
     int m_seite = FeldSeite;
+    // A file was loaded since the worksheet dialog was last opened, so the
+    // dialog proposes a new heading even over one the teacher typed.
+    bool m_neuGeladen = false;
+    std::unique_ptr<TArbeitsblatt> m_arbeitsblatt;
+
+public:
+    // The worksheet dialog, once the command has opened it.
+    TArbeitsblatt *arbeitsblattFenster() const { return m_arbeitsblatt.get(); }
 };

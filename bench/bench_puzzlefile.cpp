@@ -1,8 +1,13 @@
 // How long saving, loading and laying out a puzzle and its answer key take,
-// with 0 and 300 hidden terms.
+// with 0 and 300 hidden terms; and the worksheet with its key, laid out and
+// written as a PDF file.
+#include "Arbeitsblatt.h"
+#include "Drucken.h"
 #include "Drucklayout.h"
+#include "Oberflaeche.h"
 #include "Raetseldatei.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -92,6 +97,50 @@ void LoesungsseitenLayout(benchmark::State &state)
 }
 BENCHMARK(LoesungsseitenLayout)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
 
+// Worksheet and key pages of 30 terms of 4 to 15 letters on A4.
+QList<QByteArray> blattBegriffe()
+{
+    QList<QByteArray> liste;
+    for (int i = 0; i < 30; ++i)
+        liste.append(QByteArray("GEMUESEOBSTKORB").left(4 + (i * 7) % 12) + QByteArray::number(i));
+    return liste;
+}
+
+void ArbeitsblattLayout(benchmark::State &state)
+{
+    const Gitter feld = raetselGitter();
+    const QList<QByteArray> liste = blattBegriffe();
+    const Blattwahl wahl{QStringLiteral("Obst und Gemüse"), true, true};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ArbeitsblattSeiten(feld, liste, wahl, Blattformat()));
+}
+BENCHMARK(ArbeitsblattLayout)->Unit(benchmark::kMicrosecond);
+
+// The whole command behind "Als PDF speichern …": layout, painting both
+// pages into a PDF and replacing the file.
+void ArbeitsblattAlsPdfDatei(benchmark::State &state)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("arbeitsblatt.pdf");
+    const Gitter feld = raetselGitter();
+    const QList<QByteArray> liste = blattBegriffe();
+    const Blattwahl wahl{QStringLiteral("Obst und Gemüse"), true, true};
+    for (auto _ : state)
+        ArbeitsblattAlsPdf(pfad, feld, liste, wahl);
+}
+BENCHMARK(ArbeitsblattAlsPdfDatei)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+// Painting needs fonts, so a window-less application runs the benchmarks.
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    oberflaecheEinrichten(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

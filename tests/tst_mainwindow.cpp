@@ -1,5 +1,6 @@
 // The main window driven through its menu with scripted dialogs.
 #include "TWortfang.h"
+#include "ArbeitsblattFenster.h"
 #include "BoeseDateien.h"
 #include "EigeneEinstellungen.h"
 #include "SkriptDialoge.h"
@@ -13,6 +14,10 @@
 #include "TextDatei.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QDir>
 #include <QDialog>
 #include <QLabel>
@@ -173,6 +178,8 @@ private slots:
     void versteckenOhneZweitesVorkommen();
     void loesungZeigen();
     void loesungZeigenOhneBegriffe();
+    void arbeitsblattDialog();
+    void arbeitsblattUeberschrift();
     void pdfVorschlag();
     void pdfSpeichernFehler_data();
     void pdfSpeichernFehler();
@@ -182,6 +189,11 @@ private:
     QAction *menueEintrag(const QString &name) const;
     // Loads, hides all of `begriffe` and shows the window with the focus in it.
     void versteckenUndZeigen(const QByteArray &begriffe);
+    // Loads `begriffe` and hides them all, answering "A&lle Ja".
+    void allesVerstecken(const QByteArray &begriffe);
+    // Opens the worksheet dialog from the menu; `bedienen` works it while it
+    // is shown, as a user would, and it is closed afterwards.
+    void arbeitsblattOeffnen(const std::function<void(TArbeitsblatt &)> &bedienen);
 
     QTemporaryDir m_dir;
     SkriptDialoge *m_dialoge = nullptr;
@@ -219,7 +231,7 @@ QAction *TstMainwindow::menueEintrag(const QString &name) const
     const QHash<QString, QAction *> eintraege{{"DruckenS", m_w->DruckenS},
                                               {"Drucken", m_w->Drucken},
                                               {"LoesungDrucken", m_w->LoesungDrucken},
-                                              {"PdfSpeichern", m_w->PdfSpeichern}};
+                                              {"Arbeitsblatt", m_w->Arbeitsblatt}};
     return eintraege.value(name);
 }
 
@@ -234,6 +246,30 @@ void TstMainwindow::versteckenUndZeigen(const QByteArray &begriffe)
     m_w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w));
     QCoreApplication::processEvents();
+}
+
+void TstMainwindow::allesVerstecken(const QByteArray &begriffe)
+{
+    ladeDatei(begriffe);
+    m_w->DatListe->selectAll();
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    m_dialoge->meldungen.clear();
+}
+
+void TstMainwindow::arbeitsblattOeffnen(const std::function<void(TArbeitsblatt &)> &bedienen)
+{
+    m_dialoge->beiModal = [&](QDialog &d) {
+        auto *blatt = qobject_cast<TArbeitsblatt *>(&d);
+        QVERIFY(blatt);
+        blatt->show();
+        blatt->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(blatt));
+        bedienen(*blatt);
+        blatt->close();
+    };
+    m_w->Arbeitsblatt->trigger();
+    m_dialoge->beiModal = nullptr;
 }
 
 void TstMainwindow::startzustand()
@@ -274,7 +310,7 @@ void TstMainwindow::menue()
              (QStringList{"Begriffe &laden", "neuer Versuch", "Begriffe &drucken", "-", "&Beenden"}));
     QCOMPARE(eintraegeVon(m_w->Wortfang),
              (QStringList{"&Laden", "&Speichern", "&Drucken", QStringLiteral("Lösung &zeigen"),
-                          QStringLiteral("Lösung dr&ucken"), QStringLiteral("Als &PDF speichern \u2026")}));
+                          QStringLiteral("Lösung dr&ucken"), QStringLiteral("&Arbeitsblatt \u2026")}));
     QCOMPARE(eintraegeVon(m_w->Hilfe), (QStringList{"&Info", "-", "&Anleitung"}));
 }
 
@@ -1078,7 +1114,7 @@ void TstMainwindow::druckenNichts_data()
     QTest::newRow("Wortfang > Drucken") << "DruckenS";
     QTest::newRow("Begriffe drucken") << "Drucken";
     QTest::newRow("Lösung drucken") << "LoesungDrucken";
-    QTest::newRow("Als PDF speichern") << "PdfSpeichern";
+    QTest::newRow("Arbeitsblatt") << "Arbeitsblatt";
 }
 
 void TstMainwindow::druckenNichts()
@@ -1095,6 +1131,7 @@ void TstMainwindow::druckenNichts()
     QCOMPARE(m_dialoge->meldungen.first().titel, QStringLiteral("Fehler"));
     QCOMPARE(m_dialoge->meldungen.first().knoepfe, Knoepfe(Knopf::Ok));
     QCOMPARE(m_dialoge->druckDialoge, 0);
+    QCOMPARE(m_dialoge->modal, 0); // no worksheet dialog
     QVERIFY(m_dialoge->dateiDialoge.size() <= 1); // only the term list's
 }
 
@@ -1265,18 +1302,113 @@ void TstMainwindow::loesungZeigenOhneBegriffe()
     QCOMPARE(gemalt.count(), 0);
 }
 
+// The dialog, worked by the keyboard: the preview follows every field at
+// once, the PDF holds what the preview shows, and "&Drucken …" prints it.
+void TstMainwindow::arbeitsblattDialog()
+{
+    allesVerstecken("HAUS\r\nBAUM\r\nOTTO\r\n");
+    const QString pdf = m_dir.filePath(QStringLiteral("blatt.pdf"));
+    const QString gedruckt = m_dir.filePath(QStringLiteral("gedruckt.pdf"));
+    int seitenVorschau = -1;
+    arbeitsblattOeffnen([&](TArbeitsblatt &blatt) {
+        QCOMPARE(blatt.windowTitle(), QStringLiteral("Arbeitsblatt"));
+        QCOMPARE(blatt.minimumSize(), blatt.maximumSize());
+        QCOMPARE(blatt.Ueberschrift->text(), QStringLiteral("begriffe"));
+        QVERIFY(blatt.NameUndDatum->isChecked());
+        QVERIFY(blatt.LoesungAnhaengen->isChecked());
+        QCOMPARE(blatt.DruckenKnopf->text(), QStringLiteral("&Drucken \u2026"));
+        QCOMPARE(blatt.PdfKnopf->text(), QStringLiteral("Als &PDF speichern \u2026"));
+        QCOMPARE(blatt.Schliessen->text(), QStringLiteral("S&chließen"));
+        QCOMPARE(blatt.Vorschau->pageCount(), 2);
+        QVERIFY(blatt.Ueberschrift->hasFocus());
+
+        // An access key clicks its button after a short animation.
+        QTest::keyClick(&blatt, Qt::Key_L, Qt::AltModifier);
+        QTRY_VERIFY(!blatt.LoesungAnhaengen->isChecked());
+        QCOMPARE(blatt.Vorschau->pageCount(), 1);
+        QTest::keyClick(&blatt, Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(!blatt.NameUndDatum->isChecked());
+        QTest::keyClick(&blatt, Qt::Key_S, Qt::AltModifier);
+        QVERIFY(blatt.Ueberschrift->hasFocus());
+        blatt.Ueberschrift->selectAll();
+        QTest::keyClicks(blatt.Ueberschrift, QStringLiteral("Klasse 2b"));
+        QCOMPARE(blatt.Ueberschrift->text(), QStringLiteral("Klasse 2b"));
+        QCOMPARE(blatt.wahl().ueberschrift, QStringLiteral("Klasse 2b"));
+
+        m_dialoge->dateien << pdf;
+        QTest::keyClick(&blatt, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(QFile::exists(pdf));
+        QCOMPARE(m_dialoge->dateiDialoge.last().filter, QStringLiteral("PDF-Dateien (*.pdf)|*.pdf"));
+        QCOMPARE(m_dialoge->dateiDialoge.last().standardEndung, QStringLiteral("pdf"));
+
+        m_dialoge->druckDatei = gedruckt;
+        m_dialoge->druckAntworten = {true};
+        QTest::keyClick(&blatt, Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(m_dialoge->druckDialoge, 1);
+        seitenVorschau = blatt.Vorschau->pageCount();
+
+        QTest::keyClick(&blatt, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(!blatt.isVisible());
+    });
+    QVERIFY(m_dialoge->meldungen.isEmpty());
+    QCOMPARE(seitenVorschau, 1);
+    for (const QString &datei : {pdf, gedruckt}) {
+        QCOMPARE(pdfSeitenzahl(datei), 1);
+        const QString text = pdfText(datei);
+        QVERIFY2(text.startsWith(QStringLiteral("Klasse 2b")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Name:")));
+        QVERIFY(text.contains(QStringLiteral("OTTO")));
+    }
+}
+
+// The heading is proposed from the file last loaded or saved and kept for
+// the run once the teacher changed it; loading another file proposes anew.
+void TstMainwindow::arbeitsblattUeberschrift()
+{
+    arbeitsblattOeffnen([](TArbeitsblatt &) {});
+    QCOMPARE(m_dialoge->modal, 0); // nothing hidden yet
+
+    allesVerstecken("HAUS\r\n");
+    auto ueberschrift = [this] {
+        QString text;
+        arbeitsblattOeffnen([&](TArbeitsblatt &blatt) { text = blatt.Ueberschrift->text(); });
+        return text;
+    };
+    QCOMPARE(ueberschrift(), QStringLiteral("begriffe"));
+
+    // Saved under another name before the heading was changed: it follows.
+    m_dialoge->dateien << m_dir.filePath(QStringLiteral("Obst und Gemüse.wfg"));
+    m_w->SpeichernS->trigger();
+    QCOMPARE(ueberschrift(), QStringLiteral("Obst und Gemüse"));
+
+    arbeitsblattOeffnen([](TArbeitsblatt &blatt) {
+        blatt.Ueberschrift->setFocus();
+        QTest::keyClicks(blatt.Ueberschrift, QStringLiteral(" Klasse 2b"));
+    });
+    QCOMPARE(ueberschrift(), QStringLiteral("Obst und Gemüse Klasse 2b"));
+    m_dialoge->dateien << m_dir.filePath(QStringLiteral("Kopie.wfg"));
+    m_w->SpeichernS->trigger();
+    QCOMPARE(ueberschrift(), QStringLiteral("Obst und Gemüse Klasse 2b"));
+
+    // Another puzzle loaded: its own name.
+    m_dialoge->dateien << m_dir.filePath(QStringLiteral("Kopie.wfg"));
+    m_w->LadenS->trigger();
+    QCOMPARE(ueberschrift(), QStringLiteral("Kopie"));
+    QVERIFY(m_dialoge->meldungen.isEmpty());
+}
+
 // The PDF's name is proposed from the file last loaded or saved, its
-// extension replaced by pdf; a name typed without one gets it.
+// extension replaced by pdf; a name typed without one gets it. The PDF
+// holds the worksheet and its key.
 void TstMainwindow::pdfVorschlag()
 {
-    ladeDatei("HAUS\r\nBAUM\r\n");
-    m_w->DatListe->selectAll();
-    m_dialoge->antworten = {DialogAlleJa};
-    m_w->Verstecken->trigger();
-    m_dialoge->meldungen.clear();
+    allesVerstecken("HAUS\r\nBAUM\r\n");
     const QDir ordner(m_dir.path());
+    auto pdfSpeichern = [this] {
+        arbeitsblattOeffnen([](TArbeitsblatt &blatt) { QTest::mouseClick(blatt.PdfKnopf, Qt::LeftButton); });
+    };
 
-    m_w->PdfSpeichern->trigger(); // cancelled
+    pdfSpeichern(); // cancelled
     const Dateiwahl &wahl = m_dialoge->dateiDialoge.last();
     QCOMPARE(wahl.filter, QStringLiteral("PDF-Dateien (*.pdf)|*.pdf"));
     QCOMPARE(wahl.standardEndung, QStringLiteral("pdf"));
@@ -1284,26 +1416,26 @@ void TstMainwindow::pdfVorschlag()
 
     m_dialoge->dateien << ordner.filePath(QStringLiteral("Rätsel.wfg"));
     m_w->SpeichernS->trigger();
-    m_w->PdfSpeichern->trigger();
+    pdfSpeichern();
     QCOMPARE(m_dialoge->dateiDialoge.last().dateiName, ordner.filePath(QStringLiteral("Rätsel.pdf")));
 
     QVERIFY(QFile::copy(ordner.filePath(QStringLiteral("Rätsel.wfg")), ordner.filePath(QStringLiteral("klasse.5a.wfg"))));
     m_dialoge->dateien << ordner.filePath(QStringLiteral("klasse.5a.wfg"));
     m_w->LadenS->trigger();
     m_dialoge->dateien << ordner.filePath(QStringLiteral("blatt"));
-    m_w->PdfSpeichern->trigger();
+    pdfSpeichern();
     QCOMPARE(m_dialoge->dateiDialoge.last().dateiName, ordner.filePath(QStringLiteral("klasse.5a.pdf")));
     QVERIFY(m_dialoge->meldungen.isEmpty());
     QVERIFY(!QFile::exists(ordner.filePath(QStringLiteral("blatt"))));
     const QString pdf = ordner.filePath(QStringLiteral("blatt.pdf"));
     QCOMPARE(pdfSeitenzahl(pdf), 2);
-    QVERIFY(pdfText(pdf, 1).startsWith(QStringLiteral("Gitterfinder - ")));
-    QVERIFY(pdfText(pdf, 2).startsWith(QStringLiteral("Lösung - Gitterfinder - ")));
+    QVERIFY(pdfText(pdf, 1).startsWith(QStringLiteral("klasse.5a\n")));
+    QVERIFY(pdfText(pdf, 2).startsWith(QStringLiteral("Lösung – klasse.5a\n")));
     QCOMPARE(m_dialoge->druckDialoge, 0);
 }
 
 // A PDF that cannot be written whole leaves the earlier file as it was,
-// leaves no other file behind, and says why in the error box.
+// leaves no other file behind, and says why in the error box, in German.
 void TstMainwindow::pdfSpeichernFehler_data()
 {
     QTest::addColumn<bool>("platteVoll");
@@ -1314,11 +1446,7 @@ void TstMainwindow::pdfSpeichernFehler_data()
 void TstMainwindow::pdfSpeichernFehler()
 {
     QFETCH(bool, platteVoll);
-    ladeDatei("HAUS\r\n");
-    m_w->DatListe->selectAll();
-    m_dialoge->antworten = {DialogAlleJa};
-    m_w->Verstecken->trigger();
-    m_dialoge->meldungen.clear();
+    allesVerstecken("HAUS\r\n");
 
     QTemporaryDir ordner;
     const QString alt = ordner.filePath(QStringLiteral("alt.pdf"));
@@ -1329,13 +1457,17 @@ void TstMainwindow::pdfSpeichernFehler()
     const QString ziel = platteVoll ? alt : ordner.filePath(QStringLiteral("fehlt/neu.pdf"));
     m_dialoge->dateien << ziel;
 
-    if (platteVoll) {
-        // A file size limit fills the disk after a few kilobytes, also for root.
-        BoeseDateien::Dateigroessengrenze grenze(4096);
-        m_w->PdfSpeichern->trigger();
-    } else {
-        m_w->PdfSpeichern->trigger();
-    }
+    arbeitsblattOeffnen([&](TArbeitsblatt &blatt) {
+        if (platteVoll) {
+            // A file size limit fills the disk after a few kilobytes, also for root.
+            BoeseDateien::Dateigroessengrenze grenze(4096);
+            QTest::mouseClick(blatt.PdfKnopf, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(blatt.PdfKnopf, Qt::LeftButton);
+        }
+        // The dialog stays open after the error.
+        QVERIFY(blatt.isVisible());
+    });
 
     QCOMPARE(m_dialoge->meldungen.size(), 1);
     const Gezeigt &box = m_dialoge->meldungen.first();

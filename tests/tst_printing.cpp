@@ -1,10 +1,16 @@
 // Printing on a real printer device: the pages go to a PDF file, and the
 // text and its positions are read back with pdftotext.
+#include "Cp1252.h"
 #include "Drucken.h"
+#include "Suche.h"
 #include "Oberflaeche.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QtMath>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -70,6 +76,14 @@ private slots:
     void begriffsliste();
     void pdfRaetselUndLoesung();
     void pdfLoesungsseiteGemalt();
+
+    void arbeitsblattPdf();
+    void arbeitsblattWahl_data();
+    void arbeitsblattWahl();
+    void arbeitsblattSechzigBegriffe();
+    void arbeitsblattRinge();
+    void arbeitsblattUeberschriftUnicode();
+    void begriffBreiteReicht();
 
 private:
     // Prints through `drucken` to a PDF file and returns its pages.
@@ -421,6 +435,325 @@ void TstPrinting::pdfLoesungsseiteGemalt()
     }
     QCOMPARE(schluessel, 8);
     QCOMPARE(fueller, 400 - 8);
+}
+
+namespace {
+
+// A puzzle of 15 terms in every direction, the other cells the alphabet
+// over and over, so every cell holds a capital.
+struct Blattraetsel
+{
+    Gitter feld;
+    QList<QByteArray> begriffe;
+};
+
+Blattraetsel blattraetsel()
+{
+    Blattraetsel r;
+    for (int i = 0; i < FeldZellen; ++i)
+        r.feld.zellen[size_t(i)] = char('A' + (i * 7) % 26);
+    struct Lage
+    {
+        const char *wort;
+        int spalte, zeile, ds, dz;
+    };
+    // No two terms touch, so each ring takes in its own term alone.
+    const Lage lagen[] = {
+        {"APFEL", 11, 16, 1, 0},   {"BIRNE", 0, 14, 0, 1},    {"KIRSCHE", 7, 1, 1, 1},  {"NELLEPS", 5, 3, 0, 1},
+        {"MELONE", 7, 12, -1, 1},  {"ZITRONE", 4, 19, 1, 0},  {"HCIRETTE", 14, 11, -1, -1},
+        {"TRAUBE", 16, 8, 0, 1},   {"KIWI", 14, 3, 1, 0},     {"MANGO", 18, 11, 0, -1}, {"FEIGE", 8, 16, 1, -1},
+        {"LAUCH", 18, 0, -1, 0},   {"MOEHRE", 12, 19, 1, 0},  {"KOHL", 19, 2, 0, 1},    {"DATTEL", 0, 0, 1, 0},
+    };
+    for (const Lage &l : lagen) {
+        const QByteArray wort(l.wort);
+        for (int k = 0; k < wort.size(); ++k)
+            r.feld(l.spalte + k * l.ds, l.zeile + k * l.dz) = wort[k];
+        r.begriffe.append(wort);
+    }
+    return r;
+}
+
+bool einzelnerGrossbuchstabe(const QString &wort)
+{
+    return wort.size() == 1 && wort.at(0) >= QLatin1Char('A') && wort.at(0) <= QLatin1Char('Z');
+}
+
+QStringList woerter(const Seite &seite)
+{
+    QStringList t;
+    for (const Wort &w : seite)
+        t.append(w.text);
+    return t;
+}
+
+} // namespace
+
+// The worksheet saved as PDF: heading, name line, 400 letters across at
+// least 160 mm and centred on the sheet, at 14 pt or more, every term;
+// the key follows on page 2.
+void TstPrinting::arbeitsblattPdf()
+{
+    const Blattraetsel r = blattraetsel();
+    const QString pfad = m_ordner.filePath(QStringLiteral("arbeitsblatt.pdf"));
+    ArbeitsblattAlsPdf(pfad, r.feld, r.begriffe, {QStringLiteral("Obst und Gemüse"), true, true});
+    const QString info = programm("pdfinfo", {pfad});
+    QVERIFY2(info.contains(QRegularExpression("^Pages: +2$", QRegularExpression::MultilineOption)), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("^Page size: .*\\(A4\\)$",
+                                              QRegularExpression::MultilineOption)),
+             qPrintable(info));
+    const QList<Seite> seiten = textLesen(pfad, pdfFormat());
+    QCOMPARE(seiten.size(), 2);
+    const Seite &blatt = seiten.at(0);
+    const QStringList alle = woerter(blatt);
+    QCOMPARE(alle.mid(0, 3), (QStringList{"Obst", "und", QStringLiteral("Gemüse")}));
+    QCOMPARE(alle.mid(3, 4), (QStringList{"Name:", "________________", "Datum:", "____________"}));
+
+    // The heading's size tells how high pdftotext makes a box per point.
+    const Wort *obst = finden(blatt, "Obst");
+    const double hoeheJePunkt = (obst->unten - obst->oben) / 20.0;
+    const double mitte = 1050 - pdfFormat().paintRect(QPageLayout::Millimeter).left() * 10.0;
+    QVERIFY(qAbs((finden(blatt, QStringLiteral("Gemüse"))->rechts + obst->links) / 2 - mitte) < 10);
+
+    QList<Wort> buchstaben;
+    for (const Wort &w : blatt)
+        if (einzelnerGrossbuchstabe(w.text) && w.oben > obst->unten)
+            buchstaben.append(w);
+    QCOMPARE(buchstaben.size(), 400);
+    double links = 1e9, rechts = -1e9;
+    for (const Wort &w : buchstaben) {
+        links = qMin(links, w.links);
+        rechts = qMax(rechts, w.rechts);
+        QVERIFY2((w.unten - w.oben) / hoeheJePunkt >= 14.0, qPrintable(QString::number((w.unten - w.oben) / hoeheJePunkt)));
+    }
+    QVERIFY2(rechts - links >= 1600, qPrintable(QString::number(rechts - links)));
+    QVERIFY2(qAbs((links + rechts) / 2 - mitte) <= 10, qPrintable(QString::number((links + rechts) / 2 - mitte)));
+
+    // Rendered, a capital E (flat above and below) is at least 45 % of its
+    // cell high; the cell is the pitch of the letters' centres.
+    double ersteMitte = 1e9, letzteMitte = -1e9;
+    for (const Wort &w : buchstaben) {
+        ersteMitte = qMin(ersteMitte, (w.links + w.rechts) / 2);
+        letzteMitte = qMax(letzteMitte, (w.links + w.rechts) / 2);
+    }
+    const double zelle = (letzteMitte - ersteMitte) / (FeldSeite - 1);
+    const Bild bild = seiteMalen(pfad, 1, pdfFormat());
+    QVERIFY2(bild.breite > 0, "pdftoppm fehlt (poppler-utils)");
+    int gemessen = 0;
+    for (const Wort &w : buchstaben) {
+        if (w.text != QStringLiteral("E"))
+            continue;
+        const Wort kasten{w.text, (w.links + w.rechts - zelle) / 2, (w.oben + w.unten - zelle) / 2,
+                          (w.links + w.rechts + zelle) / 2, (w.oben + w.unten + zelle) / 2};
+        const QRect r = bild.pixel(kasten);
+        int zeilen = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            zeilen += bild.dunkelster(QRect(r.left(), y, r.width(), 1)) < 0x80;
+        QVERIFY2(zeilen >= 0.45 * zelle * bild.proZehntelMm, qPrintable(QString::number(zeilen / bild.proZehntelMm / zelle)));
+        ++gemessen;
+    }
+    QVERIFY(gemessen > 0);
+
+    const qsizetype kopf = alle.indexOf(QStringLiteral("Suchbegriffe:"));
+    QVERIFY(kopf > 0);
+    for (const QByteArray &b : r.begriffe)
+        QVERIFY2(alle.mid(kopf).contains(QString::fromLatin1(b)), b.constData());
+
+    QCOMPARE(seiten.at(1).first().text, QStringLiteral("Lösung"));
+    QCOMPARE(woerter(seiten.at(1)).mid(0, 5), (QStringList{QStringLiteral("Lösung"), QStringLiteral("–"), "Obst", "und", QStringLiteral("Gemüse")}));
+    QVERIFY(!woerter(seiten.at(1)).contains("Name:"));
+}
+
+// Without the key one page; without the name line no "Name:".
+void TstPrinting::arbeitsblattWahl_data()
+{
+    QTest::addColumn<bool>("nameUndDatum");
+    QTest::addColumn<bool>("loesung");
+    QTest::addColumn<int>("seitenzahl");
+    QTest::newRow("alles") << true << true << 2;
+    QTest::newRow("ohne Lösung") << true << false << 1;
+    QTest::newRow("ohne Name") << false << true << 2;
+    QTest::newRow("nur das Blatt") << false << false << 1;
+}
+
+void TstPrinting::arbeitsblattWahl()
+{
+    QFETCH(bool, nameUndDatum);
+    QFETCH(bool, loesung);
+    QFETCH(int, seitenzahl);
+    const Blattraetsel r = blattraetsel();
+    const QList<Seite> seiten =
+        pdfSeiten([&](QPrinter &d) { ArbeitsblattDrucken(d, r.feld, r.begriffe, {"Obst", nameUndDatum, loesung}); });
+    QCOMPARE(seiten.size(), seitenzahl);
+    QCOMPARE(woerter(seiten.at(0)).contains("Name:"), nameUndDatum);
+    QCOMPARE(woerter(seiten.at(0)).contains("Datum:"), nameUndDatum);
+    QCOMPARE(seiten.last().first().text, loesung ? QStringLiteral("Lösung") : QStringLiteral("Obst"));
+}
+
+// 60 terms: each on a page, nothing outside the printable area.
+void TstPrinting::arbeitsblattSechzigBegriffe()
+{
+    const Blattraetsel r = blattraetsel();
+    QList<QByteArray> liste;
+    for (int i = 0; i < 60; ++i)
+        liste.append(QByteArray("WORT") + QByteArray(1, char('A' + i % 26)) + QByteArray(i / 26 + 1, 'Q'));
+    const QString pfad = m_ordner.filePath(QStringLiteral("sechzig.pdf"));
+    ArbeitsblattAlsPdf(pfad, r.feld, liste, {QStringLiteral("Sechzig"), true, true});
+    const QList<Seite> seiten = textLesen(pfad, pdfFormat());
+    QVERIFY(seiten.size() >= 2);
+    const QSizeF bereich = pdfFormat().paintRect(QPageLayout::Millimeter).size() * 10.0;
+    QStringList gefunden;
+    for (const Seite &seite : seiten)
+        for (const Wort &w : seite) {
+            QVERIFY2(w.links >= 0 && w.oben >= 0 && w.rechts <= bereich.width() && w.unten <= bereich.height(),
+                     qPrintable(w.text));
+            if (w.text.startsWith("WORT"))
+                gefunden.append(w.text);
+        }
+    for (const QByteArray &b : liste)
+        QCOMPARE(gefunden.count(QString::fromLatin1(b)), 2); // on the sheet and on the key
+}
+
+namespace {
+// Pixels reachable from `start` without crossing a dark one.
+QByteArray erreichbar(const Bild &bild, QPoint start, int dunkel)
+{
+    QByteArray besucht(qsizetype(bild.breite) * bild.hoehe, 0);
+    QList<QPoint> offen{start};
+    besucht[start.y() * bild.breite + start.x()] = 1;
+    while (!offen.isEmpty()) {
+        const QPoint p = offen.takeLast();
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint q = p + d;
+            if (q.x() < 0 || q.y() < 0 || q.x() >= bild.breite || q.y() >= bild.hoehe)
+                continue;
+            const qsizetype i = qsizetype(q.y()) * bild.breite + q.x();
+            if (besucht[i] || bild.punkt(q.x(), q.y()) < dunkel)
+                continue;
+            besucht[i] = 1;
+            offen.append(q);
+        }
+    }
+    return besucht;
+}
+} // namespace
+
+// Rendered, each term's ring on the key encloses exactly its cells: a
+// diagonal term and reversed ones. From a cell of no term, every other
+// such cell is reached without crossing a line; no point inside a ring is.
+void TstPrinting::arbeitsblattRinge()
+{
+    const Blattraetsel r = blattraetsel();
+    const QString pfad = m_ordner.filePath(QStringLiteral("ringe.pdf"));
+    const Blattwahl wahl{QStringLiteral("Ringe"), true, true};
+    ArbeitsblattAlsPdf(pfad, r.feld, r.begriffe, wahl);
+    const Bild bild = seiteMalen(pfad, 2, pdfFormat());
+    QVERIFY2(bild.breite > 0, "pdftoppm fehlt (poppler-utils)");
+
+    // Where the cells lie, from the layout the file was painted from.
+    Blattformat format;
+    const QRectF bereich = pdfFormat().paintRect(QPageLayout::Millimeter);
+    format.druckbereich = QRect(qCeil(bereich.left() * 10), qCeil(bereich.top() * 10),
+                               qFloor(bereich.right() * 10) - qCeil(bereich.left() * 10),
+                               qFloor(bereich.bottom() * 10) - qCeil(bereich.top() * 10));
+    const Blattseite loesung = ArbeitsblattSeiten(r.feld, r.begriffe, wahl, format).at(1);
+    QPointF ecke;
+    double zelle = 0;
+    for (const Blattbefehl &b : loesung)
+        if (b.art == Blattbefehl::Art::Text && b.mittig && b.breite == b.hoehe) {
+            ecke = QPointF(b.x, b.y);
+            zelle = b.breite;
+            break;
+        }
+    const double skala = bild.proZehntelMm;
+    auto pixel = [&](QPointF zehntelMm) {
+        return QPoint(qRound((zehntelMm.x() + bild.ursprung.x()) * skala), qRound((zehntelMm.y() + bild.ursprung.y()) * skala));
+    };
+    auto mitte = [&](int spalte, int zeile) { return ecke + QPointF((spalte + 0.5) * zelle, (zeile + 0.5) * zelle); };
+
+    const Loesung schluessel = LoesungFinden(r.feld, r.begriffe);
+    constexpr int Dunkel = 0x80;
+    QPoint start(-1, -1);
+    for (int i = 0; i < FeldZellen && start.x() < 0; ++i)
+        if (!schluessel(i / FeldSeite, i % FeldSeite) && bild.punkt(pixel(mitte(i / FeldSeite, i % FeldSeite)).x(),
+                                                                     pixel(mitte(i / FeldSeite, i % FeldSeite)).y()) >= Dunkel)
+            start = pixel(mitte(i / FeldSeite, i % FeldSeite));
+    QVERIFY(start.x() >= 0);
+    const QByteArray draussen = erreichbar(bild, start, Dunkel);
+    auto erreicht = [&](QPointF p) {
+        const QPoint q = pixel(p);
+        return draussen[qsizetype(q.y()) * bild.breite + q.x()] != 0;
+    };
+
+    int ringe = 0;
+    for (const Blattbefehl &b : loesung) {
+        if (b.art != Blattbefehl::Art::Ring)
+            continue;
+        ++ringe;
+        const QPointF a(b.x, b.y), e(b.x2, b.y2);
+        const QLineF strecke(a, e);
+        const QPointF richtung = strecke.length() > 0 ? (e - a) / strecke.length() : QPointF(1, 0);
+        const QPointF normale(-richtung.y(), richtung.x());
+        const int zellen = qRound(strecke.length() / (zelle * (qAbs(richtung.x()) > 0.1 && qAbs(richtung.y()) > 0.1 ? M_SQRT2 : 1))) + 1;
+        const double schritt = zellen > 1 ? strecke.length() / (zellen - 1) : 0;
+        for (int k = 0; k < zellen; ++k) {
+            const QPointF c = a + richtung * (k * schritt);
+            // Inside the ring: beside the letter, on both sides of the line.
+            QVERIFY2(!erreicht(c + normale * (0.33 * zelle)), qPrintable(QString::number(ringe)));
+            QVERIFY2(!erreicht(c - normale * (0.33 * zelle)), qPrintable(QString::number(ringe)));
+            if (k + 1 < zellen)
+                QVERIFY(!erreicht(c + richtung * (schritt / 2) + normale * (0.2 * zelle)));
+        }
+        // The line itself runs at the ring's radius all round.
+        for (int w = 0; w < 360; w += 15) {
+            const double rad = qDegreesToRadians(double(w));
+            const QPointF aussen(std::cos(rad), std::sin(rad));
+            const bool vorn = aussen.x() * richtung.x() + aussen.y() * richtung.y() >= 0;
+            const QPointF punkt = (vorn ? e : a) + aussen * double(b.radius);
+            const QPoint p = pixel(punkt);
+            QVERIFY2(bild.dunkelster(QRect(p - QPoint(2, 2), QSize(5, 5))) < Dunkel,
+                     qPrintable(QStringLiteral("Ring %1, %2°").arg(ringe).arg(w)));
+        }
+    }
+    QCOMPARE(ringe, r.begriffe.size());
+    // Every cell of no term is reached: no ring takes in a cell it should not.
+    for (int spalte = 0; spalte < FeldSeite; ++spalte)
+        for (int zeile = 0; zeile < FeldSeite; ++zeile)
+            if (!schluessel(spalte, zeile)) {
+                const QPointF c = mitte(spalte, zeile);
+                const QPoint p = pixel(c);
+                if (bild.punkt(p.x(), p.y()) >= Dunkel)
+                    QVERIFY2(erreicht(c), qPrintable(QStringLiteral("Zelle %1,%2").arg(spalte).arg(zeile)));
+            }
+}
+
+// A heading with characters beyond Windows-1252 is printed as typed.
+void TstPrinting::arbeitsblattUeberschriftUnicode()
+{
+    const Blattraetsel r = blattraetsel();
+    const QString pfad = m_ordner.filePath(QStringLiteral("unicode.pdf"));
+    ArbeitsblattAlsPdf(pfad, r.feld, r.begriffe, {QStringLiteral("Wisła und Łódź – 😀"), false, false});
+    const QList<Seite> seiten = textLesen(pfad, pdfFormat());
+    QCOMPARE(seiten.size(), 1);
+    QCOMPARE(woerter(seiten.at(0)).mid(0, 4), (QStringList{QStringLiteral("Wisła"), "und", QStringLiteral("Łódź"), QStringLiteral("–")}));
+}
+
+// The layout's width of a term is never less than the font's: every
+// character of the code page in Arial (here Liberation Sans) fits.
+void TstPrinting::begriffBreiteReicht()
+{
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(1000);
+    const QFontMetricsF mass(arial);
+    QVERIFY2(QFontInfo(arial).family().contains(QStringLiteral("Liberation Sans")) || QFontInfo(arial).family() == "Arial",
+             qPrintable(QFontInfo(arial).family()));
+    // At 72 pt an em is 254 units of 0.1 mm.
+    for (int byte = 0x20; byte < 0x100; ++byte) {
+        const QByteArray zeichen(1, char(byte));
+        const double echt = mass.horizontalAdvance(ausCp1252(zeichen)) / 1000.0 * 254.0;
+        QVERIFY2(echt <= BegriffBreite(zeichen, 720), qPrintable(QString::number(byte, 16)));
+    }
+    const QByteArray lang("WWWWWWWWWWWWWWW");
+    QVERIFY(mass.horizontalAdvance(QString::fromLatin1(lang)) / 1000.0 * 254.0 <= BegriffBreite(lang, 720));
 }
 
 QTEST_MAIN(TstPrinting)

@@ -4,6 +4,7 @@
 #include "Fehler.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -11,6 +12,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QtMath>
 
 #include <cerrno>
 #include <cmath>
@@ -160,6 +162,169 @@ void RaetselAlsPdf(const QString &pfad, const Gitter &feld, const QList<QByteArr
     }
     // The end of the file may still wait in the write buffer; writing it out
     // is where a full disk shows, and then the old file stays.
+    if (!datei.flush() || !datei.commit())
+        throw Fehler(Meldung::streamSchreibfehler());
+}
+
+Blattformat blattFormat(const QPagedPaintDevice &geraet)
+{
+    const QPageLayout layout = geraet.pageLayout();
+    const QRectF papier = layout.fullRect(QPageLayout::Millimeter);
+    const QRectF bereich = layout.paintRect(QPageLayout::Millimeter);
+    Blattformat format;
+    format.papierBreite = int(std::floor(papier.width() * 10.0 + 1e-6));
+    format.papierHoehe = int(std::floor(papier.height() * 10.0 + 1e-6));
+    // Rounded inwards, so nothing laid out within it falls outside.
+    const int links = int(std::ceil(bereich.left() * 10.0 - 1e-6));
+    const int oben = int(std::ceil(bereich.top() * 10.0 - 1e-6));
+    format.druckbereich = QRect(links, oben, int(std::floor(bereich.right() * 10.0 + 1e-6)) - links,
+                                int(std::floor(bereich.bottom() * 10.0 + 1e-6)) - oben);
+    return format;
+}
+
+namespace {
+
+// Fonts of the worksheet by size and weight, with their metrics, made once
+// for a page full of letters of the same size.
+class Blattschriften
+{
+public:
+    struct Schrift
+    {
+        QFont font;
+        QFontMetricsF mass;
+    };
+
+    const Schrift &schrift(int groesse, bool fett, double pixel = 0)
+    {
+        const qint64 schluessel = (qint64(groesse) << 32) | (qint64(pixel * 16) << 1) | (fett ? 1 : 0);
+        auto it = m_schriften.find(schluessel);
+        if (it == m_schriften.end()) {
+            QFont font(QStringLiteral("Arial"));
+            font.setStyleHint(QFont::SansSerif);
+            font.setBold(fett);
+            // The size in points as units of 0.01 mm.
+            font.setPixelSize(qMax(1, qRound(pixel > 0 ? pixel : groesse / 10.0 * ZehntelMmJeZoll / 72.0 * Feinheit)));
+            it = m_schriften.insert(schluessel, Schrift{font, QFontMetricsF(font)});
+        }
+        return *it;
+    }
+
+private:
+    QHash<qint64, Schrift> m_schriften;
+};
+
+void textMalen(QPainter &maler, Blattschriften &schriften, const Blattbefehl &b)
+{
+    const QRectF kasten(b.x * Feinheit, b.y * Feinheit, b.breite * Feinheit, b.hoehe * Feinheit);
+    const Blattschriften::Schrift *s = &schriften.schrift(b.groesse, b.fett);
+    double breite = s->mass.horizontalAdvance(b.text);
+    if (breite > kasten.width() && breite > 0) {
+        // Smaller, never cut: a long heading or an unusually wide term.
+        s = &schriften.schrift(b.groesse, b.fett, std::floor(s->font.pixelSize() * kasten.width() / breite));
+        breite = s->mass.horizontalAdvance(b.text);
+    }
+    const double x = b.mittig ? kasten.left() + (kasten.width() - breite) / 2 : kasten.left();
+    const double grundlinie = kasten.center().y() + s->mass.capHeight() / 2;
+    maler.setFont(s->font);
+    maler.setPen(QColor::fromRgb(QRgb(0xFF000000u | b.farbe)));
+    maler.drawText(QPointF(x, grundlinie), b.text);
+}
+
+QPen linie(const Blattbefehl &b)
+{
+    QPen stift(QColor::fromRgb(QRgb(0xFF000000u | b.farbe)));
+    stift.setWidthF(b.strich / 10.0 * Feinheit);
+    return stift;
+}
+
+void blattseiteMalen(QPainter &maler, Blattschriften &schriften, const Blattseite &seite)
+{
+    for (const Blattbefehl &b : seite) {
+        switch (b.art) {
+        case Blattbefehl::Art::Text:
+            textMalen(maler, schriften, b);
+            break;
+        case Blattbefehl::Art::Rahmen:
+            maler.setPen(linie(b));
+            maler.setBrush(Qt::NoBrush);
+            maler.drawRect(QRectF(b.x * Feinheit, b.y * Feinheit, b.breite * Feinheit, b.hoehe * Feinheit));
+            break;
+        case Blattbefehl::Art::Ring: {
+            // A rounded rectangle along the line, its ends half circles round
+            // the first and the last cell's centre.
+            const double dx = (b.x2 - b.x) * Feinheit;
+            const double dy = (b.y2 - b.y) * Feinheit;
+            const double laenge = std::hypot(dx, dy);
+            const double r = b.radius * Feinheit;
+            maler.save();
+            maler.translate(b.x * Feinheit, b.y * Feinheit);
+            maler.rotate(qRadiansToDegrees(std::atan2(dy, dx)));
+            maler.setPen(linie(b));
+            maler.setBrush(Qt::NoBrush);
+            maler.drawRoundedRect(QRectF(-r, -r, laenge + 2 * r, 2 * r), r, r);
+            maler.restore();
+            break;
+        }
+        }
+    }
+}
+
+} // namespace
+
+void BlattMalen(QPagedPaintDevice &geraet, const QList<Blattseite> &seiten)
+{
+    QPainter maler;
+    if (!maler.begin(&geraet))
+        throw Fehler(druckerFehler());
+    maler.setRenderHint(QPainter::Antialiasing);
+    const QRect pixel = geraet.pageLayout().paintRectPixels(geraet.logicalDpiX());
+    maler.setViewport(0, 0, pixel.width(), pixel.height());
+    maler.setWindow(0, 0, qRound(pixel.width() * ZehntelMmJeZoll / geraet.logicalDpiX()),
+                    qRound(pixel.height() * ZehntelMmJeZoll / geraet.logicalDpiY()));
+    maler.scale(1.0 / Feinheit, 1.0 / Feinheit);
+
+    Blattschriften schriften;
+    for (qsizetype s = 0; s < seiten.size(); ++s) {
+        if (s > 0 && !geraet.newPage()) {
+            maler.end();
+            throw Fehler(druckerFehler());
+        }
+        blattseiteMalen(maler, schriften, seiten.at(s));
+    }
+    maler.end();
+}
+
+void ArbeitsblattDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+                         const Blattwahl &wahl)
+{
+    drucker.setDocName(QString());
+    drucker.setPageOrientation(QPageLayout::Portrait);
+    BlattMalen(drucker, ArbeitsblattSeiten(feld, suchbegriffe, wahl, blattFormat(drucker)));
+}
+
+void ArbeitsblattAlsPdf(const QString &pfad, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+                        const Blattwahl &wahl)
+{
+    const QString vollerPfad = QFileInfo(pfad).absoluteFilePath();
+    // QSaveFile turns down a folder with a text of its own and no error code.
+    if (QFileInfo(pfad).isDir())
+        throw Fehler(Meldung::dateiNichtErstellen(vollerPfad, systemGrund(EISDIR)));
+    QSaveFile datei(pfad);
+    errno = 0;
+    if (!datei.open(QIODevice::WriteOnly)) {
+        const int code = errno;
+        throw Fehler(Meldung::dateiNichtErstellen(vollerPfad, code != 0 ? systemGrund(code) : datei.errorString()));
+    }
+    {
+        QPdfWriter pdf(&datei);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                      QPageLayout::Point));
+        pdf.setResolution(1200);
+        BlattMalen(pdf, ArbeitsblattSeiten(feld, suchbegriffe, wahl, blattFormat(pdf)));
+    }
+    // Writing out the buffer's end is where a full disk shows; then the old
+    // file stays.
     if (!datei.flush() || !datei.commit())
         throw Fehler(Meldung::streamSchreibfehler());
 }

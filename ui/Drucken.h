@@ -2,9 +2,11 @@
 // 0.1 mm from the top-left corner of the printable area, y downwards.
 #pragma once
 
+#include "Arbeitsblatt.h"
 #include "Drucklayout.h"
 
 class QPagedPaintDevice;
+class QPainter;
 class QPrinter;
 
 // The height of the device's printable area in 0.1 mm, rounded down: the
@@ -35,3 +37,23 @@ void RaetselLoesungDrucken(QPrinter &drucker, const Gitter &feld, const QList<QB
 // message, or "Stream-Schreibfehler".
 void RaetselAlsPdf(const QString &pfad, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
                    const QDate &datum);
+
+// The paper and its printable area as the worksheet layout takes them.
+Blattformat blattFormat(const QPagedPaintDevice &geraet);
+
+// Paints worksheet pages one after the other, a new page between them: texts
+// in Arial (bold where the command says so), each centred in its box or from
+// its left edge, its capitals centred in the box's height; a text wider than
+// its box is made smaller until it fits, so nothing is ever cut. Throws
+// Fehler when the device cannot be painted on.
+void BlattMalen(QPagedPaintDevice &geraet, const QList<Blattseite> &seiten);
+
+// The worksheet of the puzzle, and after it its key when chosen.
+void ArbeitsblattDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+                         const Blattwahl &wahl);
+
+// The worksheet as a PDF file of A4 pages, written whole or not at all: an
+// earlier file stays as it was when the new one cannot be written, and
+// Fehler says why, the reason in German.
+void ArbeitsblattAlsPdf(const QString &pfad, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+                        const Blattwahl &wahl);

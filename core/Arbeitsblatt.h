@@ -1,0 +1,106 @@
+// The worksheet a teacher hands out: a heading, a line for name and date, the
+// grid in large letters and the terms to find with a tick box each; and its
+// answer key, the same page with every place of a term rung. Laid out as
+// draw commands in 0.1 mm that the window side paints on a printer, a PDF or
+// the preview alike. The layout knows no font metrics: texts are placed in
+// boxes with a size in points, and the painter centres them there.
+#pragma once
+
+#include "Feld.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+namespace Blatt {
+constexpr int Rand = 150;                  // 15 mm between the sheet's edge and the grid
+constexpr int RandOben = 120;              // 12 mm above the heading
+constexpr int RandUnten = 120;             // and below the last line
+constexpr int GitterBreiteHoechstens = 1800; // 180 mm
+constexpr int ZelleMindestens = 60;        // 6 mm before the terms go on a second page
+// Font sizes in 0.1 pt.
+constexpr int UeberschriftGroesse = 200;
+constexpr int NamenGroesse = 115;
+constexpr int BegriffGroesse = 120;
+// Cap height of Arial and its metric twin Liberation Sans, as a share of the
+// font size, and the share of a cell the capital of a grid letter takes.
+constexpr double Versalhoehe = 0.716;
+constexpr double BuchstabeImFeld = 0.55;
+// Stroke widths in 0.01 mm.
+constexpr int DuennerStrich = 30;
+constexpr int RingStrich = 50;
+constexpr quint32 Schwarz = 0x000000;
+constexpr quint32 Hellgrau = 0xB0B0B0; // the filler letters of the key
+inline constexpr char Namenszeile[] = "Name: ________________   Datum: ____________";
+inline constexpr char Begriffskopf[] = "Suchbegriffe:";
+}
+
+// One thing drawn on a worksheet. All positions in 0.1 mm from the top-left
+// corner of the printable area, y downwards.
+struct Blattbefehl
+{
+    enum class Art {
+        Text,   // `text` in the box (x, y, breite, hoehe), its capitals centred
+                // vertically; centred or from the left edge as `mittig` says
+        Rahmen, // the outline of the box (x, y, breite, hoehe)
+        Ring,   // an outline with round ends, `radius` around the line from
+                // (x, y) to (x2, y2)
+    };
+    Art art = Art::Text;
+    int x = 0;
+    int y = 0;
+    int breite = 0;
+    int hoehe = 0;
+    int x2 = 0;
+    int y2 = 0;
+    int radius = 0;
+    QString text;
+    int groesse = 0; // font size in 0.1 pt (Arial)
+    bool fett = false;
+    bool mittig = false;
+    quint32 farbe = Blatt::Schwarz; // 0xRRGGBB, of the text or the line
+    int strich = 0;                 // line width in 0.01 mm
+
+    bool operator==(const Blattbefehl &o) const
+    {
+        return art == o.art && x == o.x && y == o.y && breite == o.breite && hoehe == o.hoehe && x2 == o.x2
+            && y2 == o.y2 && radius == o.radius && text == o.text && groesse == o.groesse && fett == o.fett
+            && mittig == o.mittig && farbe == o.farbe && strich == o.strich;
+    }
+};
+using Blattseite = QList<Blattbefehl>;
+
+// The sheet in 0.1 mm: the paper's size and the printable area on it, both
+// measured from the paper's top-left corner.
+struct Blattformat
+{
+    int papierBreite = 2100;
+    int papierHoehe = 2970;
+    QRect druckbereich{0, 0, 2100, 2970};
+};
+
+// What the teacher chose in the worksheet dialog.
+struct Blattwahl
+{
+    QString ueberschrift;
+    bool nameUndDatum = true;
+    bool loesung = true;
+};
+
+// The worksheet page(s), followed by the key page(s) when `wahl.loesung`.
+// The grid is centred on the sheet, its square cells as large as fits: 180 mm
+// wide at most, 15 mm from the sheet's edges, and shrunk, down to 6 mm a
+// cell, until the terms fit under it. Terms that still do not fit go on
+// further pages. The key page has the worksheet's grid and list in the same
+// places, the heading "Lösung – " + heading and no name line.
+QList<Blattseite> ArbeitsblattSeiten(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+                                     const Blattwahl &wahl, const Blattformat &format);
+
+// The widest a term can be in Arial at `groesse` (0.1 pt), in 0.1 mm: every
+// character counted at the widest advance it can have.
+int BegriffBreite(const QByteArray &begriff, int groesse);
+
+// The heading proposed for a puzzle from the file last loaded or saved:
+// "Obst und Gemüse.wfg" gives "Obst und Gemüse"; without a file "Wortfang".
+QString UeberschriftVorschlag(const QString &datei);

@@ -1,0 +1,424 @@
+// The worksheet and its key as draw commands in 0.1 mm: where the heading,
+// the grid, the terms and the rings stand, and when the terms go on.
+#include "Arbeitsblatt.h"
+#include "Cp1252.h"
+
+#include <QLine>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+// A4 with the margins of a PDF (10 pt), in 0.1 mm.
+Blattformat a4()
+{
+    Blattformat f;
+    f.druckbereich = QRect(35, 35, 2100 - 70, 2970 - 70);
+    return f;
+}
+
+Gitter xGitter()
+{
+    Gitter g;
+    g.zellen.fill('X');
+    return g;
+}
+
+QList<QByteArray> begriffe(int anzahl, int laenge)
+{
+    QList<QByteArray> liste;
+    for (int i = 0; i < anzahl; ++i)
+        liste.append((QByteArray::number(i) + QByteArray(laenge, 'W')).left(laenge));
+    return liste;
+}
+
+QList<Blattbefehl> texte(const Blattseite &seite)
+{
+    QList<Blattbefehl> t;
+    for (const Blattbefehl &b : seite)
+        if (b.art == Blattbefehl::Art::Text)
+            t.append(b);
+    return t;
+}
+
+// The grid letters of a page: the texts set in square boxes.
+QList<Blattbefehl> buchstaben(const Blattseite &seite)
+{
+    QList<Blattbefehl> t;
+    for (const Blattbefehl &b : texte(seite))
+        if (b.breite == b.hoehe && b.mittig)
+            t.append(b);
+    return t;
+}
+
+QStringList begriffsTexte(const QList<Blattseite> &seiten, int von, int bis)
+{
+    QStringList t;
+    for (int s = von; s < bis; ++s)
+        for (const Blattbefehl &b : texte(seiten.at(s)))
+            if (!b.mittig && b.text != QStringLiteral("Suchbegriffe:"))
+                t.append(b.text);
+    return t;
+}
+
+QStringList erwartet(const QList<QByteArray> &liste)
+{
+    QStringList t;
+    for (const QByteArray &b : liste)
+        t.append(ausCp1252(b));
+    return t;
+}
+
+// Everything drawn lies within the printable area.
+bool imDruckbereich(const Blattseite &seite, const Blattformat &f, QString *was)
+{
+    const QRect bereich(0, 0, f.druckbereich.width(), f.druckbereich.height());
+    for (const Blattbefehl &b : seite) {
+        QRect r(b.x, b.y, b.breite, b.hoehe);
+        if (b.art == Blattbefehl::Art::Ring)
+            r = QRect(QPoint(std::min(b.x, b.x2) - b.radius, std::min(b.y, b.y2) - b.radius),
+                      QPoint(std::max(b.x, b.x2) + b.radius, std::max(b.y, b.y2) + b.radius));
+        if (!bereich.contains(r)) {
+            *was = b.text;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TstWorksheet : public QObject
+{
+    Q_OBJECT
+private slots:
+    void seiteA4();
+    void seitenzahl_data();
+    void seitenzahl();
+    void anderesPapier_data();
+    void anderesPapier();
+    void ohneNameUndLoesung();
+    void spaltenNachBreite();
+    void loesungsseite();
+    void ringe_data();
+    void ringe();
+    void ueberschriftJenseitsVonWindows1252();
+    void begriffBreite_data();
+    void begriffBreite();
+    void vorschlag_data();
+    void vorschlag();
+};
+
+// Heading, name line, a grid 180 mm wide centred on the sheet with a frame,
+// "Suchbegriffe:" under it and every term after a tick box; then the key.
+void TstWorksheet::seiteA4()
+{
+    const Blattformat f = a4();
+    const QList<QByteArray> liste = begriffe(15, 8);
+    const QList<Blattseite> seiten = ArbeitsblattSeiten(xGitter(), liste, {QStringLiteral("Obst"), true, true}, f);
+    QCOMPARE(seiten.size(), 2);
+    const Blattseite &seite = seiten.at(0);
+
+    const Blattbefehl &kopf = seite.at(0);
+    QCOMPARE(kopf.text, QStringLiteral("Obst"));
+    QVERIFY(kopf.fett && kopf.mittig);
+    QVERIFY(kopf.groesse >= 180 && kopf.groesse <= 220);
+    QCOMPARE(kopf.x + kopf.breite / 2, 1050 - 35);
+    QCOMPARE(kopf.y, 120 - 35);
+    const Blattbefehl &name = seite.at(1);
+    QCOMPARE(name.text, QStringLiteral("Name: ________________   Datum: ____________"));
+    QVERIFY(name.groesse >= 110 && name.groesse <= 120);
+    QVERIFY(name.mittig && !name.fett);
+    QVERIFY(name.y >= kopf.y + kopf.hoehe);
+
+    const QList<Blattbefehl> gitter = buchstaben(seite);
+    QCOMPARE(gitter.size(), 400);
+    QSet<QPoint> zellen;
+    for (const Blattbefehl &b : gitter) {
+        QCOMPARE(b.text, QStringLiteral("X"));
+        QCOMPARE(b.breite, 90);
+        QVERIFY(!b.fett);
+        QCOMPARE(b.farbe, Blatt::Schwarz);
+        // A capital at least 45 % of the cell high.
+        QVERIFY(b.groesse / 10.0 * 254 / 72 * Blatt::Versalhoehe >= 0.45 * b.breite);
+        QVERIFY(b.y >= name.y + name.hoehe);
+        zellen.insert(QPoint(b.x, b.y));
+    }
+    QCOMPARE(zellen.size(), 400);
+    const int links = gitter.first().x;
+    QCOMPARE(links + 900, 1050 - 35); // centred on the sheet, 180 mm wide
+
+    int rahmen = 0;
+    for (const Blattbefehl &b : seite)
+        if (b.art == Blattbefehl::Art::Rahmen && b.breite == 1800) {
+            ++rahmen;
+            QCOMPARE(QRect(b.x, b.y, b.breite, b.hoehe), QRect(links, gitter.first().y, 1800, 1800));
+        }
+    QCOMPARE(rahmen, 1);
+
+    // The list under the grid, each term with a tick box left of it.
+    const QList<Blattbefehl> alle = texte(seite);
+    const auto kopfzeile = std::find_if(alle.begin(), alle.end(),
+                                        [](const Blattbefehl &b) { return b.text == QStringLiteral("Suchbegriffe:"); });
+    QVERIFY(kopfzeile != alle.end());
+    QVERIFY(kopfzeile->y >= gitter.first().y + 1800);
+    QCOMPARE(begriffsTexte(seiten, 0, 1), erwartet(liste));
+    for (const Blattbefehl &b : alle) {
+        if (b.mittig || b.text == QStringLiteral("Suchbegriffe:"))
+            continue;
+        QVERIFY(b.groesse >= 120);
+        QVERIFY(b.y > kopfzeile->y);
+        QVERIFY(b.x + b.breite <= links + 1800);
+        const bool kaestchen = std::any_of(seite.begin(), seite.end(), [&](const Blattbefehl &k) {
+            return k.art == Blattbefehl::Art::Rahmen && k.breite == k.hoehe && k.x + k.breite < b.x
+                && b.x - (k.x + k.breite) < 30 && k.y > b.y && k.y + k.hoehe < b.y + b.hoehe;
+        });
+        QVERIFY2(kaestchen, qPrintable(b.text));
+    }
+    QString was;
+    QVERIFY2(imDruckbereich(seite, f, &was), qPrintable(was));
+    QVERIFY(seiten.at(1).at(0).text.startsWith(QStringLiteral("Lösung")));
+}
+
+// Up to 30 terms of 15 letters, even the widest ones, fit under a grid of
+// 8 mm cells; more terms shrink the cells down to 6 mm, then the list goes
+// on. No term is lost, and nothing leaves the printable area.
+void TstWorksheet::seitenzahl_data()
+{
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<int>("laenge");
+    QTest::addColumn<int>("seitenJeBlatt");
+    QTest::addColumn<int>("kleinsteZelle");
+    QTest::addColumn<int>("groessteZelle");
+    QTest::newRow("1 Begriff") << 1 << 4 << 1 << 90 << 90;
+    QTest::newRow("30 mal 15 W") << 30 << 15 << 1 << 80 << 90;
+    QTest::newRow("60 Begriffe") << 60 << 6 << 1 << 60 << 90;
+    QTest::newRow("60 mal 15 W") << 60 << 15 << 2 << 60 << 60;
+    QTest::newRow("400 Begriffe") << 400 << 12 << 5 << 60 << 60;
+}
+
+void TstWorksheet::seitenzahl()
+{
+    QFETCH(int, anzahl);
+    QFETCH(int, laenge);
+    QFETCH(int, seitenJeBlatt);
+    QFETCH(int, kleinsteZelle);
+    QFETCH(int, groessteZelle);
+    const Blattformat f = a4();
+    const QList<QByteArray> liste = begriffe(anzahl, laenge);
+    const QList<Blattseite> seiten = ArbeitsblattSeiten(xGitter(), liste, {QStringLiteral("T"), true, true}, f);
+    QCOMPARE(seiten.size(), 2 * seitenJeBlatt);
+    const int zelle = buchstaben(seiten.at(0)).first().breite;
+    QVERIFY2(zelle >= kleinsteZelle && zelle <= groessteZelle, qPrintable(QString::number(zelle)));
+    QCOMPARE(buchstaben(seiten.at(seitenJeBlatt)).first().breite, zelle);
+    QCOMPARE(begriffsTexte(seiten, 0, seitenJeBlatt), erwartet(liste));
+    QCOMPARE(begriffsTexte(seiten, seitenJeBlatt, 2 * seitenJeBlatt), erwartet(liste));
+    for (const Blattseite &seite : seiten) {
+        QString was;
+        QVERIFY2(imDruckbereich(seite, f, &was), qPrintable(was));
+    }
+}
+
+// On other paper the grid is as wide as fits 15 mm from the edges, and
+// within the printable area, centred on the sheet.
+void TstWorksheet::anderesPapier_data()
+{
+    QTest::addColumn<QSize>("papier");
+    QTest::addColumn<QRect>("bereich");
+    QTest::addColumn<int>("zelle");
+    QTest::newRow("Letter") << QSize(2159, 2794) << QRect(64, 64, 2159 - 128, 2794 - 128) << 90;
+    QTest::newRow("A5") << QSize(1480, 2100) << QRect(50, 50, 1380, 2000) << 59;
+    QTest::newRow("breiter Druckerrand") << QSize(2100, 2970) << QRect(250, 50, 1800, 2870) << 80;
+}
+
+void TstWorksheet::anderesPapier()
+{
+    QFETCH(QSize, papier);
+    QFETCH(QRect, bereich);
+    QFETCH(int, zelle);
+    Blattformat f;
+    f.papierBreite = papier.width();
+    f.papierHoehe = papier.height();
+    f.druckbereich = bereich;
+    const QList<QByteArray> liste = begriffe(10, 6);
+    const QList<Blattseite> seiten = ArbeitsblattSeiten(xGitter(), liste, {QStringLiteral("T"), true, false}, f);
+    QCOMPARE(seiten.size(), 1);
+    const QList<Blattbefehl> gitter = buchstaben(seiten.at(0));
+    QCOMPARE(gitter.first().breite, zelle);
+    QVERIFY(qAbs(gitter.first().x + 10 * zelle - (papier.width() / 2 - bereich.left())) <= 1);
+    QString was;
+    QVERIFY2(imDruckbereich(seiten.at(0), f, &was), qPrintable(was));
+    QCOMPARE(begriffsTexte(seiten, 0, 1), erwartet(liste));
+}
+
+void TstWorksheet::ohneNameUndLoesung()
+{
+    const QList<Blattseite> seiten =
+        ArbeitsblattSeiten(xGitter(), {"HAUS"}, {QStringLiteral("Tiere"), false, false}, a4());
+    QCOMPARE(seiten.size(), 1);
+    for (const Blattbefehl &b : seiten.at(0))
+        QVERIFY(!b.text.startsWith(QStringLiteral("Name")));
+    // The grid stays where it is with the line, so sheet and key match.
+    const QList<Blattseite> mit = ArbeitsblattSeiten(xGitter(), {"HAUS"}, {QStringLiteral("Tiere"), true, false}, a4());
+    QCOMPARE(buchstaben(seiten.at(0)).first().y, buchstaben(mit.at(0)).first().y);
+    QCOMPARE(mit.at(0).size(), seiten.at(0).size() + 1);
+}
+
+// As many columns as fit the grid's width, each as wide as its longest term
+// needs; filled down each column in list order.
+void TstWorksheet::spaltenNachBreite()
+{
+    QList<QByteArray> liste;
+    for (int i = 0; i < 12; ++i)
+        liste.append(QByteArray(i == 5 ? 20 : 4, char('A' + i)));
+    const QList<Blattseite> seiten = ArbeitsblattSeiten(xGitter(), liste, {QStringLiteral("T"), true, false}, a4());
+    QCOMPARE(seiten.size(), 1);
+    QList<Blattbefehl> eintraege;
+    for (const Blattbefehl &b : texte(seiten.at(0)))
+        if (!b.mittig && b.text != QStringLiteral("Suchbegriffe:"))
+            eintraege.append(b);
+    QCOMPARE(eintraege.size(), 12);
+    QList<int> spalten;
+    for (const Blattbefehl &b : eintraege)
+        if (!spalten.contains(b.x))
+            spalten.append(b.x);
+    QVERIFY2(spalten.size() >= 3, qPrintable(QString::number(spalten.size())));
+    const int zeilen = (12 + int(spalten.size()) - 1) / int(spalten.size());
+    for (int i = 0; i < 12; ++i) {
+        QCOMPARE(eintraege.at(i).x, spalten.at(i / zeilen));
+        QCOMPARE(eintraege.at(i).y, eintraege.at(0).y + (i % zeilen) * (eintraege.at(1).y - eintraege.at(0).y));
+    }
+    // The column of the long term is wider than the others, and it still
+    // has room for it.
+    const int lang = 5 / zeilen;
+    const int breiteLang = spalten.at(lang + 1) - spalten.at(lang);
+    const int breiteKurz = spalten.at(lang == 0 ? 2 : 1) - spalten.at(lang == 0 ? 1 : 0);
+    QVERIFY(breiteLang > breiteKurz);
+    QVERIFY(eintraege.at(5).breite >= BegriffBreite(liste.at(5), eintraege.at(5).groesse));
+}
+
+// The key: "Lösung – " and the heading, no name line, the letters of terms
+// bold black, the filler light grey, in the places of the worksheet.
+void TstWorksheet::loesungsseite()
+{
+    Gitter g = xGitter();
+    for (int k = 0; k < 4; ++k)
+        g(2 + k, 0) = "HAUS"[k];
+    const QList<Blattseite> seiten =
+        ArbeitsblattSeiten(g, {"HAUS"}, {QStringLiteral("Tiere"), true, true}, a4());
+    QCOMPARE(seiten.size(), 2);
+    const Blattseite &loesung = seiten.at(1);
+    QCOMPARE(loesung.at(0).text, QStringLiteral("Lösung – Tiere"));
+    for (const Blattbefehl &b : loesung)
+        QVERIFY(!b.text.startsWith(QStringLiteral("Name")));
+    const QList<Blattbefehl> blatt = buchstaben(seiten.at(0));
+    const QList<Blattbefehl> schluessel = buchstaben(loesung);
+    QCOMPARE(schluessel.size(), 400);
+    int fett = 0;
+    for (int i = 0; i < 400; ++i) {
+        const Blattbefehl &b = schluessel.at(i);
+        QCOMPARE(QPoint(b.x, b.y), QPoint(blatt.at(i).x, blatt.at(i).y));
+        QCOMPARE(b.text, blatt.at(i).text);
+        const bool imBegriff = b.text != QStringLiteral("X");
+        QCOMPARE(b.fett, imBegriff);
+        QCOMPARE(b.farbe, imBegriff ? Blatt::Schwarz : Blatt::Hellgrau);
+        fett += b.fett;
+    }
+    QCOMPARE(fett, 4);
+}
+
+// One ring for each place of each term, from the centre of its first cell
+// to that of its last; a palindrome and a term listed twice get one.
+void TstWorksheet::ringe_data()
+{
+    QTest::addColumn<QList<QByteArray>>("liste");
+    QTest::addColumn<QList<QLine>>("erwartet"); // first and last cell
+    QTest::newRow("waagrecht") << QList<QByteArray>{"HAUS"} << QList<QLine>{QLine(2, 0, 5, 0)};
+    QTest::newRow("rueckwaerts") << QList<QByteArray>{"SUAH"} << QList<QLine>{QLine(5, 0, 2, 0)};
+    QTest::newRow("diagonal rueckwaerts") << QList<QByteArray>{"MUAB"} << QList<QLine>{QLine(13, 13, 10, 10)};
+    QTest::newRow("senkrecht, Palindrom, doppelt") << QList<QByteArray>{"OTTO", "OTTO"}
+                                                   << QList<QLine>{QLine(7, 4, 7, 7)};
+    QTest::newRow("ein Buchstabe") << QList<QByteArray>{"Q"} << QList<QLine>{QLine(19, 19, 19, 19)};
+    QTest::newRow("fehlt") << QList<QByteArray>{"FEHLT"} << QList<QLine>{};
+}
+
+void TstWorksheet::ringe()
+{
+    QFETCH(QList<QByteArray>, liste);
+    QFETCH(QList<QLine>, erwartet);
+    Gitter g = xGitter();
+    for (int k = 0; k < 4; ++k) {
+        g(2 + k, 0) = "HAUS"[k];
+        g(7, 4 + k) = "OTTO"[k];
+        g(10 + k, 10 + k) = "BAUM"[k];
+    }
+    g(19, 19) = 'Q';
+    const QList<Blattseite> seiten = ArbeitsblattSeiten(g, liste, {QStringLiteral("T"), true, true}, a4());
+    const QList<Blattbefehl> gitter = buchstaben(seiten.at(1));
+    const int zelle = gitter.first().breite;
+    const QPoint ecke(gitter.first().x, gitter.first().y);
+    auto mitte = [&](int spalte, int zeile) { return ecke + QPoint(spalte * zelle + zelle / 2, zeile * zelle + zelle / 2); };
+    QList<QLine> ringe;
+    for (const Blattbefehl &b : seiten.at(1))
+        if (b.art == Blattbefehl::Art::Ring) {
+            ringe.append(QLine(b.x, b.y, b.x2, b.y2));
+            QVERIFY(b.radius > zelle * 0.36 && b.radius < zelle / 2);
+            QVERIFY(b.strich > 0);
+        }
+    QList<QLine> soll;
+    for (const QLine &l : erwartet)
+        soll.append(QLine(mitte(l.x1(), l.y1()), mitte(l.x2(), l.y2())));
+    QCOMPARE(ringe, soll);
+    for (const Blattbefehl &b : seiten.at(0))
+        QVERIFY(b.art != Blattbefehl::Art::Ring);
+}
+
+// The heading is the teacher's free text; it stays as typed.
+void TstWorksheet::ueberschriftJenseitsVonWindows1252()
+{
+    const QString text = QStringLiteral("Wisła 😀 – Łódź");
+    const QList<Blattseite> seiten = ArbeitsblattSeiten(xGitter(), {"HAUS"}, {text, true, true}, a4());
+    QCOMPARE(seiten.at(0).at(0).text, text);
+    QCOMPARE(seiten.at(1).at(0).text, QStringLiteral("Lösung – ") + text);
+}
+
+void TstWorksheet::begriffBreite_data()
+{
+    QTest::addColumn<QByteArray>("begriff");
+    QTest::addColumn<int>("groesse");
+    QTest::addColumn<int>("breite");
+    // 12 pt is 42.33 in 0.1 mm; a W is 0.944 of it, an @ 1.02.
+    QTest::newRow("leer") << QByteArray() << 120 << 0;
+    QTest::newRow("W") << QByteArray("W") << 120 << 40;
+    QTest::newRow("15 W") << QByteArray(15, 'W') << 120 << 600;
+    QTest::newRow("@") << QByteArray("@") << 120 << 44;
+    QTest::newRow("Æ") << QByteArray("\xC6") << 240 << 87;
+}
+
+void TstWorksheet::begriffBreite()
+{
+    QFETCH(QByteArray, begriff);
+    QFETCH(int, groesse);
+    QFETCH(int, breite);
+    QCOMPARE(BegriffBreite(begriff, groesse), breite);
+}
+
+void TstWorksheet::vorschlag_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("ueberschrift");
+    QTest::newRow("Rätsel") << "/home/l/Obst und Gemüse.wfg" << QStringLiteral("Obst und Gemüse");
+    QTest::newRow("Liste") << "/home/l/tiere.txt" << "tiere";
+    QTest::newRow("zwei Punkte") << "/a/klasse.5a.wfg" << "klasse.5a";
+    QTest::newRow("keine") << QString() << "Wortfang";
+}
+
+void TstWorksheet::vorschlag()
+{
+    QFETCH(QString, datei);
+    QFETCH(QString, ueberschrift);
+    QCOMPARE(UeberschriftVorschlag(datei), ueberschrift);
+}
+
+QTEST_APPLESS_MAIN(TstWorksheet)
+#include "tst_worksheet.moc"
