@@ -81,6 +81,7 @@ private slots:
     void handbuch();
     void changelog();
     void programmAusPaket();
+    void keinSuchpfad();
 
 private:
     QString entpackt(const QString &relativ) const { return m_entpackt.filePath(relativ); }
@@ -419,6 +420,21 @@ void TstPaket::programmAusPaket()
     QVERIFY2(!laeuft.waitForFinished(3000), laeuft.readAll().constData());
     laeuft.kill();
     laeuft.waitForFinished();
+}
+
+void TstPaket::keinSuchpfad()
+{
+    // The program finds its libraries where Debian puts them, not by a
+    // search path of its own.
+    const QString readelf = werkzeug("readelf");
+    if (readelf.isEmpty())
+        QSKIP("readelf is missing; scripts/setup installs it (binutils, with build-essential)");
+    const Ergebnis elf = ausfuehren(readelf, {QStringLiteral("--dynamic"),
+                                              entpackt(QStringLiteral("usr/bin/DizevezeRudezavud"))});
+    QCOMPARE(elf.code, 0);
+    QVERIFY(elf.ausgabe.contains(QLatin1String("NEEDED")));
+    QVERIFY2(!elf.ausgabe.contains(QLatin1String("RPATH")) && !elf.ausgabe.contains(QLatin1String("RUNPATH")),
+             qPrintable(elf.ausgabe));
 }
 
 QTEST_MAIN(TstPaket)
