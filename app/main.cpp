@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     oberflaecheEinrichten(app);
     QApplication::setWindowIcon(programmSymbol());
     // Lets the desktop match the windows to the installed desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("dizevezerudezavud"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dizevezerudezavud"));
     QtDialoge dialoge;
 
     // The about window opens the author window, so it is handed the author

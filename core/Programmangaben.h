@@ -4,7 +4,8 @@
 
 namespace Programm {
 inline constexpr char Name[] = "Gitterfinder";
-inline constexpr char Version[] = "Version 2.1.4";
+// The version is the project's, set once in the top-level CMakeLists.txt.
+inline constexpr char Version[] = "Version " WORTFANG_PROGRAMMVERSION;
 inline constexpr char Hersteller[] = "Muster-Lernsoftware";
 // The maker line of the about window.
 inline constexpr char Herstellerzeile[] = "© Muster-Lernsoftware";

@@ -79,6 +79,8 @@ private slots:
     void symbole();
     void symbolSkalierbar();
     void execZeile();
+    void beschreibungen_data();
+    void beschreibungen();
 
 private:
     QString pfad(const QString &relativ) const { return m_praefix.filePath(relativ); }
@@ -113,7 +115,7 @@ void TstInstallation::initTestCase()
 
 void TstInstallation::eintrag()
 {
-    const QString datei = pfad(QStringLiteral("share/applications/dizevezerudezavud.desktop"));
+    const QString datei = pfad(QStringLiteral("share/applications/org.example.dizevezerudezavud.desktop"));
     QVERIFY(QFile::exists(datei));
     const QMap<QString, QString> werte = eintragLesen(datei);
     QCOMPARE(werte.value(QStringLiteral("Type")), QStringLiteral("Application"));
@@ -130,7 +132,7 @@ void TstInstallation::eintragGueltig()
         QSKIP("desktop-file-validate is missing; scripts/setup installs it (desktop-file-utils)");
     int code = -1;
     const QString ausgabe =
-        ausfuehren(pruefer, {pfad(QStringLiteral("share/applications/dizevezerudezavud.desktop"))}, &code);
+        ausfuehren(pruefer, {pfad(QStringLiteral("share/applications/org.example.dizevezerudezavud.desktop"))}, &code);
     QVERIFY2(code == 0, qPrintable(ausgabe));
     // Hints and warnings come with code 0; the entry has none.
     QCOMPARE(ausgabe, QString());
@@ -174,7 +176,7 @@ void TstInstallation::dateitypBekannt()
     QVERIFY(lesen(pfad(QStringLiteral("share/mime/globs2"))).contains(":application/x-wortfang:*.wfg"));
     QVERIFY(QFile::exists(pfad(QStringLiteral("share/mime/application/x-wortfang.xml"))));
     const QByteArray zuordnung = lesen(pfad(QStringLiteral("share/applications/mimeinfo.cache")));
-    QVERIFY2(zuordnung.contains("application/x-wortfang=dizevezerudezavud.desktop;"), zuordnung.constData());
+    QVERIFY2(zuordnung.contains("application/x-wortfang=org.example.dizevezerudezavud.desktop;"), zuordnung.constData());
 }
 
 void TstInstallation::symbole_data()
@@ -253,7 +255,7 @@ void TstInstallation::execZeile()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(inhalt);
     }
-    QStringList befehl = eintragLesen(pfad(QStringLiteral("share/applications/dizevezerudezavud.desktop")))
+    QStringList befehl = eintragLesen(pfad(QStringLiteral("share/applications/org.example.dizevezerudezavud.desktop")))
                              .value(QStringLiteral("Exec"))
                              .split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QCOMPARE(befehl.count(QStringLiteral("%f")), 1);
@@ -286,6 +288,26 @@ void TstInstallation::execZeile()
     QCOMPARE(w.Ausgabe->zellText(0, 0), QStringLiteral("A"));
     QCOMPARE(w.Ausgabe->zellText(19, 19), QStringLiteral("T"));
     QVERIFY(dialoge.meldungen.isEmpty());
+}
+
+void TstInstallation::beschreibungen_data()
+{
+    // What describes the program, installed beside it: the software-centre
+    // metadata, the manual page and the package's copyright and changelog.
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QByteArray>("beginn");
+    QTest::newRow("metainfo") << "share/metainfo/org.example.dizevezerudezavud.metainfo.xml"
+                              << QByteArray("<?xml");
+    QTest::newRow("Handbuch") << "share/man/de/man1/DizevezeRudezavud.1.gz" << QByteArray("\x1f\x8b");
+    QTest::newRow("copyright") << "share/doc/dizevezerudezavud/copyright" << QByteArray("Format: ");
+    QTest::newRow("changelog") << "share/doc/dizevezerudezavud/changelog.gz" << QByteArray("\x1f\x8b");
+}
+
+void TstInstallation::beschreibungen()
+{
+    QFETCH(QString, datei);
+    QFETCH(QByteArray, beginn);
+    QVERIFY2(lesen(pfad(datei)).startsWith(beginn), qPrintable(datei));
 }
 
 QTEST_MAIN(TstInstallation)
