@@ -4,6 +4,7 @@
 // Debian's own checkers (lintian, appstreamcli, desktop-file-validate) accept.
 // The package is built once, from this build folder, for all the tests below.
 #include "Befehlszeile.h"
+#include "EigeneEinstellungen.h"
 #include "Programmangaben.h"
 
 #include <QDir>
@@ -94,6 +95,8 @@ private:
 
 void TstPaket::initTestCase()
 {
+    // The unpacked program, started on a puzzle, keeps its grid size.
+    eigeneEinstellungen();
     for (const char *name : {"dpkg-deb", "dpkg-shlibdeps", "file"})
         if (werkzeug(name).isEmpty())
             QSKIP(qPrintable(QStringLiteral("%1 is missing, the package cannot be built; scripts/setup installs "
