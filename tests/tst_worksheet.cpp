@@ -102,6 +102,8 @@ private slots:
     void loesungsseite();
     void ringe_data();
     void ringe();
+    void kleineGitter_data();
+    void kleineGitter();
     void ueberschriftJenseitsVonWindows1252();
     void begriffBreite_data();
     void begriffBreite();
@@ -371,6 +373,48 @@ void TstWorksheet::ringe()
     QCOMPARE(ringe, soll);
     for (const Blattbefehl &b : seiten.at(0))
         QVERIFY(b.art != Blattbefehl::Art::Ring);
+}
+
+// A smaller grid fills the same 180 mm with larger cells: every cell of it
+// once, centred on the sheet, and the key rings a term at its own cells.
+void TstWorksheet::kleineGitter_data()
+{
+    QTest::addColumn<int>("n");
+    for (int n : Feldseiten)
+        QTest::addRow("%d x %d", n, n) << n;
+}
+
+void TstWorksheet::kleineGitter()
+{
+    QFETCH(int, n);
+    Gitter g;
+    g.seiteSetzen(n);
+    g.zellen.fill('X');
+    // BAUM from the bottom-right corner up to the left.
+    for (int k = 0; k < 4; ++k)
+        g(n - 1 - k, n - 1 - k) = "BAUM"[k];
+    const QList<Blattseite> seiten = ArbeitsblattSeiten(g, {"MUAB"}, {QStringLiteral("T"), true, true}, a4());
+    QCOMPARE(seiten.size(), 2);
+
+    const QList<Blattbefehl> gitter = buchstaben(seiten.at(1));
+    QCOMPARE(gitter.size(), n * n);
+    const int zelle = gitter.first().breite;
+    QVERIFY2(n * zelle <= 1800 && n * zelle > 1800 - n, qPrintable(QString::number(zelle)));
+    const QPoint ecke(gitter.first().x, gitter.first().y);
+    QVERIFY(std::abs(ecke.x() + n * zelle / 2 - (1050 - 35)) <= 10);
+    QSet<QPoint> zellen;
+    for (const Blattbefehl &b : gitter)
+        zellen.insert(QPoint(b.x - ecke.x(), b.y - ecke.y()) / zelle);
+    QCOMPARE(zellen.size(), n * n);
+    for (const QPoint &z : zellen)
+        QVERIFY(z.x() >= 0 && z.x() < n && z.y() >= 0 && z.y() < n);
+
+    auto mitte = [&](int spalte, int zeile) { return ecke + QPoint(spalte * zelle + zelle / 2, zeile * zelle + zelle / 2); };
+    QList<QLine> ringe;
+    for (const Blattbefehl &b : seiten.at(1))
+        if (b.art == Blattbefehl::Art::Ring)
+            ringe.append(QLine(b.x, b.y, b.x2, b.y2));
+    QCOMPARE(ringe, QList<QLine>{QLine(mitte(n - 4, n - 4), mitte(n - 1, n - 1))});
 }
 
 // The heading is the teacher's free text; it stays as typed.
