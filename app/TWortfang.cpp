@@ -317,15 +317,12 @@ constexpr int GenannteHoechstens = 20;
 // The summary of a hide command: the two counts, and when marked terms found
 // no place, a second paragraph naming them, so the teacher knows which are
 // missing from the puzzle.
-QString zusammenfassung(int begriffe, int eingefuegt, const QList<QByteArray> &genannt, int weitere)
+QString zusammenfassung(int begriffe, int eingefuegt, const QStringList &genannt, int weitere)
 {
     QString text = QStringLiteral("von %1 Begriffen wurden %2 eingefügt!").arg(zahl(begriffe), zahl(eingefuegt));
     if (genannt.isEmpty())
         return text;
-    QStringList namen;
-    for (const QByteArray &wort : genannt)
-        namen << ausCp1252(wort);
-    text += QStringLiteral("\n\nNicht eingefügt: ") + namen.join(QStringLiteral(", "));
+    text += QStringLiteral("\n\nNicht eingefügt: ") + genannt.join(QStringLiteral(", "));
     if (weitere > 0)
         text += QStringLiteral(" und %1 weitere").arg(zahl(weitere));
     return text;
@@ -338,7 +335,7 @@ void TWortfang::VersteckenClick()
     SuchListe->clear();
     FeldLeeren();
     FeldAnzeigen();
-    QList<QByteArray> nichtEingefuegt;
+    QStringList nichtEingefuegt;
     int weitere = 0;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -350,8 +347,14 @@ void TWortfang::VersteckenClick()
         for (int index = 0; index < anzahl; ++index) {
             if (!DatListe->markiert(index) || WortVerstecken(index))
                 continue;
-            if (nichtEingefuegt.size() < GenannteHoechstens)
-                nichtEingefuegt.append(Versteckform(DatListe->item(index)));
+            if (nichtEingefuegt.size() < GenannteHoechstens) {
+                // A line of nothing but white space has an empty hidden form;
+                // it is named as it stands, in quotes, so the name is seen.
+                const QByteArray zeile = DatListe->item(index);
+                const QByteArray form = Versteckform(zeile);
+                nichtEingefuegt.append(form.isEmpty() ? QStringLiteral("„%1“").arg(ausCp1252(zeile))
+                                                      : ausCp1252(form));
+            }
             else
                 ++weitere;
         }

@@ -684,7 +684,7 @@ void TstMainwindow::versteckformImRaetsel()
 }
 
 // Two terms with the same hidden form are both hidden; a term whose hidden
-// form is empty is not, and is named.
+// form is empty is not, and is named as it stands, in quotes.
 void TstMainwindow::versteckformGleichUndLeer()
 {
     ladeDatei("Stra\xDF" "e\r\nSTRASSE\r\n \t\xA0\r\nHaus\r\n");
@@ -697,7 +697,8 @@ void TstMainwindow::versteckformGleichUndLeer()
             fragen << m.text;
     QCOMPARE(fragen, (QStringList{"Zufrieden mit HAUS?", "Zufrieden mit STRASSE?", "Zufrieden mit STRASSE?"}));
     QCOMPARE(eintraege(m_w->SuchListe), (QList<QByteArray>{"HAUS", "STRASSE", "STRASSE"}));
-    QCOMPARE(m_dialoge->letzterText(), QStringLiteral("von 4 Begriffen wurden 3 eingefügt!\n\nNicht eingefügt: "));
+    QCOMPARE(m_dialoge->letzterText(),
+             QStringLiteral("von 4 Begriffen wurden 3 eingefügt!\n\nNicht eingefügt: „ \t\u00A0“"));
     for (char zelle : m_w->raetsel().Feld.zellen)
         QVERIFY(!istHervorgehoben(zelle));
 }
