@@ -29,22 +29,15 @@ const QColor Rot(255, 0, 0);
 const QColor Gelb(255, 255, 0);
 const QColor Blau(0, 0, 255);
 
-QFont schrift(const char *name, int pixel, bool fett)
-{
-    QFont f(QString::fromLatin1(name));
-    f.setPixelSize(pixel);
-    f.setBold(fett);
-    return f;
-}
-
-void faerben(QWidget *w, QPalette::ColorRole rolle, const QColor &farbe)
-{
-    QPalette p = w->palette();
-    p.setColor(rolle, farbe);
-    w->setPalette(p);
-}
-
 QString zahl(qsizetype n) { return QString::number(n); }
+
+// The file dialog's one filter for the program's term lists (txt) or puzzles
+// (wfg): "Wortfangdateien (*.wfg) |*.wfg".
+void wortfangdateien(Dateiwahl &wahl, const QString &endung)
+{
+    wahl.filter = QStringLiteral("Wortfangdateien (*.%1) |*.%1").arg(endung);
+    wahl.standardEndung = endung;
+}
 
 // The size and the directions outlive a run in the user's settings. A value
 // that is missing or not one the menu offers gives 20 × 20 and "schwer",
@@ -137,10 +130,8 @@ void TWortfang::steuerelementeAufbauen()
         auto *l = new Listenfeld(flaeche);
         l->setGeometry(links, 30, 145, 492);
         l->setFont(schrift("Arial", 11, true));
-        QPalette p = l->palette();
-        p.setColor(QPalette::Base, grund);
-        p.setColor(QPalette::Text, text);
-        l->setPalette(p);
+        faerben(l, QPalette::Base, grund);
+        faerben(l, QPalette::Text, text);
         l->setStyleSheet(QStringLiteral("QListView::item { height: 14px; }"));
         return l;
     };
@@ -338,11 +329,7 @@ void TWortfang::VersteckenClick()
     QStringList nichtEingefuegt;
     int weitere = 0;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        struct Sanduhr
-        {
-            ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-        } sanduhr;
+        const Sanduhr sanduhr;
         const int anzahl = DatListe->count();
         for (int index = 0; index < anzahl; ++index) {
             if (!DatListe->markiert(index) || WortVerstecken(index))
@@ -377,8 +364,7 @@ void TWortfang::NeuClick()
 
 void TWortfang::OeffnenClick()
 {
-    DateiLesen.filter = QStringLiteral("Wortfangdateien (*.txt) |*.txt");
-    DateiLesen.standardEndung = QStringLiteral("txt");
+    wortfangdateien(DateiLesen, QStringLiteral("txt"));
     BegriffeEinlesen(m_dialoge.oeffnen(this, DateiLesen));
 }
 
@@ -443,8 +429,7 @@ void TWortfang::AnleitungClick()
 
 void TWortfang::SpeichernSClick()
 {
-    DateiSpeichern.filter = QStringLiteral("Wortfangdateien (*.wfg) |*.wfg");
-    DateiSpeichern.standardEndung = QStringLiteral("wfg");
+    wortfangdateien(DateiSpeichern, QStringLiteral("wfg"));
     if (!m_dialoge.speichern(this, DateiSpeichern))
         return;
     RaetselSpeichern(DateiSpeichern.dateiName, m_raetsel.Feld, SuchListe->eintraege().eintraege());
@@ -453,8 +438,7 @@ void TWortfang::SpeichernSClick()
 
 void TWortfang::LadenSClick()
 {
-    DateiLesen.filter = QStringLiteral("Wortfangdateien (*.wfg) |*.wfg");
-    DateiLesen.standardEndung = QStringLiteral("wfg");
+    wortfangdateien(DateiLesen, QStringLiteral("wfg"));
     RaetselEinlesen(m_dialoge.oeffnen(this, DateiLesen));
 }
 
@@ -514,12 +498,18 @@ QPrinter &TWortfang::drucker()
     return *m_drucker;
 }
 
+bool TWortfang::etwasZuDrucken(int eintraege)
+{
+    if (eintraege > 0)
+        return true;
+    m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu drucken!!"), Knopf::Ok);
+    return false;
+}
+
 bool TWortfang::druckAuftrag(int eintraege, QDate &datum)
 {
-    if (eintraege == 0) {
-        m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu drucken!!"), Knopf::Ok);
+    if (!etwasZuDrucken(eintraege))
         return false;
-    }
     // The heading shows the day the command started, not when the dialog closed.
     datum = QDate::currentDate();
     return m_dialoge.drucken(this, drucker());
@@ -570,10 +560,8 @@ void TWortfang::LoesungDruckenClick()
 void TWortfang::ArbeitsblattClick()
 {
     // The same rule as for printing: a puzzle without terms is no worksheet.
-    if (SuchListe->count() == 0) {
-        m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu drucken!!"), Knopf::Ok);
+    if (!etwasZuDrucken(SuchListe->count()))
         return;
-    }
     if (!m_arbeitsblatt)
         m_arbeitsblatt = std::make_unique<TArbeitsblatt>(m_dialoge, drucker(), DateiPdf, this);
     if (!m_letzteDatei.isEmpty()) {

@@ -111,7 +111,10 @@ private:
     void WortMarkieren(const QByteArray &wort);
 
     QPrinter &drucker();
-    // The checks and the dialog before a print; false when nothing is printed.
+    // The check of every command that prints or writes a worksheet: with no
+    // entries it says "Es gibt NICHTS zu drucken!!" and returns false.
+    bool etwasZuDrucken(int eintraege);
+    // The check and the dialog before a print; false when nothing is printed.
     bool druckAuftrag(int eintraege, QDate &datum);
     void menueAufbauen();
     // Ticks the size in the menu and keeps it in the settings.

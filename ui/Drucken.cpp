@@ -50,14 +50,18 @@ QFont druckSchrift(bool fett)
     return schrift;
 }
 
-} // namespace
-
+// The height of the device's printable area in 0.1 mm, rounded down: the
+// page height the layout functions take.
 int druckHoehe(const QPagedPaintDevice &geraet)
 {
     const QRectF bereich = geraet.pageLayout().paintRect(QPageLayout::Millimeter);
     return int(std::floor(bereich.height() * 10.0 + 1e-6));
 }
 
+// Paints the pages one after the other, a new page between them, each line
+// in "Courier New" with a 4 mm character cell (bold where the line says so)
+// on an opaque white background. Throws Fehler when the device cannot be
+// painted on.
 void SeitenMalen(QPagedPaintDevice &geraet, const QList<Druckseite> &seiten)
 {
     QPainter maler;
@@ -116,11 +120,14 @@ void SeitenMalen(QPagedPaintDevice &geraet, const QList<Druckseite> &seiten)
     maler.end();
 }
 
+// One print job with an empty document name.
 void SeitenDrucken(QPrinter &drucker, const QList<Druckseite> &seiten)
 {
     drucker.setDocName(QString());
     SeitenMalen(drucker, seiten);
 }
+
+} // namespace
 
 void RaetselDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
                     const QDate &datum)
@@ -137,33 +144,6 @@ void RaetselLoesungDrucken(QPrinter &drucker, const Gitter &feld, const QList<QB
                            const QDate &datum)
 {
     SeitenDrucken(drucker, LoesungsSeiten(feld, suchbegriffe, datum, druckHoehe(drucker)));
-}
-
-void RaetselAlsPdf(const QString &pfad, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
-                   const QDate &datum)
-{
-    // QPdfWriter is the PDF engine of QPrinter's PDF mode, but writes into a
-    // device of our choosing: a QSaveFile, whose temporary file beside the
-    // old one replaces it only once all of it has been written.
-    QSaveFile datei(pfad);
-    errno = 0;
-    if (!datei.open(QIODevice::WriteOnly))
-        throw Fehler(Meldung::dateiNichtErstellen(QFileInfo(pfad).absoluteFilePath(), dateiGrund(datei)));
-    {
-        QPdfWriter pdf(&datei);
-        // A4 with the margins QPrinter gives a PDF, so the file looks like
-        // the one its print dialog writes.
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                      QPageLayout::Point));
-        pdf.setResolution(1200);
-        const int hoehe = druckHoehe(pdf);
-        SeitenMalen(pdf, RaetselSeiten(feld, suchbegriffe, datum, hoehe)
-                             + LoesungsSeiten(feld, suchbegriffe, datum, hoehe));
-    }
-    // The end of the file may still wait in the write buffer; writing it out
-    // is where a full disk shows, and then the old file stays.
-    if (!datei.flush() || !datei.commit())
-        throw Fehler(Meldung::streamSchreibfehler());
 }
 
 Blattformat blattFormat(const QPagedPaintDevice &geraet)
@@ -312,11 +292,14 @@ void ArbeitsblattAlsPdf(const QString &pfad, const Gitter &feld, const QList<QBy
         throw Fehler(Meldung::dateiNichtErstellen(vollerPfad, systemGrund(EISDIR)));
     QSaveFile datei(pfad);
     errno = 0;
-    if (!datei.open(QIODevice::WriteOnly)) {
-        const int code = errno;
-        throw Fehler(Meldung::dateiNichtErstellen(vollerPfad, code != 0 ? systemGrund(code) : datei.errorString()));
-    }
+    if (!datei.open(QIODevice::WriteOnly))
+        throw Fehler(Meldung::dateiNichtErstellen(vollerPfad, dateiGrund(datei)));
     {
+        // QPdfWriter is the PDF engine of QPrinter's PDF mode, but writes
+        // into a device of our choosing: the QSaveFile, whose temporary file
+        // beside the old one replaces it only once all of it has been
+        // written. A4 with the margins QPrinter gives a PDF, so the file
+        // looks like the one its print dialog writes.
         QPdfWriter pdf(&datei);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                                       QPageLayout::Point));

@@ -27,9 +27,23 @@ void oberflaecheEinrichten(QApplication &app)
     QFont::insertSubstitutions(QStringLiteral("Kids"),
                                {QStringLiteral("Comic Neue"), QStringLiteral("Comic Sans MS")});
 
-    QFont standard(QStringLiteral("MS Sans Serif"));
-    standard.setPixelSize(11);
-    app.setFont(standard);
+    app.setFont(schrift("MS Sans Serif", 11));
+}
+
+QFont schrift(const char *name, int pixel, bool fett)
+{
+    QFont f(QString::fromLatin1(name));
+    f.setPixelSize(pixel);
+    if (fett)
+        f.setBold(true);
+    return f;
+}
+
+void faerben(QWidget *fenster, QPalette::ColorRole rolle, const QColor &farbe)
+{
+    QPalette farben = fenster->palette();
+    farben.setColor(rolle, farbe);
+    fenster->setPalette(farben);
 }
 
 namespace {
