@@ -12,7 +12,6 @@
 #include "Suche.h"
 #include "TextDatei.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
@@ -50,8 +49,8 @@ const std::array<QString, 3> RichtungsNamen = {QStringLiteral("leicht"), QString
 // ~/.config/Dizevezerudezavud/Dizevezerudezavud.ini on Linux.
 std::unique_ptr<QSettings> einstellungen()
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("Dizevezerudezavud"), QStringLiteral("Dizevezerudezavud"));
+    const QString name = QStringLiteral("Dizevezerudezavud");
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, name, name);
 }
 
 int gespeicherteSeite()
@@ -152,7 +151,8 @@ void TWortfang::steuerelementeAufbauen()
 
     // Every selection by mouse or keyboard highlights the term; a click on the
     // item already selected shows it again.
-    connect(SuchListe, &Listenfeld::klick, this, [this] { befehl(this, m_dialoge, [this] { SuchListeClick(); }); });
+    connect(SuchListe, &Listenfeld::klick, this,
+            [this] { befehl(this, m_dialoge, [this] { SuchListeClick(); }); });
 }
 
 void TWortfang::menueAufbauen()
@@ -190,13 +190,14 @@ void TWortfang::menueAufbauen()
     RichtungenMenue = RaetselMenue->addMenu(text("&Richtungen"));
     auto *richtungen = new QActionGroup(this);
     Leicht = RichtungenMenue->addAction(text("&leicht – von links nach rechts und von oben nach unten"));
-    Mittel = RichtungenMenue->addAction(text("&mittel – dazu schräg nach unten und nach oben, immer vorwärts lesbar"));
+    Mittel = RichtungenMenue->addAction(
+        text("&mittel – dazu schräg nach unten und nach oben, immer vorwärts lesbar"));
     Schwer = RichtungenMenue->addAction(text("&schwer – alle acht Richtungen, auch rückwärts"));
     for (QAction *a : {Leicht, Mittel, Schwer}) {
         a->setCheckable(true);
         richtungen->addAction(a);
     }
-    Groessen[qsizetype(std::find(Feldseiten.begin(), Feldseiten.end(), m_seite) - Feldseiten.begin())]->setChecked(true);
+    groessenEintrag(m_seite)->setChecked(true);
     (m_raetsel.richtungen == Richtungen::leicht   ? Leicht
      : m_raetsel.richtungen == Richtungen::mittel ? Mittel
                                                   : Schwer)
@@ -234,10 +235,15 @@ void TWortfang::menueAufbauen()
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);
 }
 
+QAction *TWortfang::groessenEintrag(int seite) const
+{
+    return Groessen[qsizetype(std::find(Feldseiten.begin(), Feldseiten.end(), seite) - Feldseiten.begin())];
+}
+
 void TWortfang::seiteWaehlen(int seite)
 {
     m_seite = seite;
-    Groessen[qsizetype(std::find(Feldseiten.begin(), Feldseiten.end(), seite) - Feldseiten.begin())]->setChecked(true);
+    groessenEintrag(seite)->setChecked(true);
     einstellungen()->setValue(SchluesselGroesse, seite);
 }
 
@@ -310,7 +316,8 @@ constexpr int GenannteHoechstens = 20;
 // missing from the puzzle.
 QString zusammenfassung(int begriffe, int eingefuegt, const QStringList &genannt, int weitere)
 {
-    QString text = QStringLiteral("von %1 Begriffen wurden %2 eingefügt!").arg(zahl(begriffe), zahl(eingefuegt));
+    QString text =
+        QStringLiteral("von %1 Begriffen wurden %2 eingefügt!").arg(zahl(begriffe), zahl(eingefuegt));
     if (genannt.isEmpty())
         return text;
     text += QStringLiteral("\n\nNicht eingefügt: ") + genannt.join(QStringLiteral(", "));
@@ -448,7 +455,8 @@ void TWortfang::RaetselEinlesen(bool gewaehlt)
     if (gewaehlt) {
         m_letzteDatei = DateiLesen.dateiName;
         m_neuGeladen = true;
-        const GeleseneZeilen zeilen = RaetselDateiZeilen(DateiLesen.dateiName, SuchListe->eintraege().kapazitaet());
+        const GeleseneZeilen zeilen =
+            RaetselDateiZeilen(DateiLesen.dateiName, SuchListe->eintraege().kapazitaet());
         // A malformed file stops the load here: the list is already empty and
         // the grid holds the rows read so far, but is not shown anew. A full
         // list stops it after the grid was shown. The grid has the file's
@@ -532,7 +540,8 @@ void TWortfang::DruckenClick()
 void TWortfang::LoesungZeigenClick()
 {
     if (SuchListe->count() == 0) {
-        m_dialoge.meldung(this, Meldungstyp::Warnung, QStringLiteral("Es gibt keine Lösung zu zeigen!"), Knopf::Ok);
+        m_dialoge.meldung(this, Meldungstyp::Warnung, QStringLiteral("Es gibt keine Lösung zu zeigen!"),
+                          Knopf::Ok);
         return;
     }
     // Like the highlight of one term, but every key cell at once: marked in

@@ -125,7 +125,8 @@ void TBegriffEditor::SpeichernClick()
 {
     GeleseneZeilen gelesen = WortschatzZeilen();
     if (gelesen.zeilen.isEmpty()) {
-        m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu speichern!!"), Knopf::Ok);
+        m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu speichern!!"),
+                          Knopf::Ok);
         return;
     }
     // A Windows-1252 file cannot hold a character the code page lacks: it

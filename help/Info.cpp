@@ -103,7 +103,8 @@ bool TInfoBox::eventFilter(QObject *objekt, QEvent *ereignis)
         auto *label = static_cast<QLabel *>(objekt);
         if (maus->button() != Qt::LeftButton)
             break;
-        // A click counts where the button comes up over the label it went down on.
+        // A click counts where the button comes up over the label it went
+        // down on.
         if (label->rect().contains(maus->position().toPoint()))
             befehl(this, dialoge, [&] {
                 if (label == Copyright)
@@ -134,8 +135,8 @@ void TInfoBox::InternetClick() { dialoge.shellOeffnen(QUrl(QString::fromUtf8(Pro
 
 void TInfoBox::MailToClick()
 {
-    dialoge.shellOeffnen(
-        QUrl(QStringLiteral("mailto:") + QString::fromUtf8(Programm::MailAdresse) + QStringLiteral("?subject=Probieren")));
+    dialoge.shellOeffnen(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(Programm::MailAdresse)
+                              + QStringLiteral("?subject=Probieren")));
 }
 
 void TInfoBox::InternetMouseEnter() { verweisZeigen(Internet, true); }

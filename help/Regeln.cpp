@@ -37,7 +37,8 @@ TRegelnBox::TRegelnBox(QWidget *eltern)
     MemoRegeln = new QPlainTextEdit(Panel1);
     MemoRegeln->setGeometry(16, 16, 297, 137);
     MemoRegeln->setFont(schrift("Arial", 11, true));
-    // The memo keeps the usual frame and scroll bar colours, not the window's red.
+    // The memo keeps the usual frame and scroll bar colours, not the
+    // window's red.
     for (QPalette::ColorRole rolle : {QPalette::Window, QPalette::Button})
         faerben(MemoRegeln, rolle, QApplication::palette().color(rolle));
     faerben(MemoRegeln, QPalette::Text, QColor(255, 0, 0));

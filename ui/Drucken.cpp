@@ -100,7 +100,8 @@ void SeitenMalen(QPagedPaintDevice &geraet, const QList<Druckseite> &seiten)
             if (zeile.rahmen > 0) {
                 maler.setPen(rahmenStift);
                 maler.setBrush(Qt::NoBrush);
-                maler.drawRect(QRectF(links, zeile.y * Feinheit, zeile.rahmen * zeichen, Druck::Zellhoehe * Feinheit));
+                maler.drawRect(
+                    QRectF(links, zeile.y * Feinheit, zeile.rahmen * zeichen, Druck::Zellhoehe * Feinheit));
                 maler.setPen(stift);
                 continue;
             }
@@ -184,7 +185,8 @@ public:
             font.setStyleHint(QFont::SansSerif);
             font.setBold(fett);
             // The size in points as units of 0.01 mm.
-            font.setPixelSize(qMax(1, qRound(pixel > 0 ? pixel : groesse / 10.0 * ZehntelMmJeZoll / 72.0 * Feinheit)));
+            const double ausPunkten = groesse / 10.0 * ZehntelMmJeZoll / 72.0 * Feinheit;
+            font.setPixelSize(qMax(1, qRound(pixel > 0 ? pixel : ausPunkten)));
             it = m_schriften.insert(schluessel, Schrift{font, QFontMetricsF(font)});
         }
         return *it;
@@ -301,8 +303,8 @@ void ArbeitsblattAlsPdf(const QString &pfad, const Gitter &feld, const QList<QBy
         // written. A4 with the margins QPrinter gives a PDF, so the file
         // looks like the one its print dialog writes.
         QPdfWriter pdf(&datei);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                      QPageLayout::Point));
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Point));
         pdf.setResolution(1200);
         BlattMalen(pdf, ArbeitsblattSeiten(feld, suchbegriffe, wahl, blattFormat(pdf)));
     }

@@ -19,7 +19,8 @@ void oberflaecheEinrichten(QApplication &app)
         QCoreApplication::installTranslator(uebersetzung);
 
     // Metric-compatible stand-ins where the Windows fonts are missing.
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     QFont::insertSubstitutions(QStringLiteral("Courier New"),
                                {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
