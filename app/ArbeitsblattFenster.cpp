@@ -71,8 +71,10 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     connect(Ueberschrift, &QLineEdit::textChanged, Vorschau, &QPrintPreviewWidget::updatePreview);
     connect(NameUndDatum, &QCheckBox::toggled, Vorschau, &QPrintPreviewWidget::updatePreview);
     connect(LoesungAnhaengen, &QCheckBox::toggled, Vorschau, &QPrintPreviewWidget::updatePreview);
-    connect(DruckenKnopf, &QPushButton::clicked, this, [this] { befehl(this, m_dialoge, [this] { DruckenClick(); }); });
-    connect(PdfKnopf, &QPushButton::clicked, this, [this] { befehl(this, m_dialoge, [this] { PdfClick(); }); });
+    connect(DruckenKnopf, &QPushButton::clicked, this,
+            [this] { befehl(this, m_dialoge, [this] { DruckenClick(); }); });
+    connect(PdfKnopf, &QPushButton::clicked, this,
+            [this] { befehl(this, m_dialoge, [this] { PdfClick(); }); });
     connect(Schliessen, &QPushButton::clicked, this, &QDialog::reject);
 }
 

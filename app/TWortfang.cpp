@@ -12,7 +12,6 @@
 #include "Suche.h"
 #include "TextDatei.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
@@ -29,22 +28,15 @@ const QColor Rot(255, 0, 0);
 const QColor Gelb(255, 255, 0);
 const QColor Blau(0, 0, 255);
 
-QFont schrift(const char *name, int pixel, bool fett)
-{
-    QFont f(QString::fromLatin1(name));
-    f.setPixelSize(pixel);
-    f.setBold(fett);
-    return f;
-}
-
-void faerben(QWidget *w, QPalette::ColorRole rolle, const QColor &farbe)
-{
-    QPalette p = w->palette();
-    p.setColor(rolle, farbe);
-    w->setPalette(p);
-}
-
 QString zahl(qsizetype n) { return QString::number(n); }
+
+// The file dialog's one filter for the program's term lists (txt) or puzzles
+// (wfg): "Wortfangdateien (*.wfg) |*.wfg".
+void wortfangdateien(Dateiwahl &wahl, const QString &endung)
+{
+    wahl.filter = QStringLiteral("Wortfangdateien (*.%1) |*.%1").arg(endung);
+    wahl.standardEndung = endung;
+}
 
 // The size and the directions outlive a run in the user's settings. A value
 // that is missing or not one the menu offers gives 20 × 20 and "schwer",
@@ -57,8 +49,8 @@ const std::array<QString, 3> RichtungsNamen = {QStringLiteral("leicht"), QString
 // ~/.config/Dizevezerudezavud/Dizevezerudezavud.ini on Linux.
 std::unique_ptr<QSettings> einstellungen()
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("Dizevezerudezavud"), QStringLiteral("Dizevezerudezavud"));
+    const QString name = QStringLiteral("Dizevezerudezavud");
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, name, name);
 }
 
 int gespeicherteSeite()
@@ -137,10 +129,8 @@ void TWortfang::steuerelementeAufbauen()
         auto *l = new Listenfeld(flaeche);
         l->setGeometry(links, 30, 145, 492);
         l->setFont(schrift("Arial", 11, true));
-        QPalette p = l->palette();
-        p.setColor(QPalette::Base, grund);
-        p.setColor(QPalette::Text, text);
-        l->setPalette(p);
+        faerben(l, QPalette::Base, grund);
+        faerben(l, QPalette::Text, text);
         l->setStyleSheet(QStringLiteral("QListView::item { height: 14px; }"));
         return l;
     };
@@ -161,7 +151,8 @@ void TWortfang::steuerelementeAufbauen()
 
     // Every selection by mouse or keyboard highlights the term; a click on the
     // item already selected shows it again.
-    connect(SuchListe, &Listenfeld::klick, this, [this] { befehl(this, m_dialoge, [this] { SuchListeClick(); }); });
+    connect(SuchListe, &Listenfeld::klick, this,
+            [this] { befehl(this, m_dialoge, [this] { SuchListeClick(); }); });
 }
 
 void TWortfang::menueAufbauen()
@@ -199,13 +190,14 @@ void TWortfang::menueAufbauen()
     RichtungenMenue = RaetselMenue->addMenu(text("&Richtungen"));
     auto *richtungen = new QActionGroup(this);
     Leicht = RichtungenMenue->addAction(text("&leicht – von links nach rechts und von oben nach unten"));
-    Mittel = RichtungenMenue->addAction(text("&mittel – dazu schräg nach unten und nach oben, immer vorwärts lesbar"));
+    Mittel = RichtungenMenue->addAction(
+        text("&mittel – dazu schräg nach unten und nach oben, immer vorwärts lesbar"));
     Schwer = RichtungenMenue->addAction(text("&schwer – alle acht Richtungen, auch rückwärts"));
     for (QAction *a : {Leicht, Mittel, Schwer}) {
         a->setCheckable(true);
         richtungen->addAction(a);
     }
-    Groessen[qsizetype(std::find(Feldseiten.begin(), Feldseiten.end(), m_seite) - Feldseiten.begin())]->setChecked(true);
+    groessenEintrag(m_seite)->setChecked(true);
     (m_raetsel.richtungen == Richtungen::leicht   ? Leicht
      : m_raetsel.richtungen == Richtungen::mittel ? Mittel
                                                   : Schwer)
@@ -243,10 +235,15 @@ void TWortfang::menueAufbauen()
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);
 }
 
+QAction *TWortfang::groessenEintrag(int seite) const
+{
+    return Groessen[qsizetype(std::find(Feldseiten.begin(), Feldseiten.end(), seite) - Feldseiten.begin())];
+}
+
 void TWortfang::seiteWaehlen(int seite)
 {
     m_seite = seite;
-    Groessen[qsizetype(std::find(Feldseiten.begin(), Feldseiten.end(), seite) - Feldseiten.begin())]->setChecked(true);
+    groessenEintrag(seite)->setChecked(true);
     einstellungen()->setValue(SchluesselGroesse, seite);
 }
 
@@ -319,7 +316,8 @@ constexpr int GenannteHoechstens = 20;
 // missing from the puzzle.
 QString zusammenfassung(int begriffe, int eingefuegt, const QStringList &genannt, int weitere)
 {
-    QString text = QStringLiteral("von %1 Begriffen wurden %2 eingefügt!").arg(zahl(begriffe), zahl(eingefuegt));
+    QString text =
+        QStringLiteral("von %1 Begriffen wurden %2 eingefügt!").arg(zahl(begriffe), zahl(eingefuegt));
     if (genannt.isEmpty())
         return text;
     text += QStringLiteral("\n\nNicht eingefügt: ") + genannt.join(QStringLiteral(", "));
@@ -338,11 +336,7 @@ void TWortfang::VersteckenClick()
     QStringList nichtEingefuegt;
     int weitere = 0;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        struct Sanduhr
-        {
-            ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-        } sanduhr;
+        const Sanduhr sanduhr;
         const int anzahl = DatListe->count();
         for (int index = 0; index < anzahl; ++index) {
             if (!DatListe->markiert(index) || WortVerstecken(index))
@@ -377,8 +371,7 @@ void TWortfang::NeuClick()
 
 void TWortfang::OeffnenClick()
 {
-    DateiLesen.filter = QStringLiteral("Wortfangdateien (*.txt) |*.txt");
-    DateiLesen.standardEndung = QStringLiteral("txt");
+    wortfangdateien(DateiLesen, QStringLiteral("txt"));
     BegriffeEinlesen(m_dialoge.oeffnen(this, DateiLesen));
 }
 
@@ -443,8 +436,7 @@ void TWortfang::AnleitungClick()
 
 void TWortfang::SpeichernSClick()
 {
-    DateiSpeichern.filter = QStringLiteral("Wortfangdateien (*.wfg) |*.wfg");
-    DateiSpeichern.standardEndung = QStringLiteral("wfg");
+    wortfangdateien(DateiSpeichern, QStringLiteral("wfg"));
     if (!m_dialoge.speichern(this, DateiSpeichern))
         return;
     RaetselSpeichern(DateiSpeichern.dateiName, m_raetsel.Feld, SuchListe->eintraege().eintraege());
@@ -453,8 +445,7 @@ void TWortfang::SpeichernSClick()
 
 void TWortfang::LadenSClick()
 {
-    DateiLesen.filter = QStringLiteral("Wortfangdateien (*.wfg) |*.wfg");
-    DateiLesen.standardEndung = QStringLiteral("wfg");
+    wortfangdateien(DateiLesen, QStringLiteral("wfg"));
     RaetselEinlesen(m_dialoge.oeffnen(this, DateiLesen));
 }
 
@@ -464,7 +455,8 @@ void TWortfang::RaetselEinlesen(bool gewaehlt)
     if (gewaehlt) {
         m_letzteDatei = DateiLesen.dateiName;
         m_neuGeladen = true;
-        const GeleseneZeilen zeilen = RaetselDateiZeilen(DateiLesen.dateiName, SuchListe->eintraege().kapazitaet());
+        const GeleseneZeilen zeilen =
+            RaetselDateiZeilen(DateiLesen.dateiName, SuchListe->eintraege().kapazitaet());
         // A malformed file stops the load here: the list is already empty and
         // the grid holds the rows read so far, but is not shown anew. A full
         // list stops it after the grid was shown. The grid has the file's
@@ -514,12 +506,18 @@ QPrinter &TWortfang::drucker()
     return *m_drucker;
 }
 
+bool TWortfang::etwasZuDrucken(int eintraege)
+{
+    if (eintraege > 0)
+        return true;
+    m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu drucken!!"), Knopf::Ok);
+    return false;
+}
+
 bool TWortfang::druckAuftrag(int eintraege, QDate &datum)
 {
-    if (eintraege == 0) {
-        m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu drucken!!"), Knopf::Ok);
+    if (!etwasZuDrucken(eintraege))
         return false;
-    }
     // The heading shows the day the command started, not when the dialog closed.
     datum = QDate::currentDate();
     return m_dialoge.drucken(this, drucker());
@@ -542,7 +540,8 @@ void TWortfang::DruckenClick()
 void TWortfang::LoesungZeigenClick()
 {
     if (SuchListe->count() == 0) {
-        m_dialoge.meldung(this, Meldungstyp::Warnung, QStringLiteral("Es gibt keine Lösung zu zeigen!"), Knopf::Ok);
+        m_dialoge.meldung(this, Meldungstyp::Warnung, QStringLiteral("Es gibt keine Lösung zu zeigen!"),
+                          Knopf::Ok);
         return;
     }
     // Like the highlight of one term, but every key cell at once: marked in
@@ -570,10 +569,8 @@ void TWortfang::LoesungDruckenClick()
 void TWortfang::ArbeitsblattClick()
 {
     // The same rule as for printing: a puzzle without terms is no worksheet.
-    if (SuchListe->count() == 0) {
-        m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu drucken!!"), Knopf::Ok);
+    if (!etwasZuDrucken(SuchListe->count()))
         return;
-    }
     if (!m_arbeitsblatt)
         m_arbeitsblatt = std::make_unique<TArbeitsblatt>(m_dialoge, drucker(), DateiPdf, this);
     if (!m_letzteDatei.isEmpty()) {

@@ -1,5 +1,7 @@
 // The main window: the letter grid, the list of loaded terms, the list of
-// hidden terms, and the commands that make, show, save and print a puzzle.
+// hidden terms, and the commands that make, show, save and print a puzzle of
+// N × N cells, open its worksheet, and choose in "&Rätsel" the size and the
+// directions the next puzzle gets.
 #pragma once
 
 #include "Listenfeld.h"
@@ -111,9 +113,14 @@ private:
     void WortMarkieren(const QByteArray &wort);
 
     QPrinter &drucker();
-    // The checks and the dialog before a print; false when nothing is printed.
+    // The check of every command that prints or writes a worksheet: with no
+    // entries it says "Es gibt NICHTS zu drucken!!" and returns false.
+    bool etwasZuDrucken(int eintraege);
+    // The check and the dialog before a print; false when nothing is printed.
     bool druckAuftrag(int eintraege, QDate &datum);
     void menueAufbauen();
+    // The entry of "&Größe" for the side.
+    QAction *groessenEintrag(int seite) const;
     // Ticks the size in the menu and keeps it in the settings.
     void seiteWaehlen(int seite);
     // Makes the grid the chosen size and clears it.
@@ -138,9 +145,6 @@ private:
     // A file was loaded since the worksheet dialog was last opened, so the
     // dialog proposes a new heading even over one the teacher typed.
     bool m_neuGeladen = false;
+    // The worksheet dialog, made the first time the command opens it.
     std::unique_ptr<TArbeitsblatt> m_arbeitsblatt;
-
-public:
-    // The worksheet dialog, once the command has opened it.
-    TArbeitsblatt *arbeitsblattFenster() const { return m_arbeitsblatt.get(); }
 };

@@ -36,7 +36,8 @@ int main(int argc, char *argv[])
         ausgeben(stdout, versionText());
         return 0;
     case Aufruf::Art::Fehler:
-        ausgeben(stderr, programm + QStringLiteral(": ") + aufruf.fehler + QLatin1Char('\n') + aufrufZeile(programm));
+        ausgeben(stderr,
+                 programm + QStringLiteral(": ") + aufruf.fehler + QLatin1Char('\n') + aufrufZeile(programm));
         return 2;
     case Aufruf::Art::Fenster:
         break;

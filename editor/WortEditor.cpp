@@ -27,14 +27,6 @@ protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::red); }
 };
 
-QFont schrift(int pixel)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(pixel);
-    f.setBold(true);
-    return f;
-}
-
 } // namespace
 
 TBegriffEditor::TBegriffEditor(Dialoge &dialoge, QWidget *eltern)
@@ -57,7 +49,7 @@ TBegriffEditor::TBegriffEditor(Dialoge &dialoge, QWidget *eltern)
 
     Wortschatz = new QPlainTextEdit(flaeche);
     Wortschatz->setGeometry(16, 28, 250, 370);
-    Wortschatz->setFont(schrift(15));
+    Wortschatz->setFont(schrift("MS Sans Serif", 15, true));
     Wortschatz->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Wortschatz->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Wortschatz->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -68,10 +60,8 @@ TBegriffEditor::TBegriffEditor(Dialoge &dialoge, QWidget *eltern)
     LabelD->setGeometry(16, 8, 250, 14);
     LabelD->setAlignment(Qt::AlignCenter);
     LabelD->setTextFormat(Qt::PlainText);
-    LabelD->setFont(schrift(11));
-    QPalette blau = LabelD->palette();
-    blau.setColor(QPalette::WindowText, Qt::blue);
-    LabelD->setPalette(blau);
+    LabelD->setFont(schrift("MS Sans Serif", 11, true));
+    faerben(LabelD, QPalette::WindowText, Qt::blue);
 
     auto *anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);
@@ -135,7 +125,8 @@ void TBegriffEditor::SpeichernClick()
 {
     GeleseneZeilen gelesen = WortschatzZeilen();
     if (gelesen.zeilen.isEmpty()) {
-        m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu speichern!!"), Knopf::Ok);
+        m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu speichern!!"),
+                          Knopf::Ok);
         return;
     }
     // A Windows-1252 file cannot hold a character the code page lacks: it

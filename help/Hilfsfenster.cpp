@@ -11,13 +11,9 @@ Hilfsfenster::Hilfsfenster(const QString &titel, int schriftPixel, QWidget *elte
 {
     setWindowTitle(titel);
     setWindowIcon(programmSymbol());
-    QPalette farben = palette();
-    farben.setColor(QPalette::Window, QColor(255, 0, 0));
-    setPalette(farben);
+    faerben(this, QPalette::Window, QColor(255, 0, 0));
     setAutoFillBackground(true);
-    QFont schrift(QStringLiteral("MS Sans Serif"));
-    schrift.setPixelSize(schriftPixel);
-    setFont(schrift);
+    setFont(schrift("MS Sans Serif", schriftPixel));
     beimErstenZeigenZentrieren(this);
 }
 

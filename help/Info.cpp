@@ -3,6 +3,7 @@
 #include "About.h"
 #include "Befehl.h"
 #include "Dialoge.h"
+#include "Oberflaeche.h"
 #include "Programmangaben.h"
 #include "Tafel.h"
 
@@ -20,44 +21,23 @@ QLabel *beschriftung(QWidget *tafel, const QString &text, const char *schriftart
     auto *label = new QLabel(tafel);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    QFont schrift(QString::fromLatin1(schriftart));
-    schrift.setPixelSize(pixel);
-    schrift.setBold(true);
-    label->setFont(schrift);
+    label->setFont(schrift(schriftart, pixel, true));
     label->move(links, oben);
     label->adjustSize();
     return label;
 }
 
-void faerben(QLabel *label, const QColor &farbe)
+// A link label under the mouse: bold and underlined, lime green, 14 points;
+// away from it: bold only, black, 10 points, the height the label started
+// with. It grows and shrinks from its top-left corner, which stays where it is.
+void verweisZeigen(QLabel *label, bool unterDerMaus)
 {
-    QPalette farben = label->palette();
-    farben.setColor(QPalette::WindowText, farbe);
-    label->setPalette(farben);
-}
-
-// A link label under the mouse: bold and underlined, lime green, 14 points.
-// It grows from its top-left corner, which stays where it is.
-void hervorheben(QLabel *label)
-{
-    QFont schrift = label->font();
-    schrift.setBold(true);
-    schrift.setUnderline(true);
-    schrift.setPixelSize(19);
-    label->setFont(schrift);
-    faerben(label, QColor(0, 255, 0));
-    label->adjustSize();
-}
-
-// Back to plain: bold only, black, 10 points, the height the label started with.
-void zuruecksetzen(QLabel *label)
-{
-    QFont schrift = label->font();
-    schrift.setBold(true);
-    schrift.setUnderline(false);
-    schrift.setPixelSize(13);
-    label->setFont(schrift);
-    faerben(label, QColor(0, 0, 0));
+    QFont verweis = label->font();
+    verweis.setBold(true);
+    verweis.setUnderline(unterDerMaus);
+    verweis.setPixelSize(unterDerMaus ? 19 : 13);
+    label->setFont(verweis);
+    faerben(label, QPalette::WindowText, unterDerMaus ? QColor(0, 255, 0) : QColor(0, 0, 0));
     label->adjustSize();
 }
 
@@ -79,7 +59,7 @@ TInfoBox::TInfoBox(Dialoge &dialoge, TAutor &autor, QWidget *eltern)
     Panel1->setGeometry(16, 16, 393, 249);
 
     ProductName = beschriftung(Panel1, QString::fromUtf8(Programm::Name), "Kids", 20, 80, 24);
-    faerben(ProductName, QColor(0, 255, 0));
+    faerben(ProductName, QPalette::WindowText, QColor(0, 255, 0));
     Version = beschriftung(Panel1, QString::fromUtf8(Programm::Version), "MS Sans Serif", 10, 168, 64);
     Copyright =
         beschriftung(Panel1, QString::fromUtf8(Programm::Herstellerzeile), "MS Sans Serif", 10, 124, 98);
@@ -90,7 +70,7 @@ TInfoBox::TInfoBox(Dialoge &dialoge, TAutor &autor, QWidget *eltern)
     Hinweis->setWordWrap(true);
     Hinweis->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Hinweis->resize(353, 26);
-    faerben(Hinweis, QColor(0, 0, 0));
+    faerben(Hinweis, QPalette::WindowText, QColor(0, 0, 0));
 
     Internet = beschriftung(Panel1, angezeigt(QString::fromUtf8(Programm::WebAdresse)), "MS Sans Serif", 13,
                             124, 160);
@@ -123,7 +103,8 @@ bool TInfoBox::eventFilter(QObject *objekt, QEvent *ereignis)
         auto *label = static_cast<QLabel *>(objekt);
         if (maus->button() != Qt::LeftButton)
             break;
-        // A click counts where the button comes up over the label it went down on.
+        // A click counts where the button comes up over the label it went
+        // down on.
         if (label->rect().contains(maus->position().toPoint()))
             befehl(this, dialoge, [&] {
                 if (label == Copyright)
@@ -154,11 +135,11 @@ void TInfoBox::InternetClick() { dialoge.shellOeffnen(QUrl(QString::fromUtf8(Pro
 
 void TInfoBox::MailToClick()
 {
-    dialoge.shellOeffnen(
-        QUrl(QStringLiteral("mailto:") + QString::fromUtf8(Programm::MailAdresse) + QStringLiteral("?subject=Probieren")));
+    dialoge.shellOeffnen(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(Programm::MailAdresse)
+                              + QStringLiteral("?subject=Probieren")));
 }
 
-void TInfoBox::InternetMouseEnter() { hervorheben(Internet); }
-void TInfoBox::InternetMouseLeave() { zuruecksetzen(Internet); }
-void TInfoBox::MailToMouseEnter() { hervorheben(MailTo); }
-void TInfoBox::MailToMouseLeave() { zuruecksetzen(MailTo); }
+void TInfoBox::InternetMouseEnter() { verweisZeigen(Internet, true); }
+void TInfoBox::InternetMouseLeave() { verweisZeigen(Internet, false); }
+void TInfoBox::MailToMouseEnter() { verweisZeigen(MailTo, true); }
+void TInfoBox::MailToMouseLeave() { verweisZeigen(MailTo, false); }

@@ -1,5 +1,6 @@
 #include "Regeln.h"
 
+#include "Oberflaeche.h"
 #include "Tafel.h"
 
 #include <QApplication>
@@ -35,16 +36,12 @@ TRegelnBox::TRegelnBox(QWidget *eltern)
 
     MemoRegeln = new QPlainTextEdit(Panel1);
     MemoRegeln->setGeometry(16, 16, 297, 137);
-    QFont schrift(QStringLiteral("Arial"));
-    schrift.setPixelSize(11);
-    schrift.setBold(true);
-    MemoRegeln->setFont(schrift);
-    // The memo keeps the usual frame and scroll bar colours, not the window's red.
-    QPalette farben = MemoRegeln->palette();
+    MemoRegeln->setFont(schrift("Arial", 11, true));
+    // The memo keeps the usual frame and scroll bar colours, not the
+    // window's red.
     for (QPalette::ColorRole rolle : {QPalette::Window, QPalette::Button})
-        farben.setColor(rolle, QApplication::palette().color(rolle));
-    farben.setColor(QPalette::Text, QColor(255, 0, 0));
-    MemoRegeln->setPalette(farben);
+        faerben(MemoRegeln, rolle, QApplication::palette().color(rolle));
+    faerben(MemoRegeln, QPalette::Text, QColor(255, 0, 0));
     MemoRegeln->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoRegeln->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MemoRegeln->setLineWrapMode(QPlainTextEdit::WidgetWidth);

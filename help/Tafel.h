@@ -10,9 +10,6 @@ class Tafel : public QWidget
 public:
     explicit Tafel(QWidget *eltern);
 
-    // The width of both bevels together; contents start inside it.
-    static constexpr int Rahmenbreite = 2;
-
 protected:
     void paintEvent(QPaintEvent *ereignis) override;
 };

@@ -31,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <stdexcept>
+
 namespace {
 QByteArray b(const char *latin1) { return QByteArray(latin1); }
 
@@ -145,6 +147,7 @@ private slots:
     void verstecken();
     void versteckenOhneMarken();
     void versteckenCursorUndLabel();
+    void versteckenFehlerOhneSanduhr();
     void versteckenNichtEingefuegt_data();
     void versteckenNichtEingefuegt();
     void versteckformImRaetsel_data();
@@ -534,6 +537,26 @@ void TstMainwindow::versteckenCursorUndLabel()
     QCOMPARE(sanduhrBeiMeldung, (QList<bool>{true, false}));
     QCOMPARE(labelBeiMeldung, (QStringList{"Suchbegriffe", "Suchbegriffe"}));
     QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 1"));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+// A command that fails under the hour-glass leaves none behind: the error box
+// stands without it, and so does the window afterwards.
+void TstMainwindow::versteckenFehlerOhneSanduhr()
+{
+    ladeDatei("HAUS\r\n");
+    m_w->DatListe->setMarkiert(0, true);
+    QList<bool> sanduhrBeiMeldung;
+    m_dialoge->beiMeldung = [&](const Gezeigt &gezeigt) {
+        sanduhrBeiMeldung << (QApplication::overrideCursor() != nullptr);
+        if (gezeigt.typ == Meldungstyp::Bestaetigung)
+            throw std::runtime_error("Abbruch beim Verstecken");
+    };
+    m_w->Verstecken->trigger();
+    QCOMPARE(sanduhrBeiMeldung, (QList<bool>{true, false}));
+    QCOMPARE(m_dialoge->meldungen.size(), 2);
+    QCOMPARE(m_dialoge->meldungen.last().titel, anwendungsTitel());
+    QCOMPARE(m_dialoge->meldungen.last().text, QStringLiteral("Abbruch beim Verstecken."));
     QVERIFY(!QApplication::overrideCursor());
 }
 

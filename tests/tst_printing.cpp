@@ -74,8 +74,8 @@ private slots:
     void seiten_data();
     void seiten();
     void begriffsliste();
-    void pdfRaetselUndLoesung();
-    void pdfLoesungsseiteGemalt();
+    void raetselUndLoesung();
+    void loesungsseiteGemalt();
 
     void arbeitsblattPdf();
     void arbeitsblattWahl_data();
@@ -266,8 +266,8 @@ void TstPrinting::begriffsliste()
 
 namespace {
 
-// The layout of the PDF file a puzzle is saved as: A4 with the margins
-// QPrinter gives a PDF.
+// The layout of the PDF file a worksheet is saved as, and of the printer's
+// PDF: A4 with the margins QPrinter gives a PDF.
 QPageLayout pdfFormat()
 {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
@@ -357,14 +357,14 @@ Bild seiteMalen(const QString &pdf, int seite, const QPageLayout &format)
 
 } // namespace
 
-// The PDF holds the puzzle page just as the printer gets it, then the key
-// page: "Lösung - " before the heading, the grid letters in the same places.
-void TstPrinting::pdfRaetselUndLoesung()
+// The puzzle page, then the key page as "Lösung dr&ucken" prints it:
+// "Lösung - " before the heading, the grid letters in the same places.
+void TstPrinting::raetselUndLoesung()
 {
     const QList<QByteArray> begriffe{"HAUS", "OTTO", "ZOO"};
-    const QString pfad = m_ordner.filePath(QStringLiteral("raetsel.pdf"));
-    RaetselAlsPdf(pfad, loesungsGitter(), begriffe, Datum);
-    const QList<Seite> pdf = textLesen(pfad, pdfFormat());
+    const QList<Seite> pdf =
+        pdfSeiten([&](QPrinter &d) { RaetselDrucken(d, loesungsGitter(), begriffe, Datum); })
+        + pdfSeiten([&](QPrinter &d) { RaetselLoesungDrucken(d, loesungsGitter(), begriffe, Datum); });
     QCOMPARE(pdf.size(), 2);
 
     const QList<Seite> gedruckt = pdfSeiten([&](QPrinter &d) { RaetselDrucken(d, loesungsGitter(), begriffe, Datum); });
@@ -392,14 +392,17 @@ void TstPrinting::pdfRaetselUndLoesung()
 
 // On the key page the letters of hidden terms are black, bold and boxed,
 // the filler letters light grey.
-void TstPrinting::pdfLoesungsseiteGemalt()
+void TstPrinting::loesungsseiteGemalt()
 {
-    const QString pfad = m_ordner.filePath(QStringLiteral("gemalt.pdf"));
-    RaetselAlsPdf(pfad, loesungsGitter(), {"HAUS", "OTTO"}, Datum);
-    const QList<Seite> pdf = textLesen(pfad, pdfFormat());
+    const QList<QByteArray> begriffe{"HAUS", "OTTO"};
+    QString raetselPfad, loesungPfad;
+    const QList<Seite> pdf =
+        pdfSeiten([&](QPrinter &d) { RaetselDrucken(d, loesungsGitter(), begriffe, Datum); }, &raetselPfad)
+        + pdfSeiten([&](QPrinter &d) { RaetselLoesungDrucken(d, loesungsGitter(), begriffe, Datum); },
+                    &loesungPfad);
     QCOMPARE(pdf.size(), 2);
-    const Bild raetsel = seiteMalen(pfad, 1, pdfFormat());
-    const Bild loesung = seiteMalen(pfad, 2, pdfFormat());
+    const Bild raetsel = seiteMalen(raetselPfad, 1, pdfFormat());
+    const Bild loesung = seiteMalen(loesungPfad, 1, pdfFormat());
     QVERIFY2(loesung.breite > 0 && raetsel.breite > 0, "pdftoppm fehlt (poppler-utils)");
 
     int schluessel = 0, fueller = 0;

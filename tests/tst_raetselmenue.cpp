@@ -12,9 +12,11 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -59,6 +61,33 @@ bool stehtIn(const Gitter &feld, const QByteArray &wort, int d)
                 return true;
         }
     return false;
+}
+
+// The cell the grid shows as the current one: the only cell whose dotted
+// focus rectangle stands on its edge, every other pixel in the inverse of
+// the cell's ground. (-1, -1) when no cell or more than one has it.
+QPoint fokusZelle(Zellengitter *gitter)
+{
+    const QImage bild = gitter->grab().toImage();
+    QPoint gefunden(-1, -1);
+    for (int c = 0; c < gitter->seite(); ++c)
+        for (int r = 0; r < gitter->seite(); ++r) {
+            const QRect z = gitter->zellRechteck(c, r);
+            const QRgb punkt = ~bild.pixel(z.left() + 1, z.top() + 1) & 0xFFFFFF;
+            bool rahmen = true;
+            for (int x = z.left(); x <= z.right() && rahmen; ++x)
+                for (int y = z.top(); y <= z.bottom() && rahmen; ++y) {
+                    const bool rand = x == z.left() || x == z.right() || y == z.top() || y == z.bottom();
+                    if (rand && (x + y) % 2 == 0)
+                        rahmen = (bild.pixel(x, y) & 0xFFFFFF) == punkt;
+                }
+            if (!rahmen)
+                continue;
+            if (gefunden != QPoint(-1, -1))
+                return QPoint(-1, -1);
+            gefunden = QPoint(c, r);
+        }
+    return gefunden;
 }
 
 } // namespace
@@ -413,13 +442,14 @@ void TstRaetselmenue::gitterFuelltGleichesQuadrat()
 
     zeigen();
     QTest::mouseClick(g, Qt::LeftButton, {}, g->zellRechteck(seite - 1, seite / 2).center());
-    QCOMPARE(g->aktuelleSpalte(), seite - 1);
-    QCOMPARE(g->aktuelleZeile(), seite / 2);
+    QVERIFY(g->hasFocus());
+    QCOMPARE(fokusZelle(g).x(), seite - 1);
+    QCOMPARE(fokusZelle(g).y(), seite / 2);
     QTest::keyClick(g, Qt::Key_Right);
-    QCOMPARE(g->aktuelleSpalte(), seite - 1);
+    QCOMPARE(fokusZelle(g).x(), seite - 1);
     QTest::keyClick(g, Qt::Key_Home);
     QTest::keyClick(g, Qt::Key_End);
-    QCOMPARE(g->aktuelleSpalte(), seite - 1);
+    QCOMPARE(fokusZelle(g).x(), seite - 1);
 }
 
 // On an 8 × 8 puzzle the highlight marks exactly the term's cells, and the

@@ -4,6 +4,7 @@
 #include "Fehler.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <new>
 
@@ -25,8 +26,9 @@ void befehl(QWidget *fenster, Dialoge &dialoge, const std::function<void()> &abl
     } catch (const std::exception &e) {
         meldung = QString::fromLocal8Bit(e.what());
     }
-    // A command that failed under the hour-glass must not leave it behind.
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
     dialoge.fehlerbox(fenster, anwendungsTitel(), mitSchlusspunkt(meldung));
 }
+
+Sanduhr::Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+
+Sanduhr::~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }

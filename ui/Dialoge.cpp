@@ -26,8 +26,8 @@ QString qtFilter(const QString &filter)
     QStringList eintraege;
     for (const auto &[beschreibung, muster] : filterEintraege(filter))
         // QFileDialog takes the patterns from the last pair of parentheses.
-        eintraege << QStringLiteral("%1 (%2)").arg(beschreibung.trimmed(),
-                                                   QString(muster).replace(QLatin1Char(';'), QLatin1Char(' ')));
+        eintraege << QStringLiteral("%1 (%2)").arg(
+            beschreibung.trimmed(), QString(muster).replace(QLatin1Char(';'), QLatin1Char(' ')));
     return eintraege.join(QStringLiteral(";;"));
 }
 

@@ -60,7 +60,8 @@ public:
     virtual bool drucken(QWidget *eltern, QPrinter &drucker) = 0;
     // Shows a window modally and returns when it is closed.
     virtual void modalZeigen(QDialog &fenster) = 0;
-    // Hands an address (web page, mailto:) to the desktop; the result is not examined.
+    // Hands an address (web page, mailto:) to the desktop; the result is not
+    // examined.
     virtual void shellOeffnen(const QUrl &adresse) = 0;
 };
 

@@ -50,14 +50,18 @@ QFont druckSchrift(bool fett)
     return schrift;
 }
 
-} // namespace
-
+// The height of the device's printable area in 0.1 mm, rounded down: the
+// page height the layout functions take.
 int druckHoehe(const QPagedPaintDevice &geraet)
 {
     const QRectF bereich = geraet.pageLayout().paintRect(QPageLayout::Millimeter);
     return int(std::floor(bereich.height() * 10.0 + 1e-6));
 }
 
+// Paints the pages one after the other, a new page between them, each line
+// in "Courier New" with a 4 mm character cell (bold where the line says so)
+// on an opaque white background. Throws Fehler when the device cannot be
+// painted on.
 void SeitenMalen(QPagedPaintDevice &geraet, const QList<Druckseite> &seiten)
 {
     QPainter maler;
@@ -96,7 +100,8 @@ void SeitenMalen(QPagedPaintDevice &geraet, const QList<Druckseite> &seiten)
             if (zeile.rahmen > 0) {
                 maler.setPen(rahmenStift);
                 maler.setBrush(Qt::NoBrush);
-                maler.drawRect(QRectF(links, zeile.y * Feinheit, zeile.rahmen * zeichen, Druck::Zellhoehe * Feinheit));
+                maler.drawRect(
+                    QRectF(links, zeile.y * Feinheit, zeile.rahmen * zeichen, Druck::Zellhoehe * Feinheit));
                 maler.setPen(stift);
                 continue;
             }
@@ -116,11 +121,14 @@ void SeitenMalen(QPagedPaintDevice &geraet, const QList<Druckseite> &seiten)
     maler.end();
 }
 
+// One print job with an empty document name.
 void SeitenDrucken(QPrinter &drucker, const QList<Druckseite> &seiten)
 {
     drucker.setDocName(QString());
     SeitenMalen(drucker, seiten);
 }
+
+} // namespace
 
 void RaetselDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
                     const QDate &datum)
@@ -137,33 +145,6 @@ void RaetselLoesungDrucken(QPrinter &drucker, const Gitter &feld, const QList<QB
                            const QDate &datum)
 {
     SeitenDrucken(drucker, LoesungsSeiten(feld, suchbegriffe, datum, druckHoehe(drucker)));
-}
-
-void RaetselAlsPdf(const QString &pfad, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
-                   const QDate &datum)
-{
-    // QPdfWriter is the PDF engine of QPrinter's PDF mode, but writes into a
-    // device of our choosing: a QSaveFile, whose temporary file beside the
-    // old one replaces it only once all of it has been written.
-    QSaveFile datei(pfad);
-    errno = 0;
-    if (!datei.open(QIODevice::WriteOnly))
-        throw Fehler(Meldung::dateiNichtErstellen(QFileInfo(pfad).absoluteFilePath(), dateiGrund(datei)));
-    {
-        QPdfWriter pdf(&datei);
-        // A4 with the margins QPrinter gives a PDF, so the file looks like
-        // the one its print dialog writes.
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                      QPageLayout::Point));
-        pdf.setResolution(1200);
-        const int hoehe = druckHoehe(pdf);
-        SeitenMalen(pdf, RaetselSeiten(feld, suchbegriffe, datum, hoehe)
-                             + LoesungsSeiten(feld, suchbegriffe, datum, hoehe));
-    }
-    // The end of the file may still wait in the write buffer; writing it out
-    // is where a full disk shows, and then the old file stays.
-    if (!datei.flush() || !datei.commit())
-        throw Fehler(Meldung::streamSchreibfehler());
 }
 
 Blattformat blattFormat(const QPagedPaintDevice &geraet)
@@ -204,7 +185,8 @@ public:
             font.setStyleHint(QFont::SansSerif);
             font.setBold(fett);
             // The size in points as units of 0.01 mm.
-            font.setPixelSize(qMax(1, qRound(pixel > 0 ? pixel : groesse / 10.0 * ZehntelMmJeZoll / 72.0 * Feinheit)));
+            const double ausPunkten = groesse / 10.0 * ZehntelMmJeZoll / 72.0 * Feinheit;
+            font.setPixelSize(qMax(1, qRound(pixel > 0 ? pixel : ausPunkten)));
             it = m_schriften.insert(schluessel, Schrift{font, QFontMetricsF(font)});
         }
         return *it;
@@ -312,14 +294,17 @@ void ArbeitsblattAlsPdf(const QString &pfad, const Gitter &feld, const QList<QBy
         throw Fehler(Meldung::dateiNichtErstellen(vollerPfad, systemGrund(EISDIR)));
     QSaveFile datei(pfad);
     errno = 0;
-    if (!datei.open(QIODevice::WriteOnly)) {
-        const int code = errno;
-        throw Fehler(Meldung::dateiNichtErstellen(vollerPfad, code != 0 ? systemGrund(code) : datei.errorString()));
-    }
+    if (!datei.open(QIODevice::WriteOnly))
+        throw Fehler(Meldung::dateiNichtErstellen(vollerPfad, dateiGrund(datei)));
     {
+        // QPdfWriter is the PDF engine of QPrinter's PDF mode, but writes
+        // into a device of our choosing: the QSaveFile, whose temporary file
+        // beside the old one replaces it only once all of it has been
+        // written. A4 with the margins QPrinter gives a PDF, so the file
+        // looks like the one its print dialog writes.
         QPdfWriter pdf(&datei);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                      QPageLayout::Point));
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Point));
         pdf.setResolution(1200);
         BlattMalen(pdf, ArbeitsblattSeiten(feld, suchbegriffe, wahl, blattFormat(pdf)));
     }

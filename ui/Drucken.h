@@ -1,26 +1,14 @@
-// Paints laid-out pages (core/Drucklayout.h) onto a printer: coordinates in
-// 0.1 mm from the top-left corner of the printable area, y downwards.
+// Paints laid-out pages onto a printer or into a PDF file: the printouts of
+// the menu (core/Drucklayout.h) and the worksheet (core/Arbeitsblatt.h), in
+// coordinates of 0.1 mm from the top-left corner of the printable area, y
+// downwards.
 #pragma once
 
 #include "Arbeitsblatt.h"
 #include "Drucklayout.h"
 
 class QPagedPaintDevice;
-class QPainter;
 class QPrinter;
-
-// The height of the device's printable area in 0.1 mm, rounded down: the
-// page height the layout functions take.
-int druckHoehe(const QPagedPaintDevice &geraet);
-
-// Paints the pages one after the other, a new page between them, each line
-// in "Courier New" with a 4 mm character cell (bold where the line says so)
-// on an opaque white background. Throws Fehler when the device cannot be
-// painted on.
-void SeitenMalen(QPagedPaintDevice &geraet, const QList<Druckseite> &seiten);
-
-// One print job with an empty document name.
-void SeitenDrucken(QPrinter &drucker, const QList<Druckseite> &seiten);
 
 // The whole puzzle, with the date read before the print dialog was shown.
 void RaetselDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
@@ -30,13 +18,6 @@ void BegriffeDrucken(QPrinter &drucker, const QList<QByteArray> &begriffe, const
 // The answer key of the puzzle.
 void RaetselLoesungDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
                            const QDate &datum);
-
-// Worksheet and key as one PDF file of A4 pages: the puzzle page(s), then the
-// key page(s). The file is replaced only when the new one was written whole;
-// otherwise an earlier file stays as it was, and Fehler says why: the create
-// message, or "Stream-Schreibfehler".
-void RaetselAlsPdf(const QString &pfad, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
-                   const QDate &datum);
 
 // The paper and its printable area as the worksheet layout takes them.
 Blattformat blattFormat(const QPagedPaintDevice &geraet);

@@ -19,7 +19,8 @@ void oberflaecheEinrichten(QApplication &app)
         QCoreApplication::installTranslator(uebersetzung);
 
     // Metric-compatible stand-ins where the Windows fonts are missing.
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     QFont::insertSubstitutions(QStringLiteral("Courier New"),
                                {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -27,9 +28,23 @@ void oberflaecheEinrichten(QApplication &app)
     QFont::insertSubstitutions(QStringLiteral("Kids"),
                                {QStringLiteral("Comic Neue"), QStringLiteral("Comic Sans MS")});
 
-    QFont standard(QStringLiteral("MS Sans Serif"));
-    standard.setPixelSize(11);
-    app.setFont(standard);
+    app.setFont(schrift("MS Sans Serif", 11));
+}
+
+QFont schrift(const char *name, int pixel, bool fett)
+{
+    QFont f(QString::fromLatin1(name));
+    f.setPixelSize(pixel);
+    if (fett)
+        f.setBold(true);
+    return f;
+}
+
+void faerben(QWidget *fenster, QPalette::ColorRole rolle, const QColor &farbe)
+{
+    QPalette farben = fenster->palette();
+    farben.setColor(rolle, farbe);
+    fenster->setPalette(farben);
 }
 
 namespace {

@@ -1,12 +1,24 @@
-// What every window of the program needs before the first one is built:
-// German standard dialogs and stand-ins for the Windows fonts.
+// What every window of the program needs: German standard dialogs and
+// stand-ins for the Windows fonts before the first window is built, and the
+// small helpers with which the windows set their fonts, colours and place.
 #pragma once
 
+#include <QPalette>
+
 class QApplication;
+class QColor;
+class QFont;
+class QWidget;
 
 void oberflaecheEinrichten(QApplication &app);
 
-class QWidget;
+// A font of the given family, `pixel` pixels high, bold when `fett` says so;
+// otherwise its weight is left to the widget it is set on.
+QFont schrift(const char *name, int pixel, bool fett = false);
+
+// Gives one colour role of the widget's palette the colour; the other roles
+// stay as they were.
+void faerben(QWidget *fenster, QPalette::ColorRole rolle, const QColor &farbe);
 
 // Centres a window on the screen the first time it is shown; afterwards it
 // reopens where the user left it.

@@ -1,5 +1,7 @@
 #include "Zellengitter.h"
 
+#include "Oberflaeche.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,10 +19,7 @@ Zellengitter::Zellengitter(QWidget *eltern) : QWidget(eltern)
     setFixedSize(Aussen, Aussen);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QFont schrift(QStringLiteral("Arial"));
-    schrift.setPixelSize(11);
-    schrift.setBold(true);
-    setFont(schrift);
+    setFont(schrift("Arial", 11, true));
     m_gezeigt.fill(-1);
 }
 
@@ -49,9 +48,9 @@ void Zellengitter::setSeite(int seite)
     m_spalte = qMin(m_spalte, seite - 1);
     m_zeile = qMin(m_zeile, seite - 1);
     // 11 pixels in a 24-pixel cell, so the letter keeps its share of the cell.
-    QFont schrift = font();
-    schrift.setPixelSize(qRound(11.0 * Innen / (seite * (Zellgroesse + 1))));
-    setFont(schrift);
+    QFont skaliert = font();
+    skaliert.setPixelSize(qRound(11.0 * Innen / (seite * (Zellgroesse + 1))));
+    setFont(skaliert);
     update();
 }
 

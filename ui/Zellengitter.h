@@ -1,9 +1,11 @@
-// `Ausgabe`, the grid control that shows the puzzle: 20 × 20 cells of 24 × 24
-// pixels with one-pixel lines between them. A smaller puzzle of N × N cells
-// fills the same square, its cells and letters scaled up. The control holds only the cell
-// texts; the colours of every cell come from the grid model at paint time, so
-// a highlight shows the capital letter yellow on blue while the model briefly
-// holds its lower-case form.
+// `Ausgabe`, the grid control that shows the puzzle: N × N cells in one square
+// of 505 × 505 pixels with one-pixel lines between them; at 20 × 20 each cell
+// is 24 × 24 pixels, a smaller puzzle has its cells and letters scaled up.
+// The control holds only the cell texts; the colours of every cell come from
+// the grid model at paint time, so a highlight shows the capital letter
+// yellow on blue while the model briefly holds its lower-case form. One cell
+// is the current one, moved by click and arrow keys and framed while the grid
+// has the focus.
 #pragma once
 
 #include "Feld.h"
@@ -22,9 +24,6 @@ class Zellengitter : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int Zellgroesse = 24;
-    static constexpr int Rand = 2;
-
     explicit Zellengitter(QWidget *eltern = nullptr);
 
     // Cells per side. A new side shows N × N empty cells, each about 500 / N
@@ -41,11 +40,10 @@ public:
     // Paints at once, before it returns, every cell whose colours on the
     // screen differ from those its model byte now asks for, and no other cell.
     // A highlight calls it after each occurrence it marks: the screen follows
-    // the marks one by one without the 400 cells being painted every time.
+    // the marks one by one without all N × N cells being painted every time.
     void geaenderteZellenZeichnen();
 
-    int aktuelleSpalte() const { return m_spalte; }
-    int aktuelleZeile() const { return m_zeile; }
+    // Where the cell stands in the control, its lines not included.
     QRect zellRechteck(int spalte, int zeile) const;
 
 signals:
@@ -62,6 +60,10 @@ protected:
     void focusOutEvent(QFocusEvent *ereignis) override;
 
 private:
+    // A cell's side at 20 × 20, and the border around all cells, in pixels.
+    static constexpr int Zellgroesse = 24;
+    static constexpr int Rand = 2;
+
     int index(int spalte, int zeile) const { return spalte * m_seite + zeile; }
     // Where cell i begins, across or down: cells and lines share the 500
     // pixels inside the border, each cell followed by its one-pixel line.
@@ -77,6 +79,7 @@ private:
     // -1 until it was first painted.
     std::array<qint8, FeldZellen> m_gezeigt;
     QHash<QString, QStaticText> m_gesetzt;
+    // The current cell.
     int m_spalte = 0;
     int m_zeile = 0;
     int m_seite = FeldSeite;
