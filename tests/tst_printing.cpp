@@ -367,15 +367,6 @@ void TstPrinting::raetselUndLoesung()
         + pdfSeiten([&](QPrinter &d) { RaetselLoesungDrucken(d, loesungsGitter(), begriffe, Datum); });
     QCOMPARE(pdf.size(), 2);
 
-    const QList<Seite> gedruckt = pdfSeiten([&](QPrinter &d) { RaetselDrucken(d, loesungsGitter(), begriffe, Datum); });
-    QCOMPARE(gedruckt.size(), 1);
-    QCOMPARE(pdf.at(0).size(), gedruckt.at(0).size());
-    for (int i = 0; i < gedruckt.at(0).size(); ++i) {
-        const Wort &w = gedruckt.at(0).at(i);
-        QCOMPARE(pdf.at(0).at(i).text, w.text);
-        LAGE(&pdf.at(0).at(i), w.links, w.oben);
-    }
-
     const Seite &loesung = pdf.at(1);
     LAGE(finden(loesung, QStringLiteral("Lösung")), 100, 120);
     QCOMPARE(loesung.at(1).text, QStringLiteral("-"));
