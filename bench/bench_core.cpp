@@ -53,9 +53,9 @@ QList<QByteArray> zufallsWoerter(int anzahl, quint32 saat)
 QList<QByteArray> allesVerstecken(Raetsel &r, const QList<QByteArray> &woerter, Zufall &zufall, Uhr &uhr)
 {
     r.Feld.leeren();
-    r.Antwort = mrYesToAll;
+    r.Antwort = DialogAlleJa;
     QList<QByteArray> suchListe;
-    Versteckumgebung u{zufall, uhr, [](const QByteArray &) { return int(mrYesToAll); }, [] {},
+    Versteckumgebung u{zufall, uhr, [](const QByteArray &) { return int(DialogAlleJa); }, [] {},
                        [&](const QByteArray &w) { suchListe.append(w); }};
     for (const QByteArray &w : woerter)
         WortVerstecken(r, w, u);
