@@ -95,7 +95,8 @@ void BM_Ziehung(benchmark::State &state)
 }
 BENCHMARK(BM_Ziehung)->Arg(4)->Arg(8)->Arg(12);
 
-// One reading of the budget clock: made after every draw that does not fit.
+// One reading of the budget clock, as a position search makes after some of
+// the draws that do not fit.
 void BM_SekundenJetzt(benchmark::State &state)
 {
     Systemuhr uhr;
