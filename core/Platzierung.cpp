@@ -58,11 +58,11 @@ const Wuerfe &wuerfe(Richtungen richtungen) { return ErlaubteWuerfe[int(richtung
 // The n of the Random(n) that draws the start column or row; `spanne` is
 // N - 1 - L, `voll` is N - 1. Random(0) gives 0, so even a range of 0 yields
 // one value.
-int bereich(Bereich b, int spanne, int voll) { return b == gekuerzt ? spanne : voll; }
+int bereich(Bereich b, int spanne, int voll) { return b != ganz ? spanne : voll; }
 // The start row that the row draw `gezogen` gives.
 int startzeile(const Ziehart &art, int gezogen, int voll)
 {
-    return art.zeileVon == vonUnten ? voll - gezogen : gezogen;
+    return art.zeileVon != vonOben ? voll - gezogen : gezogen;
 }
 
 int begrenzteLaenge(const QByteArray &wort) { return int(std::min<qsizetype>(wort.size(), 1 << 20)); }
