@@ -11,11 +11,11 @@ namespace {
 // N - 1 ("ganz"), N the side and L the length of the term; direction 1
 // counts its row from the bottom, N - 1 minus the draw:
 //
-//   direction               start column        start row
-//   1  down-left  (-1, +1)  Random(N - 1 - L)   N - 1 - Random(N - 1 - L)
-//   2  down       ( 0, +1)  Random(N - 1 - L)   Random(N - 1)
-//   3  down-right (+1, +1)  Random(N - 1 - L)   Random(N - 1 - L)
-//   4  right      (+1,  0)  Random(N - 1)       Random(N - 1 - L)
+//   direction                  start column        start row
+//   1 down-left     (-1, +1)   Random(N - 1 - L)   N - 1 - Random(N - 1 - L)
+//   2 top to bottom ( 0, +1)   Random(N - 1 - L)   Random(N - 1)
+//   3 down-right    (+1, +1)   Random(N - 1 - L)   Random(N - 1 - L)
+//   4 left to right (+1,  0)   Random(N - 1)       Random(N - 1 - L)
 //
 // These ranges only say which start cells a draw can give; the bounds test
 // alone keeps a term inside the grid. A table, so that a draw takes no branch
@@ -32,9 +32,9 @@ constexpr Ziehart Zieharten[5] = {
     // start column, start row, row counted
     {ganz,     ganz,     vonOben},  // unused
     {gekuerzt, gekuerzt, vonUnten}, // 1 down-left
-    {gekuerzt, ganz,     vonOben},  // 2 down
+    {gekuerzt, ganz,     vonOben},  // 2 top to bottom
     {gekuerzt, gekuerzt, vonOben},  // 3 down-right
-    {ganz,     gekuerzt, vonOben},  // 4 right
+    {ganz,     gekuerzt, vonOben},  // 4 left to right
 };
 
 // The (direction, backwards) pairs a draw may pick, as the values w of the

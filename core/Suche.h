@@ -13,7 +13,8 @@
 // Scans start cells column by column and, at a cell holding the first letter,
 // tries the eight directions of Richtungsschritt in order. Each match is
 // marked at once and followed by `neuZeichnen`, so later comparisons see the
-// marks already made. Returns the number of occurrences marked.
+// marks already made. Returns the number of occurrences marked; an empty
+// term, or one longer than the side, is found nowhere.
 int WortMarkieren(Gitter &feld, const QByteArray &wort, const std::function<void()> &neuZeichnen);
 
 // One place where a term stands: the cell of its first letter, the direction
