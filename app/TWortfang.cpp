@@ -329,7 +329,7 @@ QString zusammenfassung(int begriffe, int eingefuegt, const QStringList &genannt
 
 void TWortfang::VersteckenClick()
 {
-    m_raetsel.Antwort = mrNo;
+    m_raetsel.Antwort = DialogNein;
     SuchListe->clear();
     FeldLeeren();
     FeldAnzeigen();

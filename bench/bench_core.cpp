@@ -53,9 +53,9 @@ QList<QByteArray> zufallsWoerter(int anzahl, quint32 saat)
 QList<QByteArray> allesVerstecken(Raetsel &r, const QList<QByteArray> &woerter, Zufall &zufall, Uhr &uhr)
 {
     r.Feld.leeren();
-    r.Antwort = mrYesToAll;
+    r.Antwort = DialogAlleJa;
     QList<QByteArray> suchListe;
-    Versteckumgebung u{zufall, uhr, [](const QByteArray &) { return int(mrYesToAll); }, [] {},
+    Versteckumgebung u{zufall, uhr, [](const QByteArray &) { return int(DialogAlleJa); }, [] {},
                        [&](const QByteArray &w) { suchListe.append(w); }};
     for (const QByteArray &w : woerter)
         WortVerstecken(r, w, u);
@@ -95,7 +95,8 @@ void BM_Ziehung(benchmark::State &state)
 }
 BENCHMARK(BM_Ziehung)->Arg(4)->Arg(8)->Arg(12);
 
-// One reading of the budget clock: made after every draw that does not fit.
+// One reading of the budget clock, as a position search makes after some of
+// the draws that do not fit.
 void BM_SekundenJetzt(benchmark::State &state)
 {
     Systemuhr uhr;

@@ -245,7 +245,7 @@ QList<Vorkommen> alleVorkommen(const Gitter &feld, const QList<QByteArray> &begr
             continue;
         gesehen.insert(wort);
         for (const Vorkommen &v : VorkommenFinden(feld, wort)) {
-            const Schritt s = Suchrichtung[v.richtung];
+            const Schritt s = Richtungsschritt[v.richtung];
             const int erste = v.spalte * n + v.zeile;
             const int letzte = (v.spalte + (v.laenge - 1) * s.spalte) * n + v.zeile + (v.laenge - 1) * s.zeile;
             if (!strecken.contains({std::min(erste, letzte), std::max(erste, letzte)})) {
@@ -283,7 +283,7 @@ Blattseite blatt(const Gitter &feld, const QList<QByteArray> &begriffe, const QL
     seite.append(rahmen(a.gitterLinks, a.gitterOben, n * a.zelle, n * a.zelle, Blatt::DuennerStrich));
 
     for (const Vorkommen &v : vorkommen) {
-        const Schritt s = Suchrichtung[v.richtung];
+        const Schritt s = Richtungsschritt[v.richtung];
         Blattbefehl ring;
         ring.art = Blattbefehl::Art::Ring;
         ring.x = a.gitterLinks + v.spalte * a.zelle + a.zelle / 2;

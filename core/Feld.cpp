@@ -1,6 +1,5 @@
 #include "Feld.h"
 
-#include "Suche.h"
 #include "Zufall.h"
 
 #include <algorithm>
@@ -35,10 +34,11 @@ public:
             const QByteArray &wort = m_begriffe[stelle.begriff];
             const int laenge = int(wort.size());
             for (int d = 1; d <= 8; ++d) {
-                const Schritt s = Suchrichtung[d];
+                const Schritt s = Richtungsschritt[d];
                 const int c0 = spalte - stelle.position * s.spalte;
                 const int r0 = zeile - stelle.position * s.zeile;
-                if (!feld.imFeld(c0, r0) || !feld.imFeld(c0 + (laenge - 1) * s.spalte, r0 + (laenge - 1) * s.zeile))
+                if (!feld.imFeld(c0, r0)
+                    || !feld.imFeld(c0 + (laenge - 1) * s.spalte, r0 + (laenge - 1) * s.zeile))
                     continue;
                 bool passt = true;
                 for (int k = 0; k < laenge && passt; ++k)
@@ -104,7 +104,8 @@ void Gitter::seiteSetzen(int seite)
     std::array<char, FeldZellen> neu;
     for (int spalte = 0; spalte < seite; ++spalte)
         for (int zeile = 0; zeile < seite; ++zeile)
-            neu[size_t(spalte * seite + zeile)] = spalte < m_seite && zeile < m_seite ? (*this)(spalte, zeile) : LeereZelle;
+            neu[size_t(spalte * seite + zeile)] =
+                spalte < m_seite && zeile < m_seite ? (*this)(spalte, zeile) : LeereZelle;
     std::fill(neu.begin() + seite * seite, neu.end(), '\0');
     zellen = neu;
     m_seite = seite;

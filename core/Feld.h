@@ -1,4 +1,5 @@
-// The N × N letter grid of a puzzle and the rules for filling and drawing it.
+// The N × N letter grid of a puzzle, its sizes, the directions a term can
+// run in, and the rules for filling and drawing the grid.
 #pragma once
 
 #include <QByteArray>
@@ -26,6 +27,29 @@ enum class Richtungen {
     schwer, // all eight directions, forwards and backwards
 };
 
+// One step along a line: the change of column and of row.
+struct Schritt
+{
+    int spalte;
+    int zeile;
+};
+
+// The eight directions, numbered 1 ... 8 (index 0 unused), rows counted
+// downwards. The search tries them in this order; the placement lays a term
+// along one of the first four, forwards or reversed, which gives the other
+// four readings.
+inline constexpr Schritt Richtungsschritt[9] = {
+    {0, 0},   // unused
+    {-1, 1},  // 1 down-left (reversed: up-right)
+    {0, 1},   // 2 top to bottom
+    {1, 1},   // 3 down-right
+    {1, 0},   // 4 left to right
+    {1, -1},  // 5 up-right
+    {0, -1},  // 6 bottom to top
+    {-1, -1}, // 7 up-left
+    {-1, 0},  // 8 right to left
+};
+
 // N × N single-byte cells, N one of `Feldseiten`, stored column by column:
 // cell (column, row) is byte column × N + row. The storage is a fixed block
 // of 400 bytes whatever N is, so copying and clearing never allocate; the
@@ -47,7 +71,8 @@ struct Gitter
     // The same side and the same bytes in the cells of that side.
     bool operator==(const Gitter &o) const
     {
-        return m_seite == o.m_seite && std::equal(zellen.begin(), zellen.begin() + zellenzahl(), o.zellen.begin());
+        return m_seite == o.m_seite
+            && std::equal(zellen.begin(), zellen.begin() + zellenzahl(), o.zellen.begin());
     }
     bool operator!=(const Gitter &o) const { return !(*this == o); }
 
@@ -63,12 +88,6 @@ private:
     int m_seite = FeldSeite;
 };
 
-// Whether (spalte, zeile) lies in a grid of the largest side.
-inline bool imFeld(int spalte, int zeile)
-{
-    return spalte >= 0 && spalte < FeldSeite && zeile >= 0 && zeile < FeldSeite;
-}
-
 // The puzzle state the main window owns: the grid, its snapshot for undoing a
 // tentative change, the remembered answer to the placement question, and the
 // lines the next hide command may use.
@@ -76,15 +95,16 @@ struct Raetsel
 {
     Gitter Feld;
     Gitter FeldKopie;
-    quint16 Antwort = 0;
+    quint16 Antwort = 0; // a Dialogcode
     Richtungen richtungen = Richtungen::schwer;
 
     void sichern() { FeldKopie = Feld; }
     void zuruecksetzen() { Feld = FeldKopie; }
 };
 
-// Gives every empty cell a random capital letter: one Random(26) per "." in
-// column-then-row order, and no call for any other cell.
+// Gives every empty cell a random capital letter, drawn by Random(26), cell
+// by cell in column-then-row order; no call is made for a cell that is not
+// ".". Without `suchbegriffe` each empty cell takes exactly one draw.
 //
 // A filler letter must not make a term of `suchbegriffe` stand once more: a
 // letter that would complete an occurrence through its cell is drawn again,

@@ -5,21 +5,36 @@
 #include <algorithm>
 #include <array>
 
-const Schritt Versteckrichtung[5] = {{0, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}};
-
 namespace {
-// How a direction draws its start cell: which of the two draws take the
-// range N - 1 - L (the others take N - 1), and whether the row is counted
-// from the bottom (N - 1 minus the draw). A table, so that a draw takes no
-// branch on the direction.
+// How each direction draws its start cell. A draw makes two Random calls,
+// column first, then row, each in the range N - 1 - L ("gekuerzt") or
+// N - 1 ("ganz"), N the side and L the length of the term; direction 1
+// counts its row from the bottom, N - 1 minus the draw:
+//
+//   direction                  start column        start row
+//   1 down-left     (-1, +1)   Random(N - 1 - L)   N - 1 - Random(N - 1 - L)
+//   2 top to bottom ( 0, +1)   Random(N - 1 - L)   Random(N - 1)
+//   3 down-right    (+1, +1)   Random(N - 1 - L)   Random(N - 1 - L)
+//   4 left to right (+1,  0)   Random(N - 1)       Random(N - 1 - L)
+//
+// These ranges only say which start cells a draw can give; the bounds test
+// alone keeps a term inside the grid. A table, so that a draw takes no branch
+// on the direction.
+enum Bereich : bool { ganz, gekuerzt };
+enum Zaehlung : bool { vonOben, vonUnten };
 struct Ziehart
 {
-    bool spalteNachLaenge;
-    bool zeileNachLaenge;
-    bool zeileVonUnten;
+    Bereich spalte;
+    Bereich zeile;
+    Zaehlung zeileVon;
 };
 constexpr Ziehart Zieharten[5] = {
-    {false, false, false}, {true, true, true}, {true, false, false}, {true, true, false}, {false, true, false},
+    // start column, start row, row counted
+    {ganz,     ganz,     vonOben},  // unused
+    {gekuerzt, gekuerzt, vonUnten}, // 1 down-left
+    {gekuerzt, ganz,     vonOben},  // 2 top to bottom
+    {gekuerzt, gekuerzt, vonOben},  // 3 down-right
+    {ganz,     gekuerzt, vonOben},  // 4 left to right
 };
 
 // The (direction, backwards) pairs a draw may pick, as the values w of the
@@ -40,19 +55,24 @@ constexpr Wuerfe ErlaubteWuerfe[3] = {
 };
 const Wuerfe &wuerfe(Richtungen richtungen) { return ErlaubteWuerfe[int(richtungen)]; }
 
-// The n of the Random(n) that draws the start column, and of the one that
-// draws the start row. Random(0) gives 0, so even a range of 0 yields one value.
-int spaltenbereich(const Ziehart &art, int spanne, int voll) { return art.spalteNachLaenge ? spanne : voll; }
-int zeilenbereich(const Ziehart &art, int spanne, int voll) { return art.zeileNachLaenge ? spanne : voll; }
+// The n of the Random(n) that draws the start column or row; `spanne` is
+// N - 1 - L, `voll` is N - 1. Random(0) gives 0, so even a range of 0 yields
+// one value.
+int bereich(Bereich b, int spanne, int voll) { return b != ganz ? spanne : voll; }
+// The start row that the row draw `gezogen` gives.
+int startzeile(const Ziehart &art, int gezogen, int voll)
+{
+    return art.zeileVon != vonOben ? voll - gezogen : gezogen;
+}
 
 int begrenzteLaenge(const QByteArray &wort) { return int(std::min<qsizetype>(wort.size(), 1 << 20)); }
 
 // The bounds test and the conflict test of one candidate: the end cell lies
 // in the grid, and each of the L cells is empty or holds the same byte.
-bool passt(const Gitter &feld, const QByteArray &wort, int laenge, int richtung, bool rueckwaerts, int spalte,
-           int zeile)
+bool passt(const Gitter &feld, const QByteArray &wort, int laenge, int richtung, bool rueckwaerts,
+           int spalte, int zeile)
 {
-    const Schritt s = Versteckrichtung[richtung];
+    const Schritt s = Richtungsschritt[richtung];
     const int endSpalte = spalte + (laenge - 1) * s.spalte;
     const int endZeile = zeile + (laenge - 1) * s.zeile;
     if (!feld.imFeld(endSpalte, endZeile))
@@ -77,7 +97,8 @@ bool passt(const Gitter &feld, const QByteArray &wort, int laenge, int richtung,
 }
 } // namespace
 
-std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall &zufall, Richtungen richtungen)
+std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall &zufall,
+                             Richtungen richtungen)
 {
     const int laenge = begrenzteLaenge(wort);
     // d := w + 1, and d - 4 reversed when d > 4; w is Random(8) itself when
@@ -95,9 +116,8 @@ std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall 
     if (spanne < 0)
         return std::nullopt;
     const Ziehart art = Zieharten[richtung];
-    const int spalte = zufall.Random(spaltenbereich(art, spanne, voll));
-    const int gezogeneZeile = zufall.Random(zeilenbereich(art, spanne, voll));
-    const int zeile = art.zeileVonUnten ? voll - gezogeneZeile : gezogeneZeile;
+    const int spalte = zufall.Random(bereich(art.spalte, spanne, voll));
+    const int zeile = startzeile(art, zufall.Random(bereich(art.zeile, spanne, voll)), voll);
     if (!passt(feld, wort, laenge, richtung, rueckwaerts, spalte, zeile))
         return std::nullopt;
 
@@ -126,11 +146,11 @@ bool PlatzVorhanden(const Gitter &feld, const QByteArray &wort, Richtungen richt
         const int richtung = wurf % 4 + 1;
         const bool rueckwaerts = wurf >= 4;
         const Ziehart art = Zieharten[richtung];
-        const int spalten = std::max(spaltenbereich(art, spanne, voll), 1);
-        const int zeilen = std::max(zeilenbereich(art, spanne, voll), 1);
+        const int spalten = std::max(bereich(art.spalte, spanne, voll), 1);
+        const int zeilen = std::max(bereich(art.zeile, spanne, voll), 1);
         for (int spalte = 0; spalte < spalten; ++spalte)
             for (int gezogeneZeile = 0; gezogeneZeile < zeilen; ++gezogeneZeile) {
-                const int zeile = art.zeileVonUnten ? voll - gezogeneZeile : gezogeneZeile;
+                const int zeile = startzeile(art, gezogeneZeile, voll);
                 if (passt(feld, wort, laenge, richtung, rueckwaerts, spalte, zeile))
                     return true;
             }
@@ -171,7 +191,7 @@ std::optional<Platz> Positionssuche(const Gitter &feld, const QByteArray &wort, 
 
 void Einschreiben(Gitter &feld, const Platz &platz)
 {
-    const Schritt s = Versteckrichtung[platz.richtung];
+    const Schritt s = Richtungsschritt[platz.richtung];
     for (int i = 0; i < platz.text.size(); ++i)
         feld(platz.spalte + i * s.spalte, platz.zeile + i * s.zeile) = platz.text[i];
 }
@@ -184,15 +204,16 @@ QByteArray Zufriedenfrage(const QByteArray &wort)
 bool WortVerstecken(Raetsel &raetsel, const QByteArray &wort, Versteckumgebung &umgebung)
 {
     for (;;) {
-        const auto platz = Positionssuche(raetsel.Feld, wort, umgebung.zufall, umgebung.uhr, raetsel.richtungen);
+        const auto platz =
+            Positionssuche(raetsel.Feld, wort, umgebung.zufall, umgebung.uhr, raetsel.richtungen);
         if (!platz)
             return false;
         raetsel.sichern();
         Einschreiben(raetsel.Feld, *platz);
         umgebung.anzeigen();
-        if (raetsel.Antwort != mrYesToAll)
+        if (raetsel.Antwort != DialogAlleJa)
             raetsel.Antwort = quint16(umgebung.frage(wort));
-        if (raetsel.Antwort == mrNo) {
+        if (raetsel.Antwort == DialogNein) {
             raetsel.zuruecksetzen();
             umgebung.anzeigen();
             continue;

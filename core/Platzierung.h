@@ -2,6 +2,7 @@
 // position search with a time budget, and the confirm-or-retry loop.
 #pragma once
 
+#include "Dialogcode.h"
 #include "Feld.h"
 
 #include <QByteArray>
@@ -11,45 +12,28 @@
 class Zufall;
 class Uhr;
 
-// Dialog codes of the placement question.
-enum Antwortcode : quint16 {
-    mrOk = 1,
-    mrCancel = 2,
-    mrYes = 6,
-    mrNo = 7,
-    mrYesToAll = 10,
-};
-
-struct Schritt
-{
-    int spalte;
-    int zeile;
-};
-
-// The four lines a term is laid along, indexed 1 ... 4 (index 0 unused).
-extern const Schritt Versteckrichtung[5];
-
 // Seconds a position search may take before the term is given up.
 constexpr double Suchbudget = 0.1;
 
 // One candidate placement: where the first letter of `text` goes and which way.
 struct Platz
 {
-    int richtung = 0; // 1 ... 4
+    int richtung = 0; // 1 ... 4 of Richtungsschritt
     bool rueckwaerts = false;
     int spalte = 0;
     int zeile = 0;
     QByteArray text; // the term, reversed when `rueckwaerts`
 };
 
-// One random draw in an N × N grid. First the line: Random(8) when every
-// direction is allowed (0 ... 3 the directions 1 ... 4 forwards, 4 ... 7
-// backwards); otherwise Random(k) picks the k-th of the k allowed pairs,
+// One random draw of L letters in an N × N grid. First the line: Random(8)
+// when every direction is allowed (0 ... 3 the directions 1 ... 4 forwards,
+// 4 ... 7 backwards); otherwise Random(k) picks one of the k allowed pairs,
 // taken in that same order ("leicht": top to bottom, left to right;
-// "mittel": top to bottom, down-right, left to right, up-right). Then Random
-// for the start column and Random for the start row, in the ranges N - 1 - L
-// and N - 1; a term of N or more letters fails right after the line. Returns
-// the placement when it lies inside the grid and agrees with every cell it
+// "mittel": top to bottom, down-right, left to right, up-right). Then one
+// Random for the start column and one for the start row, each in the range
+// N - 1 - L or N - 1 as the direction has it (the table in Platzierung.cpp);
+// a term of N or more letters fails right after the line. Returns the
+// placement when it lies inside the grid and agrees with every cell it
 // crosses.
 std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall &zufall,
                              Richtungen richtungen = Richtungen::schwer);
@@ -57,14 +41,16 @@ std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall 
 // Whether any draw could fit the grid as it stands: every allowed direction
 // and orientation with every start cell the draws can give, through the same
 // bounds and conflict tests. Makes no Random call.
-bool PlatzVorhanden(const Gitter &feld, const QByteArray &wort, Richtungen richtungen = Richtungen::schwer);
+bool PlatzVorhanden(const Gitter &feld, const QByteArray &wort,
+                    Richtungen richtungen = Richtungen::schwer);
 
 // Draws until one fits, or until a reading of the clock after a failed draw
-// shows more than `Suchbudget` seconds gone (the clock is read after each of
-// the first failed draws, then after every 1024th); gives up at once when,
-// after a few failed draws, `PlatzVorhanden` finds that no draw can fit. That check makes no Random
-// call, so a search that finds a place draws exactly what it would draw
-// without it. A search that crosses midnight still ends on time.
+// shows more than `Suchbudget` seconds gone. The clock is read after each of
+// the first eight failed draws, then after every 1024th. After 32 failed
+// draws the search gives up at once when `PlatzVorhanden` finds that no draw
+// can fit; that check makes no Random call, so a search that finds a place
+// draws exactly what it would draw without it. A search that crosses
+// midnight still ends on time.
 std::optional<Platz> Positionssuche(const Gitter &feld, const QByteArray &wort, Zufall &zufall, Uhr &uhr,
                                     Richtungen richtungen = Richtungen::schwer);
 
@@ -76,7 +62,7 @@ struct Versteckumgebung
 {
     Zufall &zufall;
     Uhr &uhr;
-    // Asks "Zufrieden mit <term>?" and returns the dialog code.
+    // Asks "Zufrieden mit <term>?" and returns the Dialogcode of the answer.
     std::function<int(const QByteArray &wort)> frage;
     // Shows the grid as it now stands.
     std::function<void()> anzeigen;

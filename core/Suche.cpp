@@ -4,17 +4,9 @@
 
 #include <algorithm>
 
-const Schritt Suchrichtung[9] = {{0, 0},  {-1, 1}, {0, 1},   {1, 1}, {1, 0},
-                                 {1, -1}, {0, -1}, {-1, -1}, {-1, 0}};
-
-int WortMarkieren(Gitter &feld, const QByteArray &wort, const std::function<void()> &neuZeichnen)
-{
-    return VorkommenMarkieren(feld, wort, [&](const Vorkommen &) {
-        if (neuZeichnen)
-            neuZeichnen();
-    });
-}
-
+namespace {
+// The scan of WortMarkieren, handing each occurrence to `gefunden` right
+// after marking it.
 int VorkommenMarkieren(Gitter &feld, const QByteArray &wort,
                        const std::function<void(const Vorkommen &)> &gefunden)
 {
@@ -28,7 +20,7 @@ int VorkommenMarkieren(Gitter &feld, const QByteArray &wort,
             if (feld(c, r) != wort[0])
                 continue;
             for (int d = 1; d <= 8; ++d) {
-                const Schritt s = Suchrichtung[d];
+                const Schritt s = Richtungsschritt[d];
                 bool passt = true;
                 for (int k = 1; k < laenge && passt; ++k) {
                     const int spalte = c + k * s.spalte;
@@ -46,6 +38,15 @@ int VorkommenMarkieren(Gitter &feld, const QByteArray &wort,
         }
     }
     return treffer;
+}
+} // namespace
+
+int WortMarkieren(Gitter &feld, const QByteArray &wort, const std::function<void()> &neuZeichnen)
+{
+    return VorkommenMarkieren(feld, wort, [&](const Vorkommen &) {
+        if (neuZeichnen)
+            neuZeichnen();
+    });
 }
 
 QList<Vorkommen> VorkommenFinden(const Gitter &feld, const QByteArray &wort)
@@ -98,7 +99,7 @@ Loesung LoesungFinden(const Gitter &feld, const QList<QByteArray> &begriffe)
             continue;
         const QList<short> &anfaenge = zellenVon[static_cast<unsigned char>(wort[0])];
         const bool steht = std::any_of(anfaenge.begin(), anfaenge.end(), [&](short i) {
-            return std::any_of(Suchrichtung + 1, Suchrichtung + 9, [&](const Schritt &s) {
+            return std::any_of(Richtungsschritt + 1, Richtungsschritt + 9, [&](const Schritt &s) {
                 return stehtDort(feld, i / seite, i % seite, s, wort);
             });
         });
@@ -106,7 +107,7 @@ Loesung LoesungFinden(const Gitter &feld, const QList<QByteArray> &begriffe)
             continue;
         markiert = feld;
         VorkommenMarkieren(markiert, wort, [&](const Vorkommen &v) {
-            const Schritt s = Suchrichtung[v.richtung];
+            const Schritt s = Richtungsschritt[v.richtung];
             for (int k = 0; k < v.laenge; ++k)
                 loesung.zellen[size_t((v.spalte + k * s.spalte) * seite + v.zeile + k * s.zeile)] = true;
         });

@@ -4,25 +4,21 @@
 #pragma once
 
 #include "Feld.h"
-#include "Platzierung.h"
 
 #include <QByteArray>
 #include <QList>
 #include <array>
 #include <functional>
 
-// The eight search directions in scan order; the first four are the
-// placement directions. Index 1 ... 8 (index 0 unused).
-extern const Schritt Suchrichtung[9];
-
 // Scans start cells column by column and, at a cell holding the first letter,
-// tries the eight directions in order. Each match is marked at once and
-// followed by `neuZeichnen`, so later comparisons see the marks already made.
-// Returns the number of occurrences marked.
+// tries the eight directions of Richtungsschritt in order. Each match is
+// marked at once and followed by `neuZeichnen`, so later comparisons see the
+// marks already made. Returns the number of occurrences marked; an empty
+// term, or one longer than the side, is found nowhere.
 int WortMarkieren(Gitter &feld, const QByteArray &wort, const std::function<void()> &neuZeichnen);
 
 // One place where a term stands: the cell of its first letter, the direction
-// (1 ... 8 of Suchrichtung) and the number of letters.
+// (1 ... 8 of Richtungsschritt) and the number of letters.
 struct Vorkommen
 {
     int spalte = 0;
@@ -35,11 +31,6 @@ struct Vorkommen
         return spalte == o.spalte && zeile == o.zeile && richtung == o.richtung && laenge == o.laenge;
     }
 };
-
-// The scan of WortMarkieren, handing each occurrence to `gefunden` right
-// after marking it.
-int VorkommenMarkieren(Gitter &feld, const QByteArray &wort,
-                       const std::function<void(const Vorkommen &)> &gefunden);
 
 // The places the highlight shows for `wort`, in scan order; the grid is not
 // changed.

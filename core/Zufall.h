@@ -33,11 +33,13 @@ private:
     quint32 s[4];
 };
 
-// The seed the program starts with: the low 32 bits of a high-resolution counter.
+// The seed the program starts with: the low 32 bits of a high-resolution
+// counter.
 quint32 startSaat();
 
 // The wall clock of the placement budget: local time of day with
-// milliseconds. It is read after every failed draw, so the local offset from
+// milliseconds. A position search reads it at its start and after some of
+// its failed draws, thousands of times a second, so the local offset from
 // UTC, costly to look up, is looked up again only once a second.
 class Systemuhr final : public Uhr
 {
@@ -45,6 +47,6 @@ public:
     double SekundenJetzt() override;
 
 private:
-    qint64 m_versatzMs = 0;                           // local time minus UTC
+    qint64 m_versatzMs = 0;                          // local time minus UTC
     qint64 m_versatzGeprueft = -1'000'000'000'000LL; // UTC ms of that lookup
 };

@@ -169,7 +169,7 @@ QList<QList<int>> stellen(const Gitter &g, const QByteArray &wort)
                 QList<int> zellen;
                 for (int k = 0; k < wort.size(); ++k) {
                     const int sc = c + k * s[0], sr = r + k * s[1];
-                    if (!imFeld(sc, sr) || g(sc, sr) != wort[k])
+                    if (!g.imFeld(sc, sr) || g(sc, sr) != wort[k])
                         break;
                     zellen.append(sc * FeldSeite + sr);
                 }
@@ -297,9 +297,9 @@ void TstFeld::auffuellenZufaellig()
     for (int lauf = 0; lauf < 200; ++lauf) {
         Raetsel r;
         r.Feld.leeren();
-        r.Antwort = mrYesToAll;
+        r.Antwort = DialogAlleJa;
         QList<QByteArray> begriffe;
-        Versteckumgebung u{z, uhr, [](const QByteArray &) { return int(mrYesToAll); }, [] {},
+        Versteckumgebung u{z, uhr, [](const QByteArray &) { return int(DialogAlleJa); }, [] {},
                            [&](const QByteArray &w) { begriffe.append(w); }};
         for (int i = 0; i < 8; ++i) {
             QByteArray wort;

@@ -76,7 +76,7 @@ QList<std::pair<int, bool>> paare(Richtungen r)
     return {{1, false}, {2, false}, {3, false}, {4, false}, {1, true}, {2, true}, {3, true}, {4, true}};
 }
 
-// The search directions (Suchrichtung 1 ... 8) in which a forward reading of
+// The directions (Richtungsschritt 1 ... 8) in which a forward reading of
 // a term placed along the allowed pairs runs.
 QSet<int> leserichtungen(Richtungen r)
 {
@@ -112,7 +112,7 @@ QList<QByteArray> zufallsBegriffe(Zufallsgenerator &z, int anzahl)
 bool stehtIn(const Gitter &g, const QByteArray &w, const QSet<int> &richtungen)
 {
     for (int d : richtungen) {
-        const Schritt s = Suchrichtung[d];
+        const Schritt s = Richtungsschritt[d];
         for (int c = 0; c < g.seite(); ++c)
             for (int r = 0; r < g.seite(); ++r) {
                 bool passt = true;
@@ -383,10 +383,10 @@ void TstGroessen::versteckteBegriffeLesbar()
         r.Feld.seiteSetzen(seite);
         r.Feld.leeren();
         r.richtungen = richtungen;
-        r.Antwort = mrYesToAll;
+        r.Antwort = DialogAlleJa;
         StehendeUhr uhr;
         QList<QByteArray> aufgenommen;
-        Versteckumgebung u{zufall, uhr, [](const QByteArray &) { return int(mrYesToAll); }, [] {},
+        Versteckumgebung u{zufall, uhr, [](const QByteArray &) { return int(DialogAlleJa); }, [] {},
                            [&](const QByteArray &w) { aufgenommen.append(w); }};
         for (const QByteArray &w : begriffe)
             WortVerstecken(r, w, u);

@@ -251,8 +251,8 @@ void TstPlacement::richtungstabelle()
 {
     const Schritt erwartet[4] = {{-1, 1}, {0, 1}, {1, 1}, {1, 0}};
     for (int d = 1; d <= 4; ++d) {
-        QCOMPARE(Versteckrichtung[d].spalte, erwartet[d - 1].spalte);
-        QCOMPARE(Versteckrichtung[d].zeile, erwartet[d - 1].zeile);
+        QCOMPARE(Richtungsschritt[d].spalte, erwartet[d - 1].spalte);
+        QCOMPARE(Richtungsschritt[d].zeile, erwartet[d - 1].zeile);
     }
     QCOMPARE(Suchbudget, 0.1);
 }
@@ -671,7 +671,7 @@ void TstPlacement::ablehnungStelltFeldWiederHer()
     r.Feld(19, 19) = '\xDF';
     r.Feld(3, 0) = 'X';
     r.FeldKopie.zellen.fill('?');
-    r.Antwort = mrNo;
+    r.Antwort = DialogNein;
     const Gitter vorher = r.Feld;
 
     // First: HOF to the right from (0, 0), sharing the H; rejected. Second
@@ -680,7 +680,7 @@ void TstPlacement::ablehnungStelltFeldWiederHer()
     SkriptZufall zufall({3, 0, 0, 0, 0, 0, 1, 5, 5});
     SkriptUhr uhr({0.0, 5000.0, 5000.05});
     Protokoll p;
-    p.antworten = {mrNo, mrYes};
+    p.antworten = {DialogNein, DialogJa};
     Versteckumgebung u = umgebung(r, zufall, uhr, p);
     QVERIFY(WortVerstecken(r, "HOF", u));
 
@@ -700,7 +700,7 @@ void TstPlacement::ablehnungStelltFeldWiederHer()
     QCOMPARE(p.ereignisse[3].feld, zweiter);
     QCOMPARE(p.ereignisse[5].wort, QByteArray("HOF"));
     QCOMPARE(r.Feld, zweiter);
-    QCOMPARE(r.Antwort, quint16(mrYes));
+    QCOMPARE(r.Antwort, quint16(DialogJa));
     QCOMPARE(zufall.aufrufe, (QList<int>{8, 19, 16, 8, 16, 16, 8, 16, 19}));
     QCOMPARE(uhr.ablesungen, 3);
 }
@@ -710,42 +710,42 @@ void TstPlacement::ablehnungDannAufgegeben()
     Raetsel r;
     r.Feld = leeresFeld();
     r.Feld(10, 10) = 'K';
-    r.Antwort = mrYes;
+    r.Antwort = DialogJa;
     const Gitter vorher = r.Feld;
     SkriptZufall zufall({1, 0, 0, 0, 0, 0});
     SkriptUhr uhr({0.0, 1.0, 1.2});
     Protokoll p;
-    p.antworten = {mrNo};
+    p.antworten = {DialogNein};
     Versteckumgebung u = umgebung(r, zufall, uhr, p);
     QVERIFY(!WortVerstecken(r, "HAUS", u));
     QCOMPARE(p.arten(), QByteArray("AFA"));
     QCOMPARE(r.Feld, vorher);
-    QCOMPARE(r.Antwort, quint16(mrNo));
+    QCOMPARE(r.Antwort, quint16(DialogNein));
 }
 
 void TstPlacement::jaZuAllen()
 {
     Raetsel r;
     r.Feld = leeresFeld();
-    r.Antwort = mrNo; // as the hide command sets it
+    r.Antwort = DialogNein; // as the hide command sets it
     // EINS, ZWEI, DREI downwards in columns 0, 1, 2.
     SkriptZufall zufall({1, 0, 0, 1, 1, 0, 1, 2, 0});
     StehendeUhr uhr;
     Protokoll p;
-    p.antworten = {mrYesToAll};
+    p.antworten = {DialogAlleJa};
     Versteckumgebung u = umgebung(r, zufall, uhr, p);
     for (const char *w : {"EINS", "ZWEI", "DREI"})
         QVERIFY(WortVerstecken(r, w, u));
     QCOMPARE(p.anzahl('F'), 1);
     QCOMPARE(p.arten(), QByteArray("AFNA" "ANA" "ANA"));
     QCOMPARE(p.aufgenommen(), (QList<QByteArray>{"EINS", "ZWEI", "DREI"}));
-    QCOMPARE(r.Antwort, quint16(mrYesToAll));
+    QCOMPARE(r.Antwort, quint16(DialogAlleJa));
     QVERIFY(zufall.werte.isEmpty());
 
     // The next hide command starts with No again and asks.
-    r.Antwort = mrNo;
+    r.Antwort = DialogNein;
     zufall.werte = {1, 3, 0};
-    p.antworten = {mrYes};
+    p.antworten = {DialogJa};
     QVERIFY(WortVerstecken(r, "VIER", u));
     QCOMPARE(p.anzahl('F'), 2);
 }
@@ -754,28 +754,28 @@ void TstPlacement::jaZuAllenOhneFrage()
 {
     Raetsel r;
     r.Feld = leeresFeld();
-    r.Antwort = mrYesToAll;
+    r.Antwort = DialogAlleJa;
     SkriptZufall zufall({7, 0, 0});
     StehendeUhr uhr;
     Protokoll p;
     Versteckumgebung u = umgebung(r, zufall, uhr, p);
     QVERIFY(WortVerstecken(r, "OTTO", u));
     QCOMPARE(p.arten(), QByteArray("ANA"));
-    QCOMPARE(r.Antwort, quint16(mrYesToAll));
+    QCOMPARE(r.Antwort, quint16(DialogAlleJa));
 }
 
 void TstPlacement::geschlossenZaehltAlsJa()
 {
     Raetsel r;
     r.Feld = leeresFeld();
-    r.Antwort = mrNo;
+    r.Antwort = DialogNein;
     SkriptZufall zufall({1, 0, 0, 1, 1, 0});
     StehendeUhr uhr;
     Protokoll p;
-    p.antworten = {mrCancel, mrCancel};
+    p.antworten = {DialogAbbruch, DialogAbbruch};
     Versteckumgebung u = umgebung(r, zufall, uhr, p);
     QVERIFY(WortVerstecken(r, "EINS", u));
-    QCOMPARE(r.Antwort, quint16(mrCancel));
+    QCOMPARE(r.Antwort, quint16(DialogAbbruch));
     QVERIFY(WortVerstecken(r, "ZWEI", u));
     QCOMPARE(p.arten(), QByteArray("AFNA" "AFNA"));
     QCOMPARE(p.aufgenommen(), (QList<QByteArray>{"EINS", "ZWEI"}));
@@ -787,16 +787,16 @@ void TstPlacement::jaFragtWeiter()
 {
     Raetsel r;
     r.Feld = leeresFeld();
-    r.Antwort = mrNo;
+    r.Antwort = DialogNein;
     SkriptZufall zufall({1, 0, 0, 1, 1, 0});
     StehendeUhr uhr;
     Protokoll p;
-    p.antworten = {mrYes, mrYes};
+    p.antworten = {DialogJa, DialogJa};
     Versteckumgebung u = umgebung(r, zufall, uhr, p);
     QVERIFY(WortVerstecken(r, "EINS", u));
     QVERIFY(WortVerstecken(r, "ZWEI", u));
     QCOMPARE(p.anzahl('F'), 2);
-    QCOMPARE(r.Antwort, quint16(mrYes));
+    QCOMPARE(r.Antwort, quint16(DialogJa));
 }
 
 void TstPlacement::fragetext_data()
@@ -817,12 +817,12 @@ void TstPlacement::fragetext()
 
     Raetsel r;
     r.Feld = leeresFeld();
-    r.Antwort = mrNo;
+    r.Antwort = DialogNein;
     // Reversed, so the question shows the term as the list holds it.
     SkriptZufall zufall({5, 0, 1});
     StehendeUhr uhr;
     Protokoll p;
-    p.antworten = {mrYes};
+    p.antworten = {DialogJa};
     Versteckumgebung u = umgebung(r, zufall, uhr, p);
     QVERIFY(WortVerstecken(r, wort, u));
     QCOMPARE(p.ereignisse[1].art, 'F');
@@ -833,12 +833,12 @@ void TstPlacement::rueckwaertsGeschriebenVorwaertsAufgenommen()
 {
     Raetsel r;
     r.Feld = leeresFeld();
-    r.Antwort = mrNo;
+    r.Antwort = DialogNein;
     // Random(8) = 4, so d = 5: direction 1 reversed, from column 6, row 19 - 2 = 17.
     SkriptZufall zufall({4, 6, 2});
     StehendeUhr uhr;
     Protokoll p;
-    p.antworten = {mrYes};
+    p.antworten = {DialogJa};
     Versteckumgebung u = umgebung(r, zufall, uhr, p);
     QVERIFY(WortVerstecken(r, "ABC", u));
     QCOMPARE(r.Feld(6, 17), 'C');
@@ -857,7 +857,7 @@ void TstPlacement::aufgegebenOhneFolgen()
     Raetsel r;
     r.Feld = leeresFeld();
     r.Feld(2, 2) = 'M';
-    r.Antwort = mrYes;
+    r.Antwort = DialogJa;
     r.FeldKopie.zellen.fill('#');
     const Raetsel vorher = r;
     FesterZufall zufall(0);
@@ -876,13 +876,13 @@ void TstPlacement::leererBegriff()
 {
     Raetsel r;
     r.Feld = leeresFeld();
-    r.Antwort = mrNo;
+    r.Antwort = DialogNein;
     const Gitter vorher = r.Feld;
     // Direction 1 from (0, 19): the cell one step before is (1, 18), inside.
     SkriptZufall zufall({0, 0, 0});
     StehendeUhr uhr;
     Protokoll p;
-    p.antworten = {mrYes};
+    p.antworten = {DialogJa};
     Versteckumgebung u = umgebung(r, zufall, uhr, p);
     QVERIFY(WortVerstecken(r, QByteArray(), u));
     QCOMPARE(zufall.aufrufe, (QList<int>{8, 19, 19}));
@@ -899,7 +899,7 @@ void TstPlacement::punktImBegriff()
 {
     Raetsel r;
     r.Feld = leeresFeld();
-    r.Antwort = mrYesToAll;
+    r.Antwort = DialogAlleJa;
     SkriptZufall zufall({3, 2, 4});
     StehendeUhr uhr;
     Protokoll p;
@@ -914,7 +914,7 @@ void TstPlacement::gleicherBegriffAufGleichenZellen()
 {
     Raetsel r;
     r.Feld = leeresFeld();
-    r.Antwort = mrYesToAll;
+    r.Antwort = DialogAlleJa;
     SkriptZufall zufall({2, 3, 3, 2, 3, 3});
     StehendeUhr uhr;
     Protokoll p;

@@ -50,7 +50,7 @@ QString angehakt(QMenu *menue)
 // without marking.
 bool stehtIn(const Gitter &feld, const QByteArray &wort, int d)
 {
-    const Schritt s = Suchrichtung[d];
+    const Schritt s = Richtungsschritt[d];
     for (int c = 0; c < feld.seite(); ++c)
         for (int r = 0; r < feld.seite(); ++r) {
             bool passt = true;

@@ -20,7 +20,7 @@ Gitter leeresFeld()
 void schreiben(Gitter &g, int c, int r, int d, const QByteArray &text)
 {
     for (int k = 0; k < text.size(); ++k)
-        g(c + k * Suchrichtung[d].spalte, r + k * Suchrichtung[d].zeile) = text[k];
+        g(c + k * Richtungsschritt[d].spalte, r + k * Richtungsschritt[d].zeile) = text[k];
 }
 
 // Runs the search and keeps the grid as it stood at every repaint.
@@ -65,11 +65,11 @@ void TstSearch::richtungstabelle()
 {
     const Schritt erwartet[8] = {{-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}};
     for (int d = 1; d <= 8; ++d) {
-        QCOMPARE(Suchrichtung[d].spalte, erwartet[d - 1].spalte);
-        QCOMPARE(Suchrichtung[d].zeile, erwartet[d - 1].zeile);
+        QCOMPARE(Richtungsschritt[d].spalte, erwartet[d - 1].spalte);
+        QCOMPARE(Richtungsschritt[d].zeile, erwartet[d - 1].zeile);
         if (d <= 4) {
-            QCOMPARE(Suchrichtung[d].spalte, Versteckrichtung[d].spalte);
-            QCOMPARE(Suchrichtung[d].zeile, Versteckrichtung[d].zeile);
+            QCOMPARE(Richtungsschritt[d].spalte, Richtungsschritt[d].spalte);
+            QCOMPARE(Richtungsschritt[d].zeile, Richtungsschritt[d].zeile);
         }
     }
 }
@@ -393,8 +393,8 @@ void TstSearch::loesungWieHervorhebung()
             QSet<int> zellen;
             for (const Vorkommen &v : VorkommenFinden(feld, wort))
                 for (int k = 0; k < v.laenge; ++k)
-                    zellen.insert((v.spalte + k * Suchrichtung[v.richtung].spalte) * FeldSeite + v.zeile
-                                  + k * Suchrichtung[v.richtung].zeile);
+                    zellen.insert((v.spalte + k * Richtungsschritt[v.richtung].spalte) * FeldSeite + v.zeile
+                                  + k * Richtungsschritt[v.richtung].zeile);
             QCOMPARE(l.anzahl(), int(zellen.size()));
             for (int i : zellen)
                 QVERIFY(l.zellen[size_t(i)]);

@@ -3,6 +3,8 @@
 // the real Qt dialogs; tests pass scripted answers.
 #pragma once
 
+#include "Dialogcode.h"
+
 #include <QFlags>
 #include <QString>
 #include <QStringList>
@@ -23,15 +25,6 @@ enum class Knopf {
 };
 Q_DECLARE_FLAGS(Knoepfe, Knopf)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Knoepfe)
-
-// Answer codes of a message box.
-enum Dialogcode : int {
-    DialogOk = 1,
-    DialogAbbruch = 2, // closed by its close box
-    DialogJa = 6,
-    DialogNein = 7,
-    DialogAlleJa = 10,
-};
 
 // The lasting settings of one file dialog: what the command sets before each
 // use, and the name chosen last, which the dialog proposes again.
