@@ -67,10 +67,6 @@ void TstSearch::richtungstabelle()
     for (int d = 1; d <= 8; ++d) {
         QCOMPARE(Richtungsschritt[d].spalte, erwartet[d - 1].spalte);
         QCOMPARE(Richtungsschritt[d].zeile, erwartet[d - 1].zeile);
-        if (d <= 4) {
-            QCOMPARE(Richtungsschritt[d].spalte, Richtungsschritt[d].spalte);
-            QCOMPARE(Richtungsschritt[d].zeile, Richtungsschritt[d].zeile);
-        }
     }
 }
 

@@ -19,8 +19,9 @@ QList<std::pair<QString, QString>> filterEintraege(const QString &filter)
         eintraege.append({teile[i], teile[i + 1].trimmed()});
     return eintraege;
 }
-} // namespace
 
+// "Wortfangdateien (*.txt) |*.txt" in the form QFileDialog takes:
+// "Wortfangdateien (*.txt)"; "Texte|*.txt" becomes "Texte (*.txt)".
 QString qtFilter(const QString &filter)
 {
     QStringList eintraege;
@@ -31,6 +32,7 @@ QString qtFilter(const QString &filter)
     return eintraege.join(QStringLiteral(";;"));
 }
 
+// The description of each entry, exactly as the filter gives it, blanks kept.
 QStringList filterBeschreibungen(const QString &filter)
 {
     QStringList beschreibungen;
@@ -38,6 +40,7 @@ QStringList filterBeschreibungen(const QString &filter)
         beschreibungen << eintrag.first;
     return beschreibungen;
 }
+} // namespace
 
 QString mitStandardEndung(const QString &name, const QString &endung)
 {

@@ -71,10 +71,5 @@ public:
     void shellOeffnen(const QUrl &adresse) override;
 };
 
-// "Wortfangdateien (*.txt) |*.txt" in the form QFileDialog takes:
-// "Wortfangdateien (*.txt)"; "Texte|*.txt" becomes "Texte (*.txt)".
-QString qtFilter(const QString &filter);
-// The description of each entry, exactly as the filter gives it, blanks kept.
-QStringList filterBeschreibungen(const QString &filter);
 // The chosen name with the default extension added where it has none.
 QString mitStandardEndung(const QString &name, const QString &endung);
