@@ -103,20 +103,9 @@ QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, Sor
     return ausgelassen;
 }
 
-void RaetselLaden(const Zeilen &zeilen, Gitter &feld, SortierteListe &suchListe,
-                  const std::function<void()> &gitterGelesen)
-{
-    RaetselLaden(GeleseneZeilen{zeilen, {}}, feld, suchListe, gitterGelesen);
-}
-
 GeleseneZeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet)
 {
     // A 21st line before the separator already ends the load, so the terms
     // start at line 22 at the latest; after a smaller grid, earlier.
     return DateiLesen(pfad, FeldSeite + 1 + kapazitaet + 1);
-}
-
-QList<FremdeZeile> RaetselDateiLaden(const QString &pfad, Gitter &feld, SortierteListe &suchListe)
-{
-    return RaetselLaden(RaetselDateiZeilen(pfad, suchListe.kapazitaet()), feld, suchListe);
 }

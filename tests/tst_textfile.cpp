@@ -4,6 +4,7 @@
 #include "BoeseDateien.h"
 #include "Cp1252.h"
 #include "Fehler.h"
+#include "Lesewege.h"
 #include "TextDatei.h"
 
 #include <QDir>
