@@ -25,6 +25,8 @@ private slots:
     void lesen();
     void begrenztOhneAusgelassene();
     void dateiLiestWeiterHinterAusgelassenen();
+    void weiterlesenNachCrAmBlockende();
+    void weiterlesenFindetWindows1252();
     void utf16DateiInBloecken();
     void kodierungErkannt_data();
     void kodierungErkannt();
@@ -265,6 +267,54 @@ void TstTextfile::dateiLiestWeiterHinterAusgelassenen()
     GeleseneZeilen gelesen = DateiLesen(pfad, 2);
     QCOMPARE(gelesen.fremde.size(), 400000);
     QCOMPARE(gelesen.lesbareNehmen(), (QList<QByteArray>{"A", "B"}));
+}
+
+// Reading on after left-out lines where the first block ends between the CR
+// and the LF of a line end: the LF completes that line end and makes no empty
+// line of its own.
+void TstTextfile::weiterlesenNachCrAmBlockende()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(QStringLiteral("cr.txt"));
+    // One byte, then lines of four: the CR of a line is the block's last byte.
+    QByteArray bytes = "\n";
+    for (int i = 0; i < 400000; ++i)
+        bytes += "\xC5\x81\r\n";
+    QCOMPARE(bytes.at((1 << 20) - 1), '\r');
+    bytes += "A\r\nB\r\nC\r\n";
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    GeleseneZeilen gelesen = DateiLesen(pfad, 3);
+    QCOMPARE(gelesen.kodierung, Kodierung::Utf8);
+    QCOMPARE(gelesen.zeilen.size(), 400003);
+    QCOMPARE(gelesen.fremde.size(), 400000);
+    QCOMPARE(gelesen.fremde.constLast().nummer, 400000);
+    QCOMPARE(gelesen.lesbareNehmen(), (QList<QByteArray>{"", "A", "B"}));
+}
+
+// Bytes that are no UTF-8 after a first block of UTF-8 whose lines were left
+// out: the part read is Windows-1252 after all, every line of it counts.
+void TstTextfile::weiterlesenFindetWindows1252()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(QStringLiteral("spaet.txt"));
+    QByteArray bytes = "\n";
+    for (int i = 0; i < 300000; ++i)
+        bytes += "\xC5\x81\r\n";
+    bytes += "\xC4PFEL\r\nA\r\n";
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    const GeleseneZeilen gelesen = DateiLesen(pfad, 3);
+    QCOMPARE(gelesen.kodierung, Kodierung::Cp1252);
+    QVERIFY(gelesen.fremde.isEmpty());
+    QCOMPARE(gelesen.zeilen, (QList<QByteArray>{"", "\xC5\x81", "\xC5\x81"}));
+    QCOMPARE(DateiLesen(pfad).zeilen, TextZeilen(bytes));
 }
 
 // A UTF-16 file larger than a block, read with a limit and whole: the
