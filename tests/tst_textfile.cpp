@@ -5,6 +5,7 @@
 #include "Cp1252.h"
 #include "Fehler.h"
 #include "Lesewege.h"
+#include "Testdateien.h"
 #include "TextDatei.h"
 
 #include <QDir>
@@ -269,6 +270,16 @@ void TstTextfile::dateiLiestWeiterHinterAusgelassenen()
     QCOMPARE(gelesen.lesbareNehmen(), (QList<QByteArray>{"A", "B"}));
 }
 
+// An empty line, then `anzahl` lines of "Ł", which a UTF-8 text leaves out,
+// four bytes each: the CR of a line is the first block's last byte.
+static QByteArray nachAusgelassenen(int anzahl, const QByteArray &danach)
+{
+    QByteArray bytes = "\n";
+    for (int i = 0; i < anzahl; ++i)
+        bytes += "\xC5\x81\r\n";
+    return bytes + danach;
+}
+
 // Reading on after left-out lines where the first block ends between the CR
 // and the LF of a line end: the LF completes that line end and makes no empty
 // line of its own.
@@ -277,16 +288,9 @@ void TstTextfile::weiterlesenNachCrAmBlockende()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath(QStringLiteral("cr.txt"));
-    // One byte, then lines of four: the CR of a line is the block's last byte.
-    QByteArray bytes = "\n";
-    for (int i = 0; i < 400000; ++i)
-        bytes += "\xC5\x81\r\n";
+    const QByteArray bytes = nachAusgelassenen(400000, "A\r\nB\r\nC\r\n");
     QCOMPARE(bytes.at((1 << 20) - 1), '\r');
-    bytes += "A\r\nB\r\nC\r\n";
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    f.close();
+    dateiSchreiben(pfad, bytes);
     GeleseneZeilen gelesen = DateiLesen(pfad, 3);
     QCOMPARE(gelesen.kodierung, Kodierung::Utf8);
     QCOMPARE(gelesen.zeilen.size(), 400003);
@@ -302,14 +306,8 @@ void TstTextfile::weiterlesenFindetWindows1252()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath(QStringLiteral("spaet.txt"));
-    QByteArray bytes = "\n";
-    for (int i = 0; i < 300000; ++i)
-        bytes += "\xC5\x81\r\n";
-    bytes += "\xC4PFEL\r\nA\r\n";
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    f.close();
+    const QByteArray bytes = nachAusgelassenen(300000, "\xC4PFEL\r\nA\r\n");
+    dateiSchreiben(pfad, bytes);
     const GeleseneZeilen gelesen = DateiLesen(pfad, 3);
     QCOMPARE(gelesen.kodierung, Kodierung::Cp1252);
     QVERIFY(gelesen.fremde.isEmpty());
