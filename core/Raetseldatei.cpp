@@ -40,7 +40,8 @@ int RaetselSeite(const GeleseneZeilen &gelesen)
     // Only the lines up to the separator matter, and a small grid has fewer
     // than 20 of them.
     qsizetype trenner = 0;
-    while (trenner < zeilen.size() && trenner < FeldSeite && !(zeilen.at(trenner) == Trenner && !fremd(trenner)))
+    while (trenner < zeilen.size() && trenner < FeldSeite
+           && !(zeilen.at(trenner) == Trenner && !fremd(trenner)))
         ++trenner;
     const int seite = int(trenner);
     if (trenner >= zeilen.size() || seite >= FeldSeite || !istFeldseite(seite))

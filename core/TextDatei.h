@@ -23,9 +23,9 @@ constexpr qsizetype AlleZeilen = std::numeric_limits<qsizetype>::max();
 // through TextLesen, which decodes first). A line ends at CR LF, a lone CR or
 // a lone LF (LF CR thus gives an empty line between them); a byte 0 ends the
 // text; a last line without a line end is still a line, and a line end at the
-// very end adds no empty line. At most `hoechstens` lines are returned: a reader that can take
-// n lines asks for n + 1 and so learns whether there were more, without
-// building millions of lines it would throw away.
+// very end adds no empty line. At most `hoechstens` lines are returned: a
+// reader that can take n lines asks for n + 1 and so learns whether there
+// were more, without building millions of lines it would throw away.
 Zeilen TextZeilen(const QByteArray &bytes, qsizetype hoechstens = AlleZeilen);
 
 // Joins lines, each followed by CR LF, the last one included.
