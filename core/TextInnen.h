@@ -35,9 +35,23 @@ void zeilenTeilen(const Einheit *p, qsizetype ende, Zeile &&zeile)
 void bytesZeilen(const char *p, qsizetype von, qsizetype ende, qsizetype hoechstens, Zeilen &zeilen);
 
 // 1 for the byte-order mark of UTF-16 little-endian, 2 for big-endian, else 0.
-int utf16Art(const char *p, qsizetype ende);
-// The code unit of the two bytes at p.
-char16_t utf16Einheit(const char *p, bool klein);
+inline int utf16Art(const char *p, qsizetype ende)
+{
+    if (ende < 2)
+        return 0;
+    const auto a = uchar(p[0]);
+    const auto b = uchar(p[1]);
+    return a == 0xFF && b == 0xFE ? 1 : a == 0xFE && b == 0xFF ? 2 : 0;
+}
+
+// The code unit of the two bytes at p; inline, since the readers ask for it
+// once for every unit of a text.
+inline char16_t utf16Einheit(const char *p, bool klein)
+{
+    const auto a = char16_t(uchar(p[0]));
+    const auto b = char16_t(uchar(p[1]));
+    return klein ? char16_t(a | (b << 8)) : char16_t((a << 8) | b);
+}
 
 // Whether p[0, ende) is valid UTF-8; `mehrbyte` then tells whether it holds a
 // sequence of several bytes.

@@ -318,22 +318,6 @@ QString gekuerzt(const QString &text)
 
 } // namespace
 
-int TextInnen::utf16Art(const char *p, qsizetype ende)
-{
-    if (ende < 2)
-        return 0;
-    const auto a = uchar(p[0]);
-    const auto b = uchar(p[1]);
-    return a == 0xFF && b == 0xFE ? 1 : a == 0xFE && b == 0xFF ? 2 : 0;
-}
-
-char16_t TextInnen::utf16Einheit(const char *p, bool klein)
-{
-    const auto a = char16_t(uchar(p[0]));
-    const auto b = char16_t(uchar(p[1]));
-    return klein ? char16_t(a | (b << 8)) : char16_t((a << 8) | b);
-}
-
 bool TextInnen::utf8Gueltig(const char *text, qsizetype ende, bool &mehrbyte)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(text);
