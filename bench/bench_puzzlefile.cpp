@@ -5,6 +5,7 @@
 #include "Drucken.h"
 #include "Drucklayout.h"
 #include "Oberflaeche.h"
+#include "Lesewege.h"
 #include "Raetseldatei.h"
 
 #include <QApplication>

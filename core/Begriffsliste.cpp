@@ -15,11 +15,11 @@ GeleseneZeilen EditorDateiLesen(const QString &pfad)
     if (text.size() > MemoKapazitaet)
         throw Fehler(Meldung::memoKapazitaet());
     GeleseneZeilen gelesen = TextLesen(text);
-    const bool zuLang = std::any_of(gelesen.zeilen.cbegin(), gelesen.zeilen.cend(), [](const QByteArray &zeile) {
-        return zeile.size() > MemoZeilenKapazitaet;
-    }) || std::any_of(gelesen.fremde.cbegin(), gelesen.fremde.cend(), [](const FremdeZeile &zeile) {
-        return zeile.text.size() > MemoZeilenKapazitaet;
-    });
+    const bool zuLang =
+        std::any_of(gelesen.zeilen.cbegin(), gelesen.zeilen.cend(),
+                    [](const QByteArray &zeile) { return zeile.size() > MemoZeilenKapazitaet; })
+        || std::any_of(gelesen.fremde.cbegin(), gelesen.fremde.cend(),
+                       [](const FremdeZeile &zeile) { return zeile.text.size() > MemoZeilenKapazitaet; });
     if (zuLang)
         throw Fehler(Meldung::memoKapazitaet());
     return gelesen;
@@ -81,9 +81,10 @@ QByteArray Versteckform(const QByteArray &begriff)
     form.reserve(begriff.size());
     for (const char c : begriff) {
         const auto b = static_cast<unsigned char>(grossBuchstabe(c));
+        const bool weiss = b == ' ' || b == 0xA0 || (b >= '\t' && b <= '\r'); // tab ... CR, no-break space
         if (b == 0xDF) // ß
             form += "SS";
-        else if (b != ' ' && b != 0xA0 && !(b >= '\t' && b <= '\r')) // white space: tab ... CR, blank, no-break space
+        else if (!weiss)
             form += char(b);
     }
     return form;

@@ -9,8 +9,8 @@
 
 #include <QString>
 
-// The most text the memo takes from a file, in bytes up to the first NUL, and
-// the longest line. Beyond these the memo stops answering promptly: filling
+// The most text the memo takes from a file, in bytes up to the end of its text
+// (the first byte 0, in UTF-16 the first character 0), and the longest line. Beyond these the memo stops answering promptly: filling
 // it takes about a quarter of a second per megabyte, and every keystroke lays
 // out the whole line it falls in, in time that grows with the square of the
 // length of a line without blanks (some 50 ms at 16 KiB, 200 ms at 32 KiB).
@@ -26,11 +26,12 @@ constexpr qsizetype MemoZeilenKapazitaet = 16 * 1024;
 QByteArray Versteckform(const QByteArray &begriff);
 
 // Reads a term list file for the memo by the line rules, as UTF-16, UTF-8 or
-// Windows-1252 (TextLesen), and the encoding it was read in; lines with characters that Windows-1252 lacks
-// are kept as written, for the memo to show. Throws Fehler with the open
+// Windows-1252 (TextLesen), with the encoding it was read in, in which the
+// editor saves it again; lines with characters that Windows-1252 lacks are
+// kept as written, for the memo to show. Throws Fehler with the open
 // message, or with "Text überschreitet Memo-Kapazität" when the text (in
-// bytes) or one of its lines (in characters) is larger than the memo takes;
-// nothing is returned then.
+// bytes up to its end, see TextLaenge) or one of its lines (in characters)
+// is larger than the memo takes; nothing is returned then.
 GeleseneZeilen EditorDateiLesen(const QString &pfad);
 
 // One line in saved form: upper case by the Windows-1252 table (ß and other

@@ -1,6 +1,8 @@
-// Windows-1252, the code page of every file the program reads and writes.
-// Terms and cells stay single bytes inside the program; they become QString
-// only where a widget shows them, and turn back into the same bytes.
+// Windows-1252, the code page in which the program holds terms and cells and
+// writes its own files (files in UTF-8 or UTF-16 are read into it). Terms and
+// cells stay single bytes inside the program; they become QString only where
+// a widget shows them, and turn back into the same bytes. Only the editor
+// keeps lines that the code page cannot hold as text.
 #pragma once
 
 #include <QByteArray>

@@ -40,7 +40,8 @@ int RaetselSeite(const GeleseneZeilen &gelesen)
     // Only the lines up to the separator matter, and a small grid has fewer
     // than 20 of them.
     qsizetype trenner = 0;
-    while (trenner < zeilen.size() && trenner < FeldSeite && !(zeilen.at(trenner) == Trenner && !fremd(trenner)))
+    while (trenner < zeilen.size() && trenner < FeldSeite
+           && !(zeilen.at(trenner) == Trenner && !fremd(trenner)))
         ++trenner;
     const int seite = int(trenner);
     if (trenner >= zeilen.size() || seite >= FeldSeite || !istFeldseite(seite))
@@ -103,20 +104,9 @@ QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, Sor
     return ausgelassen;
 }
 
-void RaetselLaden(const Zeilen &zeilen, Gitter &feld, SortierteListe &suchListe,
-                  const std::function<void()> &gitterGelesen)
-{
-    RaetselLaden(GeleseneZeilen{zeilen, {}}, feld, suchListe, gitterGelesen);
-}
-
 GeleseneZeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet)
 {
     // A 21st line before the separator already ends the load, so the terms
     // start at line 22 at the latest; after a smaller grid, earlier.
     return DateiLesen(pfad, FeldSeite + 1 + kapazitaet + 1);
-}
-
-QList<FremdeZeile> RaetselDateiLaden(const QString &pfad, Gitter &feld, SortierteListe &suchListe)
-{
-    return RaetselLaden(RaetselDateiZeilen(pfad, suchListe.kapazitaet()), feld, suchListe);
 }

@@ -44,15 +44,9 @@ int RaetselSeite(const GeleseneZeilen &zeilen);
 // Returns the term lines left out because the code page cannot hold them.
 QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &zeilen, Gitter &feld, SortierteListe &suchListe,
                                 const std::function<void()> &gitterGelesen = {});
-void RaetselLaden(const Zeilen &zeilen, Gitter &feld, SortierteListe &suchListe,
-                  const std::function<void()> &gitterGelesen = {});
 
 // The lines of a puzzle file, as many as a load into a list of `kapazitaet`
 // items can use: the grid lines, the separator and one term more than fit,
 // so that a huge file is not read whole. Throws Fehler with the open message
 // when the file cannot be read.
 GeleseneZeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet = ListenKapazitaet);
-
-// Reads the file first; a file that cannot be opened changes nothing.
-// Returns the term lines left out.
-QList<FremdeZeile> RaetselDateiLaden(const QString &pfad, Gitter &feld, SortierteListe &suchListe);

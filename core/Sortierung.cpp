@@ -17,8 +17,8 @@ public:
     explicit IcuKollator(const QLocale &locale)
     {
         UErrorCode status = U_ZERO_ERROR;
-        m_kollator = ucol_open(locale.bcp47Name().replace(QLatin1Char('-'), QLatin1Char('_')).toLatin1().constData(),
-                               &status);
+        const QByteArray name = locale.bcp47Name().replace(QLatin1Char('-'), QLatin1Char('_')).toLatin1();
+        m_kollator = ucol_open(name.constData(), &status);
         if (U_FAILURE(status)) {
             m_kollator = nullptr;
             return;

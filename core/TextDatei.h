@@ -3,6 +3,9 @@
 // UTF-8 or as Windows-1252, decided once per file. The program's own files
 // are written as Windows-1252; the editor writes a list back in the encoding
 // it was read in.
+//
+// The line rules are in Textzeilen.cpp, the encodings in Textkodierung.cpp,
+// the files themselves in TextDatei.cpp.
 #pragma once
 
 #include <QByteArray>
@@ -11,32 +14,22 @@
 #include <QStringList>
 #include <limits>
 
-class QFile;
-
 using Zeilen = QList<QByteArray>;
 
 // No limit on the number of lines.
 constexpr qsizetype AlleZeilen = std::numeric_limits<qsizetype>::max();
 
 // Splits bytes into lines, each byte as it stands (the readers of files go
-// through TextLesen, which decodes first). A line ends at CR LF, a lone CR or a lone LF (LF CR
-// thus gives an empty line between them); a byte 0 ends the text; a last line
-// without a line end is still a line, and a line end at the very end adds no
-// empty line. At most `hoechstens` lines are returned: a reader that can take
-// n lines asks for n + 1 and so learns whether there were more, without
-// building millions of lines it would throw away.
+// through TextLesen, which decodes first). A line ends at CR LF, a lone CR or
+// a lone LF (LF CR thus gives an empty line between them); a byte 0 ends the
+// text; a last line without a line end is still a line, and a line end at the
+// very end adds no empty line. At most `hoechstens` lines are returned: a
+// reader that can take n lines asks for n + 1 and so learns whether there
+// were more, without building millions of lines it would throw away.
 Zeilen TextZeilen(const QByteArray &bytes, qsizetype hoechstens = AlleZeilen);
 
 // Joins lines, each followed by CR LF, the last one included.
 QByteArray TextAusZeilen(const Zeilen &zeilen);
-
-// Whether a text is read as UTF-8: it begins with the UTF-8 byte-order mark,
-// or its bytes up to the first byte 0 are valid UTF-8 and hold at least one
-// sequence of several bytes. Every other text is Windows-1252, byte for byte,
-// as the program's files have always been; such a text is almost never valid
-// UTF-8, since a letter like Ä (0xC4) would have to be followed by a byte
-// from 0x80 to 0xBF.
-bool IstUtf8(const QByteArray &bytes);
 
 // The encodings a text file is read in, and written back in by the editor.
 enum class Kodierung {
@@ -46,10 +39,6 @@ enum class Kodierung {
     Utf16LE, // always with its byte-order mark, by which it is recognised
     Utf16BE,
 };
-
-// Whether a text is read as UTF-16: it begins with the byte-order mark of
-// UTF-16, FF FE (little-endian) or FE FF (big-endian).
-bool IstUtf16(const QByteArray &bytes);
 
 // How many bytes of a text are read: up to the first byte 0, or in UTF-16 up
 // to the first character 0.
@@ -62,11 +51,13 @@ qsizetype TextLaenge(const QByteArray &bytes);
 struct FremdeZeile
 {
     qsizetype nummer = 0; // the line's index in the text, from 0
-    qsizetype spalte = 0; // how many characters (in composed form) stand before the first such one
+    qsizetype spalte = 0; // characters (in composed form) before the first such one
     QString zeichen;      // that character; U+FFFD for bytes that are not UTF-8 or UTF-16
     bool ungueltig = false; // bytes that are not UTF-8 or UTF-16
     bool utf16 = false;     // read as UTF-16, to name what the bytes are not
-    QString text;         // the whole line as written, for showing it
+    QString text;           // the whole line as written, for showing it; U+FFFD for
+                            // each byte that is not UTF-8, each lone surrogate and
+                            // a last odd byte of UTF-16
 };
 
 // The lines of a text in Windows-1252. A line in `fremde` holds in `zeilen`
@@ -82,13 +73,21 @@ struct GeleseneZeilen
     Zeilen lesbareNehmen();
 };
 
-// Splits a text by the line rules of TextZeilen, read as UTF-16 (see
-// IstUtf16), as UTF-8 or as Windows-1252 (see IstUtf8); a byte-order mark is
-// not part of the first line. Text read as UTF-8 or UTF-16 is brought to
-// Unicode composed form (NFC, so "A" and a combining diaeresis are "Ä") and
-// becomes the same Windows-1252 bytes as the same text in a Windows-1252
-// file. At most `hoechstens` lines outside `fremde` are returned, with the
-// lines in `fremde` among them on top.
+// Splits a text by the line rules of TextZeilen, decoded first. A text that
+// begins with the byte-order mark of UTF-16, FF FE (little-endian) or FE FF
+// (big-endian), is UTF-16 and ends at its first character 0. Any other text
+// ends at its first byte 0 and is UTF-8 when it begins with the UTF-8
+// byte-order mark, or when its bytes are valid UTF-8 and hold at least one
+// sequence of several bytes. Every other text is Windows-1252, byte for byte,
+// as the program's files have always been; such a text is almost never valid
+// UTF-8, since a letter like Ä (0xC4) would have to be followed by a byte
+// from 0x80 to 0xBF. A byte-order mark is not part of the first line.
+// Text read as UTF-8 or UTF-16 is brought to Unicode composed form (NFC, so
+// "A" and a combining diaeresis are "Ä") and becomes the same Windows-1252
+// bytes as the same text in a Windows-1252 file. At most `hoechstens` lines
+// outside `fremde` are returned, with the lines in `fremde` among them on
+// top; `kodierung` tells what the text was read as even when no line was
+// asked for.
 GeleseneZeilen TextLesen(const QByteArray &bytes, qsizetype hoechstens = AlleZeilen);
 
 // The lines of a text that a person typed (the editor's memo), the same way:
@@ -101,27 +100,26 @@ GeleseneZeilen ZeilenAusText(const QString &text);
 QString TextAusGelesenen(const GeleseneZeilen &gelesen);
 
 namespace Meldung {
-// Names the lines left out of a load, at most the first 10, then how many more.
-// A character that cannot be seen on its own (a combining mark, a control or
-// format character, a blank other than the space) is named by its code, "U+0308".
+// Names the lines left out of a load, at most the first 10, then how many
+// more. A character that cannot be seen on its own (a combining mark, a
+// control or format character, a blank other than the space) is named by its
+// code, "U+0308"; a line is shown with its first 40 characters.
 QString ausgelassen(const QList<FremdeZeile> &fremde);
 // Why the editor does not save: the first line that the code page cannot hold.
 QString nichtSpeicherbar(const FremdeZeile &zeile);
 }
 
-// Opens a file for reading. Throws Fehler with the open message when the path
-// names a folder, anything but a plain file (a pipe or a device, whose reading
-// could wait for ever or never end), or a file that cannot be opened.
-void ZumLesenOeffnen(QFile &datei);
-
 // Reads a file into lines by TextLesen, at most `hoechstens` of them outside
 // `fremde`. Reading stops at the first byte 0 (in UTF-16 the first character
 // 0) and as soon as the lines asked for are in, so a huge file is not read
 // whole; the choice between UTF-8 and Windows-1252 is then made on the part
-// read. Throws Fehler with the open message when the file cannot be read.
+// read. Throws Fehler with the open message when the path names a folder,
+// anything but a plain file (a pipe or a device, whose reading could wait for
+// ever or never end), or a file that cannot be opened or read.
 GeleseneZeilen DateiLesen(const QString &pfad, qsizetype hoechstens = AlleZeilen);
 // The bytes of a file as they stand; at most `hoechstens` of them when it is
 // not negative, so that a caller with a limit never reads a huge file whole.
+// Throws Fehler as DateiLesen does.
 QByteArray DateiInhalt(const QString &pfad, qint64 hoechstens = -1);
 
 // Writes the lines to a file through a temporary file that replaces the old

@@ -4,6 +4,7 @@
 // from the input and saved loads back to the same cells and terms.
 #include "Fehler.h"
 #include "Pruefen.h"
+#include "Lesewege.h"
 #include "Raetseldatei.h"
 
 #include <algorithm>

@@ -9,6 +9,7 @@
 // that decoding has the first character that Windows-1252 lacks.
 #include "Cp1252.h"
 #include "Pruefen.h"
+#include "Lesewege.h"
 #include "TextDatei.h"
 
 #include <QStringDecoder>

@@ -12,6 +12,7 @@
 #include "Begriffsliste.h"
 #include "Cp1252.h"
 #include "Fehler.h"
+#include "Lesewege.h"
 #include "Raetseldatei.h"
 
 #include <QFileInfo>

@@ -4,6 +4,7 @@
 #include "Drucklayout.h"
 #include "Fehler.h"
 #include "Platzierung.h"
+#include "Lesewege.h"
 #include "Raetseldatei.h"
 #include "SkriptQuellen.h"
 #include "Suche.h"

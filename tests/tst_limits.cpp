@@ -4,6 +4,7 @@
 #include "BoeseDateien.h"
 #include "Begriffsliste.h"
 #include "Fehler.h"
+#include "Lesewege.h"
 #include "Raetseldatei.h"
 
 #include <QFileInfo>

@@ -2,6 +2,7 @@
 // malformed file leaves behind.
 #include "Fehler.h"
 #include "Testdateien.h"
+#include "Lesewege.h"
 #include "Raetseldatei.h"
 
 #include <QDir>

@@ -4,6 +4,8 @@
 #include "BoeseDateien.h"
 #include "Cp1252.h"
 #include "Fehler.h"
+#include "Lesewege.h"
+#include "Testdateien.h"
 #include "TextDatei.h"
 
 #include <QDir>
@@ -24,6 +26,8 @@ private slots:
     void lesen();
     void begrenztOhneAusgelassene();
     void dateiLiestWeiterHinterAusgelassenen();
+    void weiterlesenNachCrAmBlockende();
+    void weiterlesenFindetWindows1252();
     void utf16DateiInBloecken();
     void kodierungErkannt_data();
     void kodierungErkannt();
@@ -264,6 +268,51 @@ void TstTextfile::dateiLiestWeiterHinterAusgelassenen()
     GeleseneZeilen gelesen = DateiLesen(pfad, 2);
     QCOMPARE(gelesen.fremde.size(), 400000);
     QCOMPARE(gelesen.lesbareNehmen(), (QList<QByteArray>{"A", "B"}));
+}
+
+// An empty line, then `anzahl` lines of "Ł", which a UTF-8 text leaves out,
+// four bytes each: the CR of a line is the first block's last byte.
+static QByteArray nachAusgelassenen(int anzahl, const QByteArray &danach)
+{
+    QByteArray bytes = "\n";
+    for (int i = 0; i < anzahl; ++i)
+        bytes += "\xC5\x81\r\n";
+    return bytes + danach;
+}
+
+// Reading on after left-out lines where the first block ends between the CR
+// and the LF of a line end: the LF completes that line end and makes no empty
+// line of its own.
+void TstTextfile::weiterlesenNachCrAmBlockende()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(QStringLiteral("cr.txt"));
+    const QByteArray bytes = nachAusgelassenen(400000, "A\r\nB\r\nC\r\n");
+    QCOMPARE(bytes.at((1 << 20) - 1), '\r');
+    dateiSchreiben(pfad, bytes);
+    GeleseneZeilen gelesen = DateiLesen(pfad, 3);
+    QCOMPARE(gelesen.kodierung, Kodierung::Utf8);
+    QCOMPARE(gelesen.zeilen.size(), 400003);
+    QCOMPARE(gelesen.fremde.size(), 400000);
+    QCOMPARE(gelesen.fremde.constLast().nummer, 400000);
+    QCOMPARE(gelesen.lesbareNehmen(), (QList<QByteArray>{"", "A", "B"}));
+}
+
+// Bytes that are no UTF-8 after a first block of UTF-8 whose lines were left
+// out: the part read is Windows-1252 after all, every line of it counts.
+void TstTextfile::weiterlesenFindetWindows1252()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(QStringLiteral("spaet.txt"));
+    const QByteArray bytes = nachAusgelassenen(300000, "\xC4PFEL\r\nA\r\n");
+    dateiSchreiben(pfad, bytes);
+    const GeleseneZeilen gelesen = DateiLesen(pfad, 3);
+    QCOMPARE(gelesen.kodierung, Kodierung::Cp1252);
+    QVERIFY(gelesen.fremde.isEmpty());
+    QCOMPARE(gelesen.zeilen, (QList<QByteArray>{"", "\xC5\x81", "\xC5\x81"}));
+    QCOMPARE(DateiLesen(pfad).zeilen, TextZeilen(bytes));
 }
 
 // A UTF-16 file larger than a block, read with a limit and whole: the

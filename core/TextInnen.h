@@ -1,0 +1,69 @@
+// What the sources of the text files share among themselves: the line
+// splitting of the line rules, and the reader that DateiLesen continues block
+// by block. The rest of the program goes through TextDatei.h.
+#pragma once
+
+#include "TextDatei.h"
+
+namespace TextInnen {
+
+// Calls `zeile(anfang, laenge)` for every line of p[0, ende) by the line
+// rules, until it returns false. Bytes or UTF-16 code units alike.
+template <typename Einheit, typename Zeile>
+void zeilenTeilen(const Einheit *p, qsizetype ende, Zeile &&zeile)
+{
+    qsizetype anfang = 0;
+    qsizetype i = 0;
+    while (i < ende) {
+        const Einheit c = p[i];
+        if (c != '\r' && c != '\n') {
+            ++i;
+            continue;
+        }
+        if (!zeile(anfang, i - anfang))
+            return;
+        i += (c == '\r' && i + 1 < ende && p[i + 1] == '\n') ? 2 : 1;
+        anfang = i;
+    }
+    if (anfang < ende)
+        zeile(anfang, ende - anfang);
+}
+
+// The lines of p[von, ende), byte for byte, appended to `zeilen` until it
+// holds `hoechstens`. The text before `von` was split already and ends with a
+// line end; an LF at `von` after a CR before it completes that line end.
+void bytesZeilen(const char *p, qsizetype von, qsizetype ende, qsizetype hoechstens, Zeilen &zeilen);
+
+// 1 for the byte-order mark of UTF-16 little-endian, 2 for big-endian, else 0.
+inline int utf16Art(const char *p, qsizetype ende)
+{
+    if (ende < 2)
+        return 0;
+    const auto a = uchar(p[0]);
+    const auto b = uchar(p[1]);
+    return a == 0xFF && b == 0xFE ? 1 : a == 0xFE && b == 0xFF ? 2 : 0;
+}
+
+// The code unit of the two bytes at p; inline, since the readers ask for it
+// once for every unit of a text.
+inline char16_t utf16Einheit(const char *p, bool klein)
+{
+    const auto a = char16_t(uchar(p[0]));
+    const auto b = char16_t(uchar(p[1]));
+    return klein ? char16_t(a | (b << 8)) : char16_t((a << 8) | b);
+}
+
+// Whether p[0, ende) is valid UTF-8; `mehrbyte` then tells whether it holds a
+// sequence of several bytes.
+bool utf8Gueltig(const char *p, qsizetype ende, bool &mehrbyte);
+
+// The lines of p[0, ende), in the encoding that these bytes call for (see
+// TextLesen).
+GeleseneZeilen lesen(const char *p, qsizetype ende, qsizetype hoechstens);
+
+// Reads on after the lines that `gelesen` holds, which end at `von` (where
+// they end in a line end), in its encoding, until `hoechstens` lines outside
+// `fremde` are in.
+void weiterlesen(const char *p, qsizetype von, qsizetype ende, qsizetype hoechstens, GeleseneZeilen &gelesen);
+
+} // namespace TextInnen

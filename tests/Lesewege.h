@@ -1,0 +1,36 @@
+// Shorter ways into the readers of text and puzzle files, which only the
+// tests, fuzz targets and benchmarks take; the program itself goes through
+// TextLesen, DateiLesen, RaetselDateiZeilen and RaetselLaden with lines that
+// know their encoding.
+#pragma once
+
+#include "Raetseldatei.h"
+#include "TextDatei.h"
+
+// Whether TextLesen reads a text as UTF-16, by its byte-order mark.
+inline bool IstUtf16(const QByteArray &bytes)
+{
+    const Kodierung kodierung = TextLesen(bytes, 0).kodierung;
+    return kodierung == Kodierung::Utf16LE || kodierung == Kodierung::Utf16BE;
+}
+
+// Whether TextLesen reads a text as UTF-8, with or without its byte-order mark.
+inline bool IstUtf8(const QByteArray &bytes)
+{
+    const Kodierung kodierung = TextLesen(bytes, 0).kodierung;
+    return kodierung == Kodierung::Utf8 || kodierung == Kodierung::Utf8MitBom;
+}
+
+// RaetselLaden with lines that are all Windows-1252 bytes.
+inline void RaetselLaden(const Zeilen &zeilen, Gitter &feld, SortierteListe &suchListe,
+                         const std::function<void()> &gitterGelesen = {})
+{
+    RaetselLaden(GeleseneZeilen{zeilen, {}}, feld, suchListe, gitterGelesen);
+}
+
+// Reads a puzzle file as the main window does; a file that cannot be opened
+// changes nothing. Returns the term lines left out.
+inline QList<FremdeZeile> RaetselDateiLaden(const QString &pfad, Gitter &feld, SortierteListe &suchListe)
+{
+    return RaetselLaden(RaetselDateiZeilen(pfad, suchListe.kapazitaet()), feld, suchListe);
+}
