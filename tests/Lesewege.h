@@ -7,6 +7,20 @@
 #include "Raetseldatei.h"
 #include "TextDatei.h"
 
+// A text as UTF-16 behind its byte-order mark, little- or big-endian, as
+// Notepad saves "Unicode".
+inline QByteArray utf16(const QString &text, bool klein = true)
+{
+    QByteArray bytes = klein ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (QChar c : text) {
+        const char hoch = char(c.unicode() >> 8);
+        const char tief = char(c.unicode() & 0xFF);
+        bytes += klein ? tief : hoch;
+        bytes += klein ? hoch : tief;
+    }
+    return bytes;
+}
+
 // Whether TextLesen reads a text as UTF-16, by its byte-order mark.
 inline bool IstUtf16(const QByteArray &bytes)
 {

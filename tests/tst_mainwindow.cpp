@@ -3,6 +3,7 @@
 #include "ArbeitsblattFenster.h"
 #include "BoeseDateien.h"
 #include "EigeneEinstellungen.h"
+#include "Lesewege.h"
 #include "SkriptDialoge.h"
 #include "SkriptQuellen.h"
 
@@ -79,19 +80,6 @@ QByteArray raetselDatei(const QList<QByteArray> &reihen, const QList<QByteArray>
     for (const QByteArray &b : begriffe)
         datei += b + "\r\n";
     return datei;
-}
-
-// A text as UTF-16 behind its byte-order mark, as Notepad saves "Unicode".
-QByteArray utf16Bytes(const QString &text, bool klein)
-{
-    QByteArray bytes = klein ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
-    for (QChar c : text) {
-        const char hoch = char(c.unicode() >> 8);
-        const char tief = char(c.unicode() & 0xFF);
-        bytes += klein ? tief : hoch;
-        bytes += klein ? hoch : tief;
-    }
-    return bytes;
 }
 
 // The cells that the highlight of `wort` marks in `feld`.
@@ -648,8 +636,8 @@ void TstMainwindow::versteckformImRaetsel_data()
     QTest::addColumn<QByteArray>("datei");
     const QString liste = QStringLiteral("Apfel\nStra\u00dfe\n\u00d6l\nrote Beete\nROTERAPFEL\n");
     QTest::newRow("UTF-8 mit LF") << liste.toUtf8();
-    QTest::newRow("UTF-16 LE") << utf16Bytes(liste, true);
-    QTest::newRow("UTF-16 BE") << utf16Bytes(liste, false);
+    QTest::newRow("UTF-16 LE") << utf16(liste, true);
+    QTest::newRow("UTF-16 BE") << utf16(liste, false);
     QTest::newRow("UTF-8 zerlegt") << liste.normalized(QString::NormalizationForm_D).toUtf8();
 }
 
@@ -1110,7 +1098,7 @@ void TstMainwindow::raetselUtf8()
         text += "....................\r\n";
     text += "%\r\n\xC3\x84PFEL\r\nWis\xC5\x82" "a\r\nHAUS\r\n";
     if (kodierung != QLatin1String("utf8"))
-        text = utf16Bytes(QString::fromUtf8(text), kodierung == QLatin1String("utf16le"));
+        text = utf16(QString::fromUtf8(text), kodierung == QLatin1String("utf16le"));
     QFile f(pfad);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(text);

@@ -105,18 +105,6 @@ void TstTextfile::schreiber()
 }
 
 namespace {
-// A text as UTF-16 behind its byte-order mark, little- or big-endian.
-QByteArray utf16(const QString &text, bool klein = true)
-{
-    QByteArray bytes = klein ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
-    for (QChar c : text) {
-        const char hoch = char(c.unicode() >> 8);
-        const char tief = char(c.unicode() & 0xFF);
-        bytes += klein ? tief : hoch;
-        bytes += klein ? hoch : tief;
-    }
-    return bytes;
-}
 
 // A left-out line in short: index, characters before the foreign one, that
 // character (or "ungültig"), the line as written.
