@@ -1,6 +1,8 @@
 // The random draw, the position search with its time budget, and
 // the confirm-or-retry loop of WortVerstecken.
 #include "Platzierung.h"
+#include "Raetselbau.h"
+#include "Suche.h"
 #include "SkriptQuellen.h"
 
 #include <QSet>
@@ -245,6 +247,7 @@ private slots:
     void leererBegriff();
     void punktImBegriff();
     void gleicherBegriffAufGleichenZellen();
+    void raetselBauen();
 };
 
 void TstPlacement::richtungstabelle()
@@ -924,6 +927,23 @@ void TstPlacement::gleicherBegriffAufGleichenZellen()
     QVERIFY(WortVerstecken(r, "HAUS", u));
     QCOMPARE(r.Feld, einmal);
     QCOMPARE(p.aufgenommen(), (QList<QByteArray>{"HAUS", "HAUS"}));
+}
+
+// A puzzle made in one go holds each term that fits, in the order given,
+// skips an empty form and a term too long for the grid, and leaves no dot.
+void TstPlacement::raetselBauen()
+{
+    Zufallsgenerator zufall(7);
+    Systemuhr uhr;
+    const QList<QByteArray> woerter = {"HAUS", "", "BAUMHAUSTUER", "MAUS", "ROSE"};
+    const GebautesRaetsel r = RaetselBauen(10, Richtungen::mittel, woerter, zufall, uhr);
+    QCOMPARE(r.feld.seite(), 10);
+    QCOMPARE(r.versteckt, (QList<QByteArray>{"HAUS", "MAUS", "ROSE"}));
+    for (const QByteArray &wort : r.versteckt)
+        QVERIFY2(!VorkommenFinden(r.feld, wort).isEmpty(), wort.constData());
+    for (int spalte = 0; spalte < 10; ++spalte)
+        for (int zeile = 0; zeile < 10; ++zeile)
+            QVERIFY(r.feld(spalte, zeile) >= 'A' && r.feld(spalte, zeile) <= 'Z');
 }
 
 QTEST_GUILESS_MAIN(TstPlacement)
