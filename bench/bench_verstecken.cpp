@@ -3,7 +3,8 @@
 // terms lie: four class lists kept in bench/data, 100 hides each, through
 // RaetselBauen, which makes a puzzle exactly as the hide command does (the
 // random fill included). Build in Release and run bench_verstecken; it
-// prints one block per list.
+// prints one block per list. Times are wall-clock and, for a machine shared
+// with other work, the process's CPU time as well.
 #include "Begriffsliste.h"
 #include "Raetselbau.h"
 #include "Suche.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -25,6 +27,13 @@ struct Liste
 };
 
 constexpr int Versteckungen = 100;
+
+double prozessSekunden()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 // The search directions 1 ... 8 as the grid reads them.
 constexpr std::array<const char *, 9> Richtungsnamen = {
@@ -48,11 +57,14 @@ void messen(const Liste &liste)
     int wenigste = int(woerter.size());
     double sekunden = 0;
     double laengste = 0;
+    double rechenzeit = 0;
     std::array<long, 9> richtungen{};
     for (int lauf = 0; lauf < Versteckungen; ++lauf) {
         Zufallsgenerator zufall(quint32(1000 + lauf));
         const auto start = std::chrono::steady_clock::now();
+        const double rechenStart = prozessSekunden();
         const GebautesRaetsel raetsel = RaetselBauen(liste.seite, liste.richtungen, woerter, zufall, uhr);
+        rechenzeit += prozessSekunden() - rechenStart;
         const double dauer = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         sekunden += dauer;
         laengste = std::max(laengste, dauer);
@@ -72,8 +84,8 @@ void messen(const Liste &liste)
                 Versteckungen);
     std::printf("  platziert im Mittel %.2f von hoechstens %d (wenigstens %d; alle %d in %d von %d)\n",
                 double(platziert) / Versteckungen, hoechstens, wenigste, hoechstens, alleDrin, Versteckungen);
-    std::printf("  Zeit je Verstecken im Mittel %.3f ms, laengstens %.3f ms\n", 1000 * sekunden / Versteckungen,
-                1000 * laengste);
+    std::printf("  Zeit je Verstecken im Mittel %.3f ms (Rechenzeit %.3f ms), laengstens %.3f ms\n",
+                1000 * sekunden / Versteckungen, 1000 * rechenzeit / Versteckungen, 1000 * laengste);
     std::printf("  Richtungen:");
     for (int d = 1; d <= 8; ++d)
         if (richtungen[size_t(d)] > 0)
