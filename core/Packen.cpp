@@ -7,11 +7,10 @@
 
 namespace {
 
-// One allowed line, with the start cells from which a term of the given
-// length lies inside the grid.
+// The start cells from which a term of the given length lies inside the
+// grid along one line.
 struct Bahn
 {
-    Linie linie;
     int zellSchritt; // from one letter's cell to the next, in the column-major block
     int spalteVon;
     int spalteBis;
@@ -23,7 +22,7 @@ Bahn bahn(const Linie &linie, int seite, int laenge)
 {
     const Schritt s = Richtungsschritt[linie.richtung];
     const int laengs = seite - laenge; // the last start along the line, counted from its first cell
-    Bahn b{linie, s.spalte * seite + s.zeile, 0, seite - 1, 0, seite - 1};
+    Bahn b{s.spalte * seite + s.zeile, 0, seite - 1, 0, seite - 1};
     if (s.spalte > 0)
         b.spalteBis = laengs;
     else if (s.spalte < 0)
@@ -53,7 +52,7 @@ public:
             b.vorwaerts = wort;
             b.rueckwaerts = wort;
             std::reverse(b.rueckwaerts.begin(), b.rueckwaerts.end());
-            b.laenge = int(wort.size());
+            b.laenge = int(std::min<qsizetype>(wort.size(), 1 << 20));
             b.packbar = PacktInLeeresFeld(wort, m_seite);
             m_begriffe.append(b);
         }
