@@ -9,6 +9,7 @@
 #include "Raetseldatei.h"
 #include "Oberflaeche.h"
 #include "Platzierung.h"
+#include "Raetselbau.h"
 #include "Suche.h"
 #include "TextDatei.h"
 
@@ -287,37 +288,34 @@ void TWortfang::FeldAuffuellen()
     ::FeldAuffuellen(m_raetsel.Feld, m_zufall, SuchListe->eintraege().eintraege());
 }
 
-bool TWortfang::WortVerstecken(int index)
-{
-    Versteckumgebung umgebung{
-        m_zufall,
-        m_uhr,
-        [this](const QByteArray &wort) {
-            return m_dialoge.meldung(this, Meldungstyp::Bestaetigung, ausCp1252(Zufriedenfrage(wort)),
-                                     Knopf::Ja | Knopf::Nein | Knopf::AlleJa);
-        },
-        [this] { FeldAnzeigen(); },
-        [this](const QByteArray &wort) { SuchListe->add(wort); },
-    };
-    // The grid takes the term's hidden form (capitals, "SS", no white space),
-    // and so do the question, the list of hidden terms and all that follows.
-    const QByteArray wort = Versteckform(DatListe->item(index));
-    if (wort.isEmpty())
-        return false;
-    return ::WortVerstecken(m_raetsel, wort, umgebung);
-}
-
 namespace {
 // Terms named in the summary, in list order, before the rest is only counted.
 constexpr int GenannteHoechstens = 20;
 
-// The summary of a hide command: the two counts, and when marked terms found
-// no place, a second paragraph naming them, so the teacher knows which are
-// missing from the puzzle.
-QString zusammenfassung(int begriffe, int eingefuegt, const QStringList &genannt, int weitere)
+// Why a marked term is missing from the puzzle, as the summary says it.
+QString grund(Verbleib verbleib, int seite)
+{
+    switch (verbleib) {
+    case Verbleib::zuLang:
+        return QStringLiteral("(zu lang für %1 × %1)").arg(seite);
+    case Verbleib::leer:
+        return QStringLiteral("(ohne Buchstaben und Ziffern)");
+    default:
+        return QStringLiteral("(kein Platz mehr)");
+    }
+}
+
+// The summary of a hide command: the two counts; when marked terms found no
+// place, a second paragraph naming them with the reason, so the teacher
+// knows which are missing from the puzzle and why; when the list has terms
+// but none was marked, a hint how to mark them.
+QString zusammenfassung(int begriffe, int eingefuegt, int markiert, const QStringList &genannt, int weitere)
 {
     QString text =
         QStringLiteral("von %1 Begriffen wurden %2 eingefügt!").arg(zahl(begriffe), zahl(eingefuegt));
+    if (begriffe > 0 && markiert == 0)
+        text += QStringLiteral("\n\nEs war kein Begriff markiert. Markiere in der Liste „Begriffe“ die "
+                               "Begriffe, die versteckt werden sollen (Strg+A markiert alle).");
     if (genannt.isEmpty())
         return text;
     text += QStringLiteral("\n\nNicht eingefügt: ") + genannt.join(QStringLiteral(", "));
@@ -333,30 +331,53 @@ void TWortfang::VersteckenClick()
     SuchListe->clear();
     FeldLeeren();
     FeldAnzeigen();
-    QStringList nichtEingefuegt;
-    int weitere = 0;
+    // The grid takes each term's hidden form (capitals, "SS", letters and
+    // digits only), and so do the question, the list of hidden terms and all
+    // that follows.
+    QList<int> markiert;
+    QList<QByteArray> formen;
+    const int anzahl = DatListe->count();
+    for (int index = 0; index < anzahl; ++index)
+        if (DatListe->markiert(index)) {
+            markiert.append(index);
+            formen.append(Versteckform(DatListe->item(index)));
+        }
+    QList<Verbleib> verbleib;
     {
         const Sanduhr sanduhr;
-        const int anzahl = DatListe->count();
-        for (int index = 0; index < anzahl; ++index) {
-            if (!DatListe->markiert(index) || WortVerstecken(index))
-                continue;
-            if (nichtEingefuegt.size() < GenannteHoechstens) {
-                // A line of nothing but white space has an empty hidden form;
-                // it is named as it stands, in quotes, so the name is seen.
-                const QByteArray zeile = DatListe->item(index);
-                const QByteArray form = Versteckform(zeile);
-                nichtEingefuegt.append(form.isEmpty() ? QStringLiteral("„%1“").arg(ausCp1252(zeile))
-                                                      : ausCp1252(form));
-            }
-            else
-                ++weitere;
+        Versteckumgebung umgebung{
+            m_zufall,
+            m_uhr,
+            [this](const QByteArray &wort) {
+                return m_dialoge.meldung(this, Meldungstyp::Bestaetigung, ausCp1252(Zufriedenfrage(wort)),
+                                         Knopf::Ja | Knopf::Nein | Knopf::AlleJa);
+            },
+            [this] { FeldAnzeigen(); },
+            [this](const QByteArray &wort) { SuchListe->add(wort); },
+        };
+        verbleib = BegriffeVerstecken(m_raetsel, formen, umgebung);
+    }
+    QStringList nichtEingefuegt;
+    int weitere = 0;
+    for (qsizetype i = 0; i < verbleib.size(); ++i) {
+        if (verbleib[i] == Verbleib::versteckt)
+            continue;
+        if (nichtEingefuegt.size() >= GenannteHoechstens) {
+            ++weitere;
+            continue;
         }
+        // A term with an empty hidden form is named as it stands, in quotes,
+        // so the name is seen.
+        const QString name = formen[i].isEmpty()
+            ? QStringLiteral("„%1“").arg(ausCp1252(DatListe->item(markiert[i])))
+            : ausCp1252(formen[i]);
+        nichtEingefuegt.append(name + QLatin1Char(' ') + grund(verbleib[i], m_raetsel.Feld.seite()));
     }
     FeldAuffuellen();
     FeldAnzeigen();
     m_dialoge.meldung(this, Meldungstyp::Information,
-                      zusammenfassung(DatListe->count(), SuchListe->count(), nichtEingefuegt, weitere),
+                      zusammenfassung(DatListe->count(), SuchListe->count(), int(markiert.size()),
+                                      nichtEingefuegt, weitere),
                       Knopf::Ok);
     LabelS->setText(QStringLiteral("Suchbegriffe - ") + zahl(SuchListe->count()));
 }

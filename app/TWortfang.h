@@ -109,7 +109,6 @@ private:
 
     void FeldAnzeigen();
     void FeldAuffuellen();
-    bool WortVerstecken(int index);
     void WortMarkieren(const QByteArray &wort);
 
     QPrinter &drucker();

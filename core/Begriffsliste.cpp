@@ -80,12 +80,11 @@ QByteArray Versteckform(const QByteArray &begriff)
     QByteArray form;
     form.reserve(begriff.size());
     for (const char c : begriff) {
-        const auto b = static_cast<unsigned char>(grossBuchstabe(c));
-        const bool weiss = b == ' ' || b == 0xA0 || (b >= '\t' && b <= '\r'); // tab ... CR, no-break space
-        if (b == 0xDF) // ß
+        const char gross = grossBuchstabe(c);
+        if (gross == '\xDF') // ß
             form += "SS";
-        else if (!weiss)
-            form += char(b);
+        else if (istBuchstabeOderZiffer(gross))
+            form += gross;
     }
     return form;
 }

@@ -18,11 +18,12 @@ constexpr qsizetype MemoKapazitaet = 4 * 1024 * 1024;
 constexpr qsizetype MemoZeilenKapazitaet = 16 * 1024;
 
 // What of a term goes into the grid: upper case by the Windows-1252 table,
-// then "ß" as "SS" (it has no capital in the code page), then every white
-// space (blank, tab, no-break space, and the other controls of that kind)
-// removed. The grid then never holds a lower-case letter, which would be drawn
-// highlighted and give the term away. A term in capitals without "ß" and
-// white space is its own hidden form.
+// then "ß" as "SS" (it has no capital in the code page), and of the rest only
+// letters and digits: white space, hyphens, apostrophes, dots, slashes and
+// every other sign are dropped ("T-Shirt" becomes TSHIRT). The grid then
+// never holds a lower-case letter, which would be drawn highlighted, nor a
+// sign that only a term could have put there. A term of capitals and digits
+// without "ß" is its own hidden form.
 QByteArray Versteckform(const QByteArray &begriff);
 
 // Reads a term list file for the memo by the line rules, as UTF-16, UTF-8 or

@@ -22,10 +22,14 @@ struct Falltabellen
 {
     std::array<char, 256> gross{};
     std::array<char, 256> klein{};
+    std::array<bool, 256> buchstabeOderZiffer{};
     Falltabellen()
     {
-        for (int b = 0; b < 256; ++b)
+        for (int b = 0; b < 256; ++b) {
             gross[b] = klein[b] = char(b);
+            const QChar zeichen(codepunkt(static_cast<unsigned char>(b)));
+            buchstabeOderZiffer[b] = zeichen.isLetter() || (b >= '0' && b <= '9');
+        }
         auto paar = [this](int g, int k) {
             gross[k] = char(g);
             klein[g] = char(k);
@@ -93,6 +97,11 @@ char grossBuchstabe(char byte)
 char kleinBuchstabe(char byte)
 {
     return faelle().klein[static_cast<unsigned char>(byte)];
+}
+
+bool istBuchstabeOderZiffer(char byte)
+{
+    return faelle().buchstabeOderZiffer[static_cast<unsigned char>(byte)];
 }
 
 QByteArray inGrossbuchstaben(QByteArray text)

@@ -27,3 +27,7 @@ int cp1252Byte(char32_t zeichen);
 char grossBuchstabe(char byte);
 char kleinBuchstabe(char byte);
 QByteArray inGrossbuchstaben(QByteArray text);
+
+// Whether the byte stands for a letter (of any script the code page holds:
+// A-Z, the umlauts, À ... ÿ, Š, Œ, Ž, Ÿ, ƒ, µ, ª, º) or one of the digits 0-9.
+bool istBuchstabeOderZiffer(char byte);

@@ -1,5 +1,6 @@
 #include "Feld.h"
 
+#include "Cp1252.h"
 #include "Zufall.h"
 
 #include <algorithm>
@@ -62,32 +63,52 @@ private:
 
 } // namespace
 
+QByteArray Fuellalphabet(const QList<QByteArray> &suchbegriffe)
+{
+    std::array<bool, 256> kommtVor{};
+    for (const QByteArray &wort : suchbegriffe)
+        for (const char c : wort)
+            kommtVor[static_cast<unsigned char>(c)] = true;
+    QByteArray alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const auto dazu = [&](unsigned char b) {
+        const char c = char(b);
+        if (kommtVor[b] && istBuchstabeOderZiffer(c) && !istHervorgehoben(c) && !alphabet.contains(c))
+            alphabet += c;
+    };
+    for (const unsigned char umlaut : {0xC4, 0xD6, 0xDC}) // Ä Ö Ü
+        dazu(umlaut);
+    for (int b = 0; b < 256; ++b)
+        dazu(static_cast<unsigned char>(b));
+    return alphabet;
+}
+
 void FeldAuffuellen(Gitter &feld, Zufall &zufall, const QList<QByteArray> &suchbegriffe)
 {
     const int seite = feld.seite();
     const Begriffsindex index(suchbegriffe, seite);
+    const QByteArray alphabet = Fuellalphabet(suchbegriffe);
+    const int groesse = int(alphabet.size());
     for (int spalte = 0; spalte < seite; ++spalte) {
         for (int zeile = 0; zeile < seite; ++zeile) {
             char &zelle = feld(spalte, zeile);
             if (zelle != LeereZelle)
                 continue;
-            char buchstabe = char('A' + zufall.Random(26));
+            int gezogen = zufall.Random(groesse);
             if (!index.leer()) {
-                bool frei = !index.vollendet(feld, spalte, zeile, buchstabe);
+                bool frei = !index.vollendet(feld, spalte, zeile, alphabet[gezogen]);
                 for (int zuege = 1; !frei && zuege < FuellZuege; ++zuege) {
-                    buchstabe = char('A' + zufall.Random(26));
-                    frei = !index.vollendet(feld, spalte, zeile, buchstabe);
+                    gezogen = zufall.Random(groesse);
+                    frei = !index.vollendet(feld, spalte, zeile, alphabet[gezogen]);
                 }
-                const char gezogen = buchstabe;
-                for (int i = 1; !frei && i < 26; ++i) {
-                    const char naechster = char('A' + (gezogen - 'A' + i) % 26);
-                    if (!index.vollendet(feld, spalte, zeile, naechster)) {
-                        buchstabe = naechster;
+                for (int i = 1; !frei && i < groesse; ++i) {
+                    const int naechster = (gezogen + i) % groesse;
+                    if (!index.vollendet(feld, spalte, zeile, alphabet[naechster])) {
+                        gezogen = naechster;
                         frei = true;
                     }
                 }
             }
-            zelle = buchstabe;
+            zelle = alphabet[gezogen];
         }
     }
 }

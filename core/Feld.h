@@ -102,17 +102,26 @@ struct Raetsel
     void zuruecksetzen() { Feld = FeldKopie; }
 };
 
-// Gives every empty cell a random capital letter, drawn by Random(26), cell
-// by cell in column-then-row order; no call is made for a cell that is not
-// ".". Without `suchbegriffe` each empty cell takes exactly one draw.
+// The letters a filler cell is drawn from: A to Z, then every other letter
+// or digit that the hidden terms hold (Ä, Ö, Ü first, then the rest in byte
+// order), so that no letter in the grid can belong to a term alone. Without
+// such letters it is A to Z.
+QByteArray Fuellalphabet(const QList<QByteArray> &suchbegriffe);
+
+// Gives every empty cell a random letter of the fill alphabet of
+// `suchbegriffe`, drawn by Random(26 + k) for its k letters beyond A to Z,
+// cell by cell in column-then-row order; no call is made for a cell that is
+// not ".". Without `suchbegriffe` each empty cell takes exactly one
+// Random(26).
 //
 // A filler letter must not make a term of `suchbegriffe` stand once more: a
 // letter that would complete an occurrence through its cell is drawn again,
 // up to `FuellZuege` draws for the cell in all. When every one of those draws
-// would complete one, the letters after the last one drawn are tried in
-// alphabetical order (Z followed by A) and the first that completes none is
-// taken; when none of the 26 is free (one-letter terms A to Z), the last
-// letter drawn stays. Occurrences made by the terms' own letters are left.
+// would complete one, the letters after the last one drawn are tried in the
+// order of the alphabet (its last letter followed by A) and the first that
+// completes none is taken; when none is free (one-letter terms of every
+// letter), the last letter drawn stays. Occurrences made by the terms' own
+// letters are left.
 void FeldAuffuellen(Gitter &feld, Zufall &zufall, const QList<QByteArray> &suchbegriffe = {});
 constexpr int FuellZuege = 26;
 

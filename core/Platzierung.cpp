@@ -6,10 +6,10 @@
 #include <array>
 
 namespace {
-// How each direction draws its start cell. A draw makes two Random calls,
-// column first, then row, each in the range N - 1 - L ("gekuerzt") or
-// N - 1 ("ganz"), N the side and L the length of the term; direction 1
-// counts its row from the bottom, N - 1 minus the draw:
+// How each direction draws its start cell on a 20 × 20 grid. A draw makes
+// two Random calls, column first, then row, each in the range N - 1 - L
+// ("gekuerzt") or N - 1 ("ganz"), N = 20 the side and L the length of the
+// term; direction 1 counts its row from the bottom, N - 1 minus the draw:
 //
 //   direction                  start column        start row
 //   1 down-left     (-1, +1)   Random(N - 1 - L)   N - 1 - Random(N - 1 - L)
@@ -19,7 +19,8 @@ namespace {
 //
 // These ranges only say which start cells a draw can give; the bounds test
 // alone keeps a term inside the grid. A table, so that a draw takes no branch
-// on the direction.
+// on the direction. Smaller grids draw from every start cell instead
+// (`startbereich`).
 enum Bereich : bool { ganz, gekuerzt };
 enum Zaehlung : bool { vonOben, vonUnten };
 struct Ziehart
@@ -55,15 +56,46 @@ constexpr Wuerfe ErlaubteWuerfe[3] = {
 };
 const Wuerfe &wuerfe(Richtungen richtungen) { return ErlaubteWuerfe[int(richtungen)]; }
 
-// The n of the Random(n) that draws the start column or row; `spanne` is
-// N - 1 - L, `voll` is N - 1. Random(0) gives 0, so even a range of 0 yields
-// one value.
-int bereich(Bereich b, int spanne, int voll) { return b != ganz ? spanne : voll; }
-// The start row that the row draw `gezogen` gives.
-int startzeile(const Ziehart &art, int gezogen, int voll)
+// Where a draw can start, for one direction: the start column is
+// `spalteAb` + Random(`spalten`), the start row Random(`zeilen`), or the last
+// row minus it when `zeileVonUnten`. Random(0) gives 0, so even a range of 0
+// yields one value.
+struct Startbereich
 {
-    return art.zeileVon != vonOben ? voll - gezogen : gezogen;
+    int spalteAb;
+    int spalten;
+    int zeilen;
+    bool zeileVonUnten;
+};
+
+// The ranges of one direction. On 20 × 20 they are the ones the draws have
+// always had (the table above), where the length limits the start across the
+// line and only the bounds test limits it along the line. On a smaller grid
+// they hold exactly the start cells from which the term lies inside the grid,
+// so that a term of N letters fits an N × N grid.
+Startbereich startbereich(int richtung, int seite, int laenge)
+{
+    const int voll = seite - 1;
+    if (seite >= FeldSeite) {
+        const int spanne = voll - laenge;
+        const Ziehart art = Zieharten[richtung];
+        return {0, art.spalte != ganz ? spanne : voll, art.zeile != ganz ? spanne : voll, art.zeileVon != vonOben};
+    }
+    const Schritt s = Richtungsschritt[richtung];
+    const int laengs = seite - std::max(laenge, 1) + 1; // start cells along a line
+    return {s.spalte < 0 ? seite - laengs : 0, s.spalte != 0 ? laengs : seite, s.zeile != 0 ? laengs : seite,
+            false};
 }
+
+// Whether a term of this length can be drawn at all: on 20 × 20 up to 19
+// letters, on a smaller grid up to its side.
+bool ziehbar(int seite, int laenge)
+{
+    return seite >= FeldSeite ? laenge <= seite - 1 : laenge <= seite;
+}
+
+int startspalte(const Startbereich &b, int gezogen) { return b.spalteAb + gezogen; }
+int startzeile(const Startbereich &b, int gezogen, int voll) { return b.zeileVonUnten ? voll - gezogen : gezogen; }
 
 int begrenzteLaenge(const QByteArray &wort) { return int(std::min<qsizetype>(wort.size(), 1 << 20)); }
 
@@ -109,15 +141,13 @@ std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall 
     const int richtung = wurf % 4 + 1;
     const bool rueckwaerts = wurf >= 4;
 
-    // The length limits the start across the line; along the line only the
-    // bounds test does. Column first, then row.
-    const int voll = feld.seite() - 1;
-    const int spanne = voll - laenge;
-    if (spanne < 0)
+    // Column first, then row.
+    const int seite = feld.seite();
+    if (!ziehbar(seite, laenge))
         return std::nullopt;
-    const Ziehart art = Zieharten[richtung];
-    const int spalte = zufall.Random(bereich(art.spalte, spanne, voll));
-    const int zeile = startzeile(art, zufall.Random(bereich(art.zeile, spanne, voll)), voll);
+    const Startbereich b = startbereich(richtung, seite, laenge);
+    const int spalte = startspalte(b, zufall.Random(b.spalten));
+    const int zeile = startzeile(b, zufall.Random(b.zeilen), seite - 1);
     if (!passt(feld, wort, laenge, richtung, rueckwaerts, spalte, zeile))
         return std::nullopt;
 
@@ -135,27 +165,36 @@ std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall 
 bool PlatzVorhanden(const Gitter &feld, const QByteArray &wort, Richtungen richtungen)
 {
     const int laenge = begrenzteLaenge(wort);
-    const int voll = feld.seite() - 1;
-    const int spanne = voll - laenge;
-    if (spanne < 0)
+    const int seite = feld.seite();
+    if (!ziehbar(seite, laenge))
         return false;
     // Every value each Random call of a draw can give, in the same ranges.
-    const Wuerfe &erlaubt = wuerfe(richtungen);
-    for (int k = 0; k < erlaubt.anzahl; ++k) {
-        const int wurf = erlaubt.wurf[size_t(k)];
-        const int richtung = wurf % 4 + 1;
-        const bool rueckwaerts = wurf >= 4;
-        const Ziehart art = Zieharten[richtung];
-        const int spalten = std::max(bereich(art.spalte, spanne, voll), 1);
-        const int zeilen = std::max(bereich(art.zeile, spanne, voll), 1);
-        for (int spalte = 0; spalte < spalten; ++spalte)
-            for (int gezogeneZeile = 0; gezogeneZeile < zeilen; ++gezogeneZeile) {
-                const int zeile = startzeile(art, gezogeneZeile, voll);
-                if (passt(feld, wort, laenge, richtung, rueckwaerts, spalte, zeile))
+    for (const Linie &linie : ErlaubteLinien(richtungen)) {
+        const Startbereich b = startbereich(linie.richtung, seite, laenge);
+        for (int spalte = 0; spalte < std::max(b.spalten, 1); ++spalte)
+            for (int zeile = 0; zeile < std::max(b.zeilen, 1); ++zeile)
+                if (passt(feld, wort, laenge, linie.richtung, linie.rueckwaerts, startspalte(b, spalte),
+                          startzeile(b, zeile, seite - 1)))
                     return true;
-            }
     }
     return false;
+}
+
+QList<Linie> ErlaubteLinien(Richtungen richtungen)
+{
+    const Wuerfe &erlaubt = wuerfe(richtungen);
+    QList<Linie> linien;
+    for (int k = 0; k < erlaubt.anzahl; ++k)
+        linien.append({erlaubt.wurf[size_t(k)] % 4 + 1, erlaubt.wurf[size_t(k)] >= 4});
+    return linien;
+}
+
+bool PasstInLeeresFeld(const QByteArray &wort, int seite, Richtungen richtungen)
+{
+    Gitter leer;
+    leer.seiteSetzen(seite);
+    leer.leeren();
+    return PlatzVorhanden(leer, wort, richtungen);
 }
 
 namespace {

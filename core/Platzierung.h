@@ -6,6 +6,7 @@
 #include "Feld.h"
 
 #include <QByteArray>
+#include <QList>
 #include <functional>
 #include <optional>
 
@@ -30,10 +31,13 @@ struct Platz
 // 4 ... 7 backwards); otherwise Random(k) picks one of the k allowed pairs,
 // taken in that same order ("leicht": top to bottom, left to right;
 // "mittel": top to bottom, down-right, left to right, up-right). Then one
-// Random for the start column and one for the start row, each in the range
-// N - 1 - L or N - 1 as the direction has it (the table in Platzierung.cpp);
-// a term of N or more letters fails right after the line. Returns the
-// placement when it lies inside the grid and agrees with every cell it
+// Random for the start column and one for the start row. On 20 × 20 each is
+// in the range N - 1 - L or N - 1 as the direction has it (the table in
+// Platzierung.cpp), and a term of N or more letters fails right after the
+// line. On a smaller grid the two ranges hold exactly the start cells from
+// which the term lies inside the grid (N - L + 1 along the line, N across
+// it), and only a term of more than N letters fails after the line. Returns
+// the placement when it lies inside the grid and agrees with every cell it
 // crosses.
 std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall &zufall,
                              Richtungen richtungen = Richtungen::schwer);
@@ -43,6 +47,19 @@ std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall 
 // bounds and conflict tests. Makes no Random call.
 bool PlatzVorhanden(const Gitter &feld, const QByteArray &wort,
                     Richtungen richtungen = Richtungen::schwer);
+
+// Whether the draws could place the term in an empty grid of that side.
+bool PasstInLeeresFeld(const QByteArray &wort, int seite, Richtungen richtungen);
+
+// One line a term may be laid along: a direction 1 ... 4 of
+// Richtungsschritt, forwards or reversed.
+struct Linie
+{
+    int richtung;
+    bool rueckwaerts;
+};
+// The lines `richtungen` allows, in the order a restricted draw picks them.
+QList<Linie> ErlaubteLinien(Richtungen richtungen);
 
 // Draws until one fits, or until a reading of the clock after a failed draw
 // shows more than `Suchbudget` seconds gone. The clock is read after each of

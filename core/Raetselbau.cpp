@@ -1,7 +1,53 @@
 #include "Raetselbau.h"
 
 #include "Dialogcode.h"
-#include "Platzierung.h"
+#include "Packen.h"
+
+QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &woerter,
+                                   Versteckumgebung &umgebung)
+{
+    QList<Verbleib> verbleib(woerter.size(), Verbleib::keinPlatz);
+    qsizetype naechster = 0;
+    for (; naechster < woerter.size() && raetsel.Antwort != DialogAlleJa; ++naechster) {
+        const QByteArray &wort = woerter[naechster];
+        if (wort.isEmpty())
+            verbleib[naechster] = Verbleib::leer;
+        else if (WortVerstecken(raetsel, wort, umgebung))
+            verbleib[naechster] = Verbleib::versteckt;
+        else if (!PasstInLeeresFeld(wort, raetsel.Feld.seite(), raetsel.richtungen))
+            verbleib[naechster] = Verbleib::zuLang;
+    }
+    if (raetsel.Antwort != DialogAlleJa)
+        return verbleib;
+
+    QList<qsizetype> offen;
+    QList<QByteArray> offeneWoerter;
+    for (qsizetype i = 0; i < woerter.size(); ++i) {
+        if (i >= naechster && woerter[i].isEmpty())
+            verbleib[i] = Verbleib::leer;
+        if (verbleib[i] != Verbleib::versteckt && verbleib[i] != Verbleib::leer) {
+            offen.append(i);
+            offeneWoerter.append(woerter[i]);
+        }
+    }
+    if (offen.isEmpty())
+        return verbleib;
+    const QList<std::optional<Platz>> plaetze =
+        BegriffePacken(raetsel.Feld, raetsel.richtungen, offeneWoerter, umgebung.zufall, umgebung.uhr);
+    for (qsizetype k = 0; k < offen.size(); ++k) {
+        const QByteArray &wort = offeneWoerter[k];
+        if (plaetze[k]) {
+            Einschreiben(raetsel.Feld, *plaetze[k]);
+            umgebung.aufnehmen(wort);
+            verbleib[offen[k]] = Verbleib::versteckt;
+        } else {
+            verbleib[offen[k]] =
+                PacktInLeeresFeld(wort, raetsel.Feld.seite()) ? Verbleib::keinPlatz : Verbleib::zuLang;
+        }
+    }
+    umgebung.anzeigen();
+    return verbleib;
+}
 
 GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const QList<QByteArray> &woerter,
                              Zufall &zufall, Uhr &uhr)
@@ -10,19 +56,20 @@ GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const QList<QByte
     raetsel.richtungen = richtungen;
     raetsel.Feld.seiteSetzen(seite);
     raetsel.Feld.leeren();
-    raetsel.Antwort = DialogAlleJa;
+    raetsel.Antwort = DialogNein;
 
-    GebautesRaetsel gebaut;
     Versteckumgebung umgebung{
         zufall,
         uhr,
         [](const QByteArray &) { return int(DialogAlleJa); },
         [] {},
-        [&gebaut](const QByteArray &wort) { gebaut.versteckt.append(wort); },
+        [](const QByteArray &) {},
     };
-    for (const QByteArray &wort : woerter)
-        if (!wort.isEmpty())
-            WortVerstecken(raetsel, wort, umgebung);
+    const QList<Verbleib> verbleib = BegriffeVerstecken(raetsel, woerter, umgebung);
+    GebautesRaetsel gebaut;
+    for (qsizetype i = 0; i < woerter.size(); ++i)
+        if (verbleib[i] == Verbleib::versteckt)
+            gebaut.versteckt.append(woerter[i]);
     FeldAuffuellen(raetsel.Feld, zufall, gebaut.versteckt);
     gebaut.feld = raetsel.Feld;
     return gebaut;

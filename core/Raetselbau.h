@@ -1,15 +1,37 @@
-// A whole puzzle made in one go, without a question: what the hide command
-// makes once the first placement is answered "Yes to all". The worksheet's
-// class set makes its further sheets with it.
+// The placements of a hide command: the terms one after another, each drawn
+// and asked about, until the answer is "Yes to all"; then the rest packed
+// together. And a whole puzzle made in one go, as the hide command makes it
+// when the first placement is answered "Yes to all"; the worksheet's class
+// set makes its further sheets with it.
 #pragma once
 
 #include "Feld.h"
+#include "Platzierung.h"
 
 #include <QByteArray>
 #include <QList>
 
 class Zufall;
 class Uhr;
+
+// What became of one term of a hide command.
+enum class Verbleib {
+    versteckt,
+    zuLang,    // it could not have been placed even in the empty grid
+    keinPlatz, // it could have been, but the grid had no room left for it
+    leer,      // its hidden form is empty: nothing to hide
+};
+
+// Hides `woerter` (hidden forms, in list order) in `raetsel.Feld`. Each term
+// is hidden by WortVerstecken, with its draws and its question, as long as
+// the remembered answer is not "Yes to all". Once it is, the terms not placed
+// yet, those given up before included, are placed together by
+// BegriffePacken around the terms already accepted, written into the grid,
+// handed to `umgebung.aufnehmen` in list order, and the grid is shown once.
+// An empty hidden form is skipped without a draw. Returns what became of
+// each term, in the order given.
+QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &woerter,
+                                   Versteckumgebung &umgebung);
 
 struct GebautesRaetsel
 {
@@ -18,8 +40,8 @@ struct GebautesRaetsel
 };
 
 // Hides `woerter` (hidden forms, in list order) in an empty `seite` × `seite`
-// grid along the lines `richtungen` allows, every placement accepted, then
-// fills the empty cells. An empty hidden form is skipped, as the hide command
-// skips it.
+// grid along the lines `richtungen` allows, as BegriffeVerstecken does when
+// the first question is answered "Yes to all", then fills the empty cells.
+// An empty hidden form is skipped, as the hide command skips it.
 GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const QList<QByteArray> &woerter,
                              Zufall &zufall, Uhr &uhr);

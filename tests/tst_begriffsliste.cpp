@@ -103,7 +103,17 @@ void TstBegriffsliste::versteckform_data()
     QTest::newRow("andere Leerzeichen") << QByteArray("A\x0B" "B\x0C" "C") << QByteArray("ABC");
     QTest::newRow("nur Leerraum") << QByteArray(" \t\xA0") << QByteArray("");
     QTest::newRow("leer") << QByteArray("") << QByteArray("");
-    QTest::newRow("ÿ und Zeichen ohne Grossbuchstaben") << QByteArray("\xFFx-1\xB5") << QByteArray("\x9FX-1\xB5");
+    QTest::newRow("ÿ und Zeichen ohne Grossbuchstaben") << QByteArray("\xFFx-1\xB5") << QByteArray("\x9FX1\xB5");
+    QTest::newRow("Bindestrich") << QByteArray("T-Shirt") << QByteArray("TSHIRT");
+    QTest::newRow("Bindestrich, gross") << QByteArray("U-Bahn") << QByteArray("UBAHN");
+    QTest::newRow("Apostroph, Punkt, Schrägstrich")
+        << QByteArray("Rock'n'Roll z.B. 1/2") << QByteArray("ROCKNROLLZB12");
+    // Signs of the upper half: en dash, typographic quotes, €, ², ½, ×, ·;
+    // the letters there stay.
+    QTest::newRow("Zeichen der oberen Hälfte")
+        << QByteArray("\x96\x84\x93\x80\xB2\xBD\xD7\xB7\xE9t\xE9\x9A" "a\xAA\xBA")
+        << QByteArray("\xC9T\xC9\x8A" "A\xAA\xBA");
+    QTest::newRow("nur Zeichen") << QByteArray("-- ... //") << QByteArray("");
 }
 
 // What goes into the grid: never a letter the grid draws as highlighted.

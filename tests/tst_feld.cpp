@@ -22,6 +22,10 @@ private slots:
     void auffuellenOhneNeuesVorkommen();
     void auffuellenWieBisher();
     void auffuellenZufaellig();
+    void fuellalphabet_data();
+    void fuellalphabet();
+    void auffuellenMitWeiterenZeichen_data();
+    void auffuellenMitWeiterenZeichen();
 
     void zeichenregel_data();
     void zeichenregel();
@@ -334,6 +338,68 @@ void TstFeld::auffuellenZufaellig()
     }
     // The runs did meet letters that had to be drawn again.
     QVERIFY(nachgezogen > 0);
+}
+
+void TstFeld::fuellalphabet_data()
+{
+    QTest::addColumn<QList<QByteArray>>("begriffe");
+    QTest::addColumn<QByteArray>("dazu"); // after A ... Z
+    QTest::newRow("ohne Begriffe") << QList<QByteArray>{} << QByteArray();
+    QTest::newRow("nur A bis Z") << QList<QByteArray>{"HAUS", "ZOO"} << QByteArray();
+    QTest::newRow("Ä, Ö, Ü zuerst, in dieser Folge")
+        << QList<QByteArray>{"\xDC" "BER", "K\xD6LN", "\xC4PFEL", "M\xDC" "LL"} << QByteArray("\xC4\xD6\xDC");
+    QTest::newRow("dann Ziffern und Buchstaben nach Bytewert")
+        << QList<QByteArray>{"\xC9T\xC9", "R2D2", "\xDC" "BER", "\x8A" "KODA", "4711"}
+        << QByteArray("\xDC" "1247" "\x8A\xC9");
+    // Signs, and letters the grid would draw highlighted, never fill a cell.
+    QTest::newRow("keine Zeichen, keine Kleinbuchstaben")
+        << QList<QByteArray>{"A.B", "X-Y", "a\xE4\xDF", "\xB2\xBD"} << QByteArray();
+}
+
+void TstFeld::fuellalphabet()
+{
+    QFETCH(QList<QByteArray>, begriffe);
+    QFETCH(QByteArray, dazu);
+    QCOMPARE(Fuellalphabet(begriffe), QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ") + dazu);
+}
+
+// Row 0 of the grid is given, every other cell holds "X". Each empty cell
+// draws Random(26 + k) for the k letters beyond A ... Z that the terms hold,
+// and a letter that would complete a term is drawn again, as with A ... Z.
+void TstFeld::auffuellenMitWeiterenZeichen_data()
+{
+    QTest::addColumn<QByteArray>("zeile");
+    QTest::addColumn<QList<QByteArray>>("begriffe");
+    QTest::addColumn<QList<int>>("werte");
+    QTest::addColumn<int>("bereich");
+    QTest::addColumn<QByteArray>("danach");
+    QTest::newRow("Umlaute als Füller") << QByteArray("....") << QList<QByteArray>{"\xC4RGER", "\xD6L", "\xDC" "BER"}
+                                        << QList<int>{26, 27, 28, 0} << 29 << QByteArray("\xC4\xD6\xDC" "A");
+    QTest::newRow("Ziffern als Füller") << QByteArray("..") << QList<QByteArray>{"4711", "A1"} << QList<int>{26, 28}
+                                        << 29 << QByteArray("17");
+    QTest::newRow("Ü würde ÜBER vollenden, dann Ü") << QByteArray("\xDC" "BE.") << QList<QByteArray>{"\xDC" "BER"}
+                                                  << QList<int>{17, 17, 26} << 27 << QByteArray("\xDC" "BE\xDC");
+    QList<QByteArray> ohneA;
+    for (char b = 'B'; b <= 'Z'; ++b)
+        ohneA.append(QByteArray(1, b));
+    ohneA << "\xC4" << "\xD6" << "\xDC";
+    QTest::newRow("nach dem letzten Zeichen kommt A")
+        << QByteArray(".") << ohneA << QList<int>(26, 28) << 29 << QByteArray("A");
+}
+
+void TstFeld::auffuellenMitWeiterenZeichen()
+{
+    QFETCH(QByteArray, zeile);
+    QFETCH(QList<QByteArray>, begriffe);
+    QFETCH(QList<int>, werte);
+    QFETCH(int, bereich);
+    QFETCH(QByteArray, danach);
+    Gitter feld = gitterAusZeilen({zeile}, 'X');
+    SkriptZufall zufall(werte);
+    FeldAuffuellen(feld, zufall, begriffe);
+    QCOMPARE(zufall.aufrufe, QList<int>(werte.size(), bereich));
+    QVERIFY(zufall.werte.isEmpty());
+    QCOMPARE(gitterText(feld), gitterText(gitterAusZeilen({danach}, 'X')));
 }
 
 void TstFeld::zeichenregel_data()

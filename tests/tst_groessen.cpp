@@ -46,19 +46,19 @@ QSet<Start> rechteck(int spalteVon, int spalteBis, int zeileVon, int zeileBis)
     return s;
 }
 
-// The start cells of the 20 × 20 table with 19 read as N - 1 (and 20 as N),
-// for 1 <= L <= N - 2.
+// Every start cell from which a term of L letters lies inside an N × N
+// grid, for 1 <= L <= N.
 QSet<Start> tabelle(int N, int L, int d)
 {
     switch (d) {
     case 1:
-        return rechteck(L - 1, N - 2 - L, L + 1, N - L);
+        return rechteck(L - 1, N - 1, 0, N - L);
     case 2:
-        return rechteck(0, N - 2 - L, 0, std::min(N - 2, N - L));
+        return rechteck(0, N - 1, 0, N - L);
     case 3:
-        return rechteck(0, N - 2 - L, 0, N - 2 - L);
+        return rechteck(0, N - L, 0, N - L);
     default:
-        return rechteck(0, std::min(N - 2, N - L), 0, N - 2 - L);
+        return rechteck(0, N - L, 0, N - 1);
     }
 }
 
@@ -260,13 +260,15 @@ void TstGroessen::ziehungen_data()
         {"leicht", Richtungen::leicht}, {"mittel", Richtungen::mittel}, {"schwer", Richtungen::schwer}};
     for (int n : {8, 15})
         for (const auto &[name, r] : arten)
-            for (int L : {1, 3, n - 2, n})
+            for (int L : {1, 3, n - 2, n, n + 1})
                 QTest::addRow("%dx%d %s L=%d", n, n, name, L) << n << r << L;
 }
 
 // Every answer of the random source enumerated: the first call picks one of
-// the allowed pairs in their fixed order, the start ranges are those of
-// 20 × 20 with 19 read as N - 1, and the fitting start cells are the table's.
+// the allowed pairs in their fixed order, the start column and row are drawn
+// from N - L + 1 values along the line and N across it, so every draw lies
+// inside the grid, and the fitting start cells are every cell from which the
+// term lies inside: a term of N letters fits, one of N + 1 does not.
 void TstGroessen::ziehungen()
 {
     QFETCH(int, seite);
@@ -283,24 +285,23 @@ void TstGroessen::ziehungen()
         const QList<Aufzaehler::Stelle> lauf = zufall.lauf();
         QCOMPARE(lauf[0].n, int(erlaubt.size()));
         const auto [d, rueck] = erlaubt[lauf[0].wert];
-        if (laenge >= seite) {
+        if (laenge > seite) {
             QCOMPARE(lauf.size(), 1);
             QVERIFY(!platz);
             continue;
         }
-        const int voll = seite - 1;
-        const int spanne = voll - laenge;
-        const QList<int> bereiche{int(erlaubt.size()), d == 4 ? voll : spanne, d == 2 ? voll : spanne};
+        const int laengs = seite - laenge + 1;
+        const QList<int> bereiche{int(erlaubt.size()), d == 2 ? seite : laengs, d == 4 ? seite : laengs};
         QCOMPARE(zufall.bereiche(), bereiche);
-        if (!platz)
-            continue;
+        QVERIFY(platz.has_value());
         QCOMPARE(platz->richtung, d);
         QCOMPARE(platz->rueckwaerts, rueck);
-        QCOMPARE(platz->zeile, d == 1 ? voll - lauf[2].wert : lauf[2].wert);
+        QCOMPARE(platz->spalte, d == 1 ? laenge - 1 + lauf[1].wert : lauf[1].wert);
+        QCOMPARE(platz->zeile, lauf[2].wert);
         gefunden[{d, rueck}].insert({platz->spalte, platz->zeile});
     } while (zufall.weiter());
 
-    if (laenge >= seite) {
+    if (laenge > seite) {
         QVERIFY(gefunden.isEmpty());
         return;
     }

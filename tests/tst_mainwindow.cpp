@@ -9,6 +9,7 @@
 
 #include "Befehl.h"
 #include "Cp1252.h"
+#include "Raetselbau.h"
 #include "Suche.h"
 
 #include "Testdateien.h"
@@ -133,6 +134,7 @@ private slots:
     void utf8WieWindows1252();
     void ladenLaesstFremdeAus();
     void verstecken();
+    void versteckenOhneMarken_data();
     void versteckenOhneMarken();
     void versteckenCursorUndLabel();
     void versteckenFehlerOhneSanduhr();
@@ -141,6 +143,9 @@ private slots:
     void versteckformImRaetsel_data();
     void versteckformImRaetsel();
     void versteckformGleichUndLeer();
+    void sechzigNomenPerTastatur();
+    void fuellerMitUmlauten();
+    void wieRaetselBauen();
     void neuerVersuch();
     void hervorheben_data();
     void hervorheben();
@@ -500,12 +505,28 @@ void TstMainwindow::verstecken()
         QCOMPARE(m_w->DatListe->markiert(i), m_w->DatListe->item(i) != "NICHTMARKIERT");
 }
 
+void TstMainwindow::versteckenOhneMarken_data()
+{
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nichts markiert")
+        << b("A\r\nB\r\nC\r\n")
+        << QStringLiteral("von 3 Begriffen wurden 0 eingefügt!\n\nEs war kein Begriff markiert. Markiere in der "
+                          "Liste „Begriffe“ die Begriffe, die versteckt werden sollen (Strg+A markiert alle).");
+    // With no terms loaded there is nothing to mark.
+    QTest::newRow("leere Liste") << QByteArray() << QStringLiteral("von 0 Begriffen wurden 0 eingefügt!");
+}
+
 void TstMainwindow::versteckenOhneMarken()
 {
-    ladeDatei("A\r\nB\r\nC\r\n");
-    m_w->Verstecken->trigger();
+    QFETCH(QByteArray, datei);
+    QFETCH(QString, text);
+    ladeDatei(datei);
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
     QCOMPARE(m_dialoge->meldungen.size(), 1);
-    QCOMPARE(m_dialoge->letzterText(), QStringLiteral("von 3 Begriffen wurden 0 eingefügt!"));
+    QCOMPARE(m_dialoge->letzterText(), text);
     QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 0"));
     for (char zelle : m_w->raetsel().Feld.zellen)
         QVERIFY(zelle >= 'A' && zelle <= 'Z');
@@ -548,11 +569,11 @@ void TstMainwindow::versteckenFehlerOhneSanduhr()
     QVERIFY(!QApplication::overrideCursor());
 }
 
-// Terms of 20 letters or more never find a place; these sort in the order
+// Terms of more than 20 letters never find a place; these sort in the order
 // of their number.
 QByteArray zuLang(int i)
 {
-    return QByteArray("ZULANGFUERDASFELDX") + char('A' + i / 26) + char('A' + i % 26);
+    return QByteArray("ZULANGFUERDASFELDXX") + char('A' + i / 26) + char('A' + i % 26);
 }
 
 void TstMainwindow::versteckenNichtEingefuegt_data()
@@ -564,12 +585,18 @@ void TstMainwindow::versteckenNichtEingefuegt_data()
     QTest::newRow("alle eingefügt") << b("HAUS\r\nBAUM\r\n") << QList<int>{}
                                     << QStringLiteral("von 2 Begriffen wurden 2 eingefügt!");
     // File order is not list order; the names follow the list.
-    QTest::newRow("zwei fehlen") << b("ZULANGFUERDASFELDXAA\r\nHAUS\r\n\xC4RGERLICHERALSERLAUBT\r\n") << QList<int>{}
+    QTest::newRow("zwei fehlen") << b("ZULANGFUERDASFELDXXAA\r\nHAUS\r\n\xC4RGERLICHERALSERLAUBT\r\n") << QList<int>{}
                                  << QStringLiteral("von 3 Begriffen wurden 1 eingefügt!\n\n"
-                                                   "Nicht eingefügt: ÄRGERLICHERALSERLAUBT, ZULANGFUERDASFELDXAA");
+                                                   "Nicht eingefügt: ÄRGERLICHERALSERLAUBT (zu lang für 20 × 20), "
+                                                   "ZULANGFUERDASFELDXXAA (zu lang für 20 × 20)");
     QTest::newRow("nicht markiert zählt nicht")
-        << b("ZULANGFUERDASFELDXAA\r\nHAUS\r\nZULANGFUERDASFELDXAB\r\n") << QList<int>{1}
-        << QStringLiteral("von 3 Begriffen wurden 1 eingefügt!\n\nNicht eingefügt: ZULANGFUERDASFELDXAB");
+        << b("ZULANGFUERDASFELDXXAA\r\nHAUS\r\nZULANGFUERDASFELDXXAB\r\n") << QList<int>{1}
+        << QStringLiteral("von 3 Begriffen wurden 1 eingefügt!\n\n"
+                          "Nicht eingefügt: ZULANGFUERDASFELDXXAB (zu lang für 20 × 20)");
+    // Twenty letters fit the empty grid, and so the packing after "Yes to
+    // all"; the draws before never place them.
+    QTest::newRow("20 Buchstaben passen") << b("HAUS\r\nSCHULJAHRESABSCHLUSS\r\n") << QList<int>{}
+                                          << QStringLiteral("von 2 Begriffen wurden 2 eingefügt!");
 
     auto viele = [](int lang, int weitere) {
         QByteArray datei = "HAUS\r\n";
@@ -577,7 +604,7 @@ void TstMainwindow::versteckenNichtEingefuegt_data()
         for (int i = lang - 1; i >= 0; --i)
             datei += zuLang(i) + "\r\n";
         for (int i = 0; i < lang - weitere; ++i)
-            namen << QString::fromLatin1(zuLang(i));
+            namen << QString::fromLatin1(zuLang(i)) + QStringLiteral(" (zu lang für 20 × 20)");
         QString text = QStringLiteral("von %1 Begriffen wurden 1 eingefügt!\n\nNicht eingefügt: ").arg(lang + 1)
                      + namen.join(QStringLiteral(", "));
         if (weitere)
@@ -709,9 +736,134 @@ void TstMainwindow::versteckformGleichUndLeer()
     QCOMPARE(fragen, (QStringList{"Zufrieden mit HAUS?", "Zufrieden mit STRASSE?", "Zufrieden mit STRASSE?"}));
     QCOMPARE(eintraege(m_w->SuchListe), (QList<QByteArray>{"HAUS", "STRASSE", "STRASSE"}));
     QCOMPARE(m_dialoge->letzterText(),
-             QStringLiteral("von 4 Begriffen wurden 3 eingefügt!\n\nNicht eingefügt: „ \t\u00A0“"));
+             QStringLiteral("von 4 Begriffen wurden 3 eingefügt!\n\n"
+                            "Nicht eingefügt: „ \t\u00A0“ (ohne Buchstaben und Ziffern)"));
     for (char zelle : m_w->raetsel().Feld.zellen)
         QVERIFY(!istHervorgehoben(zelle));
+}
+
+namespace {
+// Every place where `wort` stands, each of its letters in a straight line in
+// any of the eight directions, found without marking.
+int vorkommen(const Gitter &g, const QByteArray &wort)
+{
+    int anzahl = 0;
+    for (int c = 0; c < g.seite(); ++c)
+        for (int r = 0; r < g.seite(); ++r)
+            for (int d = 1; d <= 8; ++d) {
+                const Schritt s = Richtungsschritt[d];
+                int k = 0;
+                while (k < wort.size() && g.imFeld(c + k * s.spalte, r + k * s.zeile)
+                       && g(c + k * s.spalte, r + k * s.zeile) == wort[k])
+                    ++k;
+                anzahl += k == wort.size();
+            }
+    return anzahl;
+}
+
+// The grid of a saved 20 × 20 puzzle file's lines.
+Gitter gitterAusDatei(const Zeilen &zeilen)
+{
+    Gitter g;
+    for (int reihe = 0; reihe < FeldSeite && reihe < zeilen.size(); ++reihe)
+        for (int spalte = 0; spalte < FeldSeite && spalte < zeilen[reihe].size(); ++spalte)
+            g(spalte, reihe) = zeilen[reihe][spalte];
+    return g;
+}
+} // namespace
+
+// A class list of 60 nouns (408 letters for 400 cells) loaded, marked and
+// hidden by keys, "A&lle Ja" at the first question, ten times: in at least
+// nine hides the summary names no left-out term, and each saved puzzle
+// holds every placed term, found in its grid.
+void TstMainwindow::sechzigNomenPerTastatur()
+{
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    m_dialoge->dateien << QStringLiteral(LISTEN "/nomen60.txt");
+    QTest::keyClick(m_w, Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(m_w->Datei->isVisible());
+    QTest::keyClick(m_w->Datei, Qt::Key_L);
+    QTRY_COMPARE(m_w->DatListe->count(), 60);
+
+    int vollstaendig = 0;
+    for (int lauf = 0; lauf < 10; ++lauf) {
+        m_w->DatListe->setFocus();
+        QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
+        m_dialoge->meldungen.clear();
+        m_dialoge->antworten = {DialogAlleJa};
+        QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+        QCOMPARE(m_dialoge->meldungen.size(), 2);
+        QCOMPARE(m_dialoge->meldungen.first().typ, Meldungstyp::Bestaetigung);
+        const QString summe = m_dialoge->letzterText();
+        const int platziert = m_w->SuchListe->count();
+        QVERIFY2(summe.startsWith(QStringLiteral("von 60 Begriffen wurden %1 eingefügt!").arg(platziert)),
+                 qPrintable(summe));
+        if (!summe.contains(QStringLiteral("Nicht eingefügt")))
+            ++vollstaendig;
+
+        const QString wfg = m_dir.filePath(QStringLiteral("nomen%1.wfg").arg(lauf));
+        m_dialoge->dateien << wfg;
+        QTest::keyClick(m_w, Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(m_w->Wortfang->isVisible());
+        QTest::keyClick(m_w->Wortfang, Qt::Key_S);
+        const Zeilen zeilen = TextZeilen(dateiBytes(wfg));
+        QCOMPARE(zeilen.size(), 20 + 1 + platziert);
+        QCOMPARE(zeilen.at(20), QByteArray("%"));
+        const Gitter gespeichert = gitterAusDatei(zeilen);
+        QVERIFY(gespeichert == m_w->raetsel().Feld);
+        QCOMPARE(zeilen.mid(21), eintraege(m_w->SuchListe));
+        for (const QByteArray &wort : zeilen.mid(21))
+            QVERIFY2(vorkommen(gespeichert, wort) >= 1, wort.constData());
+    }
+    QVERIFY2(vollstaendig >= 9, qPrintable(QString::number(vollstaendig)));
+}
+
+// Terms with umlauts, hidden with "A&lle Ja" on 20 × 20: the filler letters
+// hold Ä, Ö and Ü as well, so none of them points to a term, and no term
+// stands twice in the grid.
+void TstMainwindow::fuellerMitUmlauten()
+{
+    ladeDatei("B\xC4R\r\nL\xD6WE\r\nK\xC4" "FER\r\nK\xDC" "KEN\r\nFR\xD6SCHE\r\nBR\xDC" "CKE\r\n"
+              "M\xDC" "HLE\r\nSCHL\xDCSSEL\r\nG\xC4RTNER\r\nK\xD6NIGIN\r\n");
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    m_w->DatListe->setFocus();
+    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
+    m_dialoge->antworten = {DialogAlleJa};
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(m_dialoge->letzterText(), QStringLiteral("von 10 Begriffen wurden 10 eingefügt!"));
+
+    const Gitter &feld = m_w->raetsel().Feld;
+    const QList<QByteArray> begriffe = eintraege(m_w->SuchListe);
+    const Loesung loesung = LoesungFinden(feld, begriffe);
+    QSet<char> fueller;
+    for (int c = 0; c < FeldSeite; ++c)
+        for (int r = 0; r < FeldSeite; ++r)
+            if (!loesung(c, r))
+                fueller << feld(c, r);
+    for (char umlaut : {'\xC4', '\xD6', '\xDC'})
+        QVERIFY2(fueller.contains(umlaut), QByteArray(1, umlaut).toHex().constData());
+    for (const QByteArray &wort : begriffe)
+        QVERIFY2(vorkommen(feld, wort) == 1, wort.toHex().constData());
+}
+
+// The hide command with "A&lle Ja" at the first question makes the very
+// puzzle that RaetselBauen makes of the same terms with the same numbers.
+void TstMainwindow::wieRaetselBauen()
+{
+    ladeDatei("Haus\r\nT-Shirt\r\nBaum\r\nSchl\xFCssel\r\nRock'n'Roll\r\n");
+    m_w->DatListe->selectAll();
+    m_dialoge->antworten = {DialogAlleJa};
+    Zufallsgenerator zufall(20261215);
+    m_w->Verstecken->trigger();
+    QCOMPARE(eintraege(m_w->SuchListe), (QList<QByteArray>{"BAUM", "HAUS", "ROCKNROLL", "SCHL\xDCSSEL", "TSHIRT"}));
+
+    Systemuhr uhr;
+    const GebautesRaetsel gebaut =
+        RaetselBauen(20, Richtungen::schwer, {"BAUM", "HAUS", "ROCKNROLL", "SCHL\xDCSSEL", "TSHIRT"}, zufall, uhr);
+    QCOMPARE(gitterText(gebaut.feld), gitterText(m_w->raetsel().Feld));
+    QVERIFY(gebaut.feld == m_w->raetsel().Feld);
 }
 
 void TstMainwindow::neuerVersuch()

@@ -111,6 +111,8 @@ private slots:
     void gitterFuelltGleichesQuadrat_data();
     void gitterFuelltGleichesQuadrat();
     void hervorhebenUndLoesung();
+    void seitenlangAufAchtMalAcht_data();
+    void seitenlangAufAchtMalAcht();
 
 private:
     void neuesFenster();
@@ -475,6 +477,43 @@ void TstRaetselmenue::hervorhebenUndLoesung()
     m_w->LoesungZeigen->trigger();
     QVERIFY(!gemalt.isEmpty());
     QCOMPARE(gemalt.last().at(0).toInt(), LoesungFinden(m_w->raetsel().Feld, {"NASE", "OHR"}).anzahl());
+}
+
+void TstRaetselmenue::seitenlangAufAchtMalAcht_data()
+{
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<Qt::Key>("richtungen"); // access key in "&Richtungen"
+    QTest::newRow("Ja, leicht") << int(DialogJa) << Qt::Key_L;
+    QTest::newRow("Alle Ja, leicht") << int(DialogAlleJa) << Qt::Key_L;
+    QTest::newRow("Ja, schwer") << int(DialogJa) << Qt::Key_S;
+    QTest::newRow("Alle Ja, schwer") << int(DialogAlleJa) << Qt::Key_S;
+}
+
+// On 8 × 8, chosen by keys: SCHULHOF, as long as the side, gets in, drawn
+// and asked about or packed; SCHMETTERLING is named with its reason.
+void TstRaetselmenue::seitenlangAufAchtMalAcht()
+{
+    QFETCH(int, antwort);
+    QFETCH(Qt::Key, richtungen);
+    zeigen();
+    tasten({Qt::Key_R, Qt::Key_G, Qt::Key_8});
+    tasten({Qt::Key_R, Qt::Key_R, richtungen});
+    begriffeLaden("Schulhof\r\nSchmetterling\r\n");
+    m_w->DatListe->setFocus();
+    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
+    m_dialoge->antworten = {antwort};
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(m_dialoge->meldungen.size(), 2);
+    QCOMPARE(m_dialoge->meldungen.first().text, QStringLiteral("Zufrieden mit SCHULHOF?"));
+    QCOMPARE(m_dialoge->letzterText(),
+             QStringLiteral("von 2 Begriffen wurden 1 eingefügt!\n\nNicht eingefügt: SCHMETTERLING (zu lang für 8 × 8)"));
+    QCOMPARE(m_w->SuchListe->item(0), QByteArray("SCHULHOF"));
+    const Gitter &feld = m_w->raetsel().Feld;
+    QCOMPARE(feld.seite(), 8);
+    bool gefunden = false;
+    for (int d = 1; d <= 8; ++d)
+        gefunden |= stehtIn(feld, "SCHULHOF", d);
+    QVERIFY(gefunden);
 }
 
 QTEST_MAIN(TstRaetselmenue)
