@@ -1324,7 +1324,11 @@ void TstMainwindow::arbeitsblattDialog()
     int seitenVorschau = -1;
     arbeitsblattOeffnen([&](TArbeitsblatt &blatt) {
         QCOMPARE(blatt.windowTitle(), QStringLiteral("Arbeitsblatt"));
-        QCOMPARE(blatt.minimumSize(), blatt.maximumSize());
+        // It can be resized, and opens within 90 % of the screen's free area.
+        QVERIFY(blatt.minimumSize() != blatt.maximumSize());
+        QVERIFY(blatt.windowFlags() & Qt::WindowMaximizeButtonHint);
+        const QSize frei = blatt.screen()->availableGeometry().size();
+        QVERIFY(blatt.width() <= 0.9 * frei.width() && blatt.height() <= 0.9 * frei.height());
         QCOMPARE(blatt.Ueberschrift->text(), QStringLiteral("begriffe"));
         QVERIFY(blatt.NameUndDatum->isChecked());
         QVERIFY(blatt.LoesungAnhaengen->isChecked());
