@@ -6,7 +6,6 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QPrintDialog>
 #include <QUrl>
 
@@ -103,24 +102,18 @@ bool dateiDialog(QWidget *eltern, Dateiwahl &wahl, QFileDialog::AcceptMode modus
     }
     if (!wahl.dateiName.isEmpty())
         dialog.selectFile(wahl.dateiName);
-    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    if (mehrereTypen && typen) {
-        // Another type chosen: a name typed without an extension gets its
-        // extension, and a name with the old type's gets the new one.
-        QObject::connect(typen, &QComboBox::currentIndexChanged, &dialog, [&, name](int index) {
-            const QString alt = typEndung(wahl);
-            wahl.typ = index;
-            const QString neu = typEndung(wahl);
-            dialog.setDefaultSuffix(neu);
-            if (name && QFileInfo(name->text()).suffix().compare(alt, Qt::CaseInsensitive) == 0)
-                name->setText(name->text().chopped(alt.size()) + neu);
+    if (mehrereTypen && typen)
+        // A name typed without an extension gets the chosen type's; Qt itself
+        // gives a name with the old type's extension the new one's.
+        QObject::connect(typen, &QComboBox::currentIndexChanged, &dialog, [&](int index) {
+            Dateiwahl anders = wahl;
+            anders.typ = index;
+            dialog.setDefaultSuffix(typEndung(anders));
         });
-    }
-    const int vorher = wahl.typ;
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        wahl.typ = vorher;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    }
+    if (mehrereTypen && typen)
+        wahl.typ = typen->currentIndex();
     dateiGewaehlt(wahl, dialog.selectedFiles().constFirst());
     return true;
 }
