@@ -246,7 +246,8 @@ Aufbau aufbauen(int n, const QList<QByteArray> &begriffe, const Blattformat &for
     a.gitterLinks = a.mitte - n * a.zelle / 2;
 
     const int listenBreite = n * a.zelle;
-    int von = passendeAnzahl(breiten, 0, zeilenFrei(listenOben(a, n) + m.kopfHoehe + m.kopfAbstand), listenBreite, m, 0);
+    int von =
+        passendeAnzahl(breiten, 0, zeilenFrei(listenOben(a, n) + m.kopfHoehe + m.kopfAbstand), listenBreite, m, 0);
     a.seiten.append({0, von});
     while (von < termAnzahl) {
         const int anzahl =

@@ -766,9 +766,10 @@ void TstPrinting::arbeitsblattPdfAngaben()
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Title: +Obst und Gemüse – 3b$"),
                                               QRegularExpression::MultilineOption)),
              qPrintable(info));
-    const QString ersteller = QStringLiteral("%1 %2").arg(QLatin1String(Programm::Name), QLatin1String(WORTFANG_PROGRAMMVERSION));
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Creator: +%1$").arg(QRegularExpression::escape(ersteller)),
-                                              QRegularExpression::MultilineOption)),
+    const QString ersteller =
+        QStringLiteral("%1 %2").arg(QLatin1String(Programm::Name), QLatin1String(WORTFANG_PROGRAMMVERSION));
+    const QString zeile = QStringLiteral("^Creator: +%1$").arg(QRegularExpression::escape(ersteller));
+    QVERIFY2(info.contains(QRegularExpression(zeile, QRegularExpression::MultilineOption)),
              qPrintable(info));
 }
 
