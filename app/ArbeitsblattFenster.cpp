@@ -1,32 +1,57 @@
 #include "ArbeitsblattFenster.h"
 
 #include "Befehl.h"
+#include "Begriffsliste.h"
 #include "Drucken.h"
 #include "Oberflaeche.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
-TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdfWahl, QWidget *eltern)
-    : QDialog(eltern, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint),
+#include <iterator>
+
+namespace {
+// The dialog opens no larger than this share of the screen's free area.
+constexpr double HoechstensVomBildschirm = 0.9;
+// The picture's file types, as their filter lists them.
+enum Bildtyp { Png, Svg };
+}
+
+TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdfWahl, Zufall &zufall, Uhr &uhr,
+                             QWidget *eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+                          | Qt::WindowCloseButtonHint),
       m_dialoge(dialoge),
       m_drucker(drucker),
-      m_pdfWahl(pdfWahl)
+      m_pdfWahl(pdfWahl),
+      m_zufall(zufall),
+      m_uhr(uhr)
 {
     setWindowTitle(QStringLiteral("Arbeitsblatt"));
+    setSizeGripEnabled(true);
     m_feld.leeren();
+    m_bildWahl.filter = QStringLiteral("PNG-Bilder (*.png)|*.png|SVG-Bilder (*.svg)|*.svg");
+    m_bildWahl.standardEndung = QStringLiteral("png");
+    m_bildWahl.ueberschreibenFragen = true;
 
+    // One page under the other, each as wide as the preview; the teacher
+    // scrolls through a class set.
     Vorschau = new QPrintPreviewWidget(&m_drucker, this);
-    Vorschau->setViewMode(QPrintPreviewWidget::AllPagesView);
-    Vorschau->setZoomMode(QPrintPreviewWidget::FitInView);
-    Vorschau->setFixedSize(760, 600);
+    Vorschau->setViewMode(QPrintPreviewWidget::SinglePageView);
+    Vorschau->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    Vorschau->setMinimumSize(200, 200);
+    Vorschau->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     auto *beschriftung = new QLabel(QStringLiteral("Über&schrift"), this);
     Ueberschrift = new QLineEdit(this);
@@ -35,53 +60,82 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     NameUndDatum->setChecked(true);
     LoesungAnhaengen = new QCheckBox(QStringLiteral("&Lösung anhängen"), this);
     LoesungAnhaengen->setChecked(true);
+    Kleinbuchstaben = new QCheckBox(QStringLiteral("Klein&buchstaben"), this);
+    auto *satzBeschriftung = new QLabel(QStringLiteral("&Klassensatz:"), this);
+    Klassensatz = new QSpinBox(this);
+    Klassensatz->setRange(1, Blatt::KlassensatzHoechstens);
+    Klassensatz->setValue(1);
+    satzBeschriftung->setBuddy(Klassensatz);
     DruckenKnopf = new QPushButton(QStringLiteral("&Drucken …"), this);
     PdfKnopf = new QPushButton(QStringLiteral("Als &PDF speichern …"), this);
+    BildKnopf = new QPushButton(QStringLiteral("Als B&ild speichern …"), this);
+    KopierenKnopf = new QPushButton(QStringLiteral("In die Zwischenablage k&opieren"), this);
     Schliessen = new QPushButton(QStringLiteral("S&chließen"), this);
     // Enter in the heading must not print or close the dialog.
-    for (QPushButton *knopf : {DruckenKnopf, PdfKnopf, Schliessen})
+    for (QPushButton *knopf : {DruckenKnopf, PdfKnopf, BildKnopf, KopierenKnopf, Schliessen})
         knopf->setAutoDefault(false);
 
+    auto *satzZeile = new QHBoxLayout;
+    satzZeile->addWidget(satzBeschriftung);
+    satzZeile->addWidget(Klassensatz);
+    satzZeile->addStretch();
     auto *seite = new QVBoxLayout;
     seite->addWidget(beschriftung);
     seite->addWidget(Ueberschrift);
     seite->addSpacing(8);
     seite->addWidget(NameUndDatum);
     seite->addWidget(LoesungAnhaengen);
+    seite->addWidget(Kleinbuchstaben);
+    seite->addLayout(satzZeile);
     seite->addStretch();
     seite->addWidget(DruckenKnopf);
     seite->addWidget(PdfKnopf);
+    seite->addWidget(BildKnopf);
+    seite->addWidget(KopierenKnopf);
     seite->addSpacing(8);
     seite->addWidget(Schliessen);
     auto *ganz = new QHBoxLayout(this);
-    ganz->addWidget(Vorschau);
+    ganz->addWidget(Vorschau, 1);
     ganz->addLayout(seite);
-    ganz->setSizeConstraint(QLayout::SetFixedSize);
-    setTabOrder(Ueberschrift, NameUndDatum);
-    setTabOrder(NameUndDatum, LoesungAnhaengen);
-    setTabOrder(LoesungAnhaengen, DruckenKnopf);
-    setTabOrder(DruckenKnopf, PdfKnopf);
-    setTabOrder(PdfKnopf, Schliessen);
-    setTabOrder(Schliessen, Vorschau);
+    QWidget *reihenfolge[] = {Ueberschrift, NameUndDatum, LoesungAnhaengen, Kleinbuchstaben, Klassensatz,
+                              DruckenKnopf, PdfKnopf,     BildKnopf,        KopierenKnopf,   Schliessen,
+                              Vorschau};
+    for (size_t i = 1; i < std::size(reihenfolge); ++i)
+        setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
     // The dialog opens with the heading ready to be typed over.
     Ueberschrift->setFocus();
+
+    // A preview of 760 × 600 beside the choices, as far as the screen has
+    // room for it.
+    const QSize gewuenscht = sizeHint().expandedTo(QSize(760 + seite->sizeHint().width(), 620));
+    const QScreen *bildschirm = eltern ? eltern->screen() : QGuiApplication::primaryScreen();
+    const QSize frei = bildschirm ? bildschirm->availableGeometry().size() * HoechstensVomBildschirm : gewuenscht;
+    resize(gewuenscht.boundedTo(frei));
     beimErstenZeigenZentrieren(this);
 
     connect(Vorschau, &QPrintPreviewWidget::paintRequested, this, &TArbeitsblatt::VorschauMalen);
     connect(Ueberschrift, &QLineEdit::textChanged, Vorschau, &QPrintPreviewWidget::updatePreview);
-    connect(NameUndDatum, &QCheckBox::toggled, Vorschau, &QPrintPreviewWidget::updatePreview);
-    connect(LoesungAnhaengen, &QCheckBox::toggled, Vorschau, &QPrintPreviewWidget::updatePreview);
-    connect(DruckenKnopf, &QPushButton::clicked, this,
-            [this] { befehl(this, m_dialoge, [this] { DruckenClick(); }); });
-    connect(PdfKnopf, &QPushButton::clicked, this,
-            [this] { befehl(this, m_dialoge, [this] { PdfClick(); }); });
+    for (QCheckBox *wahl : {NameUndDatum, LoesungAnhaengen, Kleinbuchstaben})
+        connect(wahl, &QCheckBox::toggled, Vorschau, &QPrintPreviewWidget::updatePreview);
+    connect(Klassensatz, &QSpinBox::valueChanged, Vorschau, &QPrintPreviewWidget::updatePreview);
+    auto knopf = [this](QPushButton *k, void (TArbeitsblatt::*handler)()) {
+        connect(k, &QPushButton::clicked, this,
+                [this, handler] { befehl(this, m_dialoge, [this, handler] { (this->*handler)(); }); });
+    };
+    knopf(DruckenKnopf, &TArbeitsblatt::DruckenClick);
+    knopf(PdfKnopf, &TArbeitsblatt::PdfClick);
+    knopf(BildKnopf, &TArbeitsblatt::BildClick);
+    knopf(KopierenKnopf, &TArbeitsblatt::KopierenClick);
     connect(Schliessen, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TArbeitsblatt::raetselSetzen(const Gitter &feld, const QList<QByteArray> &suchbegriffe)
+void TArbeitsblatt::raetselSetzen(const Gitter &feld, const QList<QByteArray> &suchbegriffe, Richtungen richtungen)
 {
+    if (feld != m_feld || suchbegriffe != m_suchbegriffe || richtungen != m_richtungen)
+        m_weitere.clear();
     m_feld = feld;
     m_suchbegriffe = suchbegriffe;
+    m_richtungen = richtungen;
     // The worksheet is always upright.
     m_drucker.setPageOrientation(QPageLayout::Portrait);
     Vorschau->updatePreview();
@@ -96,21 +150,40 @@ void TArbeitsblatt::ueberschriftVorschlagen(const QString &vorschlag, bool neues
 
 Blattwahl TArbeitsblatt::wahl() const
 {
-    return {Ueberschrift->text(), NameUndDatum->isChecked(), LoesungAnhaengen->isChecked()};
+    return {Ueberschrift->text(), NameUndDatum->isChecked(), LoesungAnhaengen->isChecked(),
+            Kleinbuchstaben->isChecked()};
 }
+
+QList<GebautesRaetsel> TArbeitsblatt::satz()
+{
+    const int weitere = Klassensatz->value() - 1;
+    if (m_weitere.size() < weitere) {
+        const Sanduhr sanduhr;
+        // Each made as the hide command makes a puzzle answered "Yes to
+        // all", from the terms' hidden forms.
+        QList<QByteArray> formen;
+        for (const QByteArray &begriff : m_suchbegriffe)
+            formen.append(Versteckform(begriff));
+        while (m_weitere.size() < weitere)
+            m_weitere.append(RaetselBauen(m_feld.seite(), m_richtungen, formen, m_zufall, m_uhr));
+    }
+    QList<GebautesRaetsel> satz{GebautesRaetsel{m_feld, m_suchbegriffe}};
+    satz += m_weitere.mid(0, weitere);
+    return satz;
+}
+
+Blattbild TArbeitsblatt::bild() const { return GitterBild(m_feld, m_suchbegriffe, Kleinbuchstaben->isChecked()); }
 
 void TArbeitsblatt::VorschauMalen(QPrinter *drucker)
 {
-    befehl(this, m_dialoge, [&] {
-        BlattMalen(*drucker, ArbeitsblattSeiten(m_feld, m_suchbegriffe, wahl(), blattFormat(*drucker)));
-    });
+    befehl(this, m_dialoge, [&] { BlattMalen(*drucker, KlassensatzSeiten(satz(), wahl(), blattFormat(*drucker))); });
 }
 
 void TArbeitsblatt::DruckenClick()
 {
     if (!m_dialoge.drucken(this, m_drucker))
         return;
-    ArbeitsblattDrucken(m_drucker, m_feld, m_suchbegriffe, wahl());
+    ArbeitsblattDrucken(m_drucker, satz(), wahl());
     // The paper may have changed in the print dialog.
     Vorschau->updatePreview();
 }
@@ -121,5 +194,29 @@ void TArbeitsblatt::PdfClick()
     m_pdfWahl.standardEndung = QStringLiteral("pdf");
     if (!m_dialoge.speichern(this, m_pdfWahl))
         return;
-    ArbeitsblattAlsPdf(m_pdfWahl.dateiName, m_feld, m_suchbegriffe, wahl());
+    const Sanduhr sanduhr;
+    ArbeitsblattAlsPdf(m_pdfWahl.dateiName, satz(), wahl());
+}
+
+void TArbeitsblatt::BildClick()
+{
+    // Proposed from the PDF's name, whenever that has changed since.
+    if (m_pdfWahl.dateiName != m_bildVorlage) {
+        m_bildVorlage = m_pdfWahl.dateiName;
+        if (!m_bildVorlage.isEmpty()) {
+            const QFileInfo pdf(m_bildVorlage);
+            m_bildWahl.dateiName =
+                pdf.dir().filePath(pdf.completeBaseName() + QLatin1Char('.') + typEndung(m_bildWahl));
+        }
+    }
+    if (!m_dialoge.speichern(this, m_bildWahl))
+        return;
+    const Sanduhr sanduhr;
+    GitterBildSpeichern(m_bildWahl.dateiName, bild(), m_bildWahl.typ == Svg, wahl().ueberschrift);
+}
+
+void TArbeitsblatt::KopierenClick()
+{
+    const Sanduhr sanduhr;
+    GitterBildKopieren(bild(), wahl().ueberschrift);
 }

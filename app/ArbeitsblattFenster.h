@@ -1,5 +1,7 @@
 // The worksheet dialog: a live preview of the worksheet and its key beside
-// the heading, two choices and the buttons that print it or save it as PDF.
+// the heading, the choices, and the buttons that print it, save it as PDF,
+// or save or copy its grid as a picture. For a class set it makes further
+// puzzles of the same terms and keeps them while the puzzle stays the same.
 #pragma once
 
 #include "Arbeitsblatt.h"
@@ -12,6 +14,9 @@ class QLineEdit;
 class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
+class QSpinBox;
+class Uhr;
+class Zufall;
 
 class TArbeitsblatt : public QDialog
 {
@@ -19,35 +24,60 @@ class TArbeitsblatt : public QDialog
 public:
     // `drucker` is the main window's printer, so the preview shows its paper
     // and the printer chosen stays chosen; `pdfWahl` the main window's save
-    // dialog settings for PDF files.
-    TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdfWahl, QWidget *eltern = nullptr);
+    // dialog settings for PDF files. The further puzzles of a class set draw
+    // on `zufall` and `uhr`.
+    TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdfWahl, Zufall &zufall, Uhr &uhr,
+                  QWidget *eltern = nullptr);
 
-    // The puzzle the dialog shows, before it is opened.
-    void raetselSetzen(const Gitter &feld, const QList<QByteArray> &suchbegriffe);
+    // The puzzle the dialog shows, before it is opened, with the directions
+    // its further puzzles may use. Another puzzle than before drops the
+    // further puzzles made for the last one.
+    void raetselSetzen(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+                       Richtungen richtungen);
     // The heading proposed from the file last loaded or saved. It replaces
     // the heading when the teacher has not changed the last proposal, and
     // whenever `neuesRaetsel` says that another file was loaded since.
     void ueberschriftVorschlagen(const QString &vorschlag, bool neuesRaetsel);
 
     Blattwahl wahl() const;
+    // The puzzles of the class set: the one on screen first, then as many
+    // further ones as "&Klassensatz:" asks for, made when first needed.
+    QList<GebautesRaetsel> satz();
 
     QPrintPreviewWidget *Vorschau;
     QLineEdit *Ueberschrift;
     QCheckBox *NameUndDatum;
     QCheckBox *LoesungAnhaengen;
+    QCheckBox *Kleinbuchstaben;
+    QSpinBox *Klassensatz;
     QPushButton *DruckenKnopf;
     QPushButton *PdfKnopf;
+    QPushButton *BildKnopf;
+    QPushButton *KopierenKnopf;
     QPushButton *Schliessen;
 
 private:
     void VorschauMalen(QPrinter *drucker);
     void DruckenClick();
     void PdfClick();
+    void BildClick();
+    void KopierenClick();
+    Blattbild bild() const;
 
     Dialoge &m_dialoge;
     QPrinter &m_drucker;
     Dateiwahl &m_pdfWahl;
+    Zufall &m_zufall;
+    Uhr &m_uhr;
     Gitter m_feld;
     QList<QByteArray> m_suchbegriffe;
+    Richtungen m_richtungen = Richtungen::schwer;
+    // The further puzzles made so far; more than the set may need now, when
+    // the teacher asked for more before.
+    QList<GebautesRaetsel> m_weitere;
     QString m_vorschlag;
+    // The save dialog settings of "Als B&ild speichern …", PNG or SVG, and
+    // the PDF name its name was last proposed from.
+    Dateiwahl m_bildWahl;
+    QString m_bildVorlage;
 };

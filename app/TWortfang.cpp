@@ -593,13 +593,13 @@ void TWortfang::ArbeitsblattClick()
     if (!etwasZuDrucken(SuchListe->count()))
         return;
     if (!m_arbeitsblatt)
-        m_arbeitsblatt = std::make_unique<TArbeitsblatt>(m_dialoge, drucker(), DateiPdf, this);
+        m_arbeitsblatt = std::make_unique<TArbeitsblatt>(m_dialoge, drucker(), DateiPdf, m_zufall, m_uhr, this);
     if (!m_letzteDatei.isEmpty()) {
         const QFileInfo vorlage(m_letzteDatei);
         DateiPdf.dateiName = vorlage.dir().filePath(vorlage.completeBaseName() + QStringLiteral(".pdf"));
     }
     m_arbeitsblatt->ueberschriftVorschlagen(UeberschriftVorschlag(m_letzteDatei), m_neuGeladen);
     m_neuGeladen = false;
-    m_arbeitsblatt->raetselSetzen(m_raetsel.Feld, SuchListe->eintraege().eintraege());
+    m_arbeitsblatt->raetselSetzen(m_raetsel.Feld, SuchListe->eintraege().eintraege(), m_raetsel.richtungen);
     m_dialoge.modalZeigen(*m_arbeitsblatt);
 }

@@ -1,12 +1,15 @@
 // How long saving, loading and laying out a puzzle and its answer key take,
-// with 0 and 300 hidden terms; and the worksheet with its key, laid out and
-// written as a PDF file.
+// with 0 and 300 hidden terms; the worksheet with its key, laid out and
+// written as a PDF file; a class set of 30 sheets, made and written with
+// its keys; and the grid as a picture.
 #include "Arbeitsblatt.h"
 #include "Drucken.h"
 #include "Drucklayout.h"
 #include "Oberflaeche.h"
 #include "Lesewege.h"
+#include "Raetselbau.h"
 #include "Raetseldatei.h"
+#include "Zufall.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -130,6 +133,58 @@ void ArbeitsblattAlsPdfDatei(benchmark::State &state)
         ArbeitsblattAlsPdf(pfad, feld, liste, wahl);
 }
 BENCHMARK(ArbeitsblattAlsPdfDatei)->Unit(benchmark::kMillisecond);
+
+// The twelve terms of a class's puzzle.
+QList<QByteArray> klassenBegriffe()
+{
+    return {"APFEL", "BIRNE", "KIRSCHE", "MELONE", "ZITRONE", "TRAUBE",
+            "KIWI",  "MANGO", "FEIGE",   "LAUCH",  "MOEHRE",  "DATTEL"};
+}
+
+QList<GebautesRaetsel> klassensatz(int blaetter, Zufall &zufall, Uhr &uhr)
+{
+    QList<GebautesRaetsel> satz;
+    for (int i = 0; i < blaetter; ++i)
+        satz.append(RaetselBauen(FeldSeite, Richtungen::schwer, klassenBegriffe(), zufall, uhr));
+    return satz;
+}
+
+// The further 29 puzzles of a class set of 30, as the dialog makes them.
+void KlassensatzMachen(benchmark::State &state)
+{
+    Zufallsgenerator zufall(20261216);
+    Systemuhr uhr;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(klassensatz(29, zufall, uhr));
+}
+BENCHMARK(KlassensatzMachen)->Unit(benchmark::kMillisecond);
+
+// 30 sheets and their 30 keys laid out, painted into a PDF and the file
+// replaced: what "Als PDF speichern …" does once the set is made.
+void KlassensatzAlsPdf(benchmark::State &state)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("klassensatz.pdf");
+    Zufallsgenerator zufall(20261216);
+    Systemuhr uhr;
+    const QList<GebautesRaetsel> satz = klassensatz(30, zufall, uhr);
+    const Blattwahl wahl{QStringLiteral("Obst und Gemüse"), true, true};
+    for (auto _ : state)
+        ArbeitsblattAlsPdf(pfad, satz, wahl);
+}
+BENCHMARK(KlassensatzAlsPdf)->Unit(benchmark::kMillisecond);
+
+// The grid with 30 terms as a PNG at 300 dpi and as an SVG.
+void GitterBildDatei(benchmark::State &state)
+{
+    QTemporaryDir ordner;
+    const bool svg = state.range(0) != 0;
+    const QString pfad = ordner.filePath(svg ? "bild.svg" : "bild.png");
+    const Blattbild bild = GitterBild(raetselGitter(), blattBegriffe(), false);
+    for (auto _ : state)
+        GitterBildSpeichern(pfad, bild, svg, QStringLiteral("Obst"));
+}
+BENCHMARK(GitterBildDatei)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -19,12 +19,6 @@ constexpr int NamenAbstand = 15;
 constexpr int NamenHoehe = 50;
 constexpr int GitterAbstand = 40;
 constexpr int ListenAbstand = 50;
-constexpr int KopfHoehe = 50;
-constexpr int KopfAbstand = 10;
-constexpr int Zeilenhoehe = 52;  // one term line at 12 pt
-constexpr int Kaestchen = 30;     // the tick box, as high as a capital
-constexpr int KaestchenAbstand = 15;
-constexpr int Spaltenabstand = 50;
 // The ring's radius as a share of the cell: clear of the letter's capital,
 // clear of the centres of the cells beside the line.
 constexpr double RingRadius = 0.42;
@@ -85,6 +79,37 @@ Blattbefehl rahmen(int x, int y, int breite, int hoehe, int strich)
     return b;
 }
 
+// The term list's measures at one size, in 0.1 mm: at 12 pt a line of
+// 5.2 mm, a tick box as high as a capital; at any other size all of them in
+// proportion.
+struct Listenmass
+{
+    int groesse = Blatt::BegriffGroesse;
+    int zeile = 52;
+    int kaestchen = 30;
+    int kaestchenAbstand = 15;
+    int spaltenAbstand = 50;
+    int kopfHoehe = 50;  // the line "Suchbegriffe:"
+    int kopfAbstand = 10;
+};
+
+Listenmass listenmass(int groesse)
+{
+    const Listenmass zwoelf;
+    auto mal = [&](int wert) { return int(std::lround(double(wert) * groesse / zwoelf.groesse)); };
+    return {groesse,           mal(zwoelf.zeile),          mal(zwoelf.kaestchen), mal(zwoelf.kaestchenAbstand),
+            mal(zwoelf.spaltenAbstand), mal(zwoelf.kopfHoehe), mal(zwoelf.kopfAbstand)};
+}
+
+QList<int> begriffBreiten(const QList<QByteArray> &begriffe, int groesse)
+{
+    QList<int> breiten;
+    breiten.reserve(begriffe.size());
+    for (const QByteArray &begriff : begriffe)
+        breiten.append(BegriffBreite(begriff, groesse));
+    return breiten;
+}
+
 // A block of terms in columns: filled down the first column, then the next;
 // each column as wide as its longest term needs.
 struct Spalten
@@ -93,18 +118,18 @@ struct Spalten
     QList<int> breiten; // of the terms' text, in 0.1 mm
 };
 
-int eintragBreite(int textBreite) { return Kaestchen + KaestchenAbstand + textBreite; }
+int eintragBreite(const Listenmass &m, int textBreite) { return m.kaestchen + m.kaestchenAbstand + textBreite; }
 
 // The fewest lines in which the terms fit into `breite`; one column at the
 // least, however wide its longest term.
-Spalten spaltenFinden(const QList<int> &breiten, int breite)
+Spalten spaltenFinden(const QList<int> &breiten, int breite, const Listenmass &m)
 {
     const int n = int(breiten.size());
     Spalten beste;
     beste.zeilen = n;
     beste.breiten = breiten;
     // No column is narrower than a tick box with its gap.
-    const int hoechstens = std::min(n, breite / (Kaestchen + KaestchenAbstand) + 1);
+    const int hoechstens = std::min(n, breite / (m.kaestchen + m.kaestchenAbstand) + 1);
     for (int k = 2; k <= hoechstens; ++k) {
         const int zeilen = (n + k - 1) / k;
         if (zeilen >= beste.zeilen)
@@ -113,7 +138,7 @@ Spalten spaltenFinden(const QList<int> &breiten, int breite)
         for (int s = 0; s * zeilen < n; ++s) {
             const auto von = breiten.begin() + s * zeilen;
             const auto bis = breiten.begin() + std::min(n, (s + 1) * zeilen);
-            gesamt += eintragBreite(*std::max_element(von, bis)) + (s > 0 ? Spaltenabstand : 0);
+            gesamt += eintragBreite(m, *std::max_element(von, bis)) + (s > 0 ? m.spaltenAbstand : 0);
         }
         if (gesamt <= breite)
             beste.zeilen = zeilen;
@@ -123,10 +148,11 @@ Spalten spaltenFinden(const QList<int> &breiten, int breite)
 
 // How many of the terms from `von` on fit in `zeilen` lines of `breite`; at
 // least `mindestens`, so a page of terms alone always takes one.
-int passendeAnzahl(const QList<int> &breiten, int von, int zeilen, int breite, int mindestens)
+int passendeAnzahl(const QList<int> &breiten, int von, int zeilen, int breite, const Listenmass &liste,
+                   int mindestens)
 {
     const int rest = int(breiten.size()) - von;
-    auto passt = [&](int m) { return spaltenFinden(breiten.mid(von, m), breite).zeilen <= zeilen; };
+    auto passt = [&](int m) { return spaltenFinden(breiten.mid(von, m), breite, liste).zeilen <= zeilen; };
     if (rest <= 0)
         return 0;
     if (zeilen <= 0 || !passt(1))
@@ -149,15 +175,43 @@ struct Aufbau
     int unten = 0;     // lowest line anything may reach
     int textBreite = 0; // width the heading may take
     int zelle = 0;
+    int buchstabe = 0; // size of the grid's letters, 0.1 pt
     int gitterLinks = 0;
     int gitterOben = 0;
     // The terms of each page: the first term and how many.
     QList<std::pair<int, int>> seiten;
+    // The list's size, and the width of each term at that size.
+    Listenmass liste;
+    QList<int> breiten;
 };
 
 int listenOben(const Aufbau &a, int n) { return a.gitterOben + n * a.zelle + ListenAbstand; }
 
-Aufbau aufbauen(int n, const QList<int> &breiten, const Blattformat &format)
+// The letters' size at which their capitals take a fixed share of the cell.
+int buchstabenGroesse(int zelle)
+{
+    return int(std::floor(Blatt::BuchstabeImFeld * zelle / Blatt::Versalhoehe / ZehntelMmJePunkt * 10.0));
+}
+
+// The largest size, in steps of half a point, at which the whole list fits
+// in the room under the grid; 12 pt when no larger one does.
+void listeWachsenLassen(Aufbau &a, int n, const QList<QByteArray> &begriffe)
+{
+    const int oben = listenOben(a, n);
+    const int hoechstens = std::min(Blatt::BegriffGroesseHoechstens, a.buchstabe) / 5 * 5;
+    for (int groesse = hoechstens; groesse > Blatt::BegriffGroesse; groesse -= 5) {
+        const Listenmass m = listenmass(groesse);
+        const QList<int> breiten = begriffBreiten(begriffe, groesse);
+        const int zeilen = (a.unten - oben - m.kopfHoehe - m.kopfAbstand) / m.zeile;
+        if (zeilen > 0 && spaltenFinden(breiten, n * a.zelle, m).zeilen <= zeilen) {
+            a.liste = m;
+            a.breiten = breiten;
+            return;
+        }
+    }
+}
+
+Aufbau aufbauen(int n, const QList<QByteArray> &begriffe, const Blattformat &format)
 {
     Aufbau a;
     const QRect &bereich = format.druckbereich;
@@ -173,7 +227,10 @@ Aufbau aufbauen(int n, const QList<int> &breiten, const Blattformat &format)
 
     const int groessteZelle = std::min(Blatt::GitterBreiteHoechstens, 2 * halb) / std::max(n, 1);
     const int kleinsteZelle = std::min(groessteZelle, Blatt::ZelleMindestens);
-    auto zeilenFrei = [&](int oben) { return (a.unten - oben) / Zeilenhoehe; };
+    a.breiten = begriffBreiten(begriffe, Blatt::BegriffGroesse);
+    const QList<int> &breiten = a.breiten;
+    const Listenmass &m = a.liste;
+    auto zeilenFrei = [&](int oben) { return (a.unten - oben) / m.zeile; };
     const int termAnzahl = int(breiten.size());
 
     // The largest cell with which all terms fit on the first page; when even
@@ -181,54 +238,76 @@ Aufbau aufbauen(int n, const QList<int> &breiten, const Blattformat &format)
     a.zelle = kleinsteZelle;
     for (int zelle = groessteZelle; zelle > kleinsteZelle; --zelle) {
         a.zelle = zelle;
-        const int zeilen = zeilenFrei(listenOben(a, n) + KopfHoehe + KopfAbstand);
-        if (zeilen >= 0 && spaltenFinden(breiten, n * zelle).zeilen <= zeilen)
+        const int zeilen = zeilenFrei(listenOben(a, n) + m.kopfHoehe + m.kopfAbstand);
+        if (zeilen >= 0 && spaltenFinden(breiten, n * zelle, m).zeilen <= zeilen)
             break;
         a.zelle = kleinsteZelle;
     }
     a.gitterLinks = a.mitte - n * a.zelle / 2;
 
     const int listenBreite = n * a.zelle;
-    int von = passendeAnzahl(breiten, 0, zeilenFrei(listenOben(a, n) + KopfHoehe + KopfAbstand), listenBreite, 0);
+    int von =
+        passendeAnzahl(breiten, 0, zeilenFrei(listenOben(a, n) + m.kopfHoehe + m.kopfAbstand), listenBreite, m, 0);
     a.seiten.append({0, von});
     while (von < termAnzahl) {
         const int anzahl =
-            passendeAnzahl(breiten, von, zeilenFrei(a.oben + KopfHoehe + KopfAbstand), listenBreite, 1);
+            passendeAnzahl(breiten, von, zeilenFrei(a.oben + m.kopfHoehe + m.kopfAbstand), listenBreite, m, 1);
         a.seiten.append({von, anzahl});
         von += anzahl;
     }
+    a.buchstabe = buchstabenGroesse(a.zelle);
+    // The list grows only where it is whole on the sheet, so nothing goes
+    // on to another page for it.
+    if (a.seiten.size() == 1 && termAnzahl > 0)
+        listeWachsenLassen(a, n, begriffe);
     return a;
 }
 
-// The term list of one page under its heading line, from `oben`.
-void listeSetzen(Blattseite &seite, const Aufbau &a, int n, const QList<QByteArray> &begriffe,
-                 const QList<int> &breiten, int von, int anzahl, int oben)
+// What the pages show of a term or a cell: the puzzle's own bytes, or their
+// small letters.
+QString zeigen(const QByteArray &bytes, bool klein)
 {
+    if (!klein)
+        return ausCp1252(bytes);
+    QByteArray kleine = bytes;
+    for (char &c : kleine)
+        c = kleinBuchstabe(c);
+    return ausCp1252(kleine);
+}
+
+// The term list of one page under its heading line, from `oben`; returns
+// the lowest line of its boxes.
+int listeSetzen(Blattseite &seite, const Aufbau &a, int n, const QList<QByteArray> &begriffe, bool klein, int von,
+                int anzahl, int oben)
+{
+    const Listenmass &m = a.liste;
     const int links = a.gitterLinks;
     const int listenBreite = n * a.zelle;
-    seite.append(text(QString::fromLatin1(Blatt::Begriffskopf), links, oben, listenBreite, KopfHoehe,
-                      Blatt::BegriffGroesse, true, false));
-    oben += KopfHoehe + KopfAbstand;
+    seite.append(text(QString::fromLatin1(Blatt::Begriffskopf), links, oben, listenBreite, m.kopfHoehe, m.groesse,
+                      true, false));
+    oben += m.kopfHoehe;
     if (anzahl == 0)
-        return;
-    const Spalten spalten = spaltenFinden(breiten.mid(von, anzahl), listenBreite);
+        return oben;
+    oben += m.kopfAbstand;
+    const Spalten spalten = spaltenFinden(a.breiten.mid(von, anzahl), listenBreite, m);
     int x = links;
     for (int s = 0; s * spalten.zeilen < anzahl; ++s) {
         const int erster = s * spalten.zeilen;
         const int letzter = std::min(anzahl, erster + spalten.zeilen);
         const int textBreite = *std::max_element(spalten.breiten.begin() + erster, spalten.breiten.begin() + letzter);
         for (int i = erster; i < letzter; ++i) {
-            const int y = oben + (i - erster) * Zeilenhoehe;
-            seite.append(rahmen(x, y + (Zeilenhoehe - Kaestchen) / 2, Kaestchen, Kaestchen, Blatt::DuennerStrich));
+            const int y = oben + (i - erster) * m.zeile;
+            seite.append(rahmen(x, y + (m.zeile - m.kaestchen) / 2, m.kaestchen, m.kaestchen, Blatt::DuennerStrich));
             // The box reaches to the list's right edge, so the painter never
             // has cause to shrink a term.
-            const int textLinks = x + Kaestchen + KaestchenAbstand;
-            seite.append(text(ausCp1252(begriffe.at(von + i)), textLinks, y,
-                              std::max(textBreite, links + listenBreite - textLinks), Zeilenhoehe,
-                              Blatt::BegriffGroesse, false, false));
+            const int textLinks = x + m.kaestchen + m.kaestchenAbstand;
+            seite.append(text(zeigen(begriffe.at(von + i), klein), textLinks, y,
+                              std::max(textBreite, links + listenBreite - textLinks), m.zeile, m.groesse, false,
+                              false));
         }
-        x += eintragBreite(textBreite) + Spaltenabstand;
+        x += eintragBreite(m, textBreite) + m.spaltenAbstand;
     }
+    return oben + spalten.zeilen * m.zeile;
 }
 
 // The places of every term, each once: a term listed twice, a palindrome
@@ -257,27 +336,19 @@ QList<Vorkommen> alleVorkommen(const Gitter &feld, const QList<QByteArray> &begr
     return alle;
 }
 
-Blattseite blatt(const Gitter &feld, const QList<QByteArray> &begriffe, const QList<int> &breiten, const Aufbau &a,
-                 const QString &ueberschrift, bool nameUndDatum, const Loesung *loesung,
-                 const QList<Vorkommen> &vorkommen)
+// The grid's letters in their cells and its frame; on the key the letters of
+// terms bold black, the filler light grey, and a ring round every place.
+void gitterSetzen(Blattseite &seite, const Gitter &feld, const Aufbau &a, bool klein, const Loesung *loesung,
+                  const QList<Vorkommen> &vorkommen)
 {
     const int n = feld.seite();
-    Blattseite seite;
-    const int textLinks = a.mitte - a.textBreite / 2;
-    seite.append(text(ueberschrift, textLinks, a.oben, a.textBreite, UeberschriftHoehe, Blatt::UeberschriftGroesse,
-                      true, true));
-    if (nameUndDatum)
-        seite.append(text(QString::fromLatin1(Blatt::Namenszeile), textLinks, a.oben + UeberschriftHoehe + NamenAbstand,
-                          a.textBreite, NamenHoehe, Blatt::NamenGroesse, false, true));
-
-    // Letters whose capitals take a fixed share of the cell.
-    const int buchstabe =
-        int(std::floor(Blatt::BuchstabeImFeld * a.zelle / Blatt::Versalhoehe / ZehntelMmJePunkt * 10.0));
     for (int zeile = 0; zeile < n; ++zeile)
         for (int spalte = 0; spalte < n; ++spalte) {
             const bool imSchluessel = loesung && (*loesung)(spalte, zeile);
-            seite.append(text(QString(zeichenAusCp1252(feld(spalte, zeile))), a.gitterLinks + spalte * a.zelle,
-                              a.gitterOben + zeile * a.zelle, a.zelle, a.zelle, buchstabe, imSchluessel, true,
+            const char zelle = feld(spalte, zeile);
+            seite.append(text(QString(zeichenAusCp1252(klein ? kleinBuchstabe(zelle) : zelle)),
+                              a.gitterLinks + spalte * a.zelle, a.gitterOben + zeile * a.zelle, a.zelle, a.zelle,
+                              a.buchstabe, imSchluessel, true,
                               !loesung || imSchluessel ? Blatt::Schwarz : Blatt::Hellgrau));
         }
     seite.append(rahmen(a.gitterLinks, a.gitterOben, n * a.zelle, n * a.zelle, Blatt::DuennerStrich));
@@ -294,9 +365,30 @@ Blattseite blatt(const Gitter &feld, const QList<QByteArray> &begriffe, const QL
         ring.strich = Blatt::RingStrich;
         seite.append(ring);
     }
+}
 
+// The first page of a sheet or a key. `nummer` > 0 puts "Nr. k" at the top
+// right, the heading kept clear of it on both sides so it stays centred.
+Blattseite blatt(const Gitter &feld, const QList<QByteArray> &begriffe, const Aufbau &a, const QString &ueberschrift,
+                 bool nameUndDatum, bool klein, int nummer, const Loesung *loesung, const QList<Vorkommen> &vorkommen)
+{
+    Blattseite seite;
+    const int textLinks = a.mitte - a.textBreite / 2;
+    const int frei = nummer > 0 ? std::min(a.textBreite / 4, BegriffBreite("Nr. 00", Blatt::NummerGroesse)) : 0;
+    seite.append(text(ueberschrift, textLinks + frei, a.oben, a.textBreite - 2 * frei, UeberschriftHoehe,
+                      Blatt::UeberschriftGroesse, true, true));
+    if (nummer > 0) {
+        Blattbefehl nr = text(QStringLiteral("Nr. %1").arg(nummer), textLinks + a.textBreite - frei, a.oben, frei,
+                              UeberschriftHoehe, Blatt::NummerGroesse, false, false);
+        nr.rechtsbuendig = true;
+        seite.append(nr);
+    }
+    if (nameUndDatum)
+        seite.append(text(QString::fromLatin1(Blatt::Namenszeile), textLinks, a.oben + UeberschriftHoehe + NamenAbstand,
+                          a.textBreite, NamenHoehe, Blatt::NamenGroesse, false, true));
+    gitterSetzen(seite, feld, a, klein, loesung, vorkommen);
     const auto [von, anzahl] = a.seiten.first();
-    listeSetzen(seite, a, n, begriffe, breiten, von, anzahl, listenOben(a, n));
+    listeSetzen(seite, a, feld.seite(), begriffe, klein, von, anzahl, listenOben(a, feld.seite()));
     return seite;
 }
 
@@ -326,33 +418,65 @@ int BegriffBreite(const QByteArray &begriff, int groesse)
 QList<Blattseite> ArbeitsblattSeiten(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
                                      const Blattwahl &wahl, const Blattformat &format)
 {
-    QList<int> breiten;
-    breiten.reserve(suchbegriffe.size());
-    for (const QByteArray &begriff : suchbegriffe)
-        breiten.append(BegriffBreite(begriff, Blatt::BegriffGroesse));
-    const Aufbau a = aufbauen(feld.seite(), breiten, format);
+    return KlassensatzSeiten({GebautesRaetsel{feld, suchbegriffe}}, wahl, format);
+}
 
-    // Further pages hold only terms, under the list's heading line.
-    auto weitereSeiten = [&](QList<Blattseite> &seiten) {
+QList<Blattseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blattwahl &wahl,
+                                    const Blattformat &format)
+{
+    const bool nummern = satz.size() > 1;
+    QList<Aufbau> aufbauten;
+    aufbauten.reserve(satz.size());
+    for (const GebautesRaetsel &r : satz)
+        aufbauten.append(aufbauen(r.feld.seite(), r.versteckt, format));
+
+    // Pages after the first hold only terms, under the list's heading line.
+    auto weitereSeiten = [&](QList<Blattseite> &seiten, const GebautesRaetsel &r, const Aufbau &a) {
         for (qsizetype i = 1; i < a.seiten.size(); ++i) {
             Blattseite seite;
-            listeSetzen(seite, a, feld.seite(), suchbegriffe, breiten, a.seiten[i].first, a.seiten[i].second, a.oben);
+            listeSetzen(seite, a, r.feld.seite(), r.versteckt, wahl.kleinbuchstaben, a.seiten[i].first,
+                        a.seiten[i].second, a.oben);
             seiten.append(seite);
         }
     };
 
     QList<Blattseite> seiten;
-    seiten.append(blatt(feld, suchbegriffe, breiten, a, wahl.ueberschrift, wahl.nameUndDatum, nullptr, {}));
-    weitereSeiten(seiten);
-    if (wahl.loesung) {
-        const Loesung loesung = LoesungFinden(feld, suchbegriffe);
-        seiten.append(blatt(feld, suchbegriffe, breiten, a, QStringLiteral("Lösung – ") + wahl.ueberschrift, false,
-                            &loesung, alleVorkommen(feld, suchbegriffe)));
-        weitereSeiten(seiten);
+    for (qsizetype k = 0; k < satz.size(); ++k) {
+        const GebautesRaetsel &r = satz.at(k);
+        seiten.append(blatt(r.feld, r.versteckt, aufbauten.at(k), wahl.ueberschrift, wahl.nameUndDatum,
+                            wahl.kleinbuchstaben, nummern ? int(k) + 1 : 0, nullptr, {}));
+        weitereSeiten(seiten, r, aufbauten.at(k));
     }
+    if (wahl.loesung)
+        for (qsizetype k = 0; k < satz.size(); ++k) {
+            const GebautesRaetsel &r = satz.at(k);
+            QString kopf = QStringLiteral("Lösung – ") + wahl.ueberschrift;
+            if (nummern)
+                kopf += QStringLiteral(" – Nr. %1").arg(k + 1);
+            const Loesung loesung = LoesungFinden(r.feld, r.versteckt);
+            seiten.append(blatt(r.feld, r.versteckt, aufbauten.at(k), kopf, false, wahl.kleinbuchstaben, 0, &loesung,
+                                alleVorkommen(r.feld, r.versteckt)));
+            weitereSeiten(seiten, r, aufbauten.at(k));
+        }
     for (Blattseite &seite : seiten)
         verschieben(seite, format.druckbereich.topLeft());
     return seiten;
+}
+
+Blattbild GitterBild(const Gitter &feld, const QList<QByteArray> &suchbegriffe, bool kleinbuchstaben,
+                     const Blattformat &format)
+{
+    const int n = feld.seite();
+    const Aufbau a = aufbauen(n, suchbegriffe, format);
+    Blattbild bild;
+    gitterSetzen(bild.befehle, feld, a, kleinbuchstaben, nullptr, {});
+    const int unten = listeSetzen(bild.befehle, a, n, suchbegriffe, kleinbuchstaben, 0, int(suchbegriffe.size()),
+                                  listenOben(a, n));
+    const QPoint ecke(a.gitterLinks - Blatt::BildRand, a.gitterOben - Blatt::BildRand);
+    verschieben(bild.befehle, ecke);
+    bild.breite = n * a.zelle + 2 * Blatt::BildRand;
+    bild.hoehe = unten + Blatt::BildRand - ecke.y();
+    return bild;
 }
 
 QString UeberschriftVorschlag(const QString &datei)

@@ -1,12 +1,16 @@
 // The worksheet a teacher hands out: a heading, a line for name and date, the
 // grid in large letters and the terms to find with a tick box each; and its
-// answer key, the same page with every place of a term rung. Laid out as
-// draw commands in 0.1 mm that the window side paints on a printer, a PDF or
-// the preview alike. The layout knows no font metrics: texts are placed in
-// boxes with a size in points, and the painter centres them there.
+// answer key, the same page with every place of a term rung. A class set is
+// the sheets of several puzzles of the same terms one after another, then
+// their keys; the picture is the grid with its term list alone. Laid out as
+// draw commands in 0.1 mm that the window side paints on a printer, a PDF,
+// the preview or a picture alike. The layout knows no font metrics: texts
+// are placed in boxes with a size in points, and the painter centres them
+// there.
 #pragma once
 
 #include "Feld.h"
+#include "Raetselbau.h"
 
 #include <QByteArray>
 #include <QList>
@@ -22,18 +26,23 @@ constexpr int ZelleMindestens = 60;        // 6 mm before the terms go on a seco
 // Font sizes in 0.1 pt.
 constexpr int UeberschriftGroesse = 200;
 constexpr int NamenGroesse = 115;
-constexpr int BegriffGroesse = 120;
+constexpr int BegriffGroesse = 120;         // the term list's least size
+constexpr int BegriffGroesseHoechstens = 200;
+constexpr int NummerGroesse = 140;          // "Nr. k" of a class set's sheet
 // Cap height of Arial and its metric twin Liberation Sans, as a share of the
 // font size, and the share of a cell the capital of a grid letter takes.
 constexpr double Versalhoehe = 0.716;
 constexpr double BuchstabeImFeld = 0.55;
 // Stroke widths in 0.01 mm.
 constexpr int DuennerStrich = 30;
+// Space around the grid and its list in a picture, in 0.1 mm.
+constexpr int BildRand = 20;
 constexpr int RingStrich = 50;
 constexpr quint32 Schwarz = 0x000000;
 constexpr quint32 Hellgrau = 0xB0B0B0; // the filler letters of the key
 inline constexpr char Namenszeile[] = "Name: ________________   Datum: ____________";
 inline constexpr char Begriffskopf[] = "Suchbegriffe:";
+constexpr int KlassensatzHoechstens = 40;
 }
 
 // One thing drawn on a worksheet. All positions in 0.1 mm from the top-left
@@ -42,7 +51,8 @@ struct Blattbefehl
 {
     enum class Art {
         Text,   // `text` in the box (x, y, breite, hoehe), its capitals centred
-                // vertically; centred or from the left edge as `mittig` says
+                // vertically; centred when `mittig`, flush with the right
+                // edge when `rechtsbuendig`, else from the left edge
         Rahmen, // the outline of the box (x, y, breite, hoehe)
         Ring,   // an outline with round ends, `radius` around the line from
                 // (x, y) to (x2, y2)
@@ -59,6 +69,7 @@ struct Blattbefehl
     int groesse = 0; // font size in 0.1 pt (Arial)
     bool fett = false;
     bool mittig = false;
+    bool rechtsbuendig = false;
     quint32 farbe = Blatt::Schwarz; // 0xRRGGBB, of the text or the line
     int strich = 0;                 // line width in 0.01 mm
 
@@ -66,7 +77,7 @@ struct Blattbefehl
     {
         return art == o.art && x == o.x && y == o.y && breite == o.breite && hoehe == o.hoehe && x2 == o.x2
             && y2 == o.y2 && radius == o.radius && text == o.text && groesse == o.groesse && fett == o.fett
-            && mittig == o.mittig && farbe == o.farbe && strich == o.strich;
+            && mittig == o.mittig && rechtsbuendig == o.rechtsbuendig && farbe == o.farbe && strich == o.strich;
     }
 };
 using Blattseite = QList<Blattbefehl>;
@@ -86,16 +97,43 @@ struct Blattwahl
     QString ueberschrift;
     bool nameUndDatum = true;
     bool loesung = true;
+    // Grid, term list and key in lower case, for children who are learning
+    // the small letters; the puzzle itself stays in capitals.
+    bool kleinbuchstaben = false;
 };
 
 // The worksheet page(s), followed by the key page(s) when `wahl.loesung`.
 // The grid is centred on the sheet, its square cells as large as fits: 180 mm
 // wide at most, 15 mm from the sheet's edges, and shrunk, down to 6 mm a
-// cell, until the terms fit under it. Terms that still do not fit go on
-// further pages. The key page has the worksheet's grid and list in the same
-// places, the heading "Lösung – " + heading and no name line.
+// cell, until the terms fit at 12 pt under it. Terms that still do not fit
+// go on further pages. When they all fit on the sheet, the list grows into
+// the room left under the grid, up to the size of the grid's letters or
+// 20 pt, whichever is smaller. The key page has the worksheet's grid and
+// list in the same places, the heading "Lösung – " + heading and no name
+// line.
 QList<Blattseite> ArbeitsblattSeiten(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
                                      const Blattwahl &wahl, const Blattformat &format);
+
+// A class set: the worksheet of each puzzle in turn, then, when
+// `wahl.loesung`, their keys in the same order. With more than one puzzle
+// every sheet carries "Nr. k" at its top right and each key is headed
+// "Lösung – " + heading + " – Nr. k"; a set of one puzzle gives exactly the
+// pages of `ArbeitsblattSeiten`.
+QList<Blattseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blattwahl &wahl,
+                                    const Blattformat &format);
+
+// The grid of the worksheet with its term list, without heading and name
+// line, as a picture of its own: the commands' origin is the picture's
+// top-left corner, `BildRand` outside the grid's frame. Every term is in the
+// list, however many there are.
+struct Blattbild
+{
+    int breite = 0; // 0.1 mm
+    int hoehe = 0;
+    Blattseite befehle;
+};
+Blattbild GitterBild(const Gitter &feld, const QList<QByteArray> &suchbegriffe, bool kleinbuchstaben,
+                     const Blattformat &format = {});
 
 // The widest a term can be in Arial at `groesse` (0.1 pt), in 0.1 mm: every
 // character counted at the widest advance it can have.

@@ -27,6 +27,9 @@ public:
     QList<int> antworten;
     // File names for open/save dialogs in order; an empty name cancels.
     QStringList dateien;
+    // File types chosen in confirmed dialogs that offer several, in order;
+    // when none are left, the proposed one stays.
+    QList<int> typen;
     // Answers of the print dialog; when none are left, cancel. A confirmed
     // print goes to this PDF file.
     QList<bool> druckAntworten;
@@ -83,7 +86,9 @@ private:
         const QString name = dateien.isEmpty() ? QString() : dateien.takeFirst();
         if (name.isEmpty())
             return false;
-        wahl.dateiName = mitStandardEndung(name, wahl.standardEndung);
+        if (!typen.isEmpty())
+            wahl.typ = typen.takeFirst();
+        dateiGewaehlt(wahl, name);
         return true;
     }
 };

@@ -17,6 +17,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMimeData>
+#include <QSpinBox>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <QtMath>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -69,6 +75,39 @@ int pdfSeitenzahl(const QString &pfad)
         return -1;
     static const QRegularExpression seiten(QStringLiteral("^Pages: *(\\d+)"), QRegularExpression::MultilineOption);
     return seiten.match(QString::fromUtf8(p.readAllStandardOutput())).captured(1).toInt();
+}
+
+// One page of a PDF file laid out as it stands, each line of text a line.
+QString pdfZeilen(const QString &pfad, int seite)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", "-f", QString::number(seite), "-l", QString::number(seite), pfad, "-"});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The grid of a worksheet or key page, row after row without blanks: the
+// lines after the heading (and the name line) up to "Suchbegriffe:".
+QString pdfGitter(const QString &seite)
+{
+    QStringList zeilen = seite.section(QStringLiteral("Suchbegriffe:"), 0, 0).split(QLatin1Char('\n'));
+    zeilen.removeFirst();
+    QString gitter;
+    for (const QString &zeile : zeilen)
+        if (!zeile.contains(QStringLiteral("Datum:")))
+            gitter += QString(zeile).remove(QRegularExpression(QStringLiteral("\\s")));
+    return gitter;
+}
+
+// The rows of a grid one after the other, as the sheet shows them.
+QString gitterZeilen(const Gitter &feld)
+{
+    QString text;
+    for (int zeile = 0; zeile < feld.seite(); ++zeile)
+        for (int spalte = 0; spalte < feld.seite(); ++spalte)
+            text += zeichenAusCp1252(feld(spalte, zeile));
+    return text;
 }
 
 // A puzzle file as 20 grid rows, "%" and the terms.
@@ -179,6 +218,9 @@ private slots:
     void pdfVorschlag();
     void pdfSpeichernFehler_data();
     void pdfSpeichernFehler();
+    void arbeitsblattKlassensatz();
+    void arbeitsblattKleinbuchstaben();
+    void arbeitsblattBild();
 
 private:
     void ladeDatei(const QByteArray &inhalt);
@@ -1476,7 +1518,11 @@ void TstMainwindow::arbeitsblattDialog()
     int seitenVorschau = -1;
     arbeitsblattOeffnen([&](TArbeitsblatt &blatt) {
         QCOMPARE(blatt.windowTitle(), QStringLiteral("Arbeitsblatt"));
-        QCOMPARE(blatt.minimumSize(), blatt.maximumSize());
+        // It can be resized, and opens within 90 % of the screen's free area.
+        QVERIFY(blatt.minimumSize() != blatt.maximumSize());
+        QVERIFY(blatt.windowFlags() & Qt::WindowMaximizeButtonHint);
+        const QSize frei = blatt.screen()->availableGeometry().size();
+        QVERIFY(blatt.width() <= 0.9 * frei.width() && blatt.height() <= 0.9 * frei.height());
         QCOMPARE(blatt.Ueberschrift->text(), QStringLiteral("begriffe"));
         QVERIFY(blatt.NameUndDatum->isChecked());
         QVERIFY(blatt.LoesungAnhaengen->isChecked());
@@ -1645,6 +1691,193 @@ void TstMainwindow::pdfSpeichernFehler()
     QCOMPARE(f.readAll(), QByteArray("%PDF-ALT"));
     QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"alt.pdf"});
+}
+
+// Through the keyboard: a class set of five with keys, saved as PDF. Five
+// different grids, each with all twelve terms and its number, the puzzle on
+// screen the first; then the five keys in the same order. The further
+// puzzles belong to the dialog alone: the puzzle is as it was, and the
+// dialog opened again for it gives the same set.
+void TstMainwindow::arbeitsblattKlassensatz()
+{
+    const QList<QByteArray> begriffe{"APFEL", "BIRNE", "KIRSCHE", "MELONE", "ZITRONE", "TRAUBE",
+                                     "KIWI",  "MANGO", "FEIGE",   "LAUCH",  "MOEHRE",  "DATTEL"};
+    allesVerstecken(begriffe.join("\r\n") + "\r\n");
+    QCOMPARE(m_w->SuchListe->count(), 12);
+    const Gitter feld = m_w->raetsel().Feld;
+    const QList<QByteArray> liste = eintraege(m_w->SuchListe);
+    auto speichern = [&](const QString &pdf, bool tippen) {
+        int vorschau = 0;
+        arbeitsblattOeffnen([&](TArbeitsblatt &blatt) {
+            if (tippen) {
+                QCOMPARE(blatt.Klassensatz->value(), 1);
+                QCOMPARE(blatt.Klassensatz->maximum(), 40);
+                QTest::keyClick(&blatt, Qt::Key_K, Qt::AltModifier);
+                QVERIFY(blatt.Klassensatz->hasFocus());
+                QTest::keyClick(blatt.Klassensatz, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(blatt.Klassensatz, QStringLiteral("5"));
+            }
+            QCOMPARE(blatt.Klassensatz->value(), 5);
+            QVERIFY(blatt.LoesungAnhaengen->isChecked());
+            vorschau = blatt.Vorschau->pageCount();
+            m_dialoge->dateien << pdf;
+            QTest::keyClick(&blatt, Qt::Key_P, Qt::AltModifier);
+            QTRY_VERIFY(QFile::exists(pdf));
+        });
+        QCOMPARE(vorschau, 10);
+    };
+    const QString pdf = m_dir.filePath(QStringLiteral("klassensatz.pdf"));
+    speichern(pdf, true);
+    QVERIFY(m_dialoge->meldungen.isEmpty());
+    QCOMPARE(pdfSeitenzahl(pdf), 10);
+
+    QStringList gitter;
+    for (int k = 1; k <= 5; ++k) {
+        const QString seite = pdfZeilen(pdf, k);
+        const QString kopf = seite.section(QLatin1Char('\n'), 0, 0).simplified();
+        QCOMPARE(kopf, QStringLiteral("begriffe Nr. %1").arg(k));
+        const QString liste = seite.section(QStringLiteral("Suchbegriffe:"), 1);
+        for (const QByteArray &b : begriffe)
+            QVERIFY2(liste.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(b)))),
+                     qPrintable(QStringLiteral("Nr. %1: %2").arg(k).arg(QLatin1String(b))));
+        gitter.append(pdfGitter(seite));
+        QCOMPARE(gitter.last().size(), 400);
+        QVERIFY(!gitter.mid(0, k - 1).contains(gitter.last()));
+    }
+    QCOMPARE(gitter.first(), gitterZeilen(feld));
+    for (int k = 6; k <= 10; ++k) {
+        const QString seite = pdfText(pdf, k);
+        QVERIFY2(seite.startsWith(QStringLiteral("Lösung – begriffe – Nr. %1\n").arg(k - 5)), qPrintable(seite));
+        QCOMPARE(pdfGitter(pdfZeilen(pdf, k)), gitter.at(k - 6));
+    }
+
+    QVERIFY(m_w->raetsel().Feld == feld);
+    QCOMPARE(eintraege(m_w->SuchListe), liste);
+    const QString nochmal = m_dir.filePath(QStringLiteral("nochmal.pdf"));
+    speichern(nochmal, false);
+    for (int k = 1; k <= 5; ++k)
+        QCOMPARE(pdfGitter(pdfZeilen(nochmal, k)), gitter.at(k - 1));
+}
+
+// "Klein&buchstaben": grid, terms and key of the PDF in small letters, Ä as
+// ä and SS as ss; the puzzle itself stays in capitals.
+void TstMainwindow::arbeitsblattKleinbuchstaben()
+{
+    allesVerstecken("STRASSE\r\n\xC4PFEL\r\nHAUS\r\n");
+    QCOMPARE(m_w->SuchListe->count(), 3);
+    const Gitter feld = m_w->raetsel().Feld;
+    const QString pdf = m_dir.filePath(QStringLiteral("klein.pdf"));
+    arbeitsblattOeffnen([&](TArbeitsblatt &blatt) {
+        QVERIFY(!blatt.Kleinbuchstaben->isChecked());
+        QTest::keyClick(&blatt, Qt::Key_B, Qt::AltModifier);
+        QTRY_VERIFY(blatt.Kleinbuchstaben->isChecked());
+        m_dialoge->dateien << pdf;
+        QTest::keyClick(&blatt, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(QFile::exists(pdf));
+    });
+    QVERIFY(m_dialoge->meldungen.isEmpty());
+    const QString klein = gitterZeilen(feld).toLower();
+    QVERIFY(klein != gitterZeilen(feld));
+    for (int seite = 1; seite <= 2; ++seite) {
+        const QString text = pdfZeilen(pdf, seite);
+        QCOMPARE(pdfGitter(text), klein);
+        const QString liste = text.section(QStringLiteral("Suchbegriffe:"), 1).simplified();
+        QCOMPARE(liste, QStringLiteral("äpfel haus strasse"));
+    }
+    QVERIFY(m_w->raetsel().Feld == feld);
+    for (int i = 0; i < feld.zellenzahl(); ++i)
+        QVERIFY(!istHervorgehoben(m_w->raetsel().Feld.zellen[size_t(i)]));
+}
+
+// "Als B&ild speichern …" offers PNG and SVG, proposes the PDF's name and
+// asks before replacing a file. The PNG is 300 dpi and shows every letter
+// of the grid and every term of the list where the layout puts them; the
+// SVG is well-formed, renders, and holds the texts. "In die Zwischenablage
+// k&opieren" gives the same picture, here in small letters.
+void TstMainwindow::arbeitsblattBild()
+{
+    allesVerstecken("HAUS\r\nBAUM\r\nOTTO\r\n");
+    const Gitter feld = m_w->raetsel().Feld;
+    const QList<QByteArray> liste = eintraege(m_w->SuchListe);
+    const Blattbild bild = GitterBild(feld, liste, false);
+    const QSize pixel(qCeil(bild.breite * 300 / 254.0), qCeil(bild.hoehe * 300 / 254.0));
+    const QDir ordner(m_dir.path());
+    QString svgKopie;
+    QImage kopie;
+    arbeitsblattOeffnen([&](TArbeitsblatt &blatt) {
+        m_dialoge->dateien << ordner.filePath(QStringLiteral("bild"));
+        QTest::keyClick(&blatt, Qt::Key_I, Qt::AltModifier);
+        QTRY_VERIFY(QFile::exists(ordner.filePath(QStringLiteral("bild.png"))));
+        const Dateiwahl wahl = m_dialoge->dateiDialoge.last();
+        QCOMPARE(wahl.filter, QStringLiteral("PNG-Bilder (*.png)|*.png|SVG-Bilder (*.svg)|*.svg"));
+        QCOMPARE(wahl.typ, 0);
+        QVERIFY(wahl.ueberschreibenFragen);
+        QCOMPARE(wahl.dateiName, ordner.filePath(QStringLiteral("begriffe.png")));
+
+        m_dialoge->typen << 1;
+        m_dialoge->dateien << ordner.filePath(QStringLiteral("bild"));
+        QTest::keyClick(&blatt, Qt::Key_I, Qt::AltModifier);
+        QTRY_VERIFY(QFile::exists(ordner.filePath(QStringLiteral("bild.svg"))));
+        // The next time the type chosen last is proposed.
+        m_dialoge->dateien << QString();
+        QTest::keyClick(&blatt, Qt::Key_I, Qt::AltModifier);
+        QTRY_COMPARE(m_dialoge->dateiDialoge.last().typ, 1);
+        QCOMPARE(m_dialoge->dateiDialoge.last().dateiName, ordner.filePath(QStringLiteral("bild.svg")));
+
+        QTest::keyClick(&blatt, Qt::Key_B, Qt::AltModifier);
+        QTRY_VERIFY(blatt.Kleinbuchstaben->isChecked());
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(&blatt, Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
+        kopie = QGuiApplication::clipboard()->image();
+        svgKopie = QString::fromUtf8(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/svg+xml")));
+    });
+    QVERIFY(m_dialoge->meldungen.isEmpty());
+
+    QImage png(ordner.filePath(QStringLiteral("bild.png")));
+    QCOMPARE(png.size(), pixel);
+    QCOMPARE(png.dotsPerMeterX(), 11811);
+    QCOMPARE(png.dotsPerMeterY(), 11811);
+    // Something dark in the box of every letter and every term, nothing at
+    // the picture's edge.
+    const double skala = 300 / 254.0;
+    auto dunkel = [&](const QRect &zehntelMm) {
+        const QRect r(QPoint(qFloor(zehntelMm.left() * skala), qFloor(zehntelMm.top() * skala)),
+                      QPoint(qCeil(zehntelMm.right() * skala), qCeil(zehntelMm.bottom() * skala)));
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qGray(png.pixel(x, y)) < 0x80)
+                    return true;
+        return false;
+    };
+    int texte = 0;
+    for (const Blattbefehl &b : bild.befehle)
+        if (b.art == Blattbefehl::Art::Text && !b.text.trimmed().isEmpty()) {
+            QVERIFY2(dunkel(QRect(b.x, b.y, b.breite, b.hoehe)), qPrintable(b.text));
+            ++texte;
+        }
+    QCOMPARE(texte, 400 + 1 + 3);
+    QVERIFY(!dunkel(QRect(0, 0, bild.breite - 1, 5)));
+    QVERIFY(!dunkel(QRect(0, bild.hoehe - 6, bild.breite - 1, 5)));
+
+    QFile svg(ordner.filePath(QStringLiteral("bild.svg")));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QByteArray svgDaten = svg.readAll();
+    QXmlStreamReader xml(svgDaten);
+    QStringList svgTexte;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+            svgTexte << xml.readElementText();
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    for (const char *t : {"HAUS", "BAUM", "OTTO", "Suchbegriffe:"})
+        QVERIFY2(svgTexte.contains(QLatin1String(t)), t);
+    QSvgRenderer zeichner(svgDaten);
+    QVERIFY(zeichner.isValid());
+    QCOMPARE(zeichner.viewBox(), QRect(QPoint(0, 0), pixel));
+
+    QCOMPARE(kopie.size(), pixel);
+    QVERIFY(svgKopie.contains(QStringLiteral(">haus</text>")));
+    QVERIFY(!svgKopie.contains(QStringLiteral(">HAUS</text>")));
 }
 
 QTEST_MAIN(TstMainwindow)

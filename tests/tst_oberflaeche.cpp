@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QScreen>
 #include <QTimer>
 #include <QFontInfo>
@@ -23,6 +25,8 @@ private slots:
     void zentriertBeimErstenZeigen();
     void dateifilter_data();
     void dateifilter();
+    void dateitypen_data();
+    void dateitypen();
 };
 
 void TstOberflaeche::initTestCase() { oberflaecheEinrichten(*qApp); }
@@ -130,6 +134,79 @@ void TstOberflaeche::dateifilter()
     QCOMPARE(muster.size(), 1);
     QVERIFY2(muster.first().endsWith(QStringLiteral("(%1)").arg(filter.section(QLatin1Char('|'), 1))),
              qPrintable(muster.first()));
+}
+
+// A save dialog with two file types proposes the one chosen last, lists
+// both, and gives back the one the user leaves chosen. Choosing the other
+// type changes the extension of the proposed name; a name typed with the
+// other type's extension chooses that type, one typed without gets the
+// chosen type's.
+void TstOberflaeche::dateitypen_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QString>("vorschlag");
+    QTest::addColumn<bool>("wechseln");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("gewaehlt");
+    QTest::newRow("PNG wie vorgeschlagen") << 0 << "bild.png" << false << QString() << "bild.png" << 0;
+    QTest::newRow("SVG wie vorgeschlagen") << 1 << "bild.svg" << false << QString() << "bild.svg" << 1;
+    QTest::newRow("zu SVG gewechselt") << 0 << "bild.png" << true << QString() << "bild.svg" << 1;
+    QTest::newRow("ohne Endung getippt") << 1 << "bild.svg" << false << "neu" << "neu.svg" << 1;
+    QTest::newRow("gewechselt, ohne Endung getippt") << 0 << "bild.png" << true << "neu" << "neu.svg" << 1;
+    QTest::newRow("Endung des anderen getippt") << 1 << "bild.svg" << false << "neu.png" << "neu.png" << 0;
+}
+
+void TstOberflaeche::dateitypen()
+{
+    QFETCH(int, typ);
+    QFETCH(QString, vorschlag);
+    QFETCH(bool, wechseln);
+    QFETCH(QString, getippt);
+    QFETCH(QString, name);
+    QFETCH(int, gewaehlt);
+    QTemporaryDir ordner;
+    QStringList liste;
+    int gezeigt = -1;
+    QTimer warten;
+    connect(&warten, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        warten.stop();
+        auto *typen = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        auto *eingabe = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!typen || !eingabe) {
+            dialog->reject();
+            return;
+        }
+        for (int i = 0; i < typen->count(); ++i)
+            liste << typen->itemText(i);
+        gezeigt = typen->currentIndex();
+        if (wechseln) {
+            typen->setFocus();
+            QTest::keyClick(typen, Qt::Key_Down);
+        }
+        if (!getippt.isEmpty()) {
+            eingabe->setFocus();
+            eingabe->selectAll();
+            QTest::keyClicks(eingabe, getippt);
+        }
+        // Enter saves, as the dialog's default button does.
+        QTest::keyClick(eingabe, Qt::Key_Return);
+    });
+    warten.start(10);
+    QtDialoge dialoge;
+    Dateiwahl wahl;
+    wahl.filter = QStringLiteral("PNG-Bilder (*.png)|*.png|SVG-Bilder (*.svg)|*.svg");
+    wahl.standardEndung = QStringLiteral("png");
+    wahl.typ = typ;
+    wahl.dateiName = ordner.filePath(vorschlag);
+    QVERIFY(dialoge.speichern(nullptr, wahl));
+    QCOMPARE(liste, (QStringList{"PNG-Bilder (*.png)", "SVG-Bilder (*.svg)"}));
+    QCOMPARE(gezeigt, typ);
+    QCOMPARE(wahl.dateiName, ordner.filePath(name));
+    QCOMPARE(wahl.typ, gewaehlt);
 }
 
 QTEST_MAIN(TstOberflaeche)

@@ -2,6 +2,7 @@
 // text and its positions are read back with pdftotext.
 #include "Cp1252.h"
 #include "Drucken.h"
+#include "Programmangaben.h"
 #include "Suche.h"
 #include "Oberflaeche.h"
 
@@ -14,7 +15,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QPainter>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,6 +87,9 @@ private slots:
     void arbeitsblattRinge();
     void arbeitsblattUeberschriftUnicode();
     void begriffBreiteReicht();
+    void arbeitsblattPdfAngaben();
+    void klassensatzNummerRechts();
+    void gitterBildSvgWiePng();
 
 private:
     // Prints through `drucken` to a PDF file and returns its pages.
@@ -748,6 +754,80 @@ void TstPrinting::begriffBreiteReicht()
     }
     const QByteArray lang("WWWWWWWWWWWWWWW");
     QVERIFY(mass.horizontalAdvance(QString::fromLatin1(lang)) / 1000.0 * 254.0 <= BegriffBreite(lang, 720));
+}
+
+// The PDF's title is the heading; its creator the program with its version.
+void TstPrinting::arbeitsblattPdfAngaben()
+{
+    const Blattraetsel r = blattraetsel();
+    const QString pfad = m_ordner.filePath(QStringLiteral("angaben.pdf"));
+    ArbeitsblattAlsPdf(pfad, r.feld, r.begriffe, {QStringLiteral("Obst und Gemüse – 3b"), true, true});
+    const QString info = programm("pdfinfo", {pfad});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Title: +Obst und Gemüse – 3b$"),
+                                              QRegularExpression::MultilineOption)),
+             qPrintable(info));
+    const QString ersteller =
+        QStringLiteral("%1 %2").arg(QLatin1String(Programm::Name), QLatin1String(WORTFANG_PROGRAMMVERSION));
+    const QString zeile = QStringLiteral("^Creator: +%1$").arg(QRegularExpression::escape(ersteller));
+    QVERIFY2(info.contains(QRegularExpression(zeile, QRegularExpression::MultilineOption)),
+             qPrintable(info));
+}
+
+// On paper, "Nr. k" ends where the name line's room ends, on the heading's
+// line, and a long heading stays clear of it.
+void TstPrinting::klassensatzNummerRechts()
+{
+    const Blattraetsel r = blattraetsel();
+    const QString pfad = m_ordner.filePath(QStringLiteral("nummer.pdf"));
+    const QString kopf = QStringLiteral("Eine sehr lange Überschrift für die ganze Klasse 3b der Schule am See");
+    ArbeitsblattAlsPdf(pfad, {GebautesRaetsel{r.feld, r.begriffe}, GebautesRaetsel{r.feld, r.begriffe}},
+                       {kopf, true, false});
+    const QList<Seite> seiten = textLesen(pfad, pdfFormat());
+    QCOMPARE(seiten.size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        const Seite &seite = seiten.at(k);
+        const Wort *nr = finden(seite, QStringLiteral("Nr."));
+        const Wort *zahl = finden(seite, QString::number(k + 1));
+        const Wort *eine = finden(seite, QStringLiteral("Eine"));
+        const Wort *see = finden(seite, QStringLiteral("See"));
+        QVERIFY(nr && zahl && eine && see);
+        // The sheet's text room ends 15 mm from the paper's right edge.
+        const double rand = pdfFormat().paintRect(QPageLayout::Millimeter).left() * 10.0;
+        QVERIFY2(qAbs(zahl->rechts - (2100 - 150 - rand)) < 3, qPrintable(QString::number(zahl->rechts)));
+        const double mitte = 1050 - rand;
+        QVERIFY(qAbs(zahl->unten - eine->unten) < 15);
+        QVERIFY(nr->rechts < zahl->links);
+        QVERIFY2(see->rechts < nr->links, qPrintable(QStringLiteral("%1 %2").arg(see->rechts).arg(nr->links)));
+        QVERIFY(qAbs((eine->links + see->rechts) / 2 - mitte) < 10);
+    }
+}
+
+// The SVG is the same picture as the PNG: rendered at the same size, the
+// two differ in few of their dark pixels.
+void TstPrinting::gitterBildSvgWiePng()
+{
+    const Blattraetsel r = blattraetsel();
+    const Blattbild bild = GitterBild(r.feld, r.begriffe, false);
+    const QImage png = GitterBildMalen(bild);
+    QCOMPARE(png.size(), QSize(qCeil(bild.breite * 300 / 254.0), qCeil(bild.hoehe * 300 / 254.0)));
+    QSvgRenderer svg(GitterBildSvg(bild, QStringLiteral("Obst")));
+    QVERIFY(svg.isValid());
+    QImage gerendert(png.size(), QImage::Format_RGB32);
+    gerendert.fill(Qt::white);
+    {
+        QPainter maler(&gerendert);
+        svg.render(&maler);
+    }
+    qint64 dunkel = 0, verschieden = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x) {
+            const bool a = qGray(png.pixel(x, y)) < 0x80;
+            const bool b = qGray(gerendert.pixel(x, y)) < 0x80;
+            dunkel += a;
+            verschieden += a != b;
+        }
+    QVERIFY(dunkel > png.width() * png.height() / 50);
+    QVERIFY2(verschieden < dunkel / 20, qPrintable(QStringLiteral("%1 of %2").arg(verschieden).arg(dunkel)));
 }
 
 QTEST_MAIN(TstPrinting)

@@ -3,6 +3,7 @@
 #include "Arbeitsblatt.h"
 #include "Cp1252.h"
 
+#include <QHash>
 #include <QLine>
 #include <QSet>
 #include <QTest>
@@ -86,6 +87,26 @@ bool imDruckbereich(const Blattseite &seite, const Blattformat &f, QString *was)
     return true;
 }
 
+// The terms of a page: the texts of the list, without its heading line.
+QList<Blattbefehl> listenTexte(const Blattseite &seite)
+{
+    QList<Blattbefehl> t;
+    for (const Blattbefehl &b : texte(seite))
+        if (!b.mittig && !b.rechtsbuendig && b.text != QStringLiteral("Suchbegriffe:"))
+            t.append(b);
+    return t;
+}
+
+// A puzzle whose grid is all `buchstabe` and whose terms all begin with it.
+GebautesRaetsel raetsel(char buchstabe, int anzahl, int laenge)
+{
+    GebautesRaetsel r;
+    r.feld.zellen.fill(buchstabe);
+    for (int i = 0; i < anzahl; ++i)
+        r.versteckt.append(buchstabe + (QByteArray::number(i) + QByteArray(laenge, 'W')).left(laenge - 1));
+    return r;
+}
+
 } // namespace
 
 class TstWorksheet : public QObject
@@ -109,6 +130,15 @@ private slots:
     void begriffBreite();
     void vorschlag_data();
     void vorschlag();
+    void klassensatz_data();
+    void klassensatz();
+    void klassensatzNummer();
+    void kleinbuchstaben_data();
+    void kleinbuchstaben();
+    void listeWaechst_data();
+    void listeWaechst();
+    void gitterBild_data();
+    void gitterBild();
 };
 
 // Heading, name line, a grid 180 mm wide centred on the sheet with a frame,
@@ -273,7 +303,11 @@ void TstWorksheet::spaltenNachBreite()
     QList<QByteArray> liste;
     for (int i = 0; i < 12; ++i)
         liste.append(QByteArray(i == 5 ? 20 : 4, char('A' + i)));
-    const QList<Blattseite> seiten = ArbeitsblattSeiten(xGitter(), liste, {QStringLiteral("T"), true, false}, a4());
+    // Room for four lines of terms under the grid, so the list cannot grow
+    // into fewer, longer columns.
+    Blattformat f = a4();
+    f.druckbereich.setBottom(2465);
+    const QList<Blattseite> seiten = ArbeitsblattSeiten(xGitter(), liste, {QStringLiteral("T"), true, false}, f);
     QCOMPARE(seiten.size(), 1);
     QList<Blattbefehl> eintraege;
     for (const Blattbefehl &b : texte(seiten.at(0)))
@@ -462,6 +496,287 @@ void TstWorksheet::vorschlag()
     QFETCH(QString, datei);
     QFETCH(QString, ueberschrift);
     QCOMPARE(UeberschriftVorschlag(datei), ueberschrift);
+}
+
+// The sheets of a class set one after another, each followed by the pages
+// its list goes on to, then the keys in the same order. Each page is named
+// here by what it is and by the puzzle it belongs to, known from the grid's
+// letter and the terms' first letter.
+void TstWorksheet::klassensatz_data()
+{
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<bool>("loesung");
+    QTest::addColumn<int>("begriffe");
+    QTest::addColumn<int>("laenge");
+    QTest::addColumn<QStringList>("folge");
+    QTest::newRow("einer") << 1 << true << 5 << 6 << QStringList{"Blatt A", "Lösung A"};
+    QTest::newRow("drei mit Lösung")
+        << 3 << true << 5 << 6 << QStringList{"Blatt A", "Blatt B", "Blatt C", "Lösung A", "Lösung B", "Lösung C"};
+    QTest::newRow("drei ohne Lösung") << 3 << false << 5 << 6 << QStringList{"Blatt A", "Blatt B", "Blatt C"};
+    QTest::newRow("zwei, Liste auf zwei Seiten")
+        << 2 << true << 60 << 15
+        << QStringList{"Blatt A", "weiter A", "Blatt B", "weiter B", "Lösung A", "weiter A", "Lösung B", "weiter B"};
+}
+
+void TstWorksheet::klassensatz()
+{
+    QFETCH(int, anzahl);
+    QFETCH(bool, loesung);
+    QFETCH(int, begriffe);
+    QFETCH(int, laenge);
+    QFETCH(QStringList, folge);
+    QList<GebautesRaetsel> satz;
+    for (int k = 0; k < anzahl; ++k)
+        satz.append(raetsel(char('A' + k), begriffe, laenge));
+    const Blattformat f = a4();
+    const QList<Blattseite> seiten = KlassensatzSeiten(satz, {QStringLiteral("T"), true, loesung}, f);
+
+    QStringList gefunden;
+    QHash<QString, QStringList> listen; // the terms of each sheet and key
+    QString teil;                        // the sheet or key a page belongs to
+    for (const Blattseite &seite : seiten) {
+        const QList<Blattbefehl> t = texte(seite);
+        const QList<Blattbefehl> gitter = buchstaben(seite);
+        const QList<Blattbefehl> liste = listenTexte(seite);
+        QVERIFY(!liste.isEmpty());
+        const QString raetselName = liste.first().text.left(1);
+        QString art;
+        if (t.first().text == QStringLiteral("T"))
+            art = QStringLiteral("Blatt");
+        else if (t.first().text.startsWith(QStringLiteral("Lösung")))
+            art = QStringLiteral("Lösung");
+        else
+            art = QStringLiteral("weiter");
+        gefunden.append(art + QLatin1Char(' ') + raetselName);
+        if (art != QStringLiteral("weiter")) {
+            teil = gefunden.last();
+            QCOMPARE(gitter.size(), 400);
+            for (const Blattbefehl &b : gitter)
+                QCOMPARE(b.text, raetselName);
+        }
+        for (const Blattbefehl &b : liste)
+            listen[teil].append(b.text);
+        QString was;
+        QVERIFY2(imDruckbereich(seite, f, &was), qPrintable(was));
+    }
+    QCOMPARE(gefunden, folge);
+    for (const GebautesRaetsel &r : satz) {
+        const QString name = QString(QLatin1Char(r.versteckt.first().at(0)));
+        QCOMPARE(listen.value("Blatt " + name), erwartet(r.versteckt));
+        if (loesung)
+            QCOMPARE(listen.value("Lösung " + name), erwartet(r.versteckt));
+    }
+}
+
+// "Nr. k" stands flush right on the heading's line of each sheet of a set,
+// the heading centred clear of it; the key says the number in its heading.
+// A single sheet has no number at all.
+void TstWorksheet::klassensatzNummer()
+{
+    const Blattformat f = a4();
+    const QString lang(200, QLatin1Char('M'));
+    const QList<GebautesRaetsel> satz{raetsel('A', 3, 5), raetsel('B', 3, 5)};
+    const QList<Blattseite> seiten = KlassensatzSeiten(satz, {lang, true, true}, f);
+    QCOMPARE(seiten.size(), 4);
+    for (int k = 0; k < 2; ++k) {
+        const Blattseite &seite = seiten.at(k);
+        const Blattbefehl &kopf = seite.at(0);
+        QCOMPARE(kopf.text, lang);
+        const auto nr = std::find_if(seite.begin(), seite.end(), [](const Blattbefehl &b) { return b.rechtsbuendig; });
+        QVERIFY(nr != seite.end());
+        QCOMPARE(nr->text, QStringLiteral("Nr. %1").arg(k + 1));
+        QVERIFY(!nr->mittig && !nr->fett);
+        QCOMPARE(nr->y, kopf.y);
+        QCOMPARE(nr->hoehe, kopf.hoehe);
+        // Flush with the right edge of the heading's room on the sheet, wide
+        // enough for the number, and the heading clear of it.
+        const Blattbefehl &name = seite.at(2);
+        QVERIFY(name.text.startsWith(QStringLiteral("Name:")));
+        QCOMPARE(nr->x + nr->breite, name.x + name.breite);
+        QVERIFY(nr->breite >= BegriffBreite("Nr. 40", nr->groesse));
+        QVERIFY(kopf.x + kopf.breite <= nr->x);
+        QCOMPARE(kopf.x + kopf.breite / 2, name.x + name.breite / 2);
+    }
+    QCOMPARE(seiten.at(2).at(0).text, QStringLiteral("Lösung – ") + lang + QStringLiteral(" – Nr. 1"));
+    QCOMPARE(seiten.at(3).at(0).text, QStringLiteral("Lösung – ") + lang + QStringLiteral(" – Nr. 2"));
+    for (const Blattseite &seite : seiten.mid(2))
+        for (const Blattbefehl &b : seite)
+            QVERIFY(!b.rechtsbuendig);
+
+    // One puzzle: the worksheet as it always was.
+    const QList<Blattseite> einer = KlassensatzSeiten({satz.first()}, {lang, true, true}, f);
+    QCOMPARE(einer, ArbeitsblattSeiten(satz.first().feld, satz.first().versteckt, {lang, true, true}, f));
+    for (const Blattseite &seite : einer)
+        for (const Blattbefehl &b : seite)
+            QVERIFY2(!b.rechtsbuendig && !b.text.contains(QStringLiteral("Nr.")), qPrintable(b.text));
+}
+
+// In small letters the sheet and the key are the same pages, in the same
+// places and sizes, the rings included: only the grid's letters and the
+// terms are lower case. Heading, name line and "Suchbegriffe:" stay.
+void TstWorksheet::kleinbuchstaben_data()
+{
+    QTest::addColumn<QByteArray>("begriff");
+    QTest::addColumn<QString>("klein");
+    QTest::newRow("HAUS") << QByteArray("HAUS") << QStringLiteral("haus");
+    QTest::newRow("ÄPFEL") << QByteArray("\xC4PFEL") << QStringLiteral("äpfel");
+    QTest::newRow("STRASSE") << QByteArray("STRASSE") << QStringLiteral("strasse");
+    QTest::newRow("ŒUVRE") << QByteArray("\x8CUVRE") << QStringLiteral("œuvre");
+}
+
+void TstWorksheet::kleinbuchstaben()
+{
+    QFETCH(QByteArray, begriff);
+    QFETCH(QString, klein);
+    Gitter g = xGitter();
+    for (int k = 0; k < begriff.size(); ++k)
+        g(3 + k, 2 + k) = begriff[k];
+    const QList<QByteArray> liste{begriff, "OTTO"};
+    Blattwahl wahl{QStringLiteral("Obst ÄSS"), true, true};
+    const QList<Blattseite> gross = ArbeitsblattSeiten(g, liste, wahl, a4());
+    wahl.kleinbuchstaben = true;
+    const QList<Blattseite> seiten = ArbeitsblattSeiten(g, liste, wahl, a4());
+    QCOMPARE(seiten.size(), gross.size());
+    int geaendert = 0;
+    for (int s = 0; s < seiten.size(); ++s) {
+        QCOMPARE(seiten.at(s).size(), gross.at(s).size());
+        for (int i = 0; i < seiten.at(s).size(); ++i) {
+            Blattbefehl b = seiten.at(s).at(i);
+            const Blattbefehl &a = gross.at(s).at(i);
+            const bool buchstabe = b.art == Blattbefehl::Art::Text && b.mittig && b.breite == b.hoehe;
+            const bool begriffText = listenTexte(gross.at(s)).contains(a);
+            if (buchstabe || begriffText) {
+                QCOMPARE(b.text, a.text.toLower());
+                geaendert += b.text != a.text;
+                b.text = a.text;
+            }
+            QCOMPARE(b, a); // all else as in capitals
+        }
+    }
+    // Every letter of the grid and every term, on the sheet and on the key.
+    QCOMPARE(geaendert, 2 * (400 + 2));
+    QVERIFY(listenTexte(seiten.at(0)).first().text == klein || listenTexte(seiten.at(0)).last().text == klein);
+    QCOMPARE(seiten.at(1).at(0).text, QStringLiteral("Lösung – Obst ÄSS"));
+}
+
+// The list grows with the room under the grid: up to the grid letters' size
+// or 20 pt, with its heading line, tick boxes and lines in proportion, and
+// never onto another page. A list that fills its room at 12 pt stays there.
+void TstWorksheet::listeWaechst_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<int>("laenge");
+    QTest::addColumn<int>("von");
+    QTest::addColumn<int>("bis");
+    QTest::newRow("8 x 8, sechs Begriffe") << 8 << 6 << 6 << 200 << 200;
+    QTest::newRow("10 x 10, zwölf Begriffe") << 10 << 12 << 8 << 200 << 200;
+    QTest::newRow("20 x 20, drei Begriffe") << 20 << 3 << 8 << 190 << 195;
+    QTest::newRow("20 x 20, 15 Begriffe") << 20 << 15 << 8 << 170 << 195;
+    QTest::newRow("30 mal 15 W") << 20 << 30 << 15 << 120 << 120;
+    QTest::newRow("60 mal 15 W, zwei Seiten") << 20 << 60 << 15 << 120 << 120;
+}
+
+void TstWorksheet::listeWaechst()
+{
+    QFETCH(int, n);
+    QFETCH(int, anzahl);
+    QFETCH(int, laenge);
+    QFETCH(int, von);
+    QFETCH(int, bis);
+    Gitter g;
+    g.seiteSetzen(n);
+    g.zellen.fill('X');
+    const QList<QByteArray> liste = begriffe(anzahl, laenge);
+    const Blattformat f = a4();
+    const QList<Blattseite> seiten = ArbeitsblattSeiten(g, liste, {QStringLiteral("T"), true, false}, f);
+    const int buchstabe = buchstaben(seiten.at(0)).first().groesse;
+
+    const QList<Blattbefehl> eintraege = listenTexte(seiten.at(0));
+    QVERIFY(!eintraege.isEmpty());
+    const int groesse = eintraege.first().groesse;
+    QVERIFY2(groesse >= von && groesse <= bis, qPrintable(QString::number(groesse)));
+    QVERIFY(groesse <= std::min(200, buchstabe));
+    QList<int> zeilen;
+    for (const Blattbefehl &b : texte(seiten.at(0))) {
+        if (b.mittig)
+            continue;
+        // The list's heading line at the size of the terms.
+        QCOMPARE(b.groesse, groesse);
+        if (b.text != QStringLiteral("Suchbegriffe:") && !zeilen.contains(b.y))
+            zeilen.append(b.y);
+    }
+    // Lines 5.2 mm apart at 12 pt, tick boxes as high as a capital.
+    if (zeilen.size() > 1)
+        QVERIFY(qAbs(zeilen.at(1) - zeilen.at(0) - 52.0 * groesse / 120) <= 1);
+    for (const Blattbefehl &b : seiten.at(0))
+        if (b.art == Blattbefehl::Art::Rahmen && b.breite < 100)
+            QVERIFY(qAbs(b.hoehe - 30.0 * groesse / 120) <= 1);
+    for (const Blattseite &seite : seiten) {
+        QString was;
+        QVERIFY2(imDruckbereich(seite, f, &was), qPrintable(was));
+    }
+    QCOMPARE(begriffsTexte(seiten, 0, int(seiten.size())), erwartet(liste));
+}
+
+// The picture: the grid in its frame and every term under it, no heading
+// and no name line, `BildRand` round about; grid and list in the sizes of
+// the sheet when the sheet holds them all.
+void TstWorksheet::gitterBild_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<bool>("klein");
+    QTest::newRow("20 x 20, 15 Begriffe") << 20 << 15 << false;
+    QTest::newRow("8 x 8, klein") << 8 << 6 << true;
+    QTest::newRow("400 Begriffe") << 20 << 400 << false;
+}
+
+void TstWorksheet::gitterBild()
+{
+    QFETCH(int, n);
+    QFETCH(int, anzahl);
+    QFETCH(bool, klein);
+    Gitter g;
+    g.seiteSetzen(n);
+    g.zellen.fill('X');
+    const QList<QByteArray> liste = begriffe(anzahl, 8);
+    const Blattbild bild = GitterBild(g, liste, klein);
+    const Blattseite blatt = ArbeitsblattSeiten(g, liste, {QStringLiteral("T"), true, false}, Blattformat()).first();
+
+    const QList<Blattbefehl> gitter = buchstaben(bild.befehle);
+    QCOMPARE(gitter.size(), n * n);
+    const int zelle = gitter.first().breite;
+    QCOMPARE(zelle, buchstaben(blatt).first().breite);
+    QCOMPARE(QPoint(gitter.first().x, gitter.first().y), QPoint(Blatt::BildRand, Blatt::BildRand));
+    for (const Blattbefehl &b : gitter)
+        QCOMPARE(b.text, klein ? QStringLiteral("x") : QStringLiteral("X"));
+    QCOMPARE(bild.breite, n * zelle + 2 * Blatt::BildRand);
+    const bool rahmen = std::any_of(bild.befehle.begin(), bild.befehle.end(), [&](const Blattbefehl &b) {
+        return b.art == Blattbefehl::Art::Rahmen
+            && QRect(b.x, b.y, b.breite, b.hoehe) == QRect(Blatt::BildRand, Blatt::BildRand, n * zelle, n * zelle);
+    });
+    QVERIFY(rahmen);
+
+    const QList<Blattbefehl> eintraege = listenTexte(bild.befehle);
+    QStringList namen;
+    int unten = 0;
+    for (const Blattbefehl &b : bild.befehle) {
+        QVERIFY2(!b.text.startsWith(QStringLiteral("Name")) && b.text != QStringLiteral("T"), qPrintable(b.text));
+        QVERIFY(b.x >= 0 && b.y >= 0 && b.x + b.breite <= bild.breite && b.y + b.hoehe <= bild.hoehe);
+        unten = std::max(unten, b.y + b.hoehe);
+    }
+    QCOMPARE(unten + Blatt::BildRand, bild.hoehe);
+    for (const Blattbefehl &b : eintraege)
+        namen.append(b.text);
+    QStringList soll = erwartet(liste);
+    if (klein)
+        for (QString &t : soll)
+            t = t.toLower();
+    QCOMPARE(namen, soll);
+    // The sizes of the sheet where it holds the whole list.
+    if (listenTexte(blatt).size() == anzahl)
+        QCOMPARE(eintraege.first().groesse, listenTexte(blatt).first().groesse);
 }
 
 QTEST_APPLESS_MAIN(TstWorksheet)

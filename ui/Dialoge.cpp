@@ -32,6 +32,13 @@ QString qtFilter(const QString &filter)
     return eintraege.join(QStringLiteral(";;"));
 }
 
+// "png" from "*.png": the extension the first pattern of an entry names.
+QString musterEndung(const QString &muster)
+{
+    const QString erstes = muster.section(QLatin1Char(';'), 0, 0).trimmed();
+    return erstes.startsWith(QLatin1String("*.")) ? erstes.mid(2) : QString();
+}
+
 // The description of each entry, exactly as the filter gives it, blanks kept.
 QStringList filterBeschreibungen(const QString &filter)
 {
@@ -49,6 +56,25 @@ QString mitStandardEndung(const QString &name, const QString &endung)
     return name + QLatin1Char('.') + endung;
 }
 
+QString typEndung(const Dateiwahl &wahl)
+{
+    const auto eintraege = filterEintraege(wahl.filter);
+    if (eintraege.size() > 1 && wahl.typ >= 0 && wahl.typ < eintraege.size())
+        return musterEndung(eintraege.at(wahl.typ).second);
+    return wahl.standardEndung;
+}
+
+void dateiGewaehlt(Dateiwahl &wahl, const QString &name)
+{
+    const auto eintraege = filterEintraege(wahl.filter);
+    const QString endung = QFileInfo(name).suffix();
+    if (eintraege.size() > 1 && !endung.isEmpty())
+        for (int i = 0; i < eintraege.size(); ++i)
+            if (endung.compare(musterEndung(eintraege.at(i).second), Qt::CaseInsensitive) == 0)
+                wahl.typ = i;
+    wahl.dateiName = mitStandardEndung(name, typEndung(wahl));
+}
+
 namespace {
 bool dateiDialog(QWidget *eltern, Dateiwahl &wahl, QFileDialog::AcceptMode modus)
 {
@@ -56,7 +82,7 @@ bool dateiDialog(QWidget *eltern, Dateiwahl &wahl, QFileDialog::AcceptMode modus
     dialog.setAcceptMode(modus);
     // The open dialog does not insist that the named file exists.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(wahl.standardEndung);
+    dialog.setDefaultSuffix(typEndung(wahl));
     // The list of file types shows each description alone, exactly as the
     // command gives it ("Wortfangdateien (*.txt) "): Qt would add the pattern
     // a second time, or, hiding it, trim the description.
@@ -65,16 +91,30 @@ bool dateiDialog(QWidget *eltern, Dateiwahl &wahl, QFileDialog::AcceptMode modus
         optionen |= QFileDialog::DontConfirmOverwrite;
     dialog.setOptions(optionen);
     dialog.setNameFilter(qtFilter(wahl.filter));
-    if (auto *typen = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
+    const bool mehrereTypen = filterEintraege(wahl.filter).size() > 1;
+    if (mehrereTypen)
+        dialog.selectNameFilter(qtFilter(wahl.filter).split(QStringLiteral(";;")).value(wahl.typ));
+    auto *typen = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    if (typen) {
         const QStringList beschreibungen = filterBeschreibungen(wahl.filter);
         for (int i = 0; i < typen->count() && i < beschreibungen.size(); ++i)
             typen->setItemText(i, beschreibungen[i]);
     }
     if (!wahl.dateiName.isEmpty())
         dialog.selectFile(wahl.dateiName);
+    if (mehrereTypen && typen)
+        // A name typed without an extension gets the chosen type's; Qt itself
+        // gives a name with the old type's extension the new one's.
+        QObject::connect(typen, &QComboBox::currentIndexChanged, &dialog, [&](int index) {
+            Dateiwahl anders = wahl;
+            anders.typ = index;
+            dialog.setDefaultSuffix(typEndung(anders));
+        });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    wahl.dateiName = mitStandardEndung(dialog.selectedFiles().constFirst(), wahl.standardEndung);
+    if (mehrereTypen && typen)
+        wahl.typ = typen->currentIndex();
+    dateiGewaehlt(wahl, dialog.selectedFiles().constFirst());
     return true;
 }
 } // namespace

@@ -30,11 +30,23 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(Knoepfe)
 // use, and the name chosen last, which the dialog proposes again.
 struct Dateiwahl
 {
-    QString filter;         // "Beschreibung |*.muster", one entry
+    QString filter;         // "Beschreibung |*.muster", one entry, or several joined by "|"
     QString standardEndung; // added to a name typed without one
     bool ueberschreibenFragen = false;
     QString dateiName;      // full path of the last confirmed choice
+    // With several entries in `filter`, the file type: the entry proposed,
+    // and after a confirmed choice the one the user left chosen, or the one
+    // whose extension the name was given. A name typed without an extension
+    // gets the chosen entry's in place of `standardEndung`.
+    int typ = 0;
 };
+
+// Takes a confirmed name into `wahl` as every file dialog does: the file type
+// from its extension where that is one of the filter's, then the extension
+// of the chosen type (or the default one) added where the name has none.
+void dateiGewaehlt(Dateiwahl &wahl, const QString &name);
+// The extension a name typed without one gets.
+QString typEndung(const Dateiwahl &wahl);
 
 class Dialoge
 {

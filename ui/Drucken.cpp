@@ -2,17 +2,26 @@
 
 #include "Cp1252.h"
 #include "Fehler.h"
+#include "Programmangaben.h"
 
+#include <QBuffer>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QMimeData>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QSvgGenerator>
 #include <QtMath>
+
+#include <functional>
 
 #include <cerrno>
 #include <cmath>
@@ -206,7 +215,9 @@ void textMalen(QPainter &maler, Blattschriften &schriften, const Blattbefehl &b)
         s = &schriften.schrift(b.groesse, b.fett, std::floor(s->font.pixelSize() * kasten.width() / breite));
         breite = s->mass.horizontalAdvance(b.text);
     }
-    const double x = b.mittig ? kasten.left() + (kasten.width() - breite) / 2 : kasten.left();
+    const double x = b.mittig          ? kasten.left() + (kasten.width() - breite) / 2
+                     : b.rechtsbuendig ? kasten.right() - breite
+                                       : kasten.left();
     const double grundlinie = kasten.center().y() + s->mass.capHeight() / 2;
     maler.setFont(s->font);
     maler.setPen(QColor::fromRgb(QRgb(0xFF000000u | b.farbe)));
@@ -280,13 +291,22 @@ void BlattMalen(QPagedPaintDevice &geraet, const QList<Blattseite> &seiten)
 void ArbeitsblattDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
                          const Blattwahl &wahl)
 {
-    drucker.setDocName(QString());
-    drucker.setPageOrientation(QPageLayout::Portrait);
-    BlattMalen(drucker, ArbeitsblattSeiten(feld, suchbegriffe, wahl, blattFormat(drucker)));
+    ArbeitsblattDrucken(drucker, {GebautesRaetsel{feld, suchbegriffe}}, wahl);
 }
 
-void ArbeitsblattAlsPdf(const QString &pfad, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
-                        const Blattwahl &wahl)
+void ArbeitsblattDrucken(QPrinter &drucker, const QList<GebautesRaetsel> &satz, const Blattwahl &wahl)
+{
+    drucker.setDocName(QString());
+    drucker.setPageOrientation(QPageLayout::Portrait);
+    BlattMalen(drucker, KlassensatzSeiten(satz, wahl, blattFormat(drucker)));
+}
+
+namespace {
+
+// Writes a file whole or not at all: through a QSaveFile, whose temporary
+// file beside the old one replaces it only once all of it has been written.
+// `schreiben` fills the file and throws or returns false when it cannot.
+void ganzSchreiben(const QString &pfad, const std::function<bool(QIODevice &)> &schreiben)
 {
     const QString vollerPfad = QFileInfo(pfad).absoluteFilePath();
     // QSaveFile turns down a folder with a text of its own and no error code.
@@ -296,20 +316,107 @@ void ArbeitsblattAlsPdf(const QString &pfad, const Gitter &feld, const QList<QBy
     errno = 0;
     if (!datei.open(QIODevice::WriteOnly))
         throw Fehler(Meldung::dateiNichtErstellen(vollerPfad, dateiGrund(datei)));
-    {
+    // Writing out the buffer's end is where a full disk shows; then the old
+    // file stays.
+    if (!schreiben(datei) || !datei.flush() || !datei.commit())
+        throw Fehler(Meldung::streamSchreibfehler());
+}
+
+QString programmMitVersion()
+{
+    return QStringLiteral("%1 %2").arg(QString::fromUtf8(Programm::Name), QStringLiteral(WORTFANG_PROGRAMMVERSION));
+}
+
+} // namespace
+
+void ArbeitsblattAlsPdf(const QString &pfad, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+                        const Blattwahl &wahl)
+{
+    ArbeitsblattAlsPdf(pfad, {GebautesRaetsel{feld, suchbegriffe}}, wahl);
+}
+
+void ArbeitsblattAlsPdf(const QString &pfad, const QList<GebautesRaetsel> &satz, const Blattwahl &wahl)
+{
+    ganzSchreiben(pfad, [&](QIODevice &datei) {
         // QPdfWriter is the PDF engine of QPrinter's PDF mode, but writes
-        // into a device of our choosing: the QSaveFile, whose temporary file
-        // beside the old one replaces it only once all of it has been
-        // written. A4 with the margins QPrinter gives a PDF, so the file
-        // looks like the one its print dialog writes.
+        // into a device of our choosing. A4 with the margins QPrinter gives
+        // a PDF, so the file looks like the one its print dialog writes.
         QPdfWriter pdf(&datei);
+        pdf.setTitle(wahl.ueberschrift);
+        pdf.setCreator(programmMitVersion());
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Point));
         pdf.setResolution(1200);
-        BlattMalen(pdf, ArbeitsblattSeiten(feld, suchbegriffe, wahl, blattFormat(pdf)));
+        BlattMalen(pdf, KlassensatzSeiten(satz, wahl, blattFormat(pdf)));
+        return true;
+    });
+}
+
+namespace {
+
+QSize bildPixel(const Blattbild &bild)
+{
+    return QSize(qCeil(bild.breite * BildDpi / ZehntelMmJeZoll), qCeil(bild.hoehe * BildDpi / ZehntelMmJeZoll));
+}
+
+// Paints the picture's commands at 300 dpi, its top-left corner at the
+// device's origin.
+void bildMalen(QPaintDevice &geraet, const Blattbild &bild)
+{
+    QPainter maler;
+    if (!maler.begin(&geraet))
+        throw Fehler(druckerFehler());
+    maler.setRenderHint(QPainter::Antialiasing);
+    const double skala = BildDpi / ZehntelMmJeZoll / Feinheit;
+    maler.scale(skala, skala);
+    Blattschriften schriften;
+    blattseiteMalen(maler, schriften, bild.befehle);
+    maler.end();
+}
+
+} // namespace
+
+QImage GitterBildMalen(const Blattbild &bild)
+{
+    QImage bildpunkte(bildPixel(bild), QImage::Format_RGB32);
+    bildpunkte.fill(Qt::white);
+    const int jeMeter = qRound(BildDpi / 0.0254);
+    bildpunkte.setDotsPerMeterX(jeMeter);
+    bildpunkte.setDotsPerMeterY(jeMeter);
+    bildMalen(bildpunkte, bild);
+    return bildpunkte;
+}
+
+QByteArray GitterBildSvg(const Blattbild &bild, const QString &titel)
+{
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&puffer);
+    svg.setResolution(BildDpi);
+    svg.setSize(bildPixel(bild));
+    svg.setViewBox(QRect(QPoint(0, 0), bildPixel(bild)));
+    svg.setTitle(titel);
+    svg.setDescription(programmMitVersion());
+    bildMalen(svg, bild);
+    return puffer.data();
+}
+
+void GitterBildSpeichern(const QString &pfad, const Blattbild &bild, bool svg, const QString &titel)
+{
+    if (svg) {
+        const QByteArray text = GitterBildSvg(bild, titel);
+        ganzSchreiben(pfad, [&](QIODevice &datei) { return datei.write(text) == text.size(); });
+    } else {
+        const QImage bildpunkte = GitterBildMalen(bild);
+        ganzSchreiben(pfad, [&](QIODevice &datei) { return bildpunkte.save(&datei, "PNG"); });
     }
-    // Writing out the buffer's end is where a full disk shows; then the old
-    // file stays.
-    if (!datei.flush() || !datei.commit())
-        throw Fehler(Meldung::streamSchreibfehler());
+}
+
+void GitterBildKopieren(const Blattbild &bild, const QString &titel)
+{
+    auto *daten = new QMimeData;
+    daten->setImageData(GitterBildMalen(bild));
+    daten->setData(QStringLiteral("image/svg+xml"), GitterBildSvg(bild, titel));
+    QGuiApplication::clipboard()->setMimeData(daten);
 }

@@ -1,12 +1,14 @@
 // Paints laid-out pages onto a printer or into a PDF file: the printouts of
 // the menu (core/Drucklayout.h) and the worksheet (core/Arbeitsblatt.h), in
 // coordinates of 0.1 mm from the top-left corner of the printable area, y
-// downwards.
+// downwards; and the worksheet's grid as a picture, a PNG, an SVG or on the
+// clipboard.
 #pragma once
 
 #include "Arbeitsblatt.h"
 #include "Drucklayout.h"
 
+class QImage;
 class QPagedPaintDevice;
 class QPrinter;
 
@@ -29,12 +31,27 @@ Blattformat blattFormat(const QPagedPaintDevice &geraet);
 // Fehler when the device cannot be painted on.
 void BlattMalen(QPagedPaintDevice &geraet, const QList<Blattseite> &seiten);
 
-// The worksheet of the puzzle, and after it its key when chosen.
+// The worksheet of the puzzle, and after it its key when chosen; or the
+// sheets of a class set with their keys.
 void ArbeitsblattDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
                          const Blattwahl &wahl);
+void ArbeitsblattDrucken(QPrinter &drucker, const QList<GebautesRaetsel> &satz, const Blattwahl &wahl);
 
-// The worksheet as a PDF file of A4 pages, written whole or not at all: an
-// earlier file stays as it was when the new one cannot be written, and
-// Fehler says why, the reason in German.
+// The worksheet (or a class set) as a PDF file of A4 pages, titled with the
+// heading, written whole or not at all: an earlier file stays as it was when
+// the new one cannot be written, and Fehler says why, the reason in German.
 void ArbeitsblattAlsPdf(const QString &pfad, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
                         const Blattwahl &wahl);
+void ArbeitsblattAlsPdf(const QString &pfad, const QList<GebautesRaetsel> &satz, const Blattwahl &wahl);
+
+// The grid with its list as a picture: at 300 dpi on white, or as SVG of
+// the same size in millimetres, its texts kept as text.
+constexpr int BildDpi = 300;
+QImage GitterBildMalen(const Blattbild &bild);
+QByteArray GitterBildSvg(const Blattbild &bild, const QString &titel);
+// Writes the picture as PNG, or as SVG when `svg`, whole or not at all, as
+// the PDF is written.
+void GitterBildSpeichern(const QString &pfad, const Blattbild &bild, bool svg, const QString &titel);
+// Puts the picture on the clipboard as an image and as SVG, for a word
+// processor to paste whichever it takes.
+void GitterBildKopieren(const Blattbild &bild, const QString &titel);
