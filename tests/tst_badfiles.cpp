@@ -241,6 +241,9 @@ void TstBadfiles::puzzleVorbereiten()
     m_w->DatListe->setMarkiert(1, true);
     QCOMPARE(eintraege(m_w->SuchListe), QList<QByteArray>{"DREI"});
     QCOMPARE(marken(m_w->DatListe), (QList<int>{0, 1}));
+    // Saved, so that no question comes before a load.
+    m_dialoge->dateien << m_ordner->filePath(QStringLiteral("vorher.wfg"));
+    m_w->SpeichernS->trigger();
     m_dialoge->meldungen.clear();
 }
 

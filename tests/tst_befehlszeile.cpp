@@ -220,6 +220,9 @@ void TstBefehlszeile::dateiWieMenue()
         w->DatListe->setMarkiert(1, true);
         d->antworten = {DialogJa};
         w->Verstecken->trigger();
+        // Saved, so that the menu's load asks nothing before it.
+        d->dateien << dir.filePath(QStringLiteral("vorher.wfg"));
+        w->SpeichernS->trigger();
         d->meldungen.clear();
     }
     const QStringList ausgang = zustand(start);

@@ -383,13 +383,14 @@ void TstEditor::ladenAbgebrochen()
     ed.Wortschatz->appendPlainText("neu");
     const QString vorher = memo(ed);
 
+    dialoge.antworten = {DialogNein}; // the changed text is not saved first
     ed.Laden->trigger();
 
     QCOMPARE(memo(ed), vorher);
     QCOMPARE(ed.LabelD->text(), QStringLiteral("a.txt 1 Begriffe"));
     QCOMPARE(dialoge.dateiDialoge.size(), 2);
     QCOMPARE(dialoge.dateiDialoge.last().dateiName, pfad("a.txt")); // the last name is proposed again
-    QCOMPARE(dialoge.meldungen.size(), 0);
+    QCOMPARE(dialoge.meldungen.size(), 1); // only that question
 }
 
 void TstEditor::speichernAbgebrochen()
@@ -507,11 +508,12 @@ void TstEditor::fehlendeDatei()
     TBegriffEditor ed(dialoge);
     ed.Wortschatz->setPlainText("haus");
 
+    dialoge.antworten = {DialogNein}; // the text is not saved first
     ed.Laden->trigger();
 
-    QCOMPARE(dialoge.meldungen.size(), 1);
-    QCOMPARE(dialoge.meldungen.first().titel, QStringLiteral("tst_editor"));
-    const QString text = dialoge.meldungen.first().text;
+    QCOMPARE(dialoge.meldungen.size(), 2);
+    QCOMPARE(dialoge.meldungen.last().titel, QStringLiteral("tst_editor"));
+    const QString text = dialoge.meldungen.last().text;
     QVERIFY2(text.startsWith("Datei " + pfad("fehlt.txt") + " kann nicht geöffnet werden. "), qPrintable(text));
     QCOMPARE(ed.LabelD->text(), QStringLiteral("Noname.txt"));
     QCOMPARE(memo(ed), QStringLiteral("haus"));
