@@ -240,7 +240,7 @@ void TstBefehlszeile::dateiWieMenue()
     QCOMPARE(start.LabelB->text(), labelB);
     QCOMPARE(start.LabelS->text(), labelS);
     QCOMPARE(start.DateiLesen.dateiName, pfad);
-    QCOMPARE(startDialoge.dateiDialoge.size(), 1); // only the one before, no dialog for the file
+    QCOMPARE(startDialoge.dateiDialoge.size(), 2); // only the two before, no dialog for the file
     if (raetsel && meldung.isEmpty())
         QCOMPARE(start.Ausgabe->zellText(3, 19), QStringLiteral("T"));
 

@@ -1427,6 +1427,7 @@ void TstMainwindow::pdfVorschlag()
     QCOMPARE(wahl.filter, QStringLiteral("PDF-Dateien (*.pdf)|*.pdf"));
     QCOMPARE(wahl.standardEndung, QStringLiteral("pdf"));
     QCOMPARE(wahl.dateiName, ordner.filePath(QStringLiteral("begriffe.pdf")));
+    QVERIFY(wahl.ueberschreibenFragen);
 
     m_dialoge->dateien << ordner.filePath(QStringLiteral("Rätsel.wfg"));
     m_w->SpeichernS->trigger();

@@ -14,7 +14,10 @@
 #include "Raetseldatei.h"
 #include "TextDatei.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -140,6 +143,8 @@ private slots:
     void beideFragen();
     void ueberschreiben_data();
     void ueberschreiben();
+    void druckInDatei_data();
+    void druckInDatei();
 };
 
 void TstUngespeichert::initTestCase()
@@ -559,6 +564,51 @@ void TstUngespeichert::ueberschreiben()
         QCOMPARE(m_dialoge->meldungen.size(), 1);
         QVERIFY(m_w->isVisible());
     }
+}
+
+// Printing to a file that exists: Qt's print dialog asks too.
+void TstUngespeichert::druckInDatei_data() { ueberschreiben_data(); }
+
+void TstUngespeichert::druckInDatei()
+{
+    QFETCH(bool, ersetzen);
+    const QString pfad = datei("blatt.pdf");
+    const QByteArray alt("altes Blatt");
+    dateiSchreiben(pfad, alt);
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pfad);
+    QString frage;
+    Bedienung bedienung({
+        [&](QWidget *w) {
+            auto *dialog = qobject_cast<QPrintDialog *>(w);
+            auto *knoepfe = dialog ? dialog->findChild<QDialogButtonBox *>() : nullptr;
+            if (!knoepfe || !knoepfe->button(QDialogButtonBox::Ok))
+                return false;
+            QTest::mouseClick(knoepfe->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            return true;
+        },
+        [&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box)
+                return false;
+            frage = box->text();
+            QTest::mouseClick(box->button(ersetzen ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+            return true;
+        },
+        [&](QWidget *w) {
+            if (!qobject_cast<QPrintDialog *>(w))
+                return false;
+            QTest::keyClick(w, Qt::Key_Escape);
+            return true;
+        },
+    });
+    const bool gedruckt = QtDialoge().drucken(nullptr, drucker);
+    QVERIFY2(frage.contains(QStringLiteral("blatt.pdf")) && frage.contains(QStringLiteral("existiert bereits")),
+             qPrintable(frage));
+    QCOMPARE(gedruckt, ersetzen);
+    QCOMPARE(bedienung.fertig(), !ersetzen); // after Ja nothing is left to give up
+    QCOMPARE(dateiBytes(pfad), alt);          // the dialog itself writes nothing
 }
 
 QTEST_MAIN(TstUngespeichert)
