@@ -516,10 +516,14 @@ void TWortfang::sitzungEndet(QSessionManager &sitzung)
     bool enden = false;
     befehl(this, m_dialoge, [this, &enden] { enden = endeErlaubt(); });
     sitzung.release();
-    if (enden)
-        m_endeBestaetigt = true;
-    else
+    if (!enden) {
         sitzung.cancel();
+        return;
+    }
+    // Windows that the platform closes right after this are not asked again;
+    // should the session go on after all, a later close asks as usual.
+    m_endeBestaetigt = true;
+    QTimer::singleShot(0, this, [this] { m_endeBestaetigt = false; });
 }
 
 void TWortfang::LadenSClick()

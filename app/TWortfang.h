@@ -175,7 +175,7 @@ private:
     QString m_letzteDatei;
     // The puzzle on screen was made by "&Verstecken" and not saved since.
     bool m_ungespeichert = false;
-    // The user let the session end, so closing asks nothing more.
+    // The user let the session end: the windows it closes ask nothing more.
     bool m_endeBestaetigt = false;
     // The side the next new grid gets, as ticked in "&Größe".
     int m_seite = FeldSeite;
