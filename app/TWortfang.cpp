@@ -114,6 +114,11 @@ void TWortfang::fensterSetzen(QDialog *editor, QDialog *infoBox, QDialog *regeln
     m_editor = editor;
     m_infoBox = infoBox;
     m_regelnBox = regelnBox;
+    // The editor's lists share the term lists' folder and "Zuletzt &verwendet".
+    if (auto *e = qobject_cast<TBegriffEditor *>(editor)) {
+        e->listenOrdner = [] { return Begriffslisten.ordner(*einstellungen()); };
+        e->listeBenutzt = [this](const QString &pfad) { benutzt(Begriffslisten, pfad); };
+    }
 }
 
 void TWortfang::steuerelementeAufbauen()

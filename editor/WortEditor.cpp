@@ -129,6 +129,8 @@ void TBegriffEditor::LadenClick()
         return;
     DateiLesen.filter = wortdateien;
     DateiLesen.standardEndung = QStringLiteral("txt");
+    if (listenOrdner)
+        DateiLesen.ordner = listenOrdner();
     if (!m_dialoge.oeffnen(this, DateiLesen))
         return;
     // Lines with characters that Windows-1252 lacks are shown as written;
@@ -139,6 +141,8 @@ void TBegriffEditor::LadenClick()
     LabelD->setText(BeschriftungNachLaden(DateiLesen.dateiName, gelesen.zeilen.size()));
     m_kodierung = gelesen.kodierung;
     m_gespeichert = memotext(*Wortschatz);
+    if (listeBenutzt)
+        listeBenutzt(DateiLesen.dateiName);
 }
 
 void TBegriffEditor::SpeichernClick() { BegriffeSpeichern(); }
@@ -165,10 +169,14 @@ bool TBegriffEditor::BegriffeSpeichern()
 
     DateiSpeichern.filter = wortdateien;
     DateiSpeichern.standardEndung = QStringLiteral("txt");
+    if (listenOrdner)
+        DateiSpeichern.ordner = listenOrdner();
     if (!m_dialoge.speichern(this, DateiSpeichern))
         return false;
     DateiSchreiben(DateiSpeichern.dateiName, zeilen, m_kodierung);
     m_gespeichert = memotext(*Wortschatz);
+    if (listeBenutzt)
+        listeBenutzt(DateiSpeichern.dateiName);
     return true;
 }
 

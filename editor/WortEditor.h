@@ -7,6 +7,7 @@
 #include "TextDatei.h"
 
 #include <QDialog>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -25,6 +26,12 @@ public:
     // False when the command must stop: "Abbrechen", the question closed, or
     // a save that was cancelled or refused.
     bool vorherSpeichern();
+
+    // The term lists' folder that the program keeps, and where it learns of
+    // a list loaded or saved here; the main window hands both in. Unset, the
+    // dialogs open where the last name lies.
+    std::function<QString()> listenOrdner;
+    std::function<void(const QString &pfad)> listeBenutzt;
 
     // The window's controls, reachable like the fields of a form.
     QMenuBar *MainMenuE;

@@ -402,7 +402,7 @@ void TstUngespeichert::echteFrage()
         if (handlung == "Escape")
             QTest::keyClick(box, Qt::Key_Escape);
         else if (handlung == "Abbrechen")
-            QTest::mouseClick(box->findChildren<QPushButton *>().constLast(), Qt::LeftButton);
+            QTest::mouseClick(qobject_cast<Meldungsbox *>(box)->knopf(Knopf::Abbrechen), Qt::LeftButton);
         else if (handlung == "Schließfeld")
             box->windowHandle()->close();
         else if (handlung == "Alt+N")

@@ -2,6 +2,7 @@
 // "&Wortfang" (puzzles), kept in the settings across a restart, and the
 // folder each kind of file dialog opens in.
 #include "TWortfang.h"
+#include "WortEditor.h"
 #include "EigeneEinstellungen.h"
 #include "SkriptDialoge.h"
 #include "Testdateien.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +80,7 @@ private slots:
     void dateiFort();
     void kaufmannsUnd();
     void ordner();
+    void editorListen();
 };
 
 void TstZuletzt::init()
@@ -306,6 +309,31 @@ void TstZuletzt::ordner()
     QCOMPARE(m_dialoge->dateiDialoge.last().ordner, m_dir.filePath("neu"));
     m_w->Oeffnen->trigger();
     QCOMPARE(m_dialoge->dateiDialoge.last().ordner, listen);
+}
+
+// The editor's term lists are term lists too: its dialogs open in their
+// folder, and what it loads or saves is offered in "&Datei".
+void TstZuletzt::editorListen()
+{
+    TBegriffEditor editor(*m_dialoge, m_w);
+    QDialog info, regeln;
+    m_w->fensterSetzen(&editor, &info, &regeln);
+    begriffeLaden(datei("listen", "a.txt", "HAUS\r\n"));
+
+    m_dialoge->dateien << datei("andere", "b.txt", "BAUM\r\n");
+    editor.Laden->trigger();
+    QCOMPARE(m_dialoge->dateiDialoge.last().ordner, m_dir.filePath("listen"));
+    QCOMPARE(texte(m_w->ZuletztBegriffe), (QStringList{"b.txt", "a.txt"}));
+
+    editor.Wortschatz->setPlainText(QStringLiteral("zebra"));
+    QDir(m_dir.path()).mkpath("neu");
+    m_dialoge->dateien << m_dir.filePath("neu/c.txt");
+    editor.Speichern->trigger();
+    QCOMPARE(m_dialoge->dateiDialoge.last().ordner, m_dir.filePath("andere"));
+    QCOMPARE(texte(m_w->ZuletztBegriffe), (QStringList{"c.txt", "b.txt", "a.txt"}));
+    m_w->Oeffnen->trigger();
+    QCOMPARE(m_dialoge->dateiDialoge.last().ordner, m_dir.filePath("neu"));
+    QVERIFY(m_dialoge->meldungen.isEmpty());
 }
 
 QTEST_MAIN(TstZuletzt)
