@@ -12,7 +12,10 @@
 #include "Raetselbau.h"
 #include "Suche.h"
 #include "TextDatei.h"
+#include "WortEditor.h"
+#include "ZuletztVerwendet.h"
 
+#include <QCloseEvent>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
@@ -20,7 +23,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QActionGroup>
+#include <QGuiApplication>
 #include <QPrinter>
+#include <QSessionManager>
 #include <QSettings>
 #include <QTimer>
 
@@ -61,6 +66,10 @@ int gespeicherteSeite()
     return zahlOk && istFeldseite(seite) ? seite : FeldSeite;
 }
 
+// The term lists and the puzzles used last, each with its own folder.
+const ZuletztVerwendet Begriffslisten(QStringLiteral("Begriffslisten"));
+const ZuletztVerwendet Raetseldateien(QStringLiteral("Raetsel"));
+
 Richtungen gespeicherteRichtungen()
 {
     const QString name = einstellungen()->value(SchluesselRichtungen).toString();
@@ -92,6 +101,8 @@ TWortfang::TWortfang(Dialoge &dialoge, Zufall *zufall, Uhr *uhr, QWidget *eltern
     beimErstenZeigenZentrieren(this);
     DateiLesen.standardEndung = QStringLiteral("txt");
     DateiSpeichern.standardEndung = QStringLiteral("txt");
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, &TWortfang::sitzungEndet);
     FormCreate();
 }
 
@@ -104,6 +115,11 @@ void TWortfang::fensterSetzen(QDialog *editor, QDialog *infoBox, QDialog *regeln
     m_editor = editor;
     m_infoBox = infoBox;
     m_regelnBox = regelnBox;
+    // The editor's lists share the term lists' folder and "Zuletzt &verwendet".
+    if (auto *e = qobject_cast<TBegriffEditor *>(editor)) {
+        e->listenOrdner = [] { return Begriffslisten.ordner(*einstellungen()); };
+        e->listeBenutzt = [this](const QString &pfad) { benutzt(Begriffslisten, pfad); };
+    }
 }
 
 void TWortfang::steuerelementeAufbauen()
@@ -163,6 +179,7 @@ void TWortfang::menueAufbauen()
 
     Datei = MainMenu->addMenu(text("&Datei"));
     Oeffnen = Datei->addAction(text("Begriffe &laden"));
+    ZuletztBegriffe = Datei->addMenu(text("Zuletzt &verwendet"));
     Neu = Datei->addAction(text("neuer Versuch"));
     Drucken = Datei->addAction(text("Begriffe &drucken"));
     N1 = Datei->addSeparator();
@@ -173,6 +190,7 @@ void TWortfang::menueAufbauen()
 
     Wortfang = MainMenu->addMenu(text("&Wortfang"));
     LadenS = Wortfang->addAction(text("&Laden"));
+    ZuletztRaetsel = Wortfang->addMenu(text("Zuletzt &verwendet"));
     SpeichernS = Wortfang->addAction(text("&Speichern"));
     DruckenS = Wortfang->addAction(text("&Drucken"));
     LoesungZeigen = Wortfang->addAction(text("Lösung &zeigen"));
@@ -230,6 +248,14 @@ void TWortfang::menueAufbauen()
     for (const auto &[aktion, r] : richtungsEintraege)
         connect(aktion, &QAction::triggered, this,
                 [this, r = r] { befehl(this, m_dialoge, [this, r] { RichtungenClick(r); }); });
+    const std::pair<QMenu *, void (TWortfang::*)(const QString &)> zuletzt[] = {
+        {ZuletztBegriffe, &TWortfang::ZuletztBegriffeClick}, {ZuletztRaetsel, &TWortfang::ZuletztRaetselClick}};
+    for (const auto &[menue, handler] : zuletzt)
+        connect(menue, &QMenu::triggered, this, [this, handler = handler](QAction *eintrag) {
+            const QString pfad = eintrag->data().toString();
+            befehl(this, m_dialoge, [this, handler, pfad] { (this->*handler)(pfad); });
+        });
+    zuletztAnzeigen();
     befehlVerbinden(Info, this, m_dialoge, &TWortfang::InfoClick);
     befehlVerbinden(Anleitung, this, m_dialoge, &TWortfang::AnleitungClick);
     // Closing the main window ends the program, as its close box does.
@@ -254,7 +280,12 @@ void TWortfang::GroesseClick(int seite)
 {
     if (seite == m_seite)
         return;
+    // The tick moves on only with the size: back until the question let it.
+    groessenEintrag(m_seite)->setChecked(true);
+    if (!vorherSpeichern())
+        return;
     seiteWaehlen(seite);
+    m_ungespeichert = false;
     SuchListe->clear();
     FeldLeeren();
     FeldAnzeigen();
@@ -331,6 +362,7 @@ void TWortfang::VersteckenClick()
     SuchListe->clear();
     FeldLeeren();
     FeldAnzeigen();
+    m_ungespeichert = true;
     // The grid takes each term's hidden form (capitals, "SS", letters and
     // digits only), and so do the question, the list of hidden terms and all
     // that follows.
@@ -388,11 +420,15 @@ void TWortfang::NeuClick()
     DatListe->alleDemarkieren();
     FeldLeeren();
     FeldAnzeigen();
+    m_ungespeichert = false;
 }
 
 void TWortfang::OeffnenClick()
 {
+    if (!vorherSpeichern())
+        return;
     wortfangdateien(DateiLesen, QStringLiteral("txt"));
+    DateiLesen.ordner = Begriffslisten.ordner(*einstellungen());
     BegriffeEinlesen(m_dialoge.oeffnen(this, DateiLesen));
 }
 
@@ -409,6 +445,8 @@ void TWortfang::BegriffeEinlesen(bool gewaehlt)
         SuchListe->clear();
         FeldLeeren();
         FeldAnzeigen();
+        m_ungespeichert = false;
+        benutzt(Begriffslisten, DateiLesen.dateiName);
     }
     LabelB->setText(QStringLiteral("Begriffe - ") + zahl(DatListe->count()));
     LabelS->setText(QStringLiteral("Suchbegriffe"));
@@ -455,19 +493,112 @@ void TWortfang::AnleitungClick()
         m_dialoge.modalZeigen(*m_regelnBox);
 }
 
-void TWortfang::SpeichernSClick()
+void TWortfang::SpeichernSClick() { speichernUnter(); }
+
+bool TWortfang::speichernUnter()
 {
     wortfangdateien(DateiSpeichern, QStringLiteral("wfg"));
+    DateiSpeichern.ordner = Raetseldateien.ordner(*einstellungen());
     if (!m_dialoge.speichern(this, DateiSpeichern))
-        return;
+        return false;
     RaetselSpeichern(DateiSpeichern.dateiName, m_raetsel.Feld, SuchListe->eintraege().eintraege());
     m_letzteDatei = DateiSpeichern.dateiName;
+    m_ungespeichert = false;
+    benutzt(Raetseldateien, DateiSpeichern.dateiName);
+    return true;
+}
+
+bool TWortfang::vorherSpeichern()
+{
+    return !m_ungespeichert
+           || vorherSpeichernFragen(m_dialoge, this,
+                                    QStringLiteral("Das Rätsel ist noch nicht gespeichert. Vorher speichern?"),
+                                    [this] { return speichernUnter(); });
+}
+
+bool TWortfang::endeErlaubt()
+{
+    if (!vorherSpeichern())
+        return false;
+    auto *editor = qobject_cast<TBegriffEditor *>(m_editor);
+    return !editor || editor->vorherSpeichern();
+}
+
+void TWortfang::closeEvent(QCloseEvent *ereignis)
+{
+    bool enden = m_endeBestaetigt;
+    if (!enden)
+        befehl(this, m_dialoge, [this, &enden] { enden = endeErlaubt(); });
+    if (enden)
+        QMainWindow::closeEvent(ereignis);
+    else
+        ereignis->ignore();
+}
+
+void TWortfang::sitzungEndet(QSessionManager &sitzung)
+{
+    if (!sitzung.allowsInteraction())
+        return;
+    bool enden = false;
+    befehl(this, m_dialoge, [this, &enden] { enden = endeErlaubt(); });
+    sitzung.release();
+    if (!enden) {
+        sitzung.cancel();
+        return;
+    }
+    // Windows that the platform closes right after this are not asked again;
+    // should the session go on after all, a later close asks as usual.
+    m_endeBestaetigt = true;
+    QTimer::singleShot(0, this, [this] { m_endeBestaetigt = false; });
 }
 
 void TWortfang::LadenSClick()
 {
+    if (!vorherSpeichern())
+        return;
     wortfangdateien(DateiLesen, QStringLiteral("wfg"));
+    DateiLesen.ordner = Raetseldateien.ordner(*einstellungen());
     RaetselEinlesen(m_dialoge.oeffnen(this, DateiLesen));
+}
+
+void TWortfang::ZuletztBegriffeClick(const QString &pfad)
+{
+    if (zuletztWaehlen(Begriffslisten, pfad))
+        BegriffeEinlesen(true);
+}
+
+void TWortfang::ZuletztRaetselClick(const QString &pfad)
+{
+    if (zuletztWaehlen(Raetseldateien, pfad))
+        RaetselEinlesen(true);
+}
+
+bool TWortfang::zuletztWaehlen(const ZuletztVerwendet &art, const QString &pfad)
+{
+    if (!vorherSpeichern())
+        return false;
+    // A file that is gone leaves the list; the load then says it is gone.
+    if (!QFileInfo::exists(pfad)) {
+        art.vergessen(*einstellungen(), pfad);
+        zuletztAnzeigen();
+    }
+    DateiLesen.dateiName = pfad;
+    return true;
+}
+
+void TWortfang::benutzt(const ZuletztVerwendet &art, const QString &pfad)
+{
+    const auto e = einstellungen();
+    art.merken(*e, pfad);
+    art.ordnerMerken(*e, pfad);
+    zuletztAnzeigen();
+}
+
+void TWortfang::zuletztAnzeigen()
+{
+    const auto e = einstellungen();
+    zuletztVerwendetZeigen(*ZuletztBegriffe, Begriffslisten.dateien(*e));
+    zuletztVerwendetZeigen(*ZuletztRaetsel, Raetseldateien.dateien(*e));
 }
 
 void TWortfang::RaetselEinlesen(bool gewaehlt)
@@ -488,6 +619,8 @@ void TWortfang::RaetselEinlesen(bool gewaehlt)
                 FeldAnzeigen();
             });
         });
+        m_ungespeichert = false;
+        benutzt(Raetseldateien, DateiLesen.dateiName);
     }
     LabelS->setText(QStringLiteral("Suchbegriffe - ") + zahl(SuchListe->count()));
     DatListe->clear();

@@ -1,7 +1,8 @@
 // The main window: the letter grid, the list of loaded terms, the list of
 // hidden terms, and the commands that make, show, save and print a puzzle of
 // N × N cells, open its worksheet, and choose in "&Rätsel" the size and the
-// directions the next puzzle gets.
+// directions the next puzzle gets. An unsaved puzzle, or an unsaved list in
+// the editor, is not thrown away without a question.
 #pragma once
 
 #include "Listenfeld.h"
@@ -20,7 +21,9 @@ class QDialog;
 class QLabel;
 class QMenu;
 class QPrinter;
+class QSessionManager;
 class TArbeitsblatt;
+class ZuletztVerwendet;
 
 class TWortfang : public QMainWindow
 {
@@ -45,6 +48,7 @@ public:
     QMenuBar *MainMenu;
     QMenu *Datei;
     QAction *Oeffnen;
+    QMenu *ZuletztBegriffe; // "Zuletzt &verwendet": term lists
     QAction *N1;
     QAction *Beenden1;
     QAction *Drucken;
@@ -54,6 +58,7 @@ public:
     Listenfeld *SuchListe;
     QMenu *Wortfang;
     QAction *LadenS;
+    QMenu *ZuletztRaetsel; // "Zuletzt &verwendet": puzzles
     QAction *SpeichernS;
     QAction *DruckenS;
     QAction *LoesungZeigen;
@@ -77,6 +82,11 @@ public:
     Dateiwahl DateiLesen;
     Dateiwahl DateiSpeichern;
     Dateiwahl DateiPdf;
+
+protected:
+    // The close box, "&Beenden", the desktop's key for closing: the program
+    // ends only after the questions about unsaved work let it.
+    void closeEvent(QCloseEvent *ereignis) override;
 
 private:
     void FormCreate();
@@ -103,6 +113,29 @@ private:
     void BegriffeEinlesen(bool gewaehlt);
     void RaetselEinlesen(bool gewaehlt);
     void dateiOeffnen(const QString &pfad);
+    // An entry of a "Zuletzt &verwendet" menu: the file is loaded as if it
+    // had been chosen in the open dialog.
+    void ZuletztBegriffeClick(const QString &pfad);
+    void ZuletztRaetselClick(const QString &pfad);
+    // The question, then the file as the one to load; false when the
+    // question stopped the command.
+    bool zuletztWaehlen(const ZuletztVerwendet &art, const QString &pfad);
+    // A file of the kind was loaded or saved: first in its list, its folder
+    // the one the dialogs open in.
+    void benutzt(const ZuletztVerwendet &art, const QString &pfad);
+    // Fills both "Zuletzt &verwendet" menus from the settings.
+    void zuletztAnzeigen();
+
+    // Before a command throws the puzzle away: while it is unsaved, asks
+    // whether to save it first. False when the command must stop:
+    // "Abbrechen", the question closed, or a save that was cancelled.
+    bool vorherSpeichern();
+    // The save dialog and the file; true when the puzzle was written.
+    bool speichernUnter();
+    // Both questions before the program ends, the puzzle's first.
+    bool endeErlaubt();
+    // The desktop session ends: the same questions, where it lets us ask.
+    void sitzungEndet(QSessionManager &sitzung);
     // Names the lines of a file that were not loaded, in one box with the
     // program's title; says nothing when there were none.
     void AusgelasseneMelden(const QList<FremdeZeile> &ausgelassen);
@@ -139,6 +172,10 @@ private:
     // The puzzle or term list file last loaded or saved: the PDF and the
     // worksheet's heading are proposed from its name.
     QString m_letzteDatei;
+    // The puzzle on screen was made by "&Verstecken" and not saved since.
+    bool m_ungespeichert = false;
+    // The user let the session end: the windows it closes ask nothing more.
+    bool m_endeBestaetigt = false;
     // The side the next new grid gets, as ticked in "&Größe".
     int m_seite = FeldSeite;
     // A file was loaded since the worksheet dialog was last opened, so the

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -106,10 +107,30 @@ void TBegriffEditor::WortschatzSetzen(const QStringList &zeilen)
     Wortschatz->setPlainText(text);
 }
 
+namespace {
+// The memo's whole text, no-break spaces kept, to tell whether it changed.
+QString memotext(const QPlainTextEdit &memo) { return memo.document()->toRawText(); }
+} // namespace
+
+bool TBegriffEditor::vorherSpeichern()
+{
+    // An empty memo holds nothing that could be lost.
+    const QString text = memotext(*Wortschatz);
+    if (text.isEmpty() || text == m_gespeichert)
+        return true;
+    return vorherSpeichernFragen(m_dialoge, this,
+                                 QStringLiteral("Die Begriffsliste ist noch nicht gespeichert. Vorher speichern?"),
+                                 [this] { return BegriffeSpeichern(); });
+}
+
 void TBegriffEditor::LadenClick()
 {
+    if (!vorherSpeichern())
+        return;
     DateiLesen.filter = wortdateien;
     DateiLesen.standardEndung = QStringLiteral("txt");
+    if (listenOrdner)
+        DateiLesen.ordner = listenOrdner();
     if (!m_dialoge.oeffnen(this, DateiLesen))
         return;
     // Lines with characters that Windows-1252 lacks are shown as written;
@@ -119,15 +140,20 @@ void TBegriffEditor::LadenClick()
     Wortschatz->setPlainText(TextAusGelesenen(gelesen));
     LabelD->setText(BeschriftungNachLaden(DateiLesen.dateiName, gelesen.zeilen.size()));
     m_kodierung = gelesen.kodierung;
+    m_gespeichert = memotext(*Wortschatz);
+    if (listeBenutzt)
+        listeBenutzt(DateiLesen.dateiName);
 }
 
-void TBegriffEditor::SpeichernClick()
+void TBegriffEditor::SpeichernClick() { BegriffeSpeichern(); }
+
+bool TBegriffEditor::BegriffeSpeichern()
 {
     GeleseneZeilen gelesen = WortschatzZeilen();
     if (gelesen.zeilen.isEmpty()) {
         m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu speichern!!"),
                           Knopf::Ok);
-        return;
+        return false;
     }
     // A Windows-1252 file cannot hold a character the code page lacks: it
     // would turn into another one. Nothing changes, so the user can mend the
@@ -135,7 +161,7 @@ void TBegriffEditor::SpeichernClick()
     if (m_kodierung == Kodierung::Cp1252 && !gelesen.fremde.isEmpty()) {
         m_dialoge.meldung(this, Meldungstyp::Fehler, Meldung::nichtSpeicherbar(gelesen.fremde.constFirst()),
                           Knopf::Ok);
-        return;
+        return false;
     }
     const QStringList zeilen = BegriffstexteOrdnen(std::move(gelesen));
     LabelD->setText(BeschriftungNachSpeichern(LabelD->text(), zeilen.size()));
@@ -143,10 +169,15 @@ void TBegriffEditor::SpeichernClick()
 
     DateiSpeichern.filter = wortdateien;
     DateiSpeichern.standardEndung = QStringLiteral("txt");
-    DateiSpeichern.ueberschreibenFragen = true;
+    if (listenOrdner)
+        DateiSpeichern.ordner = listenOrdner();
     if (!m_dialoge.speichern(this, DateiSpeichern))
-        return;
+        return false;
     DateiSchreiben(DateiSpeichern.dateiName, zeilen, m_kodierung);
+    m_gespeichert = memotext(*Wortschatz);
+    if (listeBenutzt)
+        listeBenutzt(DateiSpeichern.dateiName);
+    return true;
 }
 
 void TBegriffEditor::LoeschenClick()
@@ -159,6 +190,7 @@ void TBegriffEditor::LoeschenClick()
     Wortschatz->clear();
     LabelD->setText(nonameTxt);
     m_kodierung = Kodierung::Cp1252;
+    m_gespeichert.clear();
 }
 
 void TBegriffEditor::BeendenClick() { close(); }

@@ -7,6 +7,7 @@
 #include "TextDatei.h"
 
 #include <QDialog>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -19,6 +20,18 @@ class TBegriffEditor : public QDialog
     Q_OBJECT
 public:
     explicit TBegriffEditor(Dialoge &dialoge, QWidget *eltern = nullptr);
+
+    // Before the memo's text is thrown away (at "&Laden" and at the end of
+    // the program): while it is unsaved, asks whether to save it first.
+    // False when the command must stop: "Abbrechen", the question closed, or
+    // a save that was cancelled or refused.
+    bool vorherSpeichern();
+
+    // The term lists' folder that the program keeps, and where it learns of
+    // a list loaded or saved here; the main window hands both in. Unset, the
+    // dialogs open where the last name lies.
+    std::function<QString()> listenOrdner;
+    std::function<void(const QString &pfad)> listeBenutzt;
 
     // The window's controls, reachable like the fields of a form.
     QMenuBar *MainMenuE;
@@ -39,6 +52,8 @@ private:
     void SpeichernClick();
     void LoeschenClick();
     void BeendenClick();
+    // "&Speichern"; true when the file was written.
+    bool BegriffeSpeichern();
 
     // The memo's text as Windows-1252 lines, split by the line rules; lines
     // with characters that Windows-1252 lacks are named in `fremde`.
@@ -50,6 +65,9 @@ private:
     // The encoding the memo's text is saved in: the one of the list last
     // loaded, Windows-1252 for text typed after start-up or "&Löschen".
     Kodierung m_kodierung = Kodierung::Cp1252;
+    // The memo's text as last loaded or saved, empty after start-up and
+    // "&Löschen": the text differs from it while it is unsaved.
+    QString m_gespeichert;
     // The two file dialogs' settings and last chosen names, kept for the run.
     Dateiwahl DateiLesen;
     Dateiwahl DateiSpeichern;

@@ -29,6 +29,8 @@ namespace {
 
 // Scripted dialogs that can remove the chosen file right after the dialog
 // closed, before the command reads it.
+const QString ListenFrage = QStringLiteral("Die Begriffsliste ist noch nicht gespeichert. Vorher speichern?");
+
 class Dialogskript : public SkriptDialoge
 {
 public:
@@ -241,6 +243,9 @@ void TstBadfiles::puzzleVorbereiten()
     m_w->DatListe->setMarkiert(1, true);
     QCOMPARE(eintraege(m_w->SuchListe), QList<QByteArray>{"DREI"});
     QCOMPARE(marken(m_w->DatListe), (QList<int>{0, 1}));
+    // Saved, so that no question comes before a load.
+    m_dialoge->dateien << m_ordner->filePath(QStringLiteral("vorher.wfg"));
+    m_w->SpeichernS->trigger();
     m_dialoge->meldungen.clear();
 }
 
@@ -634,9 +639,11 @@ void TstBadfiles::editorLaden()
     ed.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ed));
     dialoge.dateien << pfad;
+    dialoge.antworten = {DialogNein}; // "haus" is not saved first
 
     ed.Laden->trigger();
     ed.grab();
+    QCOMPARE(dialoge.meldungen.takeFirst().text, ListenFrage);
 
     if (meldung.isEmpty()) {
         QCOMPARE(dialoge.meldungen.size(), 0);
@@ -653,6 +660,7 @@ void TstBadfiles::editorLaden()
 
     // Still usable: a small list loads and saves.
     QVERIFY(schreiben(pfad, "zebra\r\naffe\r\n"));
+    ed.Wortschatz->clear(); // an empty memo: no question before the load
     dialoge.meldungen.clear();
     dialoge.dateien = {pfad, pfad};
     ed.Laden->trigger();
@@ -676,9 +684,11 @@ void TstBadfiles::editorUnlesbar()
     dialoge.dateien << pfad;
     TBegriffEditor ed(dialoge);
     ed.Wortschatz->setPlainText(QStringLiteral("haus"));
+    dialoge.antworten = {DialogNein}; // "haus" is not saved first
 
     ed.Laden->trigger();
 
+    QCOMPARE(dialoge.meldungen.takeFirst().text, ListenFrage);
     QCOMPARE(dialoge.meldungen.size(), 1);
     QCOMPARE(dialoge.meldungen.first().text, oeffnenAnfang(pfad) + grund(art));
     QCOMPARE(ed.LabelD->text(), QStringLiteral("Noname.txt"));

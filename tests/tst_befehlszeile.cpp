@@ -220,6 +220,9 @@ void TstBefehlszeile::dateiWieMenue()
         w->DatListe->setMarkiert(1, true);
         d->antworten = {DialogJa};
         w->Verstecken->trigger();
+        // Saved, so that the menu's load asks nothing before it.
+        d->dateien << dir.filePath(QStringLiteral("vorher.wfg"));
+        w->SpeichernS->trigger();
         d->meldungen.clear();
     }
     const QStringList ausgang = zustand(start);
@@ -237,7 +240,7 @@ void TstBefehlszeile::dateiWieMenue()
     QCOMPARE(start.LabelB->text(), labelB);
     QCOMPARE(start.LabelS->text(), labelS);
     QCOMPARE(start.DateiLesen.dateiName, pfad);
-    QCOMPARE(startDialoge.dateiDialoge.size(), 1); // only the one before, no dialog for the file
+    QCOMPARE(startDialoge.dateiDialoge.size(), 2); // only the two before, no dialog for the file
     if (raetsel && meldung.isEmpty())
         QCOMPARE(start.Ausgabe->zellText(3, 19), QStringLiteral("T"));
 

@@ -55,6 +55,8 @@ private slots:
     void fremdeZeilenBleibenInUnicode_data();
     void fremdeZeilenBleibenInUnicode();
     void ladenAbgebrochen();
+    void frageVorLaden_data();
+    void frageVorLaden();
     void speichernAbgebrochen();
     void leeresMemo();
     void loeschen_data();
@@ -383,13 +385,98 @@ void TstEditor::ladenAbgebrochen()
     ed.Wortschatz->appendPlainText("neu");
     const QString vorher = memo(ed);
 
+    dialoge.antworten = {DialogNein}; // the changed text is not saved first
     ed.Laden->trigger();
 
     QCOMPARE(memo(ed), vorher);
     QCOMPARE(ed.LabelD->text(), QStringLiteral("a.txt 1 Begriffe"));
     QCOMPARE(dialoge.dateiDialoge.size(), 2);
     QCOMPARE(dialoge.dateiDialoge.last().dateiName, pfad("a.txt")); // the last name is proposed again
-    QCOMPARE(dialoge.meldungen.size(), 0);
+    QCOMPARE(dialoge.meldungen.size(), 1); // only that question
+}
+
+// "&Laden" asks first while the text differs from what was last loaded or
+// saved; an empty memo holds nothing to lose.
+void TstEditor::frageVorLaden_data()
+{
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<QString>("gespeichertAls"); // the save dialog's answer after Ja
+    QTest::addColumn<bool>("gefragt");
+    QTest::addColumn<bool>("geladen");
+    QTest::newRow("geladen, unverändert") << "laden" << 0 << "" << false << true;
+    QTest::newRow("gespeichert") << "speichern" << 0 << "" << false << true;
+    QTest::newRow("gelöscht") << "löschen" << 0 << "" << false << true;
+    QTest::newRow("alles entfernt") << "entfernen" << 0 << "" << false << true;
+    QTest::newRow("getippt und wieder entfernt") << "zurück" << 0 << "" << false << true;
+    QTest::newRow("getippt, Abbrechen") << "tippen" << int(DialogAbbruch) << "" << true << false;
+    QTest::newRow("getippt, Nein") << "tippen" << int(DialogNein) << "" << true << true;
+    QTest::newRow("getippt, Ja") << "tippen" << int(DialogJa) << "gesichert.txt" << true << true;
+    QTest::newRow("getippt, Ja, Speichern abgebrochen") << "tippen" << int(DialogJa) << "" << true << false;
+}
+
+void TstEditor::frageVorLaden()
+{
+    QFETCH(QString, vorher);
+    QFETCH(int, antwort);
+    QFETCH(QString, gespeichertAls);
+    QFETCH(bool, gefragt);
+    QFETCH(bool, geladen);
+    dateiSchreiben(pfad("alt.txt"), "HAUS\r\n");
+    dateiSchreiben(pfad("neu.txt"), "MAUS\r\nBAUM\r\n");
+    SkriptDialoge dialoge;
+    TBegriffEditor ed(dialoge);
+    ed.show();
+    QVERIFY(QTest::qWaitForWindowActive(&ed));
+    dialoge.dateien = {pfad("alt.txt")};
+    ed.Laden->trigger();
+    ed.Wortschatz->moveCursor(QTextCursor::End);
+    if (vorher == "speichern") {
+        tippen(ed.Wortschatz, QStringLiteral("baum"));
+        dialoge.dateien = {pfad("alt.txt")};
+        ed.Speichern->trigger();
+    } else if (vorher == "löschen") {
+        dialoge.antworten = {DialogJa};
+        ed.Loeschen->trigger();
+    } else if (vorher == "entfernen") {
+        ed.Wortschatz->selectAll();
+        QTest::keyClick(ed.Wortschatz, Qt::Key_Delete);
+    } else if (vorher == "zurück") {
+        tippen(ed.Wortschatz, QStringLiteral("x"));
+        QTest::keyClick(ed.Wortschatz, Qt::Key_Backspace);
+    } else if (vorher == "tippen") {
+        tippen(ed.Wortschatz, QStringLiteral("zebra"));
+    }
+    const QString text = memo(ed);
+    const QString label = ed.LabelD->text();
+    dialoge.meldungen.clear();
+    dialoge.dateiDialoge.clear();
+    dialoge.antworten = {antwort};
+    dialoge.dateien = {pfad("neu.txt")};
+    if (antwort == DialogJa) // the save dialog comes first
+        dialoge.dateien.prepend(gespeichertAls.isEmpty() ? QString() : pfad(gespeichertAls));
+
+    ed.Laden->trigger();
+
+    QCOMPARE(dialoge.meldungen.size(), gefragt ? 1 : 0);
+    if (gefragt) {
+        const Gezeigt &frage = dialoge.meldungen.first();
+        QCOMPARE(frage.text, QStringLiteral("Die Begriffsliste ist noch nicht gespeichert. Vorher speichern?"));
+        QCOMPARE(frage.titel, QStringLiteral("tst_editor"));
+        QCOMPARE(frage.knoepfe, Knopf::Ja | Knopf::Nein | Knopf::Abbrechen);
+    }
+    if (!gespeichertAls.isEmpty())
+        QCOMPARE(dateiBytes(pfad(gespeichertAls)), QByteArray("HAUS\r\nZEBRA\r\n"));
+    if (geladen) {
+        QCOMPARE(memo(ed), QStringLiteral("MAUS\nBAUM\n"));
+        QCOMPARE(ed.LabelD->text(), QStringLiteral("neu.txt 2 Begriffe"));
+    } else if (antwort == DialogAbbruch) {
+        QCOMPARE(memo(ed), text);
+        QCOMPARE(ed.LabelD->text(), label);
+        QVERIFY(dialoge.dateiDialoge.isEmpty());
+    } else {
+        QCOMPARE(dialoge.dateiDialoge.size(), 1); // the save dialog alone
+    }
 }
 
 void TstEditor::speichernAbgebrochen()
@@ -507,11 +594,12 @@ void TstEditor::fehlendeDatei()
     TBegriffEditor ed(dialoge);
     ed.Wortschatz->setPlainText("haus");
 
+    dialoge.antworten = {DialogNein}; // the text is not saved first
     ed.Laden->trigger();
 
-    QCOMPARE(dialoge.meldungen.size(), 1);
-    QCOMPARE(dialoge.meldungen.first().titel, QStringLiteral("tst_editor"));
-    const QString text = dialoge.meldungen.first().text;
+    QCOMPARE(dialoge.meldungen.size(), 2);
+    QCOMPARE(dialoge.meldungen.last().titel, QStringLiteral("tst_editor"));
+    const QString text = dialoge.meldungen.last().text;
     QVERIFY2(text.startsWith("Datei " + pfad("fehlt.txt") + " kann nicht geöffnet werden. "), qPrintable(text));
     QCOMPARE(ed.LabelD->text(), QStringLiteral("Noname.txt"));
     QCOMPARE(memo(ed), QStringLiteral("haus"));

@@ -345,9 +345,10 @@ void TstMainwindow::menue()
         return texte;
     };
     QCOMPARE(eintraegeVon(m_w->Datei),
-             (QStringList{"Begriffe &laden", "neuer Versuch", "Begriffe &drucken", "-", "&Beenden"}));
+             (QStringList{"Begriffe &laden", "Zuletzt &verwendet", "neuer Versuch", "Begriffe &drucken", "-",
+                          "&Beenden"}));
     QCOMPARE(eintraegeVon(m_w->Wortfang),
-             (QStringList{"&Laden", "&Speichern", "&Drucken", QStringLiteral("Lösung &zeigen"),
+             (QStringList{"&Laden", "Zuletzt &verwendet", "&Speichern", "&Drucken", QStringLiteral("Lösung &zeigen"),
                           QStringLiteral("Lösung dr&ucken"), QStringLiteral("&Arbeitsblatt \u2026")}));
     QCOMPARE(eintraegeVon(m_w->Hilfe), (QStringList{"&Info", "-", "&Anleitung"}));
 }
@@ -1162,7 +1163,7 @@ void TstMainwindow::raetselRundreise()
     m_w->SpeichernS->trigger();
     QCOMPARE(m_dialoge->dateiDialoge.last().filter, QStringLiteral("Wortfangdateien (*.wfg) |*.wfg"));
     QCOMPARE(m_dialoge->dateiDialoge.last().standardEndung, QStringLiteral("wfg"));
-    QVERIFY(!m_dialoge->dateiDialoge.last().ueberschreibenFragen);
+    QVERIFY(m_dialoge->dateiDialoge.last().ueberschreibenFragen);
     QVERIFY(QFile::exists(pfad + QStringLiteral(".wfg")));
 
     // A fresh window loads the same puzzle.
@@ -1230,11 +1231,12 @@ void TstMainwindow::raetselLadenFehler()
     f.write(inhalt);
     f.close();
     m_dialoge->dateien << pfad;
+    m_dialoge->antworten = {DialogNein}; // the puzzle on screen is not saved first
     m_w->LadenS->trigger();
 
-    QCOMPARE(m_dialoge->meldungen.size(), 1);
-    QCOMPARE(m_dialoge->meldungen.first().text, meldung);
-    QCOMPARE(m_dialoge->meldungen.first().titel, anwendungsTitel());
+    QCOMPARE(m_dialoge->meldungen.size(), 2);
+    QCOMPARE(m_dialoge->meldungen.last().text, meldung);
+    QCOMPARE(m_dialoge->meldungen.last().titel, anwendungsTitel());
     // The list is already empty, the rows read so far stand in the grid, but
     // the grid control, the labels and the term list are as before.
     QCOMPARE(m_w->SuchListe->count(), 0);
@@ -1623,6 +1625,7 @@ void TstMainwindow::pdfVorschlag()
     QCOMPARE(wahl.filter, QStringLiteral("PDF-Dateien (*.pdf)|*.pdf"));
     QCOMPARE(wahl.standardEndung, QStringLiteral("pdf"));
     QCOMPARE(wahl.dateiName, ordner.filePath(QStringLiteral("begriffe.pdf")));
+    QVERIFY(wahl.ueberschreibenFragen);
 
     m_dialoge->dateien << ordner.filePath(QStringLiteral("Rätsel.wfg"));
     m_w->SpeichernS->trigger();

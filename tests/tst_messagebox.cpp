@@ -25,6 +25,10 @@ void TstMessagebox::knopfReihe_data()
     QTest::newRow("Ja Nein") << int(Knopf::Ja | Knopf::Nein) << QStringList{"&Ja", "&Nein"};
     QTest::newRow("alle vier") << int(Knopf::AlleJa | Knopf::Ok | Knopf::Nein | Knopf::Ja)
                                << QStringList{"&Ja", "&Nein", "OK", "A&lle Ja"};
+    QTest::newRow("Ja Nein Abbrechen") << int(Knopf::Abbrechen | Knopf::Nein | Knopf::Ja)
+                                       << QStringList{"&Ja", "&Nein", "Abbrechen"};
+    QTest::newRow("alle fuenf") << int(Knopf::AlleJa | Knopf::Abbrechen | Knopf::Ok | Knopf::Nein | Knopf::Ja)
+                                << QStringList{"&Ja", "&Nein", "OK", "Abbrechen", "A&lle Ja"};
 }
 
 void TstMessagebox::knopfReihe()
@@ -58,6 +62,12 @@ void TstMessagebox::antworten_data()
     QTest::newRow("OK mit Escape") << int(Knopf::Ok) << "escape" << 1;
     QTest::newRow("OK geschlossen") << int(Knopf::Ok) << "schliessen" << 2;
     QTest::newRow("Alt+N") << frage << "altn" << 7;
+    const int vorher = int(Knopf::Ja | Knopf::Nein | Knopf::Abbrechen);
+    QTest::newRow("Speicherfrage: Enter waehlt Ja") << vorher << "enter" << 6;
+    QTest::newRow("Speicherfrage: Escape waehlt Abbrechen") << vorher << "escape" << 2;
+    QTest::newRow("Speicherfrage: Klick auf Abbrechen") << vorher << "abbrechen" << 2;
+    QTest::newRow("Speicherfrage: Alt+N") << vorher << "altn" << 7;
+    QTest::newRow("Speicherfrage: geschlossen") << vorher << "schliessen" << 2;
 }
 
 void TstMessagebox::antworten()
@@ -75,6 +85,8 @@ void TstMessagebox::antworten()
             QTest::keyClick(&box, Qt::Key_Escape);
         else if (handlung == "alleja")
             QTest::mouseClick(box.knopf(Knopf::AlleJa), Qt::LeftButton);
+        else if (handlung == "abbrechen")
+            QTest::mouseClick(box.knopf(Knopf::Abbrechen), Qt::LeftButton);
         else if (handlung == "altn")
             QTest::keyClick(&box, Qt::Key_N, Qt::AltModifier);
         else

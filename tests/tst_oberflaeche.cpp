@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -27,6 +28,8 @@ private slots:
     void dateifilter();
     void dateitypen_data();
     void dateitypen();
+    void dialogOrdner_data();
+    void dialogOrdner();
 };
 
 void TstOberflaeche::initTestCase() { oberflaecheEinrichten(*qApp); }
@@ -207,6 +210,51 @@ void TstOberflaeche::dateitypen()
     QCOMPARE(gezeigt, typ);
     QCOMPARE(wahl.dateiName, ordner.filePath(name));
     QCOMPARE(wahl.typ, gewaehlt);
+}
+
+// The folder the command names: the dialog opens there, and proposes the
+// name chosen last only where that name lies in it.
+void TstOberflaeche::dialogOrdner_data()
+{
+    QTest::addColumn<QString>("ordner");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("offenIn");
+    QTest::addColumn<QString>("vorgeschlagen");
+    QTest::newRow("nur der Ordner") << "listen" << "" << "listen" << "";
+    QTest::newRow("Name im Ordner") << "listen" << "listen/a.txt" << "listen" << "a.txt";
+    QTest::newRow("Name anderswo") << "listen" << "raetsel/p.wfg" << "listen" << "";
+    QTest::newRow("ohne Ordner") << "" << "raetsel/p.wfg" << "raetsel" << "p.wfg";
+}
+
+void TstOberflaeche::dialogOrdner()
+{
+    QFETCH(QString, ordner);
+    QFETCH(QString, name);
+    QFETCH(QString, offenIn);
+    QFETCH(QString, vorgeschlagen);
+    QTemporaryDir tmp;
+    QDir(tmp.path()).mkpath("listen");
+    QDir(tmp.path()).mkpath("raetsel");
+    QString gesehenIn, gesehenName;
+    QTimer warten;
+    connect(&warten, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        warten.stop();
+        gesehenIn = dialog->directory().absolutePath();
+        if (auto *feld = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            gesehenName = feld->text();
+        dialog->reject();
+    });
+    warten.start(10);
+    Dateiwahl wahl;
+    wahl.filter = QStringLiteral("Wortfangdateien (*.txt) |*.txt");
+    wahl.ordner = ordner.isEmpty() ? QString() : tmp.filePath(ordner);
+    wahl.dateiName = name.isEmpty() ? QString() : tmp.filePath(name);
+    QtDialoge().oeffnen(nullptr, wahl);
+    QCOMPARE(gesehenIn, tmp.filePath(offenIn));
+    QCOMPARE(gesehenName, vorgeschlagen);
 }
 
 QTEST_MAIN(TstOberflaeche)

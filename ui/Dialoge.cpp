@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -100,8 +101,14 @@ bool dateiDialog(QWidget *eltern, Dateiwahl &wahl, QFileDialog::AcceptMode modus
         for (int i = 0; i < typen->count() && i < beschreibungen.size(); ++i)
             typen->setItemText(i, beschreibungen[i]);
     }
-    if (!wahl.dateiName.isEmpty())
+    // The name chosen last is proposed where it lies in the folder the
+    // command names; elsewhere the dialog opens in that folder, empty.
+    const bool nameImOrdner = wahl.ordner.isEmpty()
+                              || QFileInfo(wahl.dateiName).absolutePath() == QDir(wahl.ordner).absolutePath();
+    if (!wahl.dateiName.isEmpty() && nameImOrdner)
         dialog.selectFile(wahl.dateiName);
+    else if (!wahl.ordner.isEmpty())
+        dialog.setDirectory(wahl.ordner);
     if (mehrereTypen && typen)
         // A name typed without an extension gets the chosen type's; Qt itself
         // gives a name with the old type's extension the new one's.
@@ -150,3 +157,16 @@ bool QtDialoge::drucken(QWidget *eltern, QPrinter &drucker)
 void QtDialoge::modalZeigen(QDialog &fenster) { fenster.exec(); }
 
 void QtDialoge::shellOeffnen(const QUrl &adresse) { QDesktopServices::openUrl(adresse); }
+
+bool vorherSpeichernFragen(Dialoge &dialoge, QWidget *eltern, const QString &frage,
+                           const std::function<bool()> &speichern)
+{
+    switch (dialoge.meldung(eltern, Meldungstyp::Warnung, frage, Knopf::Ja | Knopf::Nein | Knopf::Abbrechen)) {
+    case DialogJa:
+        return speichern();
+    case DialogAbbruch:
+        return false;
+    default:
+        return true;
+    }
+}

@@ -8,6 +8,7 @@
 #include <QFlags>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QDialog;
 class QPrinter;
@@ -22,6 +23,7 @@ enum class Knopf {
     Nein = 0x2,
     Ok = 0x4,
     AlleJa = 0x8,
+    Abbrechen = 0x10, // Qt's "Abbrechen": stops the command that asked
 };
 Q_DECLARE_FLAGS(Knoepfe, Knopf)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Knoepfe)
@@ -32,13 +34,16 @@ struct Dateiwahl
 {
     QString filter;         // "Beschreibung |*.muster", one entry, or several joined by "|"
     QString standardEndung; // added to a name typed without one
-    bool ueberschreibenFragen = false;
+    bool ueberschreibenFragen = true; // a save asks before it replaces a file
     QString dateiName;      // full path of the last confirmed choice
     // With several entries in `filter`, the file type: the entry proposed,
     // and after a confirmed choice the one the user left chosen, or the one
     // whose extension the name was given. A name typed without an extension
     // gets the chosen entry's in place of `standardEndung`.
     int typ = 0;
+    // The folder the dialog opens in, unless the name above lies in it and is
+    // proposed there; empty: the folder of that name, or Qt's choice.
+    QString ordner;
 };
 
 // Takes a confirmed name into `wahl` as every file dialog does: the file type
@@ -54,7 +59,8 @@ public:
     virtual ~Dialoge() = default;
 
     // A modal message box of the given type with buttons standing Yes, No, OK,
-    // Yes to all from left to right; returns the Dialogcode of the answer.
+    // Cancel, Yes to all from left to right; returns the Dialogcode of the
+    // answer (Cancel and the close box: DialogAbbruch).
     virtual int meldung(QWidget *eltern, Meldungstyp typ, const QString &text, Knoepfe knoepfe) = 0;
     // The program-wide error box: stop icon, one OK, the program's title.
     virtual void fehlerbox(QWidget *eltern, const QString &titel, const QString &text) = 0;
@@ -85,3 +91,10 @@ public:
 
 // The chosen name with the default extension added where it has none.
 QString mitStandardEndung(const QString &name, const QString &endung);
+
+// The question before unsaved work is thrown away, in a box with the
+// program's title and "&Ja", "&Nein", "Abbrechen": Ja runs `speichern`.
+// True when the command may go on: after Nein, or after a save that
+// `speichern` reports as done.
+bool vorherSpeichernFragen(Dialoge &dialoge, QWidget *eltern, const QString &frage,
+                           const std::function<bool()> &speichern);

@@ -19,10 +19,11 @@ struct Knopfart
     int code;
 };
 // Left to right, as far as present.
-constexpr Knopfart Knopfreihe[4] = {
+constexpr Knopfart Knopfreihe[Knopfarten] = {
     {Knopf::Ja, "&Ja", DialogJa},
     {Knopf::Nein, "&Nein", DialogNein},
     {Knopf::Ok, "OK", DialogOk},
+    {Knopf::Abbrechen, "Abbrechen", DialogAbbruch},
     {Knopf::AlleJa, "A&lle Ja", DialogAlleJa},
 };
 
@@ -82,7 +83,7 @@ Meldungsbox::Meldungsbox(QWidget *eltern, const QString &titel, Meldungstyp typ,
     auto *unten = new QHBoxLayout;
     unten->addStretch();
     QPushButton *standard = nullptr;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < Knopfarten; ++i) {
         const Knopfart &art = Knopfreihe[i];
         if (!knoepfe.testFlag(art.knopf))
             continue;
@@ -95,14 +96,17 @@ Meldungsbox::Meldungsbox(QWidget *eltern, const QString &titel, Meldungstyp typ,
     }
     unten->addStretch();
 
-    // Enter chooses OK where present, else Yes; Escape chooses No where
-    // present, else OK.
+    // Enter chooses OK where present, else Yes; Escape chooses Cancel where
+    // present, else No, else OK.
     standard = m_knoepfe[2] ? m_knoepfe[2] : m_knoepfe[0];
     if (standard) {
         standard->setDefault(true);
         standard->setFocus();
     }
-    m_escapeCode = m_knoepfe[1] ? DialogNein : m_knoepfe[2] ? DialogOk : DialogAbbruch;
+    m_escapeCode = m_knoepfe[3]   ? DialogAbbruch
+                   : m_knoepfe[1] ? DialogNein
+                   : m_knoepfe[2] ? DialogOk
+                                  : DialogAbbruch;
 
     auto *spalte = new QVBoxLayout(this);
     spalte->addLayout(oben);
@@ -116,7 +120,7 @@ Meldungsbox::Meldungsbox(QWidget *eltern, const QString &titel, Meldungstyp typ,
 
 QPushButton *Meldungsbox::knopf(Knopf k) const
 {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < Knopfarten; ++i)
         if (Knopfreihe[i].knopf == k)
             return m_knoepfe[i];
     return nullptr;

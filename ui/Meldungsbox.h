@@ -8,6 +8,9 @@
 
 class QPushButton;
 
+// Yes, No, OK, Cancel, Yes to all.
+constexpr int Knopfarten = 5;
+
 class Meldungsbox : public QDialog
 {
     Q_OBJECT
@@ -25,7 +28,7 @@ public slots:
 
 private:
     int m_escapeCode = DialogAbbruch;
-    QPushButton *m_knoepfe[4] = {};
+    QPushButton *m_knoepfe[Knopfarten] = {};
 };
 
 QString meldungsTitel(Meldungstyp typ);
