@@ -6,6 +6,7 @@
 #include "Begriffsliste.h"
 #include "Cp1252.h"
 #include "Drucken.h"
+#include "Fehler.h"
 #include "Raetseldatei.h"
 #include "Oberflaeche.h"
 #include "Platzierung.h"
@@ -21,6 +22,7 @@
 #include <QActionGroup>
 #include <QPrinter>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -46,10 +48,17 @@ const QString SchluesselRichtungen = QStringLiteral("Raetsel/Richtungen");
 const std::array<QString, 3> RichtungsNamen = {QStringLiteral("leicht"), QStringLiteral("mittel"),
                                                QStringLiteral("schwer")};
 
-// ~/.config/Dizevezerudezavud/Dizevezerudezavud.ini on Linux.
+// ~/.config/Dizevezerudezavud/Dizevezerudezavud.ini on Linux. Something
+// other than a plain file of that name (a pipe, whose reading would wait
+// for a writer for ever, a folder, a device) is left alone: the settings
+// then live only in memory, the defaults first.
 std::unique_ptr<QSettings> einstellungen()
 {
     const QString name = QStringLiteral("Dizevezerudezavud");
+    const QFileInfo datei(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+                          + name + QLatin1Char('/') + name + QStringLiteral(".ini"));
+    if (datei.exists() && !datei.isFile())
+        return std::make_unique<QSettings>(QString(), QSettings::IniFormat);
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, name, name);
 }
 
@@ -375,29 +384,43 @@ void TWortfang::OeffnenClick()
     BegriffeEinlesen(m_dialoge.oeffnen(this, DateiLesen));
 }
 
+template <typename Lesen>
+auto TWortfang::dateiLaden(Lesen &&lesen)
+{
+    const std::unique_ptr<Fortschrittsanzeige> anzeige = m_dialoge.fortschritt(
+        this, QStringLiteral("„%1“ wird geladen …").arg(QFileInfo(DateiLesen.dateiName).fileName()));
+    return lesen([&anzeige](qint64 gelesen, qint64 gesamt) { return anzeige->melden(gelesen, gesamt); });
+}
+
 void TWortfang::BegriffeEinlesen(bool gewaehlt)
 {
-    QList<FremdeZeile> ausgelassen;
+    Begriffsdatei begriffe;
     if (gewaehlt) {
+        // One line more than the list takes is enough to learn that it is full.
+        begriffe = dateiLaden([this](const Fortschritt &fortschritt) {
+            return BegriffsdateiLesen(DateiLesen.dateiName, DatListe->eintraege().kapazitaet() + 1, fortschritt);
+        });
         m_letzteDatei = DateiLesen.dateiName;
         m_neuGeladen = true;
-        // One line more than the list takes is enough to learn that it is full.
-        GeleseneZeilen begriffe = ::DateiLesen(DateiLesen.dateiName, DatListe->eintraege().kapazitaet() + 1);
-        DatListe->setzen(begriffe.lesbareNehmen());
-        ausgelassen = std::move(begriffe.fremde);
+        try {
+            DatListe->setzen(std::move(begriffe.begriffe));
+        } catch (Fehler &f) {
+            f.setDatei(DateiLesen.dateiName);
+            throw;
+        }
         SuchListe->clear();
         FeldLeeren();
         FeldAnzeigen();
     }
     LabelB->setText(QStringLiteral("Begriffe - ") + zahl(DatListe->count()));
     LabelS->setText(QStringLiteral("Suchbegriffe"));
-    AusgelasseneMelden(ausgelassen);
+    AusgelasseneMelden(begriffe.genannt, begriffe.ausgelassen);
 }
 
-void TWortfang::AusgelasseneMelden(const QList<FremdeZeile> &ausgelassen)
+void TWortfang::AusgelasseneMelden(const QList<FremdeZeile> &ausgelassen, qsizetype anzahl)
 {
-    if (!ausgelassen.isEmpty())
-        m_dialoge.fehlerbox(this, anwendungsTitel(), Meldung::ausgelassen(ausgelassen));
+    if (!ausgelassen.isEmpty() || anzahl > 0)
+        m_dialoge.fehlerbox(this, anwendungsTitel(), Meldung::ausgelassen(ausgelassen, anzahl));
 }
 
 void TWortfang::SuchListeClick()
@@ -453,20 +476,29 @@ void TWortfang::RaetselEinlesen(bool gewaehlt)
 {
     QList<FremdeZeile> ausgelassen;
     if (gewaehlt) {
-        m_letzteDatei = DateiLesen.dateiName;
-        m_neuGeladen = true;
-        const GeleseneZeilen zeilen =
-            RaetselDateiZeilen(DateiLesen.dateiName, SuchListe->eintraege().kapazitaet());
-        // A malformed file stops the load here: the list is already empty and
-        // the grid holds the rows read so far, but is not shown anew. A full
-        // list stops it after the grid was shown. The grid has the file's
-        // size, which "&Größe" shows from then on.
-        SuchListe->modell().aendern([&](SortierteListe &liste) {
-            ausgelassen = RaetselLaden(zeilen, m_raetsel.Feld, liste, [this] {
-                seiteWaehlen(m_raetsel.Feld.seite());
-                FeldAnzeigen();
-            });
+        const QString pfad = DateiLesen.dateiName;
+        const GeleseneZeilen zeilen = dateiLaden([this, &pfad](const Fortschritt &fortschritt) {
+            return RaetselDateiZeilen(pfad, SuchListe->eintraege().kapazitaet(), fortschritt);
         });
+        // The puzzle is read into a grid and a list of its own and taken
+        // over only when the whole file was read: a file that fails changes
+        // nothing, so the next save cannot write half of it. Rows the file
+        // does not reach keep what the grid held.
+        Gitter feld = m_raetsel.Feld;
+        SortierteListe liste = SuchListe->eintraege();
+        try {
+            ausgelassen = RaetselLaden(zeilen, feld, liste);
+        } catch (Fehler &f) {
+            f.setDatei(pfad);
+            throw;
+        }
+        m_letzteDatei = pfad;
+        m_neuGeladen = true;
+        m_raetsel.Feld = std::move(feld);
+        SuchListe->modell().aendern([&liste](SortierteListe &suchListe) { suchListe = std::move(liste); });
+        // The grid has the file's size, which "&Größe" shows from then on.
+        seiteWaehlen(m_raetsel.Feld.seite());
+        FeldAnzeigen();
     }
     LabelS->setText(QStringLiteral("Suchbegriffe - ") + zahl(SuchListe->count()));
     DatListe->clear();

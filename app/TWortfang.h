@@ -103,9 +103,14 @@ private:
     void BegriffeEinlesen(bool gewaehlt);
     void RaetselEinlesen(bool gewaehlt);
     void dateiOeffnen(const QString &pfad);
+    // Runs a read with a progress dialog that shows when the read takes
+    // longer than half a second; its "Abbrechen" ends the command unchanged.
+    template <typename Lesen>
+    auto dateiLaden(Lesen &&lesen);
     // Names the lines of a file that were not loaded, in one box with the
-    // program's title; says nothing when there were none.
-    void AusgelasseneMelden(const QList<FremdeZeile> &ausgelassen);
+    // program's title; says nothing when there were none. `anzahl` counts
+    // them all when more were left out than are named.
+    void AusgelasseneMelden(const QList<FremdeZeile> &ausgelassen, qsizetype anzahl = 0);
 
     void FeldAnzeigen();
     void FeldAuffuellen();

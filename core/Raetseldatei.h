@@ -49,4 +49,6 @@ QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &zeilen, Gitter &feld, Sort
 // items can use: the grid lines, the separator and one term more than fit,
 // so that a huge file is not read whole. Throws Fehler with the open message
 // when the file cannot be read.
-GeleseneZeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet = ListenKapazitaet);
+// `fortschritt` as for DateiLesen.
+GeleseneZeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet = ListenKapazitaet,
+                                  const Fortschritt &fortschritt = {});

@@ -155,7 +155,8 @@ void Sortierung::sortieren(QList<QByteArray> &liste) const
 void SortierteListe::platzPruefen() const
 {
     if (m_eintraege.size() >= m_kapazitaet)
-        throw Fehler(Meldung::zeileNichtEinfuegen());
+        throw Fehler(Meldung::zeileNichtEinfuegen(),
+                     QStringLiteral("Die Liste fasst höchstens %1 Begriffe.").arg(m_kapazitaet));
 }
 
 qsizetype SortierteListe::add(const QByteArray &eintrag)

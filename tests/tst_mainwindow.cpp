@@ -156,6 +156,7 @@ private slots:
     void raetselLadenAbgebrochen();
     void raetselLadenFehler_data();
     void raetselLadenFehler();
+    void fehlgeschlagenesLadenSpeichertGutesRaetsel();
     void raetselNachStartSpeichern();
     void raetselUtf8_data();
     void raetselUtf8();
@@ -1004,21 +1005,34 @@ void TstMainwindow::raetselLadenFehler_data()
 {
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<QString>("meldung");
-    QTest::addColumn<QByteArray>("zeile0");
     const QByteArray zeile = "ABCDEFGHIJKLMNOPQRST\r\n";
-    QTest::newRow("kurze Zeile") << zeile + "ABC\r\n%\r\n" << QStringLiteral("Fehler bei Bereichsprüfung.")
-                                 << QByteArray("ABCDEFGHIJKLMNOPQRST");
-    QTest::newRow("ohne Trenner") << zeile << QStringLiteral("Listenindex überschreitet das Maximum (0)")
-                                  << QByteArray("ABCDEFGHIJKLMNOPQRST");
-    QTest::newRow("leer") << QByteArray() << QStringLiteral("Listenindex überschreitet das Maximum (0)")
-                          << QByteArray("....................");
+    QTest::newRow("kurze Zeile") << zeile + "ABC\r\n%\r\n"
+                                 << QStringLiteral("Fehler bei Bereichsprüfung.\n"
+                                                   "kaputt.wfg: Zeile 2 hat 3 statt 20 Buchstaben.");
+    QTest::newRow("ohne Trenner") << zeile
+                                  << QStringLiteral("Listenindex überschreitet das Maximum (0)\n"
+                                                    "kaputt.wfg: Nach Zeile 1 fehlt die Zeile „%“, die das "
+                                                    "Gitter von den Suchbegriffen trennt.");
+    QTest::newRow("leer") << QByteArray()
+                          << QStringLiteral("Listenindex überschreitet das Maximum (0)\n"
+                                            "kaputt.wfg: Die Datei ist leer; ein Rätsel beginnt mit 20 Zeilen "
+                                            "des Gitters, dann folgt „%“.");
+    QTest::newRow("21 Zeilen") << zeile.repeated(21) + "%\r\n"
+                               << QStringLiteral("Fehler bei Bereichsprüfung.\n"
+                                                 "kaputt.wfg: Zeile 21 sollte „%“ sein: Das Gitter hat 20 Zeilen.");
+    QTest::newRow("fremdes Zeichen") << zeile + "ABC\xC5\x81" "EFGHIJKLMNOPQRST\r\n%\r\n"
+                                     << QStringLiteral("Fehler bei Bereichsprüfung.\n"
+                                                       "kaputt.wfg: Zeile 2 enthält an Stelle 4 „Ł“, ein Zeichen, "
+                                                       "das es in Windows-1252 nicht gibt.");
 }
 
+// A file that fails half-way changes nothing: grid, both lists, the labels
+// and what the grid shows stay as they were, and the error box says what
+// is wrong in which line.
 void TstMainwindow::raetselLadenFehler()
 {
     QFETCH(QByteArray, inhalt);
     QFETCH(QString, meldung);
-    QFETCH(QByteArray, zeile0);
     ladeDatei("HAUS\r\nBAUM\r\n");
     m_w->DatListe->setMarkiert(0, true);
     m_dialoge->antworten = {DialogAlleJa};
@@ -1027,7 +1041,11 @@ void TstMainwindow::raetselLadenFehler()
     m_w->DatListe->setMarkiert(1, true);
     m_w->Verstecken->trigger();
     const QString labelS = m_w->LabelS->text();
-    const QString zelleVorher = m_w->Ausgabe->zellText(0, 0);
+    const Gitter feld = m_w->raetsel().Feld;
+    const QList<QByteArray> suchListe = m_w->SuchListe->eintraege().eintraege();
+    QStringList zellen;
+    for (int c = 0; c < FeldSeite; ++c)
+        zellen << m_w->Ausgabe->zellText(c, 0);
     m_dialoge->meldungen.clear();
 
     const QString pfad = m_dir.filePath(QStringLiteral("kaputt.wfg"));
@@ -1041,19 +1059,48 @@ void TstMainwindow::raetselLadenFehler()
     QCOMPARE(m_dialoge->meldungen.size(), 1);
     QCOMPARE(m_dialoge->meldungen.first().text, meldung);
     QCOMPARE(m_dialoge->meldungen.first().titel, anwendungsTitel());
-    // The list is already empty, the rows read so far stand in the grid, but
-    // the grid control, the labels and the term list are as before.
-    QCOMPARE(m_w->SuchListe->count(), 0);
-    if (zeile0 != "....................") {
-        QByteArray zeileNull;
-        for (int c = 0; c < FeldSeite; ++c)
-            zeileNull += m_w->raetsel().Feld(c, 0);
-        QCOMPARE(zeileNull, zeile0);
-    }
-    QCOMPARE(m_w->Ausgabe->zellText(0, 0), zelleVorher);
+    QVERIFY(m_w->raetsel().Feld == feld);
+    QCOMPARE(m_w->SuchListe->eintraege().eintraege(), suchListe);
+    QStringList zellenNachher;
+    for (int c = 0; c < FeldSeite; ++c)
+        zellenNachher << m_w->Ausgabe->zellText(c, 0);
+    QCOMPARE(zellenNachher, zellen);
     QCOMPARE(m_w->LabelS->text(), labelS);
     QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - 2"));
     QCOMPARE(m_w->DatListe->count(), 2);
+}
+
+// The teacher's puzzle survives a file that fails: made and saved, then a
+// file of nine lines fails to load, then "&Speichern" with the name the
+// dialog proposes writes the same puzzle again, byte for byte.
+void TstMainwindow::fehlgeschlagenesLadenSpeichertGutesRaetsel()
+{
+    ladeDatei("HAUS\r\nBAUM\r\nMAUS\r\n");
+    m_w->DatListe->selectAll();
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    const QString gut = m_dir.filePath(QStringLiteral("gut.wfg"));
+    m_dialoge->dateien << gut;
+    m_w->SpeichernS->trigger();
+    const QByteArray gespeichert = DateiInhalt(gut);
+    QCOMPARE(gespeichert.count("\r\n"), 20 + 1 + 3);
+
+    const QString kaputt = m_dir.filePath(QStringLiteral("kaputt.wfg"));
+    QFile f(kaputt);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("XXXXXXXXXXXXXXXXXXXX\r\n").repeated(8) + "XXXXX\r\n");
+    f.close();
+    m_dialoge->meldungen.clear();
+    m_dialoge->dateien << kaputt;
+    m_w->LadenS->trigger();
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Fehler bei Bereichsprüfung.\n"
+                                                      "kaputt.wfg: Zeile 9 hat 5 statt 20 Buchstaben."));
+
+    m_dialoge->dateien << m_w->DateiSpeichern.dateiName;
+    m_w->SpeichernS->trigger();
+    QCOMPARE(m_dialoge->dateiDialoge.last().dateiName, gut);
+    QCOMPARE(DateiInhalt(gut), gespeichert);
 }
 
 void TstMainwindow::raetselNachStartSpeichern()
@@ -1485,10 +1532,12 @@ void TstMainwindow::pdfSpeichernFehler()
     const Gezeigt &box = m_dialoge->meldungen.first();
     QCOMPARE(box.titel, anwendungsTitel());
     if (platteVoll)
-        QCOMPARE(box.text, QStringLiteral("Stream-Schreibfehler."));
+        QCOMPARE(box.text, QStringLiteral("Stream-Schreibfehler.\n"
+                                          "alt.pdf: Die Datei wird zu groß für den Datenträger."));
     else // the system's reason in German, as every other save gives it
         QCOMPARE(box.text, QStringLiteral("Datei \"%1\" kann nicht erstellt werden. "
-                                          "Datei oder Verzeichnis nicht gefunden.").arg(ziel));
+                                          "Datei oder Verzeichnis nicht gefunden.\n"
+                                          "neu.pdf: Den Ordner gibt es nicht (mehr).").arg(ziel));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("%PDF-ALT"));
     QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

@@ -1,5 +1,6 @@
 #include "Dialoge.h"
 
+#include "Befehl.h"
 #include "Meldungsbox.h"
 
 #include <QComboBox>
@@ -7,7 +8,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 // "Beschreibung |muster|Beschreibung2 |muster2": pairs separated by bars.
@@ -110,3 +113,50 @@ bool QtDialoge::drucken(QWidget *eltern, QPrinter &drucker)
 void QtDialoge::modalZeigen(QDialog &fenster) { fenster.exec(); }
 
 void QtDialoge::shellOeffnen(const QUrl &adresse) { QDesktopServices::openUrl(adresse); }
+
+namespace {
+// Without a dialog: the load just runs.
+class OhneAnzeige : public Fortschrittsanzeige
+{
+public:
+    bool melden(qint64, qint64) override { return true; }
+};
+
+class Fortschrittsdialog : public Fortschrittsanzeige
+{
+public:
+    Fortschrittsdialog(QWidget *eltern, const QString &text)
+        : m_dialog(text, QStringLiteral("Abbrechen"), 0, Schritte, eltern)
+    {
+        m_dialog.setWindowTitle(anwendungsTitel());
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(500);
+        m_dialog.setAutoClose(false);
+        m_dialog.setAutoReset(false);
+        m_dialog.setValue(0);
+    }
+    bool melden(qint64 erledigt, qint64 gesamt) override
+    {
+        // A modal progress dialog takes the events while it is set, so the
+        // windows are drawn and "Abbrechen" is heard during the load.
+        // Never the minimum again, which would start the half second anew.
+        const qint64 wert = gesamt > 0 ? erledigt * Schritte / gesamt : 0;
+        m_dialog.setValue(int(std::clamp<qint64>(wert, 1, Schritte - 1)));
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    static constexpr int Schritte = 1000;
+    QProgressDialog m_dialog;
+};
+} // namespace
+
+std::unique_ptr<Fortschrittsanzeige> Dialoge::fortschritt(QWidget *, const QString &)
+{
+    return std::make_unique<OhneAnzeige>();
+}
+
+std::unique_ptr<Fortschrittsanzeige> QtDialoge::fortschritt(QWidget *eltern, const QString &text)
+{
+    return std::make_unique<Fortschrittsdialog>(eltern, text);
+}

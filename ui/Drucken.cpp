@@ -288,14 +288,15 @@ void ArbeitsblattDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByt
 void ArbeitsblattAlsPdf(const QString &pfad, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
                         const Blattwahl &wahl)
 {
-    const QString vollerPfad = QFileInfo(pfad).absoluteFilePath();
     // QSaveFile turns down a folder with a text of its own and no error code.
     if (QFileInfo(pfad).isDir())
-        throw Fehler(Meldung::dateiNichtErstellen(vollerPfad, systemGrund(EISDIR)));
+        throw erstellenFehler(pfad, EISDIR);
     QSaveFile datei(pfad);
     errno = 0;
-    if (!datei.open(QIODevice::WriteOnly))
-        throw Fehler(Meldung::dateiNichtErstellen(vollerPfad, dateiGrund(datei)));
+    if (!datei.open(QIODevice::WriteOnly)) {
+        const int code = errno;
+        throw erstellenFehler(pfad, code, datei.errorString());
+    }
     {
         // QPdfWriter is the PDF engine of QPrinter's PDF mode, but writes
         // into a device of our choosing: the QSaveFile, whose temporary file
@@ -310,6 +311,9 @@ void ArbeitsblattAlsPdf(const QString &pfad, const Gitter &feld, const QList<QBy
     }
     // Writing out the buffer's end is where a full disk shows; then the old
     // file stays.
-    if (!datei.flush() || !datei.commit())
-        throw Fehler(Meldung::streamSchreibfehler());
+    errno = 0;
+    if (!datei.flush() || !datei.commit()) {
+        const int code = errno;
+        throw schreibFehler(pfad, code);
+    }
 }
