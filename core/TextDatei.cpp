@@ -104,8 +104,9 @@ namespace {
 // How a file is read into lines.
 struct Leseart
 {
-    // Lines longer than this many bytes are left out without being held
-    // whole; only their beginning is kept, to name them.
+    // Lines longer than this many characters are left out; beyond the bytes
+    // that many characters can take they are not held, only their
+    // beginning is kept, to name them.
     qsizetype zeilenGrenze = AlleZeilen;
     // Left-out lines are only counted, and the first `genannt` of them
     // named, instead of standing in the lines as well.
@@ -309,8 +310,14 @@ GeleseneZeilen dateiLesen(const QString &pfad, qsizetype hoechstens, const Lesea
                 geteilt = behalten;
             }
             // A line that grows beyond the limit is left out from here on.
+            // The limit counts characters; a character of Windows-1252 takes
+            // up to three bytes in UTF-8 and two in UTF-16, so beyond that
+            // many bytes the line is too long in any case.
             const qsizetype zeilenStart = std::max<qsizetype>(geteilt, utf16 ? 2 : 0);
-            if (!ende && text.size() - zeilenStart > art.zeilenGrenze) {
+            const qsizetype bytesJeZeichen =
+                utf16 ? 2 : geteilt >= 0 && zeilen.kodierung == Kodierung::Cp1252 ? 1 : 3;
+            if (!ende && art.zeilenGrenze != AlleZeilen
+                && text.size() - zeilenStart > art.zeilenGrenze * bytesJeZeichen) {
                 if (geteilt < 0) {
                     // The encoding is decided on the long line's beginning.
                     const qsizetype schnitt = utf16 ? text.size() : utf8Schnitt(text.constData(), text.size());

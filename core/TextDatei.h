@@ -130,7 +130,7 @@ using Fortschritt = std::function<bool(qint64 gelesen, qint64 gesamt)>;
 GeleseneZeilen DateiLesen(const QString &pfad, qsizetype hoechstens = AlleZeilen,
                           const Fortschritt &fortschritt = {});
 
-// The longest line a term list keeps, in bytes (in characters after UTF-8).
+// The longest line a term list keeps, in characters.
 constexpr qsizetype ZeilenGrenze = qsizetype(1) << 20;
 // How many of the lines left out of a term list are named.
 constexpr qsizetype GenannteAusgelassene = 10;
