@@ -157,6 +157,8 @@ private slots:
     void raetselLadenFehler_data();
     void raetselLadenFehler();
     void fehlgeschlagenesLadenSpeichertGutesRaetsel();
+    void ladenAbbrechen_data();
+    void ladenAbbrechen();
     void raetselNachStartSpeichern();
     void raetselUtf8_data();
     void raetselUtf8();
@@ -1101,6 +1103,79 @@ void TstMainwindow::fehlgeschlagenesLadenSpeichertGutesRaetsel()
     m_w->SpeichernS->trigger();
     QCOMPARE(m_dialoge->dateiDialoge.last().dateiName, gut);
     QCOMPARE(DateiInhalt(gut), gespeichert);
+}
+
+// "Abbrechen" in the progress dialog of a long load: the command ends
+// without a message, and the puzzle, both lists with their marks, the
+// labels and the grid on screen are as before. Loaded to its end, the same
+// file reports its progress more often than the cancelled load did.
+void TstMainwindow::ladenAbbrechen_data()
+{
+    QTest::addColumn<bool>("raetsel");
+    QTest::addColumn<int>("abbrechenBei");
+    QTest::newRow("Begriffe, sofort") << false << 1;
+    QTest::newRow("Begriffe, mittendrin") << false << 3;
+    QTest::newRow("Rätsel, sofort") << true << 1;
+    QTest::newRow("Rätsel, mittendrin") << true << 3;
+}
+
+void TstMainwindow::ladenAbbrechen()
+{
+    QFETCH(bool, raetsel);
+    QFETCH(int, abbrechenBei);
+    ladeDatei("HAUS\r\nBAUM\r\nMAUS\r\n");
+    m_w->DatListe->selectAll();
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    m_w->DatListe->setMarkiert(1, false);
+    const Gitter feld = m_w->raetsel().Feld;
+    const QList<QByteArray> suchListe = m_w->SuchListe->eintraege().eintraege();
+    const QString labelB = m_w->LabelB->text();
+    const QString labelS = m_w->LabelS->text();
+    const QString zelle = m_w->Ausgabe->zellText(3, 3);
+    QList<int> marken;
+    for (int i = 0; i < m_w->DatListe->count(); ++i)
+        if (m_w->DatListe->markiert(i))
+            marken << i;
+    m_dialoge->meldungen.clear();
+
+    // 4 MiB of terms: four blocks and the end.
+    const QString name = raetsel ? QStringLiteral("gross.wfg") : QStringLiteral("gross.txt");
+    const QString pfad = m_dir.filePath(name);
+    QByteArray inhalt = raetsel ? QByteArray("QWERTZUIOPASDFGHJKLY\r\n").repeated(20) + "%\r\n" : QByteArray();
+    inhalt += QByteArray("BEGRIFF\r\n").repeated(4 * (1 << 20) / 9);
+    dateiSchreiben(pfad, inhalt);
+    m_dialoge->fortschrittsMeldungen = 0;
+    m_dialoge->fortschrittsTexte.clear();
+    m_dialoge->abbrechenBeiMeldung = abbrechenBei;
+    m_dialoge->dateien << pfad;
+    (raetsel ? m_w->LadenS : m_w->Oeffnen)->trigger();
+
+    QCOMPARE(m_dialoge->fortschrittsMeldungen, abbrechenBei);
+    QCOMPARE(m_dialoge->fortschrittsTexte, QStringList{QStringLiteral("„%1“ wird geladen …").arg(name)});
+    QCOMPARE(m_dialoge->meldungen.size(), 0);
+    QVERIFY(m_w->raetsel().Feld == feld);
+    QCOMPARE(m_w->SuchListe->eintraege().eintraege(), suchListe);
+    QCOMPARE(m_w->DatListe->count(), 3);
+    QList<int> markenNachher;
+    for (int i = 0; i < m_w->DatListe->count(); ++i)
+        if (m_w->DatListe->markiert(i))
+            markenNachher << i;
+    QCOMPARE(markenNachher, marken);
+    QCOMPARE(m_w->LabelB->text(), labelB);
+    QCOMPARE(m_w->LabelS->text(), labelS);
+    QCOMPARE(m_w->Ausgabe->zellText(3, 3), zelle);
+
+    m_dialoge->abbrechenBeiMeldung = 0;
+    m_dialoge->fortschrittsMeldungen = 0;
+    m_dialoge->dateien << pfad;
+    (raetsel ? m_w->LadenS : m_w->Oeffnen)->trigger();
+    QVERIFY(m_dialoge->fortschrittsMeldungen > 3);
+    QCOMPARE(m_dialoge->meldungen.size(), 0);
+    if (raetsel)
+        QCOMPARE(m_w->SuchListe->count(), int(4 * (1 << 20) / 9));
+    else
+        QCOMPARE(m_w->DatListe->count(), int(4 * (1 << 20) / 9));
 }
 
 void TstMainwindow::raetselNachStartSpeichern()
