@@ -133,6 +133,8 @@ public:
         m_dialog.setMinimumDuration(500);
         m_dialog.setAutoClose(false);
         m_dialog.setAutoReset(false);
+        // Wide enough for the program's title and a file name of some length.
+        m_dialog.setMinimumWidth(380);
         m_dialog.setValue(0);
     }
     bool melden(qint64 erledigt, qint64 gesamt) override
