@@ -384,30 +384,42 @@ void TWortfang::OeffnenClick()
     BegriffeEinlesen(m_dialoge.oeffnen(this, DateiLesen));
 }
 
-template <typename Lesen>
-auto TWortfang::dateiLaden(Lesen &&lesen)
+std::unique_ptr<Fortschrittsanzeige> TWortfang::ladeAnzeige()
 {
-    const std::unique_ptr<Fortschrittsanzeige> anzeige = m_dialoge.fortschritt(
+    return m_dialoge.fortschritt(
         this, QStringLiteral("„%1“ wird geladen …").arg(QFileInfo(DateiLesen.dateiName).fileName()));
-    return lesen([&anzeige](qint64 gelesen, qint64 gesamt) { return anzeige->melden(gelesen, gesamt); });
 }
+
+namespace {
+// One half of the progress bar of a load: reading the file (0), then
+// sorting its terms (1).
+Fortschritt haelfte(Fortschrittsanzeige &anzeige, int teil)
+{
+    return [&anzeige, teil](qint64 erledigt, qint64 gesamt) {
+        return anzeige.melden(teil * gesamt + erledigt, 2 * gesamt);
+    };
+}
+} // namespace
 
 void TWortfang::BegriffeEinlesen(bool gewaehlt)
 {
     Begriffsdatei begriffe;
     if (gewaehlt) {
+        const QString pfad = DateiLesen.dateiName;
+        const std::unique_ptr<Fortschrittsanzeige> anzeige = ladeAnzeige();
         // One line more than the list takes is enough to learn that it is full.
-        begriffe = dateiLaden([this](const Fortschritt &fortschritt) {
-            return BegriffsdateiLesen(DateiLesen.dateiName, DatListe->eintraege().kapazitaet() + 1, fortschritt);
-        });
-        m_letzteDatei = DateiLesen.dateiName;
-        m_neuGeladen = true;
+        begriffe = BegriffsdateiLesen(pfad, DatListe->eintraege().kapazitaet() + 1, haelfte(*anzeige, 0));
         try {
-            DatListe->setzen(std::move(begriffe.begriffe));
+            DatListe->setzen(std::move(begriffe.begriffe), haelfte(*anzeige, 1));
         } catch (Fehler &f) {
-            f.setDatei(DateiLesen.dateiName);
+            // A full list holds the terms it took.
+            m_letzteDatei = pfad;
+            m_neuGeladen = true;
+            f.setDatei(pfad);
             throw;
         }
+        m_letzteDatei = pfad;
+        m_neuGeladen = true;
         SuchListe->clear();
         FeldLeeren();
         FeldAnzeigen();
@@ -477,9 +489,9 @@ void TWortfang::RaetselEinlesen(bool gewaehlt)
     QList<FremdeZeile> ausgelassen;
     if (gewaehlt) {
         const QString pfad = DateiLesen.dateiName;
-        const GeleseneZeilen zeilen = dateiLaden([this, &pfad](const Fortschritt &fortschritt) {
-            return RaetselDateiZeilen(pfad, SuchListe->eintraege().kapazitaet(), fortschritt);
-        });
+        const std::unique_ptr<Fortschrittsanzeige> anzeige = ladeAnzeige();
+        const GeleseneZeilen zeilen =
+            RaetselDateiZeilen(pfad, SuchListe->eintraege().kapazitaet(), haelfte(*anzeige, 0));
         // The puzzle is read into a grid and a list of its own and taken
         // over only when the whole file was read: a file that fails changes
         // nothing, so the next save cannot write half of it. Rows the file
@@ -487,7 +499,7 @@ void TWortfang::RaetselEinlesen(bool gewaehlt)
         Gitter feld = m_raetsel.Feld;
         SortierteListe liste = SuchListe->eintraege();
         try {
-            ausgelassen = RaetselLaden(zeilen, feld, liste);
+            ausgelassen = RaetselLaden(zeilen, feld, liste, {}, haelfte(*anzeige, 1));
         } catch (Fehler &f) {
             f.setDatei(pfad);
             throw;

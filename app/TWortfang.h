@@ -103,10 +103,10 @@ private:
     void BegriffeEinlesen(bool gewaehlt);
     void RaetselEinlesen(bool gewaehlt);
     void dateiOeffnen(const QString &pfad);
-    // Runs a read with a progress dialog that shows when the read takes
-    // longer than half a second; its "Abbrechen" ends the command unchanged.
-    template <typename Lesen>
-    auto dateiLaden(Lesen &&lesen);
+    // The progress dialog of a load of the file in `DateiLesen`; it shows
+    // when the load takes longer than half a second, and its "Abbrechen"
+    // ends the command with nothing changed.
+    std::unique_ptr<Fortschrittsanzeige> ladeAnzeige();
     // Names the lines of a file that were not loaded, in one box with the
     // program's title; says nothing when there were none. `anzahl` counts
     // them all when more were left out than are named.

@@ -45,7 +45,7 @@ bool wiederholt(const QString &pfad, qint64 groesse, const QByteArray &muster)
     QFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray block = muster.repeated((qsizetype(64) << 20) / muster.size());
+    const QByteArray block = muster.repeated((qsizetype(4) << 20) / muster.size());
     for (qint64 rest = groesse; rest > 0; rest -= block.size()) {
         const qint64 n = std::min<qint64>(rest, block.size());
         if (datei.write(block.constData(), n) != n)

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
 #include <string>
 
 class QFileDevice;
@@ -42,6 +43,11 @@ class Abbruch : public std::exception
 public:
     const char *what() const noexcept override { return "Abbruch"; }
 };
+
+// Tells how far a long step has come (the bytes of a file read, the items of
+// a list sorted) out of how many. Returning false stops it, which then
+// throws Abbruch.
+using Fortschritt = std::function<bool(qint64 erledigt, qint64 gesamt)>;
 
 // The texts of the failures that the program reports through the error box.
 namespace Meldung {

@@ -71,7 +71,7 @@ int RaetselSeite(const GeleseneZeilen &gelesen)
 }
 
 QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, SortierteListe &suchListe,
-                                const std::function<void()> &gitterGelesen)
+                                const std::function<void()> &gitterGelesen, const Fortschritt &fortschritt)
 {
     const Zeilen &zeilen = gelesen.zeilen;
     const QList<FremdeZeile> &fremde = gelesen.fremde;
@@ -123,7 +123,7 @@ QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, Sor
     if (gitterGelesen)
         gitterGelesen();
     if (fremde.isEmpty() || fremde.constLast().nummer <= i) {
-        suchListe.setzen(zeilen.mid(i + 1));
+        suchListe.setzen(zeilen.mid(i + 1), fortschritt);
         return {};
     }
     Zeilen begriffe;
@@ -134,7 +134,7 @@ QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, Sor
         else
             begriffe.append(zeilen.at(k));
     }
-    suchListe.setzen(std::move(begriffe));
+    suchListe.setzen(std::move(begriffe), fortschritt);
     return ausgelassen;
 }
 

@@ -322,7 +322,6 @@ GeleseneZeilen dateiLesen(const QString &pfad, qsizetype hoechstens, const Lesea
                     // The encoding is decided on the long line's beginning.
                     const qsizetype schnitt = utf16 ? text.size() : utf8Schnitt(text.constData(), text.size());
                     zeilen = lesen(text.constData(), schnitt, 0);
-                    geteilt = zeilenStart;
                 }
                 ueberlang = true;
                 lange = FremdeZeile();

@@ -8,6 +8,8 @@
 // the files themselves in TextDatei.cpp.
 #pragma once
 
+#include "Fehler.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -115,12 +117,9 @@ QString fremdesZeichen(const FremdeZeile &zeile);
 QString nichtSpeicherbar(const FremdeZeile &zeile);
 }
 
-// Tells how far a long read has come: the bytes read and the file's size.
-// Returning false stops the read, which then throws Abbruch.
-using Fortschritt = std::function<bool(qint64 gelesen, qint64 gesamt)>;
-
 // Reads a file into lines by TextLesen, at most `hoechstens` of them outside
-// `fremde`. Reading stops at the first byte 0 (in UTF-16 the first character
+// `fremde`, telling its progress in bytes of the file to `fortschritt`.
+// Reading stops at the first byte 0 (in UTF-16 the first character
 // 0) and as soon as the lines asked for are in, so a huge file is not read
 // whole; the choice between UTF-8 and Windows-1252 is then made on the part
 // read. Only the bytes of the line being read are held besides the lines.

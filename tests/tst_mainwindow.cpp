@@ -1105,8 +1105,9 @@ void TstMainwindow::fehlgeschlagenesLadenSpeichertGutesRaetsel()
     QCOMPARE(DateiInhalt(gut), gespeichert);
 }
 
-// "Abbrechen" in the progress dialog of a long load: the command ends
-// without a message, and the puzzle, both lists with their marks, the
+// "Abbrechen" in the progress dialog of a long load, while the file is read
+// (five reports for its 4 MiB) or while its terms are sorted: the command
+// ends without a message, and the puzzle, both lists with their marks, the
 // labels and the grid on screen are as before. Loaded to its end, the same
 // file reports its progress more often than the cancelled load did.
 void TstMainwindow::ladenAbbrechen_data()
@@ -1115,8 +1116,10 @@ void TstMainwindow::ladenAbbrechen_data()
     QTest::addColumn<int>("abbrechenBei");
     QTest::newRow("Begriffe, sofort") << false << 1;
     QTest::newRow("Begriffe, mittendrin") << false << 3;
+    QTest::newRow("Begriffe, beim Sortieren") << false << 10;
     QTest::newRow("Rätsel, sofort") << true << 1;
     QTest::newRow("Rätsel, mittendrin") << true << 3;
+    QTest::newRow("Rätsel, beim Sortieren") << true << 10;
 }
 
 void TstMainwindow::ladenAbbrechen()
@@ -1170,7 +1173,7 @@ void TstMainwindow::ladenAbbrechen()
     m_dialoge->fortschrittsMeldungen = 0;
     m_dialoge->dateien << pfad;
     (raetsel ? m_w->LadenS : m_w->Oeffnen)->trigger();
-    QVERIFY(m_dialoge->fortschrittsMeldungen > 3);
+    QVERIFY(m_dialoge->fortschrittsMeldungen > abbrechenBei);
     QCOMPARE(m_dialoge->meldungen.size(), 0);
     if (raetsel)
         QCOMPARE(m_w->SuchListe->count(), int(4 * (1 << 20) / 9));
