@@ -1019,6 +1019,12 @@ void TstMainwindow::raetselLadenFehler_data()
                           << QStringLiteral("Listenindex überschreitet das Maximum (0)\n"
                                             "kaputt.wfg: Die Datei ist leer; ein Rätsel beginnt mit 20 Zeilen "
                                             "des Gitters, dann folgt „%“.");
+    // Read as 20 × 20, it fails in its first line; the line that breaks the
+    // 10 × 10 grid is the one named.
+    QTest::newRow("kleines Gitter mit kurzer Zeile")
+        << QByteArray("ABCDEFGHIJ\r\n").repeated(2) + "ABCDEFGHI\r\n" + QByteArray("ABCDEFGHIJ\r\n").repeated(7)
+               + "%\r\nHAUS\r\n"
+        << QStringLiteral("Fehler bei Bereichsprüfung.\nkaputt.wfg: Zeile 3 hat 9 statt 10 Buchstaben.");
     QTest::newRow("21 Zeilen") << zeile.repeated(21) + "%\r\n"
                                << QStringLiteral("Fehler bei Bereichsprüfung.\n"
                                                  "kaputt.wfg: Zeile 21 sollte „%“ sein: Das Gitter hat 20 Zeilen.");
