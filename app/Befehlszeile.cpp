@@ -1,8 +1,10 @@
 #include "Befehlszeile.h"
 
 #include "Programmangaben.h"
+#include "TextDatei.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 
 namespace {
 // Options that QApplication takes from the command line itself; they are
@@ -81,4 +83,15 @@ QString versionText()
 {
     return QStringLiteral("Dizevezerudezavud ") + QString::fromUtf8(Programm::Version) + QLatin1Char('\n')
            + QString::fromUtf8(Programm::Herstellerzeile) + QLatin1Char('\n');
+}
+
+void dateiNachBytes(const Aufruf &aufruf, const QList<QByteArray> &argumente)
+{
+    if (aufruf.datei.isEmpty())
+        return;
+    for (const QByteArray &argument : argumente)
+        if (QString::fromLocal8Bit(argument) == aufruf.datei && QFile::encodeName(aufruf.datei) != argument) {
+            DateinamenBytesMerken(aufruf.datei, argument);
+            return;
+        }
 }

@@ -22,3 +22,8 @@ Aufruf befehlszeileLesen(const QStringList &argumente);
 QString hilfeText(const QString &programm);
 QString versionText();
 QString aufrufZeile(const QString &programm);
+
+// A file named on the command line in bytes that are not valid in the
+// system's encoding is opened by those bytes: `argumente` are the program's
+// arguments as it received them.
+void dateiNachBytes(const Aufruf &aufruf, const QList<QByteArray> &argumente);

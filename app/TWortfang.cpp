@@ -6,6 +6,7 @@
 #include "Begriffsliste.h"
 #include "Cp1252.h"
 #include "Drucken.h"
+#include "Fehler.h"
 #include "Raetseldatei.h"
 #include "Oberflaeche.h"
 #include "Platzierung.h"
@@ -27,6 +28,7 @@
 #include <QPrinter>
 #include <QSessionManager>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -52,10 +54,17 @@ const QString SchluesselRichtungen = QStringLiteral("Raetsel/Richtungen");
 const std::array<QString, 3> RichtungsNamen = {QStringLiteral("leicht"), QStringLiteral("mittel"),
                                                QStringLiteral("schwer")};
 
-// ~/.config/Dizevezerudezavud/Dizevezerudezavud.ini on Linux.
+// ~/.config/Dizevezerudezavud/Dizevezerudezavud.ini on Linux. Something
+// other than a plain file of that name (a pipe, whose reading would wait
+// for a writer for ever, a folder, a device) is left alone: the settings
+// then live only in memory, the defaults first.
 std::unique_ptr<QSettings> einstellungen()
 {
     const QString name = QStringLiteral("Dizevezerudezavud");
+    const QFileInfo datei(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+                          + name + QLatin1Char('/') + name + QStringLiteral(".ini"));
+    if (datei.exists() && !datei.isFile())
+        return std::make_unique<QSettings>(QString(), QSettings::IniFormat);
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, name, name);
 }
 
@@ -432,31 +441,57 @@ void TWortfang::OeffnenClick()
     BegriffeEinlesen(m_dialoge.oeffnen(this, DateiLesen));
 }
 
+std::unique_ptr<Fortschrittsanzeige> TWortfang::ladeAnzeige()
+{
+    return m_dialoge.fortschritt(
+        this, QStringLiteral("„%1“ wird geladen …").arg(QFileInfo(DateiLesen.dateiName).fileName()));
+}
+
+namespace {
+// One half of the progress bar of a load: reading the file (0), then
+// sorting its terms (1).
+Fortschritt haelfte(Fortschrittsanzeige &anzeige, int teil)
+{
+    return [&anzeige, teil](qint64 erledigt, qint64 gesamt) {
+        return anzeige.melden(teil * gesamt + erledigt, 2 * gesamt);
+    };
+}
+} // namespace
+
 void TWortfang::BegriffeEinlesen(bool gewaehlt)
 {
-    QList<FremdeZeile> ausgelassen;
+    Begriffsdatei begriffe;
     if (gewaehlt) {
-        m_letzteDatei = DateiLesen.dateiName;
-        m_neuGeladen = true;
+        const QString pfad = DateiLesen.dateiName;
+        const std::unique_ptr<Fortschrittsanzeige> anzeige = ladeAnzeige();
         // One line more than the list takes is enough to learn that it is full.
-        GeleseneZeilen begriffe = ::DateiLesen(DateiLesen.dateiName, DatListe->eintraege().kapazitaet() + 1);
-        DatListe->setzen(begriffe.lesbareNehmen());
-        ausgelassen = std::move(begriffe.fremde);
+        begriffe = BegriffsdateiLesen(pfad, DatListe->eintraege().kapazitaet() + 1, haelfte(*anzeige, 0));
+        try {
+            DatListe->setzen(std::move(begriffe.begriffe), haelfte(*anzeige, 1));
+        } catch (Fehler &f) {
+            // A full list holds the terms it took.
+            m_letzteDatei = pfad;
+            m_neuGeladen = true;
+            f.setDatei(pfad);
+            throw;
+        }
+        m_letzteDatei = pfad;
+        m_neuGeladen = true;
         SuchListe->clear();
         FeldLeeren();
         FeldAnzeigen();
         m_ungespeichert = false;
-        benutzt(Begriffslisten, DateiLesen.dateiName);
+        benutzt(Begriffslisten, pfad);
     }
     LabelB->setText(QStringLiteral("Begriffe - ") + zahl(DatListe->count()));
     LabelS->setText(QStringLiteral("Suchbegriffe"));
-    AusgelasseneMelden(ausgelassen);
+    AusgelasseneMelden(begriffe.genannt, begriffe.ausgelassen);
 }
 
-void TWortfang::AusgelasseneMelden(const QList<FremdeZeile> &ausgelassen)
+void TWortfang::AusgelasseneMelden(const QList<FremdeZeile> &ausgelassen, qsizetype anzahl)
 {
-    if (!ausgelassen.isEmpty())
-        m_dialoge.fehlerbox(this, anwendungsTitel(), Meldung::ausgelassen(ausgelassen));
+    if (!ausgelassen.isEmpty() || anzahl > 0)
+        m_dialoge.fehlerbox(this, anwendungsTitel(), Meldung::ausgelassen(ausgelassen, anzahl));
 }
 
 void TWortfang::SuchListeClick()
@@ -605,22 +640,31 @@ void TWortfang::RaetselEinlesen(bool gewaehlt)
 {
     QList<FremdeZeile> ausgelassen;
     if (gewaehlt) {
-        m_letzteDatei = DateiLesen.dateiName;
-        m_neuGeladen = true;
+        const QString pfad = DateiLesen.dateiName;
+        const std::unique_ptr<Fortschrittsanzeige> anzeige = ladeAnzeige();
         const GeleseneZeilen zeilen =
-            RaetselDateiZeilen(DateiLesen.dateiName, SuchListe->eintraege().kapazitaet());
-        // A malformed file stops the load here: the list is already empty and
-        // the grid holds the rows read so far, but is not shown anew. A full
-        // list stops it after the grid was shown. The grid has the file's
-        // size, which "&Größe" shows from then on.
-        SuchListe->modell().aendern([&](SortierteListe &liste) {
-            ausgelassen = RaetselLaden(zeilen, m_raetsel.Feld, liste, [this] {
-                seiteWaehlen(m_raetsel.Feld.seite());
-                FeldAnzeigen();
-            });
-        });
+            RaetselDateiZeilen(pfad, SuchListe->eintraege().kapazitaet(), haelfte(*anzeige, 0));
+        // The puzzle is read into a grid and a list of its own and taken
+        // over only when the whole file was read: a file that fails changes
+        // nothing, so the next save cannot write half of it. Rows the file
+        // does not reach keep what the grid held.
+        Gitter feld = m_raetsel.Feld;
+        SortierteListe liste = SuchListe->eintraege();
+        try {
+            ausgelassen = RaetselLaden(zeilen, feld, liste, {}, haelfte(*anzeige, 1));
+        } catch (Fehler &f) {
+            f.setDatei(pfad);
+            throw;
+        }
+        m_letzteDatei = pfad;
+        m_neuGeladen = true;
+        m_raetsel.Feld = std::move(feld);
+        SuchListe->modell().aendern([&liste](SortierteListe &suchListe) { suchListe = std::move(liste); });
+        // The grid has the file's size, which "&Größe" shows from then on.
+        seiteWaehlen(m_raetsel.Feld.seite());
+        FeldAnzeigen();
         m_ungespeichert = false;
-        benutzt(Raetseldateien, DateiLesen.dateiName);
+        benutzt(Raetseldateien, pfad);
     }
     LabelS->setText(QStringLiteral("Suchbegriffe - ") + zahl(SuchListe->count()));
     DatListe->clear();

@@ -136,9 +136,14 @@ private:
     bool endeErlaubt();
     // The desktop session ends: the same questions, where it lets us ask.
     void sitzungEndet(QSessionManager &sitzung);
+    // The progress dialog of a load of the file in `DateiLesen`; it shows
+    // when the load takes longer than half a second, and its "Abbrechen"
+    // ends the command with nothing changed.
+    std::unique_ptr<Fortschrittsanzeige> ladeAnzeige();
     // Names the lines of a file that were not loaded, in one box with the
-    // program's title; says nothing when there were none.
-    void AusgelasseneMelden(const QList<FremdeZeile> &ausgelassen);
+    // program's title; says nothing when there were none. `anzahl` counts
+    // them all when more were left out than are named.
+    void AusgelasseneMelden(const QList<FremdeZeile> &ausgelassen, qsizetype anzahl = 0);
 
     void FeldAnzeigen();
     void FeldAuffuellen();

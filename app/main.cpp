@@ -24,9 +24,13 @@ int main(int argc, char *argv[])
 {
     // Answered before QApplication exists, which would need a display.
     QStringList argumente;
-    for (int i = 0; i < argc; ++i)
+    QList<QByteArray> argumentBytes;
+    for (int i = 0; i < argc; ++i) {
         argumente << QString::fromLocal8Bit(argv[i]);
+        argumentBytes << QByteArray(argv[i]);
+    }
     const Aufruf aufruf = befehlszeileLesen(argumente);
+    dateiNachBytes(aufruf, argumentBytes);
     const QString programm = QFileInfo(argumente.value(0, QStringLiteral("DizevezeRudezavud"))).fileName();
     switch (aufruf.art) {
     case Aufruf::Art::Hilfe:

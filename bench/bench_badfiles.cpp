@@ -18,8 +18,10 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -34,6 +36,56 @@ struct Fall
     // Makes the file; returns false when it could not.
     std::function<bool(const QString &pfad)> anlegen;
     enum Befehl { Begriffe, Raetsel, Editor } befehl;
+};
+
+// A file of `groesse` bytes, really written (not sparse), as `muster`
+// repeated; the last one cut where the size ends.
+bool wiederholt(const QString &pfad, qint64 groesse, const QByteArray &muster)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray block = muster.repeated((qsizetype(4) << 20) / muster.size());
+    for (qint64 rest = groesse; rest > 0; rest -= block.size()) {
+        const qint64 n = std::min<qint64>(rest, block.size());
+        if (datei.write(block.constData(), n) != n)
+            return false;
+    }
+    return true;
+}
+
+// The program's own progress dialog, watched: whether it was seen, and the
+// longest time the window went without taking its events during the load.
+class BeobachteteDialoge : public SkriptDialoge
+{
+public:
+    bool gezeigt = false;
+    qint64 laengstePauseMs = 0;
+
+    std::unique_ptr<Fortschrittsanzeige> fortschritt(QWidget *eltern, const QString &text) override
+    {
+        struct Anzeige : Fortschrittsanzeige
+        {
+            std::unique_ptr<Fortschrittsanzeige> echt;
+            QWidget *eltern;
+            BeobachteteDialoge &d;
+            QElapsedTimer seit;
+            Anzeige(std::unique_ptr<Fortschrittsanzeige> e, QWidget *w, BeobachteteDialoge &dialoge)
+                : echt(std::move(e)), eltern(w), d(dialoge)
+            {
+                seit.start();
+            }
+            bool melden(qint64 erledigt, qint64 gesamt) override
+            {
+                d.laengstePauseMs = std::max(d.laengstePauseMs, seit.restart());
+                const bool weiter = echt->melden(erledigt, gesamt);
+                if (const auto *dialog = eltern->findChild<QProgressDialog *>(); dialog && dialog->isVisible())
+                    d.gezeigt = true;
+                return weiter;
+            }
+        };
+        return std::make_unique<Anzeige>(QtDialoge().fortschritt(eltern, text), eltern, *this);
+    }
 };
 
 QByteArray raetselText(const QByteArray &begriffe)
@@ -72,6 +124,15 @@ const std::map<QString, Fall> &faelle()
         {"begriffe-zufall",
          {"Begriffe laden, 1 MiB Zufallsbytes ohne Null",
           [](const QString &p) { return schreiben(p, zufallsBytes(1 << 20, 2, true)); }, Fall::Begriffe}},
+        {"begriffe-1gb-eine-zeile",
+         {"Begriffe laden, 1 GiB in einer Zeile (geschrieben, nicht sparse)",
+          [](const QString &p) { return wiederholt(p, qint64(1) << 30, "W"); }, Fall::Begriffe}},
+        {"begriffe-1gb-ausgelassen",
+         {"Begriffe laden, 1 GiB UTF-8 in Zeilen von 100 Bytes, alle mit einem Zeichen, das Windows-1252 fehlt",
+          [](const QString &p) {
+              return wiederholt(p, qint64(1) << 30, QByteArray("\xC5\x81") + QByteArray(96, 'A') + "\r\n");
+          },
+          Fall::Begriffe}},
         {"raetsel-10000",
          {"Raetsel laden, 10000 Begriffe",
           [](const QString &p) { return raetselMitZeilen(p, 10000); }, Fall::Raetsel}},
@@ -102,7 +163,7 @@ int messen(const Fall &fall)
                                                                       : QStringLiteral("datei.txt"));
     if (!fall.anlegen(pfad))
         return 1;
-    SkriptDialoge dialoge;
+    BeobachteteDialoge dialoge;
     dialoge.dateien << pfad;
     TWortfang w(dialoge);
     TBegriffEditor ed(dialoge);
@@ -134,8 +195,11 @@ int messen(const Fall &fall)
         ergebnis += QStringLiteral(", ") + ed.LabelD->text();
     else
         ergebnis += QStringLiteral(", %1 / %2").arg(w.LabelB->text(), w.LabelS->text());
+    if (dialoge.gezeigt)
+        ergebnis += QStringLiteral("; Fortschrittsdialog gezeigt, längste Pause ohne Ereignisse %1 ms")
+                        .arg(dialoge.laengstePauseMs);
     std::printf("%s: %.2f s bis zur Anzeige, Spitzenspeicher %.0f MB (vorher %.0f MB); %s\n", fall.beschreibung,
-                sekunden, spitzenspeicherKb() / 1024.0, vorherKb / 1024.0, qPrintable(ergebnis));
+                sekunden, spitzenspeicherKb() / 1024.0, vorherKb / 1024.0, qPrintable(ergebnis.left(300)));
     return 0;
 }
 

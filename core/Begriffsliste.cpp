@@ -8,20 +8,29 @@
 
 GeleseneZeilen EditorDateiLesen(const QString &pfad)
 {
+    const auto zuGross = [&pfad](const QString &grund) {
+        Fehler f(Meldung::memoKapazitaet(), grund);
+        f.setDatei(pfad);
+        return f;
+    };
     // One byte more than the memo takes tells a text that is too large apart
     // from one that just fits, without reading a huge file whole.
     QByteArray text = DateiInhalt(pfad, MemoKapazitaet + 1);
     text.truncate(TextLaenge(text));
     if (text.size() > MemoKapazitaet)
-        throw Fehler(Meldung::memoKapazitaet());
+        throw zuGross(QStringLiteral("Der Editor nimmt höchstens %1 MiB Text.").arg(MemoKapazitaet >> 20));
     GeleseneZeilen gelesen = TextLesen(text);
-    const bool zuLang =
-        std::any_of(gelesen.zeilen.cbegin(), gelesen.zeilen.cend(),
-                    [](const QByteArray &zeile) { return zeile.size() > MemoZeilenKapazitaet; })
-        || std::any_of(gelesen.fremde.cbegin(), gelesen.fremde.cend(),
-                       [](const FremdeZeile &zeile) { return zeile.text.size() > MemoZeilenKapazitaet; });
-    if (zuLang)
-        throw Fehler(Meldung::memoKapazitaet());
+    auto fremd = gelesen.fremde.cbegin();
+    for (qsizetype i = 0; i < gelesen.zeilen.size(); ++i) {
+        qsizetype laenge = gelesen.zeilen.at(i).size();
+        if (fremd != gelesen.fremde.cend() && fremd->nummer == i)
+            laenge = (fremd++)->text.size();
+        if (laenge > MemoZeilenKapazitaet)
+            throw zuGross(QStringLiteral("Zeile %1 ist länger als %2 Zeichen, die längste Zeile, die der "
+                                         "Editor nimmt.")
+                              .arg(i + 1)
+                              .arg(MemoZeilenKapazitaet));
+    }
     return gelesen;
 }
 

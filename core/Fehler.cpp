@@ -5,9 +5,22 @@
 
 #include <cerrno>
 
-Fehler::Fehler(QString meldung)
-    : m_meldung(std::move(meldung)), m_utf8(m_meldung.toStdString())
+Fehler::Fehler(QString meldung, QString grund)
+    : m_meldung(std::move(meldung)), m_grund(std::move(grund)), m_utf8(m_meldung.toStdString())
 {
+}
+
+void Fehler::setDatei(const QString &pfad) { m_datei = QFileInfo(pfad).fileName(); }
+
+QString Fehler::text() const
+{
+    QString text = mitSchlusspunkt(m_meldung);
+    if (m_grund.isEmpty())
+        return text;
+    text += QLatin1Char('\n');
+    if (!m_datei.isEmpty())
+        text += m_datei + QStringLiteral(": ");
+    return text + m_grund;
 }
 
 namespace Meldung {
@@ -81,6 +94,92 @@ QString dateiGrund(const QFileDevice &datei)
 {
     const int code = errno;
     return code != 0 ? systemGrund(code) : datei.errorString();
+}
+
+QString oeffnenSatz(int fehlercode)
+{
+    switch (fehlercode) {
+    case ENOENT:
+        return QStringLiteral("Die Datei gibt es nicht (mehr).");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Du hast kein Recht, diese Datei zu lesen.");
+    case EISDIR:
+        return QStringLiteral("Das ist ein Ordner, keine Datei.");
+    case ENOTDIR:
+        return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
+    case EIO:
+        return QStringLiteral("Der Datenträger kann nicht gelesen werden.");
+    default:
+        return mitSchlusspunkt(systemGrund(fehlercode));
+    }
+}
+
+QString erstellenSatz(int fehlercode)
+{
+    switch (fehlercode) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Den Ordner gibt es nicht (mehr).");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Du hast kein Recht, in diesen Ordner zu schreiben.");
+    case EISDIR:
+        return QStringLiteral("Unter diesem Namen steht schon ein Ordner.");
+    case EROFS:
+        return QStringLiteral("Auf diesen Datenträger kann nichts geschrieben werden.");
+    default:
+        return schreibenSatz(fehlercode);
+    }
+}
+
+QString schreibenSatz(int fehlercode)
+{
+    switch (fehlercode) {
+    case ENOSPC:
+        return QStringLiteral("Auf dem Datenträger ist kein Platz mehr.");
+#ifdef EDQUOT
+    case EDQUOT:
+        return QStringLiteral("Dein Speicherplatz auf dem Datenträger ist aufgebraucht.");
+#endif
+    case EFBIG:
+        return QStringLiteral("Die Datei wird zu groß für den Datenträger.");
+    case EIO:
+        return QStringLiteral("Der Datenträger kann nicht beschrieben werden.");
+    case 0:
+        return QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden.");
+    default:
+        return mitSchlusspunkt(systemGrund(fehlercode));
+    }
+}
+
+namespace {
+Fehler dateiFehler(QString meldung, QString grund, const QString &pfad)
+{
+    Fehler f(std::move(meldung), std::move(grund));
+    f.setDatei(pfad);
+    return f;
+}
+QString vollerPfad(const QString &pfad) { return QFileInfo(pfad).absoluteFilePath(); }
+} // namespace
+
+Fehler oeffnenFehler(const QString &pfad, int fehlercode, const QString &qtGrund)
+{
+    return dateiFehler(
+        Meldung::dateiNichtOeffnen(vollerPfad(pfad), fehlercode != 0 ? systemGrund(fehlercode) : qtGrund),
+        fehlercode != 0 ? oeffnenSatz(fehlercode) : QString(), pfad);
+}
+
+Fehler erstellenFehler(const QString &pfad, int fehlercode, const QString &qtGrund)
+{
+    return dateiFehler(
+        Meldung::dateiNichtErstellen(vollerPfad(pfad), fehlercode != 0 ? systemGrund(fehlercode) : qtGrund),
+        fehlercode != 0 ? erstellenSatz(fehlercode) : QString(), pfad);
+}
+
+Fehler schreibFehler(const QString &pfad, int fehlercode)
+{
+    return dateiFehler(Meldung::streamSchreibfehler(), schreibenSatz(fehlercode), pfad);
 }
 
 QString mitSchlusspunkt(const QString &text)

@@ -3,24 +3,51 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
 #include <string>
 
 class QFileDevice;
 
 // A failure that ends a command. It carries the exact German text that the
-// program-wide error box shows; whatever the command changed before the
-// failure stays changed.
+// program-wide error box shows on its first line and, where a file is to
+// blame, what is wrong with it for a second line; whatever the command
+// changed before the failure stays changed.
 class Fehler : public std::exception
 {
 public:
-    explicit Fehler(QString meldung);
+    explicit Fehler(QString meldung, QString grund = QString());
     const QString &meldung() const { return m_meldung; }
+    // What is wrong, as a sentence ("Zeile 3 hat 9 statt 10 Buchstaben."); empty
+    // when the first line says it all.
+    const QString &grund() const { return m_grund; }
+    void setGrund(const QString &grund) { m_grund = grund; }
+    // The file's name without its folder, for the second line.
+    const QString &datei() const { return m_datei; }
+    void setDatei(const QString &pfad);
+    // The whole text of the error box: the first line with its full stop
+    // (mitSchlusspunkt), then "name: what is wrong" when the reason is known.
+    QString text() const;
     const char *what() const noexcept override { return m_utf8.c_str(); }
 
 private:
     QString m_meldung;
+    QString m_grund;
+    QString m_datei;
     std::string m_utf8;
 };
+
+// A long load that the user stopped in its progress dialog: the command ends
+// without a message and changes nothing.
+class Abbruch : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "Abbruch"; }
+};
+
+// Tells how far a long step has come (the bytes of a file read, the items of
+// a list sorted) out of how many. Returning false stops it, which then
+// throws Abbruch.
+using Fortschritt = std::function<bool(qint64 erledigt, qint64 gesamt)>;
 
 // The texts of the failures that the program reports through the error box.
 namespace Meldung {
@@ -43,6 +70,21 @@ QString systemGrund(int fehlercode);
 // it there). The caller clears errno before the failing call; without a code
 // there, Qt's text is all there is.
 QString dateiGrund(const QFileDevice &datei);
+
+// The second line's sentences for a file that cannot be opened, created or
+// written completely, from the system's error code: what a teacher can do
+// something about ("Auf dem Datenträger ist kein Platz mehr.").
+QString oeffnenSatz(int fehlercode);
+QString erstellenSatz(int fehlercode);
+QString schreibenSatz(int fehlercode);
+
+// The failures of a file, with both lines: it cannot be opened for reading,
+// it cannot be created, or writing it stopped ("Stream-Schreibfehler").
+// `fehlercode` is the system's (errno), 0 when there is none; `qtGrund`
+// then stands for the reason in the first line.
+Fehler oeffnenFehler(const QString &pfad, int fehlercode, const QString &qtGrund = QString());
+Fehler erstellenFehler(const QString &pfad, int fehlercode, const QString &qtGrund = QString());
+Fehler schreibFehler(const QString &pfad, int fehlercode);
 
 // The error box adds a full stop to a text whose last character comes after
 // "." in the character order: "Fehler" gets one, "geht nicht!!" does not.

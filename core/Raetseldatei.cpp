@@ -6,6 +6,24 @@
 
 namespace {
 const QByteArray Trenner = QByteArrayLiteral("%");
+
+// What is wrong with grid line i, too short for a grid of side `seite`. A
+// file that holds a smaller grid but for one line is read as 20 × 20; the
+// line that breaks the smaller grid says more than the 20 expected.
+QString laengenGrund(const Zeilen &zeilen, qsizetype i, int seite)
+{
+    const auto satz = [](qsizetype zeile, qsizetype laenge, int soll) {
+        return QStringLiteral("Zeile %1 hat %2 statt %3 Buchstaben.").arg(zeile + 1).arg(laenge).arg(soll);
+    };
+    const qsizetype trenner = zeilen.indexOf(Trenner);
+    if (seite == FeldSeite && trenner > 0 && trenner < FeldSeite && istFeldseite(int(trenner))) {
+        const int klein = int(trenner);
+        for (qsizetype k = 0; k < trenner; ++k)
+            if (zeilen.at(k).size() != klein)
+                return satz(k, zeilen.at(k).size(), klein);
+    }
+    return satz(i, zeilen.at(i).size(), seite);
+}
 }
 
 Zeilen RaetselZeilen(const Gitter &feld, const QList<QByteArray> &suchbegriffe)
@@ -53,7 +71,7 @@ int RaetselSeite(const GeleseneZeilen &gelesen)
 }
 
 QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, SortierteListe &suchListe,
-                                const std::function<void()> &gitterGelesen)
+                                const std::function<void()> &gitterGelesen, const Fortschritt &fortschritt)
 {
     const Zeilen &zeilen = gelesen.zeilen;
     const QList<FremdeZeile> &fremde = gelesen.fremde;
@@ -69,27 +87,43 @@ QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, Sor
     const int seite = RaetselSeite(gelesen);
     feld.seiteSetzen(seite);
     qsizetype i = 0;
+    const auto nummer = [](qsizetype index) { return QString::number(index + 1); };
     for (int zeile = 0;; ++zeile, ++i) {
         if (i >= zeilen.size())
-            throw Fehler(Meldung::listenindex(0));
+            throw Fehler(Meldung::listenindex(0),
+                         zeilen.isEmpty() ? QStringLiteral("Die Datei ist leer; ein Rätsel beginnt mit %1 "
+                                                           "Zeilen des Gitters, dann folgt „%“.")
+                                                .arg(seite)
+                                          : QStringLiteral("Nach Zeile %1 fehlt die Zeile „%“, die das "
+                                                           "Gitter von den Suchbegriffen trennt.")
+                                                .arg(nummer(i - 1)));
         // A line with a character the code page lacks holds only the
         // characters before it, so it can be neither the separator nor a
         // grid line that reaches past that character.
         const QByteArray &text = zeilen.at(i);
-        if (text == Trenner && !istFremd(i))
+        const bool fremdeZeile = istFremd(i);
+        if (text == Trenner && !fremdeZeile)
             break;
         if (zeile >= seite)
-            throw Fehler(Meldung::bereichspruefung());
+            throw Fehler(Meldung::bereichspruefung(),
+                         QStringLiteral("Zeile %1 sollte „%“ sein: Das Gitter hat %2 Zeilen.")
+                             .arg(nummer(i))
+                             .arg(seite));
         for (int spalte = 0; spalte < seite; ++spalte) {
-            if (spalte >= text.size())
-                throw Fehler(Meldung::bereichspruefung());
+            if (spalte >= text.size()) {
+                if (fremdeZeile)
+                    throw Fehler(Meldung::bereichspruefung(),
+                                 QStringLiteral("Zeile %1 enthält an Stelle %2 %3.")
+                                     .arg(nummer(i), nummer(spalte), Meldung::fremdesZeichen(*fremd)));
+                throw Fehler(Meldung::bereichspruefung(), laengenGrund(zeilen, i, seite));
+            }
             feld(spalte, zeile) = text.at(spalte);
         }
     }
     if (gitterGelesen)
         gitterGelesen();
     if (fremde.isEmpty() || fremde.constLast().nummer <= i) {
-        suchListe.setzen(zeilen.mid(i + 1));
+        suchListe.setzen(zeilen.mid(i + 1), fortschritt);
         return {};
     }
     Zeilen begriffe;
@@ -100,13 +134,13 @@ QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, Sor
         else
             begriffe.append(zeilen.at(k));
     }
-    suchListe.setzen(std::move(begriffe));
+    suchListe.setzen(std::move(begriffe), fortschritt);
     return ausgelassen;
 }
 
-GeleseneZeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet)
+GeleseneZeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet, const Fortschritt &fortschritt)
 {
     // A 21st line before the separator already ends the load, so the terms
     // start at line 22 at the latest; after a smaller grid, earlier.
-    return DateiLesen(pfad, FeldSeite + 1 + kapazitaet + 1);
+    return DateiLesen(pfad, FeldSeite + 1 + kapazitaet + 1, fortschritt);
 }

@@ -42,11 +42,15 @@ int RaetselSeite(const GeleseneZeilen &zeilen);
 // - more terms than the list takes: "Zeile kann nicht eingefügt werden", the
 //   grid read and the list holding the first terms up to its capacity.
 // Returns the term lines left out because the code page cannot hold them.
+// `fortschritt` hears how far the terms are sorted.
 QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &zeilen, Gitter &feld, SortierteListe &suchListe,
-                                const std::function<void()> &gitterGelesen = {});
+                                const std::function<void()> &gitterGelesen = {},
+                                const Fortschritt &fortschritt = {});
 
 // The lines of a puzzle file, as many as a load into a list of `kapazitaet`
 // items can use: the grid lines, the separator and one term more than fit,
 // so that a huge file is not read whole. Throws Fehler with the open message
 // when the file cannot be read.
-GeleseneZeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet = ListenKapazitaet);
+// `fortschritt` as for DateiLesen.
+GeleseneZeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet = ListenKapazitaet,
+                                  const Fortschritt &fortschritt = {});

@@ -93,7 +93,7 @@ qsizetype Sortierung::einfuegePosition(const QList<QByteArray> &liste, const QBy
     return stelle - liste.begin();
 }
 
-void Sortierung::sortieren(QList<QByteArray> &liste) const
+void Sortierung::sortieren(QList<QByteArray> &liste, const Fortschritt &fortschritt) const
 {
     if (liste.size() < 2)
         return;
@@ -118,7 +118,11 @@ void Sortierung::sortieren(QList<QByteArray> &liste) const
     std::vector<uint8_t> schluessel;
     schluessel.reserve(size_t(liste.size()) * 16);
     QString text;
+    // Making the keys takes most of the time: the progress counts them.
+    constexpr qsizetype Schritt = 16384;
     for (qsizetype i = 0; i < liste.size(); ++i) {
+        if (fortschritt && i % Schritt == 0 && !fortschritt(i, liste.size()))
+            throw Abbruch();
         text = ausCp1252(liste[i]);
         const size_t position = schluessel.size();
         m_icu->schluesselAnhaengen(text, schluessel);
@@ -155,7 +159,8 @@ void Sortierung::sortieren(QList<QByteArray> &liste) const
 void SortierteListe::platzPruefen() const
 {
     if (m_eintraege.size() >= m_kapazitaet)
-        throw Fehler(Meldung::zeileNichtEinfuegen());
+        throw Fehler(Meldung::zeileNichtEinfuegen(),
+                     QStringLiteral("Die Liste fasst höchstens %1 Begriffe.").arg(m_kapazitaet));
 }
 
 qsizetype SortierteListe::add(const QByteArray &eintrag)
@@ -166,12 +171,12 @@ qsizetype SortierteListe::add(const QByteArray &eintrag)
     return stelle;
 }
 
-void SortierteListe::setzen(QList<QByteArray> eintraege)
+void SortierteListe::setzen(QList<QByteArray> eintraege, const Fortschritt &fortschritt)
 {
     const bool zuViele = eintraege.size() > m_kapazitaet;
     if (zuViele)
         eintraege.resize(m_kapazitaet);
-    m_sortierung.sortieren(eintraege);
+    m_sortierung.sortieren(eintraege, fortschritt);
     m_eintraege = std::move(eintraege);
     if (zuViele)
         platzPruefen();

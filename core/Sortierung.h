@@ -4,6 +4,8 @@
 // the order in which they came.
 #pragma once
 
+#include "Fehler.h"
+
 #include <QByteArray>
 #include <QCollator>
 #include <QList>
@@ -25,8 +27,8 @@ public:
     qsizetype einfuegePosition(const QList<QByteArray> &liste, const QByteArray &eintrag) const;
 
     // Sorts a whole list at once, stably; the same order as adding the items
-    // one by one.
-    void sortieren(QList<QByteArray> &liste) const;
+    // one by one. `fortschritt` hears of the items done (Fehler.h).
+    void sortieren(QList<QByteArray> &liste, const Fortschritt &fortschritt = {}) const;
 
     static QLocale benutzerLocale();
 
@@ -69,8 +71,9 @@ public:
     qsizetype add(const QByteArray &eintrag);
     // Replaces all items by `eintraege`, sorted once. Of more items than the
     // list takes it keeps the first ones, as many as fit, sorted, and then
-    // refuses the next one (see platzPruefen).
-    void setzen(QList<QByteArray> eintraege);
+    // refuses the next one (see platzPruefen). Stopped through `fortschritt`,
+    // it throws Abbruch and keeps the items it had.
+    void setzen(QList<QByteArray> eintraege, const Fortschritt &fortschritt = {});
     void clear() { m_eintraege.clear(); }
 
 private:

@@ -3,36 +3,89 @@
 // file.
 #include "TextInnen.h"
 
+#include "Cp1252.h"
 #include "Fehler.h"
 
+#include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace TextInnen;
 
 namespace {
-QString vollerPfad(const QString &pfad) { return QFileInfo(pfad).absoluteFilePath(); }
-
 // Opens a file for reading. Throws Fehler with the open message when the path
 // names a folder, anything but a plain file (a pipe or a device, whose reading
 // could wait for ever or never end), or a file that cannot be opened.
+// The names given by bytes, by their absolute shown form.
+QHash<QString, QByteArray> &namenBytes()
+{
+    static QHash<QString, QByteArray> namen;
+    return namen;
+}
+
+// Opens a file named by bytes into `datei`; false when none is known by its name.
+bool nachBytesOeffnen(QFile &datei)
+{
+    const auto name = namenBytes().constFind(QFileInfo(datei.fileName()).absoluteFilePath());
+    if (name == namenBytes().cend())
+        return false;
+    const int fd = ::open(name->constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const int code = errno;
+        throw oeffnenFehler(datei.fileName(), code);
+    }
+    struct stat art = {};
+    if (::fstat(fd, &art) != 0 || !S_ISREG(art.st_mode)) {
+        const int code = S_ISDIR(art.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        if (code != 0)
+            throw oeffnenFehler(datei.fileName(), code);
+        Fehler f = oeffnenFehler(datei.fileName(), 0, QStringLiteral("Keine gewöhnliche Datei"));
+        f.setGrund(QStringLiteral("Das ist keine gewöhnliche Datei, sondern etwa eine Pipe oder ein Gerät."));
+        throw f;
+    }
+    if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw oeffnenFehler(datei.fileName(), 0, datei.errorString());
+    }
+    return true;
+}
+
 void zumLesenOeffnen(QFile &datei)
 {
+    if (nachBytesOeffnen(datei))
+        return;
     const QFileInfo info(datei.fileName());
     if (info.isDir())
-        throw Fehler(Meldung::dateiNichtOeffnen(info.absoluteFilePath(), systemGrund(EISDIR)));
-    if (info.exists() && !info.isFile())
-        throw Fehler(Meldung::dateiNichtOeffnen(info.absoluteFilePath(),
-                                                QStringLiteral("Keine gewöhnliche Datei")));
+        throw oeffnenFehler(datei.fileName(), EISDIR);
+    if (info.exists() && !info.isFile()) {
+        Fehler f = oeffnenFehler(datei.fileName(), 0, QStringLiteral("Keine gewöhnliche Datei"));
+        f.setGrund(QStringLiteral("Das ist keine gewöhnliche Datei, sondern etwa eine Pipe oder ein Gerät."));
+        throw f;
+    }
     errno = 0;
-    if (!datei.open(QIODevice::ReadOnly))
-        throw Fehler(Meldung::dateiNichtOeffnen(info.absoluteFilePath(), dateiGrund(datei)));
+    if (!datei.open(QIODevice::ReadOnly)) {
+        const int code = errno;
+        throw oeffnenFehler(datei.fileName(), code, datei.errorString());
+    }
 }
 } // namespace
+
+void DateinamenBytesMerken(const QString &name, const QByteArray &bytes)
+{
+    QByteArray absolut = bytes;
+    if (!bytes.startsWith('/'))
+        absolut = QFile::encodeName(QDir::currentPath()) + '/' + bytes;
+    namenBytes().insert(QFileInfo(name).absoluteFilePath(), absolut);
+}
 
 QByteArray DateiInhalt(const QString &pfad, qint64 hoechstens)
 {
@@ -40,102 +93,276 @@ QByteArray DateiInhalt(const QString &pfad, qint64 hoechstens)
     zumLesenOeffnen(datei);
     errno = 0;
     QByteArray inhalt = hoechstens < 0 ? datei.readAll() : datei.read(hoechstens);
-    if (datei.error() != QFileDevice::NoError)
-        throw Fehler(Meldung::dateiNichtOeffnen(vollerPfad(pfad), dateiGrund(datei)));
+    if (datei.error() != QFileDevice::NoError) {
+        const int code = errno;
+        throw oeffnenFehler(pfad, code, datei.errorString());
+    }
     return inhalt;
 }
 
-GeleseneZeilen DateiLesen(const QString &pfad, qsizetype hoechstens)
+namespace {
+// How a file is read into lines.
+struct Leseart
+{
+    // Lines longer than this many characters are left out; beyond the bytes
+    // that many characters can take they are not held, only their
+    // beginning is kept, to name them.
+    qsizetype zeilenGrenze = AlleZeilen;
+    // Left-out lines are only counted, and the first `genannt` of them
+    // named, instead of standing in the lines as well.
+    bool nurLesbare = false;
+    qsizetype genannt = AlleZeilen;
+};
+
+// The beginning of a line, as written, to name it in a message.
+QString zeilenAnfang(const char *p, qsizetype laenge, Kodierung kodierung)
+{
+    constexpr qsizetype Bytes = 200;
+    laenge = std::min(laenge, Bytes);
+    switch (kodierung) {
+    case Kodierung::Utf16LE:
+    case Kodierung::Utf16BE: {
+        QString text;
+        for (qsizetype i = 0; i + 1 < laenge; i += 2)
+            text += QChar(utf16Einheit(p + i, kodierung == Kodierung::Utf16LE));
+        return text;
+    }
+    case Kodierung::Utf8:
+    case Kodierung::Utf8MitBom:
+        return QString::fromUtf8(p, laenge);
+    case Kodierung::Cp1252:
+        break;
+    }
+    return ausCp1252(QByteArray(p, laenge));
+}
+
+// Where the text in p[0, ende) can be cut without cutting a UTF-8 sequence.
+qsizetype utf8Schnitt(const char *p, qsizetype ende)
+{
+    qsizetype schnitt = ende;
+    for (int k = 0; k < 3 && schnitt > 0 && (uchar(p[schnitt - 1]) & 0xC0) == 0x80; ++k)
+        --schnitt;
+    if (schnitt > 0 && uchar(p[schnitt - 1]) >= 0xC0)
+        --schnitt;
+    return schnitt;
+}
+
+// The lines of a file in Windows-1252, as DateiLesen describes them, read
+// block by block: only the bytes of lines not yet split are held, and with
+// `art.nurLesbare` only the lines kept. `ausgelassen` counts the lines left
+// out.
+GeleseneZeilen dateiLesen(const QString &pfad, qsizetype hoechstens, const Leseart &art,
+                          const Fortschritt &fortschritt, qsizetype &ausgelassen)
 {
     QFile datei(pfad);
     zumLesenOeffnen(datei);
-    // Read in blocks until the end of the file, its first byte 0 (in UTF-16
-    // its first character 0), or enough line ends: every line but the last
-    // ends in one or two line-end characters, so 2 × n of them close at least
-    // n lines. Lines left out of a UTF-8 or UTF-16 text do not count, so when
-    // there were some, reading goes on for more.
+    const qint64 gesamt = datei.size();
     constexpr qsizetype Block = qsizetype(1) << 20;
-    QByteArray text;
-    qsizetype zeilenenden = 0;
-    qsizetype grenze = hoechstens;
-    bool ende = false;
-    int utf16 = 0; // as utf16Art, decided on the first block
-    GeleseneZeilen zeilen;
-    qsizetype geteilt = -1; // where the lines in `zeilen` end; -1 before the first pass
+    // Bytes that are no UTF-8 after a part read as UTF-8 make the whole text
+    // Windows-1252; it is then read again from its start.
+    bool nurCp1252 = false;
     for (;;) {
-        while (!ende && zeilenenden / 2 < grenze) {
+        if (nurCp1252 && !datei.seek(0)) {
+            const int code = errno;
+            throw oeffnenFehler(pfad, code, datei.errorString());
+        }
+        // The bytes not split yet; text[0, geteilt) is the line end before
+        // them, kept so that an LF after a CR is known as part of it.
+        QByteArray text;
+        qsizetype geteilt = -1; // -1 before the encoding is decided
+        GeleseneZeilen zeilen;
+        if (nurCp1252)
+            geteilt = 0;
+        GeleseneZeilen ergebnis; // with art.nurLesbare: the lines kept, the lines named
+        qsizetype nummer = 0;    // with art.nurLesbare: the file's lines handed on so far
+        ausgelassen = 0;
+        int utf16 = 0; // as utf16Art, decided on the first block
+        qint64 gelesenBisher = 0;
+        bool ende = false;
+        bool ueberlang = false; // inside a line longer than art.zeilenGrenze
+        FremdeZeile lange;      // that line
+        const auto lesbar = [&] {
+            return art.nurLesbare ? ergebnis.zeilen.size() : zeilen.zeilen.size() - zeilen.fremde.size();
+        };
+        const auto nennen = [&](FremdeZeile zeile) {
+            if (ergebnis.fremde.size() < art.genannt)
+                ergebnis.fremde.append(std::move(zeile));
+            ++ausgelassen;
+        };
+        // Hands the lines split so far on into `ergebnis`, so that
+        // `zeilen` holds only what is still to come.
+        const auto weitergeben = [&] {
+            if (!art.nurLesbare)
+                return;
+            auto fremd = zeilen.fremde.cbegin();
+            for (qsizetype i = 0; i < zeilen.zeilen.size(); ++i) {
+                if (fremd != zeilen.fremde.cend() && fremd->nummer == i) {
+                    FremdeZeile f = *fremd++;
+                    f.nummer += nummer;
+                    nennen(std::move(f));
+                } else if (zeilen.zeilen.at(i).size() > art.zeilenGrenze) {
+                    FremdeZeile f;
+                    f.nummer = nummer + i;
+                    f.zuLang = true;
+                    f.text = ausCp1252(zeilen.zeilen.at(i).left(200));
+                    nennen(std::move(f));
+                } else if (ergebnis.zeilen.size() < hoechstens) {
+                    ergebnis.zeilen.append(std::move(zeilen.zeilen[i]));
+                }
+            }
+            nummer += zeilen.zeilen.size();
+            zeilen.zeilen.clear();
+            zeilen.fremde.clear();
+        };
+        bool neuLesen = false;
+        while (!ende && lesbar() < hoechstens) {
             const qsizetype bisher = text.size();
-            if (text.capacity() < bisher + Block)
-                text.reserve(std::max(2 * text.capacity(), bisher + Block));
+            const bool erster = gelesenBisher == 0;
             text.resize(bisher + Block);
             errno = 0;
             const qint64 gelesen = datei.read(text.data() + bisher, Block);
-            if (gelesen < 0)
-                throw Fehler(Meldung::dateiNichtOeffnen(vollerPfad(pfad), dateiGrund(datei)));
-            text.resize(bisher + qsizetype(gelesen));
-            if (bisher == 0)
-                utf16 = utf16Art(text.constData(), text.size());
-            if (gelesen == 0) {
-                ende = true;
-                break;
+            if (gelesen < 0) {
+                const int code = errno;
+                throw oeffnenFehler(pfad, code, datei.errorString());
             }
+            text.resize(bisher + qsizetype(gelesen));
+            if (erster)
+                utf16 = utf16Art(text.constData(), text.size());
+            gelesenBisher += gelesen;
+            if (fortschritt && !fortschritt(gelesenBisher, gesamt))
+                throw Abbruch();
+            if (gelesen == 0)
+                ende = true;
+            // The end of the text: its first byte 0, in UTF-16 its first
+            // character 0 (from the first whole code unit in the new bytes;
+            // text[0] always stands at a whole code unit).
             if (utf16) {
-                // Code units from the first whole one in the new bytes.
                 const bool klein = utf16 == 1;
-                const qsizetype von = std::max<qsizetype>(2, bisher & ~qsizetype(1));
-                for (qsizetype i = von; i + 1 < text.size(); i += 2) {
-                    const char16_t einheit = utf16Einheit(text.constData() + i, klein);
-                    if (einheit == 0) {
+                for (qsizetype i = erster ? 2 : bisher & ~qsizetype(1); i + 1 < text.size(); i += 2)
+                    if (utf16Einheit(text.constData() + i, klein) == 0) {
                         text.truncate(i);
                         ende = true;
                         break;
                     }
-                    zeilenenden += einheit == u'\r' || einheit == u'\n';
-                }
-                if (ende)
-                    break;
-                continue;
-            }
-            const char *neu = text.constData() + bisher;
-            if (const void *null = std::memchr(neu, 0, size_t(gelesen))) {
+            } else if (const void *null = std::memchr(text.constData() + bisher, 0, size_t(gelesen))) {
                 text.truncate(static_cast<const char *>(null) - text.constData());
                 ende = true;
-                break;
             }
-            zeilenenden += std::count_if(neu, neu + gelesen,
-                                         [](char c) { return c == '\r' || c == '\n'; });
-        }
-        // A read that stopped early may have cut a character of several
-        // bytes in two; the lines needed all end before the last line end.
-        qsizetype laenge = text.size();
-        if (!ende && utf16) {
-            const bool klein = utf16 == 1;
-            laenge = 2 + (laenge - 2) / 2 * 2;
-            while (laenge > 2) {
-                const char16_t einheit = utf16Einheit(text.constData() + laenge - 2, klein);
-                if (einheit == u'\r' || einheit == u'\n')
+            // Where the lines to split now end: at the last line end read,
+            // since a read that stopped early may have cut a character of
+            // several bytes in two.
+            const qsizetype einheit = utf16 ? 2 : 1;
+            const auto istZeilenende = [&](qsizetype i) {
+                if (!utf16)
+                    return text.at(i) == '\r' || text.at(i) == '\n';
+                const char16_t c = utf16Einheit(text.constData() + i, utf16 == 1);
+                return c == u'\r' || c == u'\n';
+            };
+            if (ueberlang) {
+                // Nothing of the long line is held: on to its end.
+                qsizetype von = std::max<qsizetype>(0, geteilt);
+                qsizetype i = von;
+                while (i + einheit <= text.size() && !istZeilenende(i))
+                    i += einheit;
+                if (i + einheit > text.size() && !ende) {
+                    // Still inside it; an odd byte of UTF-16 waits for its partner.
+                    text.remove(0, i);
+                    geteilt = 0;
+                    continue;
+                }
+                nennen(lange);
+                ++nummer;
+                ueberlang = false;
+                if (i + einheit > text.size())
+                    break; // the text ends inside the long line
+                text.remove(0, i);
+                geteilt = einheit;
+            }
+            qsizetype laenge = text.size();
+            if (!ende) {
+                const qsizetype anfang = std::max<qsizetype>(geteilt, utf16 ? 2 : 0);
+                laenge = utf16 ? 2 + std::max<qsizetype>(0, text.size() - 2) / 2 * 2 : text.size();
+                while (laenge > anfang && !istZeilenende(laenge - einheit))
+                    laenge -= einheit;
+                if (laenge <= anfang)
+                    laenge = std::max<qsizetype>(geteilt, 0);
+            }
+            if (laenge > std::max<qsizetype>(geteilt, 0) || (ende && geteilt < 0)) {
+                // The lines read before stay; only the bytes after them are
+                // split. The choice of UTF-8 stands as long as those bytes
+                // are UTF-8 too; when they are not, the whole text is
+                // Windows-1252 after all, and is read again as such.
+                bool mehrbyte = false;
+                // With art.nurLesbare, `zeilen` counts only this pass's lines.
+                const qsizetype rest = art.nurLesbare ? hoechstens - ergebnis.zeilen.size() : hoechstens;
+                if (geteilt < 0) {
+                    zeilen = lesen(text.constData(), laenge, rest);
+                } else if (zeilen.kodierung == Kodierung::Utf8
+                           && !utf8Gueltig(text.constData() + geteilt, laenge - geteilt, mehrbyte)) {
+                    neuLesen = true;
                     break;
-                laenge -= 2;
+                } else {
+                    weiterlesen(text.constData(), geteilt, laenge, rest, zeilen);
+                }
+                weitergeben();
+                const qsizetype behalten = std::min(laenge, einheit);
+                text.remove(0, laenge - behalten);
+                geteilt = behalten;
             }
-        } else if (!ende) {
-            while (laenge > 0 && text.at(laenge - 1) != '\r' && text.at(laenge - 1) != '\n')
-                --laenge;
+            // A line that grows beyond the limit is left out from here on.
+            // The limit counts characters; a character of Windows-1252 takes
+            // up to three bytes in UTF-8 and two in UTF-16, so beyond that
+            // many bytes the line is too long in any case.
+            const qsizetype zeilenStart = std::max<qsizetype>(geteilt, utf16 ? 2 : 0);
+            const qsizetype bytesJeZeichen =
+                utf16 ? 2 : geteilt >= 0 && zeilen.kodierung == Kodierung::Cp1252 ? 1 : 3;
+            if (!ende && art.zeilenGrenze != AlleZeilen
+                && text.size() - zeilenStart > art.zeilenGrenze * bytesJeZeichen) {
+                if (geteilt < 0) {
+                    // The encoding is decided on the long line's beginning.
+                    const qsizetype schnitt = utf16 ? text.size() : utf8Schnitt(text.constData(), text.size());
+                    zeilen = lesen(text.constData(), schnitt, 0);
+                }
+                ueberlang = true;
+                lange = FremdeZeile();
+                lange.zuLang = true;
+                lange.utf16 = utf16 != 0;
+                lange.nummer = nummer + zeilen.zeilen.size();
+                lange.text = zeilenAnfang(text.constData() + zeilenStart, text.size() - zeilenStart,
+                                          zeilen.kodierung);
+                text.remove(0, text.size());
+                geteilt = 0;
+            }
         }
-        // The lines read before stay; only the bytes after them are split.
-        // The choice of UTF-8 stands as long as those bytes are UTF-8 too;
-        // when they are not, the whole text is Windows-1252 after all, and
-        // then every line counts, so that reading ends with it.
-        bool mehrbyte = false;
-        if (geteilt < 0 || (zeilen.kodierung == Kodierung::Utf8
-                            && !utf8Gueltig(text.constData() + geteilt, laenge - geteilt, mehrbyte)))
-            zeilen = lesen(text.constData(), laenge, hoechstens);
-        else
-            weiterlesen(text.constData(), geteilt, laenge, hoechstens, zeilen);
-        geteilt = laenge;
-        if (ende || zeilen.zeilen.size() - zeilen.fremde.size() >= hoechstens)
+        if (neuLesen) {
+            nurCp1252 = true;
+            continue;
+        }
+        if (!art.nurLesbare)
             return zeilen;
-        grenze = std::max(2 * grenze, hoechstens + zeilen.fremde.size());
+        ergebnis.kodierung = zeilen.kodierung;
+        return ergebnis;
     }
+}
+} // namespace
+
+GeleseneZeilen DateiLesen(const QString &pfad, qsizetype hoechstens, const Fortschritt &fortschritt)
+{
+    qsizetype ausgelassen = 0;
+    return dateiLesen(pfad, hoechstens, Leseart(), fortschritt, ausgelassen);
+}
+
+Begriffsdatei BegriffsdateiLesen(const QString &pfad, qsizetype hoechstens, const Fortschritt &fortschritt)
+{
+    Leseart art;
+    art.zeilenGrenze = ZeilenGrenze;
+    art.nurLesbare = true;
+    art.genannt = GenannteAusgelassene;
+    Begriffsdatei datei;
+    GeleseneZeilen zeilen = dateiLesen(pfad, hoechstens, art, fortschritt, datei.ausgelassen);
+    datei.begriffe = std::move(zeilen.zeilen);
+    datei.genannt = std::move(zeilen.fremde);
+    return datei;
 }
 
 namespace {
@@ -144,18 +371,23 @@ void inhaltSchreiben(const QString &pfad, const QByteArray &text)
     // QSaveFile turns down a folder before it makes a system call, with a
     // text of its own and no error code.
     if (QFileInfo(pfad).isDir())
-        throw Fehler(Meldung::dateiNichtErstellen(vollerPfad(pfad), systemGrund(EISDIR)));
+        throw erstellenFehler(pfad, EISDIR);
     QSaveFile datei(pfad);
     errno = 0;
-    if (!datei.open(QIODevice::WriteOnly))
-        throw Fehler(Meldung::dateiNichtErstellen(vollerPfad(pfad), dateiGrund(datei)));
+    if (!datei.open(QIODevice::WriteOnly)) {
+        const int code = errno;
+        throw erstellenFehler(pfad, code, datei.errorString());
+    }
     // A short text waits in the write buffer until the file is closed, and
     // QSaveFile::commit() does not notice when writing it out fails there
     // (a full disk): it would put a truncated file in place of the old one.
     // Flushing first brings that failure to light; the temporary file is then
     // thrown away and the old file stays.
-    if (datei.write(text) != text.size() || !datei.flush() || !datei.commit())
-        throw Fehler(Meldung::streamSchreibfehler());
+    errno = 0;
+    if (datei.write(text) != text.size() || !datei.flush() || !datei.commit()) {
+        const int code = errno;
+        throw schreibFehler(pfad, code);
+    }
 }
 } // namespace
 

@@ -8,10 +8,13 @@
 // the files themselves in TextDatei.cpp.
 #pragma once
 
+#include "Fehler.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <limits>
 
 using Zeilen = QList<QByteArray>;
@@ -55,6 +58,7 @@ struct FremdeZeile
     QString zeichen;      // that character; U+FFFD for bytes that are not UTF-8 or UTF-16
     bool ungueltig = false; // bytes that are not UTF-8 or UTF-16
     bool utf16 = false;     // read as UTF-16, to name what the bytes are not
+    bool zuLang = false;    // longer than ZeilenGrenze; `text` holds its beginning
     QString text;           // the whole line as written, for showing it; U+FFFD for
                             // each byte that is not UTF-8, each lone surrogate and
                             // a last odd byte of UTF-16
@@ -104,19 +108,52 @@ namespace Meldung {
 // more. A character that cannot be seen on its own (a combining mark, a
 // control or format character, a blank other than the space) is named by its
 // code, "U+0308"; a line is shown with its first 40 characters.
-QString ausgelassen(const QList<FremdeZeile> &fremde);
+// `anzahl` counts all lines left out, when more than those given.
+QString ausgelassen(const QList<FremdeZeile> &fremde, qsizetype anzahl = -1);
+// What of a line the code page cannot hold, named: "„Ł“, ein Zeichen, das
+// es in Windows-1252 nicht gibt".
+QString fremdesZeichen(const FremdeZeile &zeile);
 // Why the editor does not save: the first line that the code page cannot hold.
 QString nichtSpeicherbar(const FremdeZeile &zeile);
 }
 
 // Reads a file into lines by TextLesen, at most `hoechstens` of them outside
-// `fremde`. Reading stops at the first byte 0 (in UTF-16 the first character
+// `fremde`, telling its progress in bytes of the file to `fortschritt`.
+// Reading stops at the first byte 0 (in UTF-16 the first character
 // 0) and as soon as the lines asked for are in, so a huge file is not read
 // whole; the choice between UTF-8 and Windows-1252 is then made on the part
-// read. Throws Fehler with the open message when the path names a folder,
+// read. Only the bytes of the line being read are held besides the lines.
+// Throws Fehler with the open message when the path names a folder,
 // anything but a plain file (a pipe or a device, whose reading could wait for
 // ever or never end), or a file that cannot be opened or read.
-GeleseneZeilen DateiLesen(const QString &pfad, qsizetype hoechstens = AlleZeilen);
+GeleseneZeilen DateiLesen(const QString &pfad, qsizetype hoechstens = AlleZeilen,
+                          const Fortschritt &fortschritt = {});
+
+// The longest line a term list keeps, in characters.
+constexpr qsizetype ZeilenGrenze = qsizetype(1) << 20;
+// How many of the lines left out of a term list are named.
+constexpr qsizetype GenannteAusgelassene = 10;
+
+// A term list as the main window loads it: the lines kept, and of those left
+// out (characters the code page lacks, longer than ZeilenGrenze) the count and
+// the first GenannteAusgelassene, numbered by their line in the file.
+struct Begriffsdatei
+{
+    Zeilen begriffe;
+    QList<FremdeZeile> genannt;
+    qsizetype ausgelassen = 0;
+};
+// Reads it as DateiLesen does, holding only what it keeps: a line longer than
+// ZeilenGrenze is skipped without being held whole (its beginning names it),
+// and the lines left out beyond the named ones are only counted.
+Begriffsdatei BegriffsdateiLesen(const QString &pfad, qsizetype hoechstens, const Fortschritt &fortschritt = {});
+// A file whose name is bytes that are not valid in the system's encoding (a
+// Latin-1 name on a UTF-8 system, given on the command line): Qt cannot name
+// it, since such bytes do not survive the way into a QString and back. After
+// this, the readers open `bytes` whenever they are given `name` (its shown
+// form, which then stands for it; made absolute as QFileInfo does).
+void DateinamenBytesMerken(const QString &name, const QByteArray &bytes);
+
 // The bytes of a file as they stand; at most `hoechstens` of them when it is
 // not negative, so that a caller with a limit never reads a huge file whole.
 // Throws Fehler as DateiLesen does.

@@ -475,20 +475,27 @@ QString fremdesBenannt(const FremdeZeile &zeile)
 }
 } // namespace
 
-QString ausgelassen(const QList<FremdeZeile> &fremde)
+QString fremdesZeichen(const FremdeZeile &zeile) { return fremdesBenannt(zeile); }
+
+QString ausgelassen(const QList<FremdeZeile> &fremde, qsizetype anzahl)
 {
-    constexpr qsizetype Genannt = 10;
-    const qsizetype anzahl = fremde.size();
+    constexpr qsizetype Genannt = GenannteAusgelassene;
+    anzahl = std::max(anzahl, fremde.size());
     QString text = anzahl == 1 ? QStringLiteral("1 Begriff wurde ausgelassen:")
                                : QStringLiteral("%1 Begriffe wurden ausgelassen:").arg(anzahl);
-    for (qsizetype i = 0; i < std::min(anzahl, Genannt); ++i) {
+    const qsizetype gezeigt = std::min(fremde.size(), Genannt);
+    for (qsizetype i = 0; i < gezeigt; ++i) {
         const FremdeZeile &z = fremde.at(i);
-        text += QStringLiteral("\nZeile %1: „%2“ enthält %3")
-                    .arg(QString::number(z.nummer + 1), gekuerzt(z.text), fremdesBenannt(z));
+        if (z.zuLang)
+            text += QStringLiteral("\nZeile %1: „%2“ ist länger als %3 MiB")
+                        .arg(QString::number(z.nummer + 1), gekuerzt(z.text), QString::number(ZeilenGrenze >> 20));
+        else
+            text += QStringLiteral("\nZeile %1: „%2“ enthält %3")
+                        .arg(QString::number(z.nummer + 1), gekuerzt(z.text), fremdesBenannt(z));
     }
-    if (anzahl > Genannt)
-        text += anzahl - Genannt == 1 ? QStringLiteral("\nund 1 weiterer")
-                                      : QStringLiteral("\nund %1 weitere").arg(anzahl - Genannt);
+    if (anzahl > gezeigt)
+        text += anzahl - gezeigt == 1 ? QStringLiteral("\nund 1 weiterer")
+                                      : QStringLiteral("\nund %1 weitere").arg(anzahl - gezeigt);
     text += QStringLiteral("\nAlle anderen Begriffe wurden geladen.");
     return text;
 }

@@ -39,6 +39,12 @@ public:
     // Called with every message box as it is shown, before it is answered.
     std::function<void(const Gezeigt &)> beiMeldung;
 
+    // A long load's progress: every report is counted, and the report
+    // numbered `abbrechenBeiMeldung` (from 1) answers "Abbrechen"; 0 never.
+    int abbrechenBeiMeldung = 0;
+    int fortschrittsMeldungen = 0;
+    QStringList fortschrittsTexte; // the text of each progress dialog made
+
     QList<Gezeigt> meldungen;
     QList<Dateiwahl> dateiDialoge; // settings as each file dialog was shown
     QList<QUrl> shell;
@@ -76,6 +82,20 @@ public:
             beiModal(fenster);
     }
     void shellOeffnen(const QUrl &adresse) override { shell.append(adresse); }
+    std::unique_ptr<Fortschrittsanzeige> fortschritt(QWidget *, const QString &text) override
+    {
+        struct Anzeige : Fortschrittsanzeige
+        {
+            SkriptDialoge &d;
+            explicit Anzeige(SkriptDialoge &dialoge) : d(dialoge) {}
+            bool melden(qint64, qint64) override
+            {
+                return ++d.fortschrittsMeldungen != d.abbrechenBeiMeldung;
+            }
+        };
+        fortschrittsTexte << text;
+        return std::make_unique<Anzeige>(*this);
+    }
 
     QString letzterText() const { return meldungen.isEmpty() ? QString() : meldungen.last().text; }
 

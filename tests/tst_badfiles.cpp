@@ -155,6 +155,29 @@ QString grund(const QString &art)
     return QStringLiteral("Datei oder Verzeichnis nicht gefunden.");
 }
 
+// The second line of the message: the file's name and what a teacher can do
+// something about.
+QString zweiteZeile(const QString &pfad, const QString &art)
+{
+    QString satz = QStringLiteral("Die Datei gibt es nicht (mehr).");
+    if (art == "Ordner")
+        satz = QStringLiteral("Das ist ein Ordner, keine Datei.");
+    else if (art == "Leitung" || art == "Geraet")
+        satz = QStringLiteral("Das ist keine gewöhnliche Datei, sondern etwa eine Pipe oder ein Gerät.");
+    else if (art == "ohne Leserecht")
+        satz = QStringLiteral("Du hast kein Recht, diese Datei zu lesen.");
+    return QLatin1Char('\n') + QFileInfo(pfad).fileName() + QStringLiteral(": ") + satz;
+}
+
+// The second line after a write that found the disk full, or the file size
+// limit that stands in for it where no small file system can be mounted.
+QString vollZeile(const QString &name, bool eingehaengt)
+{
+    return QLatin1Char('\n') + name + QStringLiteral(": ")
+           + (eingehaengt ? QStringLiteral("Auf dem Datenträger ist kein Platz mehr.")
+                          : QStringLiteral("Die Datei wird zu groß für den Datenträger."));
+}
+
 void unlesbareArten()
 {
     QTest::addColumn<QString>("art");
@@ -277,6 +300,24 @@ void TstBadfiles::begriffeLaden_data()
     QTest::newRow("eine Zeile von 10 MiB")
         << QByteArray("KURZ\r\n") + QByteArray(10 << 20, 'W') + QByteArray("\r\nENDE\r\n") << qsizetype(0) << 0;
     QTest::newRow("10 MiB ohne Zeilenende") << QByteArray(10 << 20, 'L') << qsizetype(0) << 0;
+    QTest::newRow("eine Zeile von 1 MiB")
+        << QByteArray("KURZ\r\n") + QByteArray(ZeilenGrenze, 'W') + QByteArray("\r\nENDE\r\n") << qsizetype(0) << 0;
+}
+
+// A line longer than 1 MiB is left out and named by its beginning; the
+// message says which line of the file it was.
+static QString langeZeileGemeldet(const QList<QByteArray> &zeilen)
+{
+    QList<FremdeZeile> lang;
+    for (qsizetype i = 0; i < zeilen.size(); ++i)
+        if (zeilen.at(i).size() > ZeilenGrenze) {
+            FremdeZeile f;
+            f.nummer = i;
+            f.zuLang = true;
+            f.text = QString::fromLatin1(zeilen.at(i).left(41));
+            lang << f;
+        }
+    return lang.isEmpty() ? QString() : Meldung::ausgelassen(lang);
 }
 
 void TstBadfiles::begriffeLaden()
@@ -296,8 +337,19 @@ void TstBadfiles::begriffeLaden()
     m_w->Oeffnen->trigger();
     m_w->grab(); // draws the lists with whatever they now hold
 
-    QCOMPARE(m_dialoge->meldungen.size(), 0);
-    const QList<QByteArray> erwartet = TextZeilen(DateiInhalt(pfad));
+    const QList<QByteArray> alle = TextZeilen(DateiInhalt(pfad));
+    const QString lang = langeZeileGemeldet(alle);
+    if (lang.isEmpty()) {
+        QCOMPARE(m_dialoge->meldungen.size(), 0);
+    } else {
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QCOMPARE(m_dialoge->letzterText(), lang);
+        QVERIFY(lang.contains(QStringLiteral("ist länger als 1 MiB")));
+    }
+    QList<QByteArray> erwartet;
+    for (const QByteArray &zeile : alle)
+        if (zeile.size() <= ZeilenGrenze)
+            erwartet << zeile;
     QCOMPARE(m_w->DatListe->count(), erwartet.size());
     QVERIFY(bytewise(eintraege(m_w->DatListe)) == bytewise(erwartet));
     const Sortierung sortierung;
@@ -340,7 +392,7 @@ void TstBadfiles::begriffeUnlesbar()
 
     QCOMPARE(m_dialoge->meldungen.size(), 1);
     QCOMPARE(m_dialoge->meldungen.first().titel, anwendungsTitel());
-    QCOMPARE(m_dialoge->meldungen.first().text, oeffnenAnfang(pfad) + grund(art));
+    QCOMPARE(m_dialoge->meldungen.first().text, oeffnenAnfang(pfad) + grund(art) + zweiteZeile(pfad, art));
     gleicherZustand(zustand(*m_w), vorher);
     nochBrauchbar();
 }
@@ -361,7 +413,8 @@ void TstBadfiles::begriffeUeberKapazitaet()
     m_w->Oeffnen->trigger();
 
     QCOMPARE(m_dialoge->meldungen.size(), 1);
-    QCOMPARE(m_dialoge->meldungen.first().text, zeileNichtEinfuegen);
+    QCOMPARE(m_dialoge->meldungen.first().text,
+             zeileNichtEinfuegen + QStringLiteral("\nriesig.txt: Die Liste fasst höchstens 1048576 Begriffe."));
     QCOMPARE(m_w->DatListe->count(), ListenKapazitaet);
     QCOMPARE(marken(m_w->DatListe), QList<int>{});
     const QList<QByteArray> ersteZeilen = DateiLesen(pfad, ListenKapazitaet).zeilen;
@@ -450,14 +503,20 @@ void TstBadfiles::raetselZufall()
     QVERIFY(QTest::qWaitForWindowExposed(m_w));
 
     // The core's own load of the same lines, on the same grid, says what the
-    // window must hold afterwards.
-    Gitter erwartetFeld = m_w->raetsel().Feld;
+    // window must hold afterwards: that puzzle, or the one before when the
+    // load fails.
+    const Gitter vorherFeld = m_w->raetsel().Feld;
+    Gitter erwartetFeld = vorherFeld;
     SortierteListe erwartetListe;
     QString erwartet;
+    QString erwartetGrund;
     try {
         RaetselLaden(TextZeilen(inhalt), erwartetFeld, erwartetListe);
     } catch (const Fehler &f) {
         erwartet = mitSchlusspunkt(f.meldung());
+        erwartetGrund = f.grund();
+        erwartetFeld = vorherFeld;
+        erwartetListe.setzen(eintraege(m_w->SuchListe));
     }
 
     m_dialoge->dateien << pfad;
@@ -475,7 +534,8 @@ void TstBadfiles::raetselZufall()
                                   QStringLiteral("Listenindex überschreitet das Maximum (0)")};
         QVERIFY2(erlaubt.contains(erwartet), qPrintable(erwartet));
         QCOMPARE(m_dialoge->meldungen.size(), 1);
-        QCOMPARE(m_dialoge->meldungen.first().text, erwartet);
+        QVERIFY(!erwartetGrund.isEmpty());
+        QCOMPARE(m_dialoge->meldungen.first().text, erwartet + QStringLiteral("\nzufall.wfg: ") + erwartetGrund);
         QCOMPARE(m_w->DatListe->count(), 3);
     }
     nochBrauchbar();
@@ -499,14 +559,14 @@ void TstBadfiles::raetselUnlesbar()
     m_w->LadenS->trigger();
 
     QCOMPARE(m_dialoge->meldungen.size(), 1);
-    QCOMPARE(m_dialoge->meldungen.first().text, oeffnenAnfang(pfad) + grund(art));
+    QCOMPARE(m_dialoge->meldungen.first().text, oeffnenAnfang(pfad) + grund(art) + zweiteZeile(pfad, art));
     gleicherZustand(zustand(*m_w), vorher);
     nochBrauchbar();
 }
 
-// A puzzle file with more terms than the list takes: the grid is read and
-// shown, the list keeps the first terms up to its capacity and refuses the
-// next; the term list and both labels stay as they were.
+// A puzzle file with more terms than the list takes cannot be read whole:
+// the list refuses the first term it cannot take, and the window keeps the
+// puzzle, the term list and the labels it had.
 void TstBadfiles::raetselUeberKapazitaet()
 {
     puzzleVorbereiten();
@@ -523,15 +583,9 @@ void TstBadfiles::raetselUeberKapazitaet()
     m_w->LadenS->trigger();
 
     QCOMPARE(m_dialoge->meldungen.size(), 1);
-    QCOMPARE(m_dialoge->meldungen.first().text, zeileNichtEinfuegen);
-    QCOMPARE(m_w->SuchListe->count(), ListenKapazitaet);
-    QCOMPARE(m_w->raetsel().Feld(0, 0), 'A');
-    QCOMPARE(m_w->raetsel().Feld(19, 19), 'T');
-    QCOMPARE(m_w->Ausgabe->zellText(19, 19), QStringLiteral("T"));
-    QCOMPARE(m_w->Ausgabe->zellText(5, 0), QStringLiteral("f"));
-    QCOMPARE(eintraege(m_w->DatListe), vorher.datListe);
-    QCOMPARE(m_w->LabelB->text(), vorher.labelB);
-    QCOMPARE(m_w->LabelS->text(), vorher.labelS);
+    QCOMPARE(m_dialoge->meldungen.first().text,
+             zeileNichtEinfuegen + QStringLiteral("\nriesig.wfg: Die Liste fasst höchstens 1048576 Begriffe."));
+    gleicherZustand(zustand(*m_w), vorher);
     QFile::remove(pfad);
     nochBrauchbar();
 }
@@ -569,7 +623,7 @@ void TstBadfiles::raetselSpeichernVoll()
         m_w->SpeichernS->trigger();
     }
 
-    QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Stream-Schreibfehler."));
+    QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Stream-Schreibfehler.") + vollZeile("alt.wfg", eingehaengt));
     QCOMPARE(DateiInhalt(pfad), alt);
     QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), dateienVorher);
     nochBrauchbar();
@@ -615,7 +669,8 @@ void TstBadfiles::editorLaden_data()
     QTest::addColumn<qsizetype>("zeilen");
     QTest::addColumn<QString>("meldung");
 
-    const QString memoVoll = QStringLiteral("Text überschreitet Memo-Kapazität.");
+    const QString memoVoll =
+        QStringLiteral("Text überschreitet Memo-Kapazität.\nliste.txt: Der Editor nimmt höchstens 4 MiB Text.");
     QTest::newRow("100 MiB") << QByteArray() << (qsizetype(100) << 20) / 10 << memoVoll;
     QTest::newRow("eine Zeile von 10 MiB") << QByteArray("KURZ\r\n") + QByteArray(10 << 20, 'W') << qsizetype(0)
                                            << memoVoll;
@@ -690,7 +745,7 @@ void TstBadfiles::editorUnlesbar()
 
     QCOMPARE(dialoge.meldungen.takeFirst().text, ListenFrage);
     QCOMPARE(dialoge.meldungen.size(), 1);
-    QCOMPARE(dialoge.meldungen.first().text, oeffnenAnfang(pfad) + grund(art));
+    QCOMPARE(dialoge.meldungen.first().text, oeffnenAnfang(pfad) + grund(art) + zweiteZeile(pfad, art));
     QCOMPARE(ed.LabelD->text(), QStringLiteral("Noname.txt"));
     QCOMPARE(ed.Wortschatz->toPlainText(), QStringLiteral("haus"));
 }
@@ -715,7 +770,7 @@ void TstBadfiles::editorSpeichernVoll()
         ed.Speichern->trigger();
     }
 
-    QCOMPARE(dialoge.letzterText(), QStringLiteral("Stream-Schreibfehler."));
+    QCOMPARE(dialoge.letzterText(), QStringLiteral("Stream-Schreibfehler.") + vollZeile("alt.txt", eingehaengt));
     QCOMPARE(DateiInhalt(pfad), alt);
     QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), dateienVorher);
     QCOMPARE(ed.Wortschatz->toPlainText(), QStringLiteral("AFFE\nZEBRA\n"));

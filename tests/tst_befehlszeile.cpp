@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 const QString Aufrufzeile = QStringLiteral("Aufruf: DizevezeRudezavud [--help] [--version] [DATEI]\n");
 
@@ -71,6 +74,8 @@ private slots:
     void dateiWieMenue_data();
     void dateiWieMenue();
     void relativerPfad();
+    void nameNichtUtf8_data();
+    void nameNichtUtf8();
 };
 
 void TstBefehlszeile::lesen_data()
@@ -275,6 +280,57 @@ void TstBefehlszeile::relativerPfad()
     QCOMPARE(w.DateiLesen.dateiName, QFileInfo(dir.filePath(QStringLiteral("r.wfg"))).absoluteFilePath());
     QVERIFY(QFileInfo(w.DateiLesen.dateiName).isAbsolute());
     QVERIFY(dialoge.meldungen.isEmpty());
+}
+
+// A file whose name is Latin-1 bytes, as an old USB stick or archive leaves
+// them: Qt's form of the name reaches no file, so the file is opened by the
+// bytes the program was given; the name is shown as Qt decodes it.
+void TstBefehlszeile::nameNichtUtf8_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("relativ");
+    QTest::addColumn<bool>("vorhanden");
+    QTest::newRow("Rätsel") << QByteArray("r\xE4tsel.wfg") << false << true;
+    QTest::newRow("Begriffsliste, relativ") << QByteArray("\xFC" "bung.txt") << true << true;
+    QTest::newRow("fehlt") << QByteArray("gr\xF6\xDF" "e.txt") << false << false;
+}
+
+void TstBefehlszeile::nameNichtUtf8()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, relativ);
+    QFETCH(bool, vorhanden);
+    QTemporaryDir dir;
+    const QByteArray absolut = QFile::encodeName(dir.path()) + '/' + name;
+    const bool raetsel = name.endsWith(".wfg");
+    if (vorhanden) {
+        const QByteArray inhalt = raetsel ? raetselDatei() : QByteArray("BIRNE\r\nAPFEL\r\nKIWI\r\n");
+        const int fd = ::open(absolut.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, inhalt.constData(), size_t(inhalt.size())), ssize_t(inhalt.size()));
+        ::close(fd);
+    }
+    const QString arbeitsordner = QDir::currentPath();
+    if (relativ)
+        QVERIFY(QDir::setCurrent(dir.path()));
+    const QByteArray argument = relativ ? name : absolut;
+    const QString gezeigt = QString::fromLocal8Bit(argument);
+    QVERIFY(!QFile::exists(gezeigt));
+
+    const Aufruf aufruf = befehlszeileLesen({QStringLiteral("DizevezeRudezavud"), gezeigt});
+    dateiNachBytes(aufruf, {QByteArray("DizevezeRudezavud"), argument});
+    SkriptDialoge dialoge;
+    TWortfang w(dialoge);
+    w.starten(aufruf.datei);
+    if (vorhanden) {
+        QTRY_COMPARE(raetsel ? w.SuchListe->count() : w.DatListe->count(), raetsel ? 2 : 3);
+        QVERIFY(dialoge.meldungen.isEmpty());
+    } else {
+        QTRY_COMPARE(dialoge.meldungen.size(), 1);
+        QVERIFY2(dialoge.letzterText().endsWith(QStringLiteral(": Die Datei gibt es nicht (mehr).")),
+                 qPrintable(dialoge.letzterText()));
+    }
+    QDir::setCurrent(arbeitsordner);
 }
 
 QTEST_MAIN(TstBefehlszeile)

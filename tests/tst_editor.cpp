@@ -615,7 +615,8 @@ void TstEditor::zuGrosseDatei()
 
     ed.Laden->trigger();
 
-    QCOMPARE(dialoge.letzterText(), QStringLiteral("Text überschreitet Memo-Kapazität."));
+    QCOMPARE(dialoge.letzterText(), QStringLiteral("Text überschreitet Memo-Kapazität.\n"
+                                                   "gross.txt: Der Editor nimmt höchstens 4 MiB Text."));
     QCOMPARE(ed.LabelD->text(), QStringLiteral("Noname.txt"));
     QCOMPARE(memo(ed), QStringLiteral("haus"));
 }
@@ -659,7 +660,8 @@ void TstEditor::schreibfehlerLaesstAlteDatei()
     setrlimit(RLIMIT_FSIZE, &vorher);
     std::signal(SIGXFSZ, signalVorher);
 
-    QCOMPARE(dialoge.letzterText(), QStringLiteral("Stream-Schreibfehler."));
+    QCOMPARE(dialoge.letzterText(), QStringLiteral("Stream-Schreibfehler.\n"
+                                                   "alt.txt: Die Datei wird zu groß für den Datenträger."));
     QCOMPARE(dateiBytes(pfad("alt.txt")), QByteArray("ALT\r\n"));
     QCOMPARE(QDir(m_ordner->path()).entryList(QDir::Files), QStringList{"alt.txt"});
 }

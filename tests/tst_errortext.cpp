@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <cerrno>
+
 class TstErrortext : public QObject
 {
     Q_OBJECT
@@ -14,6 +16,8 @@ private slots:
     void programmtitel();
     void meldungen();
     void fehlerTraegtMeldung();
+    void zweiteZeile_data();
+    void zweiteZeile();
 };
 
 void TstErrortext::schlusspunkt_data()
@@ -92,6 +96,50 @@ void TstErrortext::fehlerTraegtMeldung()
         QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Fehler bei Bereichsprüfung"));
         QCOMPARE(dynamic_cast<const Fehler &>(e).meldung(), QStringLiteral("Fehler bei Bereichsprüfung"));
     }
+}
+
+// The box's text: the first line with its full stop as before, then the
+// file's name and a sentence about what is wrong.
+void TstErrortext::zweiteZeile_data()
+{
+    QTest::addColumn<int>("art"); // 0 open, 1 create, 2 write
+    QTest::addColumn<int>("fehlercode");
+    QTest::addColumn<QString>("text");
+    const QString offen = QStringLiteral("Datei /tmp/ordner/liste.txt kann nicht geöffnet werden. ");
+    const QString neu = QStringLiteral("Datei \"/tmp/ordner/liste.txt\" kann nicht erstellt werden. ");
+    QTest::newRow("fehlt") << 0 << ENOENT
+                           << offen + "Datei oder Verzeichnis nicht gefunden.\nliste.txt: Die Datei gibt es nicht (mehr).";
+    QTest::newRow("kein Leserecht") << 0 << EACCES
+                                    << offen + "Zugriff verweigert.\nliste.txt: Du hast kein Recht, diese Datei zu lesen.";
+    QTest::newRow("Ordner fehlt") << 1 << ENOENT
+                                  << neu + "Datei oder Verzeichnis nicht gefunden.\nliste.txt: Den Ordner gibt es nicht (mehr).";
+    QTest::newRow("schreibgeschuetzt") << 1 << EROFS
+                                       << neu + "Schreibgeschütztes Dateisystem.\nliste.txt: Auf diesen Datenträger "
+                                                "kann nichts geschrieben werden.";
+    QTest::newRow("Platte voll") << 2 << ENOSPC
+                                 << "Stream-Schreibfehler.\nliste.txt: Auf dem Datenträger ist kein Platz mehr.";
+    QTest::newRow("Kontingent") << 2 << EDQUOT
+                                << "Stream-Schreibfehler.\nliste.txt: Dein Speicherplatz auf dem Datenträger ist "
+                                   "aufgebraucht.";
+    QTest::newRow("ohne Code") << 2 << 0
+                               << "Stream-Schreibfehler.\nliste.txt: Die Datei konnte nicht vollständig geschrieben "
+                                  "werden.";
+}
+
+void TstErrortext::zweiteZeile()
+{
+    QFETCH(int, art);
+    QFETCH(int, fehlercode);
+    QFETCH(QString, text);
+    const QString pfad = QStringLiteral("/tmp/ordner/liste.txt");
+    const Fehler f = art == 0   ? oeffnenFehler(pfad, fehlercode)
+                     : art == 1 ? erstellenFehler(pfad, fehlercode)
+                                : schreibFehler(pfad, fehlercode);
+    QCOMPARE(f.text(), text);
+    // The first line is the message as it always was.
+    QCOMPARE(mitSchlusspunkt(f.meldung()), text.section(QLatin1Char('\n'), 0, 0));
+    QCOMPARE(Fehler(QStringLiteral("Fehler bei Bereichsprüfung")).text(),
+             QStringLiteral("Fehler bei Bereichsprüfung."));
 }
 
 QTEST_GUILESS_MAIN(TstErrortext)

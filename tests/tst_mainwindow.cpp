@@ -200,6 +200,9 @@ private slots:
     void raetselLadenAbgebrochen();
     void raetselLadenFehler_data();
     void raetselLadenFehler();
+    void fehlgeschlagenesLadenSpeichertGutesRaetsel();
+    void ladenAbbrechen_data();
+    void ladenAbbrechen();
     void raetselNachStartSpeichern();
     void raetselUtf8_data();
     void raetselUtf8();
@@ -1199,21 +1202,40 @@ void TstMainwindow::raetselLadenFehler_data()
 {
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<QString>("meldung");
-    QTest::addColumn<QByteArray>("zeile0");
     const QByteArray zeile = "ABCDEFGHIJKLMNOPQRST\r\n";
-    QTest::newRow("kurze Zeile") << zeile + "ABC\r\n%\r\n" << QStringLiteral("Fehler bei Bereichsprüfung.")
-                                 << QByteArray("ABCDEFGHIJKLMNOPQRST");
-    QTest::newRow("ohne Trenner") << zeile << QStringLiteral("Listenindex überschreitet das Maximum (0)")
-                                  << QByteArray("ABCDEFGHIJKLMNOPQRST");
-    QTest::newRow("leer") << QByteArray() << QStringLiteral("Listenindex überschreitet das Maximum (0)")
-                          << QByteArray("....................");
+    QTest::newRow("kurze Zeile") << zeile + "ABC\r\n%\r\n"
+                                 << QStringLiteral("Fehler bei Bereichsprüfung.\n"
+                                                   "kaputt.wfg: Zeile 2 hat 3 statt 20 Buchstaben.");
+    QTest::newRow("ohne Trenner") << zeile
+                                  << QStringLiteral("Listenindex überschreitet das Maximum (0)\n"
+                                                    "kaputt.wfg: Nach Zeile 1 fehlt die Zeile „%“, die das "
+                                                    "Gitter von den Suchbegriffen trennt.");
+    QTest::newRow("leer") << QByteArray()
+                          << QStringLiteral("Listenindex überschreitet das Maximum (0)\n"
+                                            "kaputt.wfg: Die Datei ist leer; ein Rätsel beginnt mit 20 Zeilen "
+                                            "des Gitters, dann folgt „%“.");
+    // Read as 20 × 20, it fails in its first line; the line that breaks the
+    // 10 × 10 grid is the one named.
+    QTest::newRow("kleines Gitter mit kurzer Zeile")
+        << QByteArray("ABCDEFGHIJ\r\n").repeated(2) + "ABCDEFGHI\r\n" + QByteArray("ABCDEFGHIJ\r\n").repeated(7)
+               + "%\r\nHAUS\r\n"
+        << QStringLiteral("Fehler bei Bereichsprüfung.\nkaputt.wfg: Zeile 3 hat 9 statt 10 Buchstaben.");
+    QTest::newRow("21 Zeilen") << zeile.repeated(21) + "%\r\n"
+                               << QStringLiteral("Fehler bei Bereichsprüfung.\n"
+                                                 "kaputt.wfg: Zeile 21 sollte „%“ sein: Das Gitter hat 20 Zeilen.");
+    QTest::newRow("fremdes Zeichen") << zeile + "ABC\xC5\x81" "EFGHIJKLMNOPQRST\r\n%\r\n"
+                                     << QStringLiteral("Fehler bei Bereichsprüfung.\n"
+                                                       "kaputt.wfg: Zeile 2 enthält an Stelle 4 „Ł“, ein Zeichen, "
+                                                       "das es in Windows-1252 nicht gibt.");
 }
 
+// A file that fails half-way changes nothing: grid, both lists, the labels
+// and what the grid shows stay as they were, and the error box says what
+// is wrong in which line.
 void TstMainwindow::raetselLadenFehler()
 {
     QFETCH(QByteArray, inhalt);
     QFETCH(QString, meldung);
-    QFETCH(QByteArray, zeile0);
     ladeDatei("HAUS\r\nBAUM\r\n");
     m_w->DatListe->setMarkiert(0, true);
     m_dialoge->antworten = {DialogAlleJa};
@@ -1222,7 +1244,11 @@ void TstMainwindow::raetselLadenFehler()
     m_w->DatListe->setMarkiert(1, true);
     m_w->Verstecken->trigger();
     const QString labelS = m_w->LabelS->text();
-    const QString zelleVorher = m_w->Ausgabe->zellText(0, 0);
+    const Gitter feld = m_w->raetsel().Feld;
+    const QList<QByteArray> suchListe = m_w->SuchListe->eintraege().eintraege();
+    QStringList zellen;
+    for (int c = 0; c < FeldSeite; ++c)
+        zellen << m_w->Ausgabe->zellText(c, 0);
     m_dialoge->meldungen.clear();
 
     const QString pfad = m_dir.filePath(QStringLiteral("kaputt.wfg"));
@@ -1237,19 +1263,124 @@ void TstMainwindow::raetselLadenFehler()
     QCOMPARE(m_dialoge->meldungen.size(), 2);
     QCOMPARE(m_dialoge->meldungen.last().text, meldung);
     QCOMPARE(m_dialoge->meldungen.last().titel, anwendungsTitel());
-    // The list is already empty, the rows read so far stand in the grid, but
-    // the grid control, the labels and the term list are as before.
-    QCOMPARE(m_w->SuchListe->count(), 0);
-    if (zeile0 != "....................") {
-        QByteArray zeileNull;
-        for (int c = 0; c < FeldSeite; ++c)
-            zeileNull += m_w->raetsel().Feld(c, 0);
-        QCOMPARE(zeileNull, zeile0);
-    }
-    QCOMPARE(m_w->Ausgabe->zellText(0, 0), zelleVorher);
+    QVERIFY(m_w->raetsel().Feld == feld);
+    QCOMPARE(m_w->SuchListe->eintraege().eintraege(), suchListe);
+    QStringList zellenNachher;
+    for (int c = 0; c < FeldSeite; ++c)
+        zellenNachher << m_w->Ausgabe->zellText(c, 0);
+    QCOMPARE(zellenNachher, zellen);
     QCOMPARE(m_w->LabelS->text(), labelS);
     QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - 2"));
     QCOMPARE(m_w->DatListe->count(), 2);
+}
+
+// The teacher's puzzle survives a file that fails: made and saved, then a
+// file of nine lines fails to load, then "&Speichern" with the name the
+// dialog proposes writes the same puzzle again, byte for byte.
+void TstMainwindow::fehlgeschlagenesLadenSpeichertGutesRaetsel()
+{
+    ladeDatei("HAUS\r\nBAUM\r\nMAUS\r\n");
+    m_w->DatListe->selectAll();
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    const QString gut = m_dir.filePath(QStringLiteral("gut.wfg"));
+    m_dialoge->dateien << gut;
+    m_w->SpeichernS->trigger();
+    const QByteArray gespeichert = DateiInhalt(gut);
+    QCOMPARE(gespeichert.count("\r\n"), 20 + 1 + 3);
+
+    const QString kaputt = m_dir.filePath(QStringLiteral("kaputt.wfg"));
+    QFile f(kaputt);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("XXXXXXXXXXXXXXXXXXXX\r\n").repeated(8) + "XXXXX\r\n");
+    f.close();
+    m_dialoge->meldungen.clear();
+    m_dialoge->dateien << kaputt;
+    m_w->LadenS->trigger();
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Fehler bei Bereichsprüfung.\n"
+                                                      "kaputt.wfg: Zeile 9 hat 5 statt 20 Buchstaben."));
+
+    m_dialoge->dateien << m_w->DateiSpeichern.dateiName;
+    m_w->SpeichernS->trigger();
+    QCOMPARE(m_dialoge->dateiDialoge.last().dateiName, gut);
+    QCOMPARE(DateiInhalt(gut), gespeichert);
+}
+
+// "Abbrechen" in the progress dialog of a long load, while the file is read
+// (five reports for its 4 MiB) or while its terms are sorted: the command
+// ends without a message, and the puzzle, both lists with their marks, the
+// labels and the grid on screen are as before. Loaded to its end, the same
+// file reports its progress more often than the cancelled load did.
+void TstMainwindow::ladenAbbrechen_data()
+{
+    QTest::addColumn<bool>("raetsel");
+    QTest::addColumn<int>("abbrechenBei");
+    QTest::newRow("Begriffe, sofort") << false << 1;
+    QTest::newRow("Begriffe, mittendrin") << false << 3;
+    QTest::newRow("Begriffe, beim Sortieren") << false << 10;
+    QTest::newRow("Rätsel, sofort") << true << 1;
+    QTest::newRow("Rätsel, mittendrin") << true << 3;
+    QTest::newRow("Rätsel, beim Sortieren") << true << 10;
+}
+
+void TstMainwindow::ladenAbbrechen()
+{
+    QFETCH(bool, raetsel);
+    QFETCH(int, abbrechenBei);
+    ladeDatei("HAUS\r\nBAUM\r\nMAUS\r\n");
+    m_w->DatListe->selectAll();
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    m_w->DatListe->setMarkiert(1, false);
+    const Gitter feld = m_w->raetsel().Feld;
+    const QList<QByteArray> suchListe = m_w->SuchListe->eintraege().eintraege();
+    const QString labelB = m_w->LabelB->text();
+    const QString labelS = m_w->LabelS->text();
+    const QString zelle = m_w->Ausgabe->zellText(3, 3);
+    QList<int> marken;
+    for (int i = 0; i < m_w->DatListe->count(); ++i)
+        if (m_w->DatListe->markiert(i))
+            marken << i;
+    m_dialoge->meldungen.clear();
+
+    // 4 MiB of terms: four blocks and the end.
+    const QString name = raetsel ? QStringLiteral("gross.wfg") : QStringLiteral("gross.txt");
+    const QString pfad = m_dir.filePath(name);
+    QByteArray inhalt = raetsel ? QByteArray("QWERTZUIOPASDFGHJKLY\r\n").repeated(20) + "%\r\n" : QByteArray();
+    inhalt += QByteArray("BEGRIFF\r\n").repeated(4 * (1 << 20) / 9);
+    dateiSchreiben(pfad, inhalt);
+    m_dialoge->fortschrittsMeldungen = 0;
+    m_dialoge->fortschrittsTexte.clear();
+    m_dialoge->abbrechenBeiMeldung = abbrechenBei;
+    m_dialoge->dateien << pfad;
+    (raetsel ? m_w->LadenS : m_w->Oeffnen)->trigger();
+
+    QCOMPARE(m_dialoge->fortschrittsMeldungen, abbrechenBei);
+    QCOMPARE(m_dialoge->fortschrittsTexte, QStringList{QStringLiteral("„%1“ wird geladen …").arg(name)});
+    QCOMPARE(m_dialoge->meldungen.size(), 0);
+    QVERIFY(m_w->raetsel().Feld == feld);
+    QCOMPARE(m_w->SuchListe->eintraege().eintraege(), suchListe);
+    QCOMPARE(m_w->DatListe->count(), 3);
+    QList<int> markenNachher;
+    for (int i = 0; i < m_w->DatListe->count(); ++i)
+        if (m_w->DatListe->markiert(i))
+            markenNachher << i;
+    QCOMPARE(markenNachher, marken);
+    QCOMPARE(m_w->LabelB->text(), labelB);
+    QCOMPARE(m_w->LabelS->text(), labelS);
+    QCOMPARE(m_w->Ausgabe->zellText(3, 3), zelle);
+
+    m_dialoge->abbrechenBeiMeldung = 0;
+    m_dialoge->fortschrittsMeldungen = 0;
+    m_dialoge->dateien << pfad;
+    (raetsel ? m_w->LadenS : m_w->Oeffnen)->trigger();
+    QVERIFY(m_dialoge->fortschrittsMeldungen > abbrechenBei);
+    QCOMPARE(m_dialoge->meldungen.size(), 0);
+    if (raetsel)
+        QCOMPARE(m_w->SuchListe->count(), int(4 * (1 << 20) / 9));
+    else
+        QCOMPARE(m_w->DatListe->count(), int(4 * (1 << 20) / 9));
 }
 
 void TstMainwindow::raetselNachStartSpeichern()
@@ -1686,10 +1817,12 @@ void TstMainwindow::pdfSpeichernFehler()
     const Gezeigt &box = m_dialoge->meldungen.first();
     QCOMPARE(box.titel, anwendungsTitel());
     if (platteVoll)
-        QCOMPARE(box.text, QStringLiteral("Stream-Schreibfehler."));
+        QCOMPARE(box.text, QStringLiteral("Stream-Schreibfehler.\n"
+                                          "alt.pdf: Die Datei wird zu groß für den Datenträger."));
     else // the system's reason in German, as every other save gives it
         QCOMPARE(box.text, QStringLiteral("Datei \"%1\" kann nicht erstellt werden. "
-                                          "Datei oder Verzeichnis nicht gefunden.").arg(ziel));
+                                          "Datei oder Verzeichnis nicht gefunden.\n"
+                                          "neu.pdf: Den Ordner gibt es nicht (mehr).").arg(ziel));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("%PDF-ALT"));
     QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

@@ -2,7 +2,10 @@
 #include "Meldungsbox.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +17,9 @@ private slots:
     void knopfReihe();
     void antworten_data();
     void antworten();
+    void langerDateiname_data();
+    void langerDateiname();
+    void fortschrittsdialog();
 };
 
 void TstMessagebox::knopfReihe_data()
@@ -93,6 +99,66 @@ void TstMessagebox::antworten()
             box.close();
     });
     QCOMPARE(box.exec(), code);
+}
+
+// A file name far wider than the screen wraps inside the box, after a "/"
+// where it can; the box stays within the screen and every character of the
+// text is still there.
+void TstMessagebox::langerDateiname_data()
+{
+    QTest::addColumn<QString>("pfad");
+    QTest::newRow("tiefe Ordner") << QLatin1Char('/') + QStringLiteral("home/lehrerin/").repeated(30) + QStringLiteral("tiere.wfg");
+    QTest::newRow("ein langer Name") << QLatin1Char('/') + QString(600, QLatin1Char('x')) + QStringLiteral(".wfg");
+}
+
+void TstMessagebox::langerDateiname()
+{
+    QFETCH(QString, pfad);
+    const QString text = QStringLiteral("Datei %1 kann nicht geöffnet werden. Datei oder Verzeichnis nicht "
+                                        "gefunden.\n%2: Die Datei gibt es nicht (mehr).")
+                             .arg(pfad, pfad.section(QLatin1Char('/'), -1));
+    Meldungsbox box(nullptr, "Dizevezerudezavud", Meldungstyp::Fehler, text, Knopf::Ok);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QRect bildschirm = box.screen()->availableGeometry();
+    QVERIFY2(box.frameGeometry().width() <= bildschirm.width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(box.frameGeometry().width()).arg(bildschirm.width())));
+    QVERIFY(bildschirm.contains(box.frameGeometry()));
+    const auto *label = box.findChild<QLabel *>(QStringLiteral("meldungstext"));
+    QVERIFY(label);
+    QVERIFY(label->text().count(QLatin1Char('\n')) > text.count(QLatin1Char('\n')));
+    QCOMPARE(QString(label->text()).remove(QLatin1Char('\n')), QString(text).remove(QLatin1Char('\n')));
+    if (pfad.contains(QStringLiteral("lehrerin")))
+        for (const QString &zeile : label->text().split(QLatin1Char('\n')).mid(0, 2))
+            QVERIFY2(zeile.endsWith(QLatin1Char('/')), qPrintable(zeile));
+}
+
+// The progress dialog of a long load: hidden for the first half second,
+// then shown with the file's text and "Abbrechen"; a click on that answers
+// the next report with no.
+void TstMessagebox::fortschrittsdialog()
+{
+    QWidget fenster;
+    fenster.resize(400, 300);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QtDialoge dialoge;
+    const std::unique_ptr<Fortschrittsanzeige> anzeige =
+        dialoge.fortschritt(&fenster, QStringLiteral("„tiere.txt“ wird geladen …"));
+    QVERIFY(anzeige->melden(1, 100));
+    auto *dialog = fenster.findChild<QProgressDialog *>();
+    QVERIFY(dialog);
+    QVERIFY(!dialog->isVisible());
+    QTest::qWait(600);
+    QVERIFY(anzeige->melden(2, 100));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->labelText(), QStringLiteral("„tiere.txt“ wird geladen …"));
+    auto *abbrechen = dialog->findChild<QPushButton *>();
+    QVERIFY(abbrechen);
+    QCOMPARE(abbrechen->text(), QStringLiteral("Abbrechen"));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QTest::mouseClick(abbrechen, Qt::LeftButton);
+    QVERIFY(!anzeige->melden(3, 100));
 }
 
 QTEST_MAIN(TstMessagebox)

@@ -11,7 +11,9 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +23,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -107,6 +116,8 @@ private slots:
     void richtungenErstBeimVerstecken();
     void gespeicherteWahl_data();
     void gespeicherteWahl();
+    void einstellungenKeineDatei_data();
+    void einstellungenKeineDatei();
     void ladenSetztGroesse();
     void gitterFuelltGleichesQuadrat_data();
     void gitterFuelltGleichesQuadrat();
@@ -368,6 +379,66 @@ void TstRaetselmenue::gespeicherteWahl()
     // Until the first clearing the cells hold code 0 and show nothing.
     QCOMPARE(m_w->raetsel().Feld(seite - 1, seite - 1), '\0');
     QCOMPARE(m_w->Ausgabe->zellText(0, 0), QString());
+}
+
+// Something other than a plain file where the settings file belongs: a
+// pipe that no program writes to would have start-up wait for ever. The
+// window appears with the defaults, a new choice does not wait either, and
+// the thing stays as it was.
+void TstRaetselmenue::einstellungenKeineDatei_data()
+{
+    QTest::addColumn<bool>("leitung");
+    QTest::newRow("Leitung") << true;
+    QTest::newRow("Ordner") << false;
+}
+
+void TstRaetselmenue::einstellungenKeineDatei()
+{
+    QFETCH(bool, leitung);
+    einstellungen()->setValue("Raetsel/Groesse", 8);
+    const QString pfad = einstellungen()->fileName();
+    QVERIFY(QFile::remove(pfad));
+    if (leitung)
+        QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkdir(pfad));
+
+    // Had the window waited for a writer, this one lets it go on after ten
+    // seconds, every time it waits again, and the test fails.
+    std::atomic<bool> fertig{false};
+    std::atomic<bool> losgelassen{false};
+    std::thread waechter([&] {
+        for (int i = 0; !fertig; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (i < 100 || fertig || !leitung)
+                continue;
+            const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                losgelassen = true;
+                ::close(fd);
+            }
+        }
+    });
+    neuesFenster();
+    zeigen();
+    const bool gross = m_w->Groessen.last()->isChecked();
+    const bool schwer = m_w->Schwer->isChecked();
+    m_w->Groessen.first()->trigger();
+    const int seite = m_w->raetsel().Feld.seite();
+    const QFileInfo danach(pfad);
+    const bool bleibt = danach.exists() && !danach.isFile();
+    fertig = true;
+    waechter.join();
+    if (leitung)
+        QFile::remove(pfad);
+    else
+        QDir().rmdir(pfad);
+
+    QVERIFY(!losgelassen);
+    QVERIFY(gross);
+    QVERIFY(schwer);
+    QCOMPARE(seite, 8);
+    QVERIFY(bleibt);
 }
 
 // A loaded puzzle of another size sets "&Größe" to its size, and the

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 class TstTextfile : public QObject
 {
     Q_OBJECT
@@ -29,6 +31,9 @@ private slots:
     void weiterlesenNachCrAmBlockende();
     void weiterlesenFindetWindows1252();
     void utf16DateiInBloecken();
+    void begriffsdatei_data();
+    void begriffsdatei();
+    void fortschrittUndAbbruch();
     void kodierungErkannt_data();
     void kodierungErkannt();
     void kodieren_data();
@@ -332,6 +337,136 @@ void TstTextfile::utf16DateiInBloecken()
         QCOMPARE(DateiLesen(pfad, 3).lesbareNehmen(), erwartet.mid(0, 3));
         QCOMPARE(DateiLesen(pfad, 80000).lesbareNehmen(), erwartet.mid(0, 80000));
     }
+}
+
+// What the main window keeps of a term list, as the whole text read at once
+// says it: the lines that load, up to `hoechstens`; the lines left out
+// (characters the code page lacks, longer than ZeilenGrenze) counted and
+// the first ten named.
+static Begriffsdatei begriffeAusText(const QByteArray &bytes, qsizetype hoechstens)
+{
+    const GeleseneZeilen g = TextLesen(bytes);
+    Begriffsdatei d;
+    auto fremd = g.fremde.cbegin();
+    const auto nennen = [&d](const FremdeZeile &f) {
+        if (d.genannt.size() < GenannteAusgelassene)
+            d.genannt << f;
+        ++d.ausgelassen;
+    };
+    for (qsizetype i = 0; i < g.zeilen.size() && d.begriffe.size() < hoechstens; ++i) {
+        if (fremd != g.fremde.cend() && fremd->nummer == i) {
+            nennen(*fremd++);
+        } else if (g.zeilen.at(i).size() > ZeilenGrenze) {
+            FremdeZeile f;
+            f.nummer = i;
+            f.zuLang = true;
+            f.text = ausCp1252(g.zeilen.at(i).left(40));
+            nennen(f);
+        } else {
+            d.begriffe << g.zeilen.at(i);
+        }
+    }
+    return d;
+}
+
+void TstTextfile::begriffsdatei_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qsizetype>("hoechstens");
+    QTest::addColumn<qsizetype>("ausgelassen");
+    const qsizetype alle = AlleZeilen;
+    const qsizetype mib = qsizetype(1) << 20;
+    const QByteArray ue = QString(QChar(0xFC)).toUtf8();
+    QTest::newRow("kurze Zeilen") << QByteArray("BIRNE\r\nAPFEL\r\n") << alle << qsizetype(0);
+    QTest::newRow("lange Zeile in der Mitte")
+        << QByteArray("KURZ\r\n") + QByteArray(5 * mib, 'W') + "\r\nENDE\r\n" << alle << qsizetype(1);
+    QTest::newRow("lange Zeile am Ende ohne Zeilenende") << "A\n" + QByteArray(5 * mib / 2, 'L') << alle
+                                                         << qsizetype(1);
+    QTest::newRow("vollstaendig gelesene lange Zeile") << QByteArray(2 * mib - 1, 'X') + "\r\nB\r\n" << alle
+                                                       << qsizetype(1);
+    QTest::newRow("CR der langen Zeile am Blockende") << QByteArray(4 * mib - 1, 'X') + "\r\nB\r\n" << alle
+                                                      << qsizetype(1);
+    QTest::newRow("genau die Grenze") << QByteArray(ZeilenGrenze, 'W') + "\r\nB" << alle << qsizetype(0);
+    QTest::newRow("ein Zeichen mehr") << QByteArray(ZeilenGrenze + 1, 'W') + "\r\nB" << alle << qsizetype(1);
+    QTest::newRow("UTF-8") << QStringLiteral("ÄPFEL\r\n").toUtf8() + ue.repeated(ZeilenGrenze + 5)
+                                  + QStringLiteral("\r\nBÄR\r\n").toUtf8()
+                           << alle << qsizetype(1);
+    const QString lang = QStringLiteral("ÄPFEL\r\n") + QString(ZeilenGrenze + 5, QLatin1Char('x'))
+                         + QStringLiteral("\r\nBÄR\r\n");
+    QTest::newRow("UTF-16") << utf16(lang) << alle << qsizetype(1);
+    QTest::newRow("UTF-16 big-endian ohne Zeilenende") << utf16(lang.chopped(2), false) << alle << qsizetype(1);
+    QTest::newRow("25 ausgelassene") << QByteArray("\xC5\x81\r\n").repeated(25) + "A\r\n" << alle << qsizetype(25);
+    QTest::newRow("begrenzt") << QByteArray("C\nB\nA\nD\n") << qsizetype(2) << qsizetype(0);
+    QTest::newRow("lange Zeilen hintereinander") << (QByteArray(7 * mib / 2, 'W') + "\n").repeated(3) + "Z"
+                                                 << alle << qsizetype(3);
+    QTest::newRow("Null in der langen Zeile") << QByteArray(4 * mib, 'W') + QByteArray(1, '\0') + "\nDANACH"
+                                              << alle << qsizetype(1);
+    QTest::newRow("nach der langen Zeile Windows-1252")
+        << QStringLiteral("ÄPFEL\r\n").toUtf8() + QByteArray(4 * mib, 'W') + "\r\n\xC4RGER\r\n" << alle
+        << qsizetype(1);
+}
+
+// The reader that holds only what it keeps takes the same lines as the whole
+// text read at once, and names the same left-out lines.
+void TstTextfile::begriffsdatei()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qsizetype, hoechstens);
+    QFETCH(qsizetype, ausgelassen);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(QStringLiteral("liste.txt"));
+    dateiSchreiben(pfad, bytes);
+
+    const Begriffsdatei erwartet = begriffeAusText(bytes, hoechstens);
+    const Begriffsdatei gelesen = BegriffsdateiLesen(pfad, hoechstens);
+    QCOMPARE(gelesen.ausgelassen, ausgelassen);
+    QCOMPARE(erwartet.ausgelassen, ausgelassen);
+    QVERIFY(gelesen.begriffe == erwartet.begriffe);
+    QCOMPARE(gelesen.genannt.size(), std::min(ausgelassen, GenannteAusgelassene));
+    for (qsizetype i = 0; i < gelesen.genannt.size(); ++i) {
+        const FremdeZeile &ist = gelesen.genannt.at(i);
+        const FremdeZeile &soll = erwartet.genannt.at(i);
+        QCOMPARE(ist.nummer, soll.nummer);
+        QCOMPARE(ist.zuLang, soll.zuLang);
+        if (ist.zuLang)
+            QCOMPARE(ist.text.left(40), soll.text);
+        else
+            QCOMPARE(kurz({ist}), kurz({soll}));
+    }
+    if (ausgelassen > 0) {
+        const QString meldung = Meldung::ausgelassen(gelesen.genannt, gelesen.ausgelassen);
+        QVERIFY2(meldung.startsWith(ausgelassen == 1 ? QStringLiteral("1 Begriff wurde ausgelassen:")
+                                                     : QStringLiteral("%1 Begriffe wurden ausgelassen:").arg(ausgelassen)),
+                 qPrintable(meldung));
+        if (ausgelassen > GenannteAusgelassene)
+            QVERIFY(meldung.contains(QStringLiteral("\nund %1 weitere\n").arg(ausgelassen - GenannteAusgelassene)));
+    }
+}
+
+// A read tells its progress after every block, up to the file's size, and
+// stops with Abbruch when the answer is no.
+void TstTextfile::fortschrittUndAbbruch()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(QStringLiteral("gross.txt"));
+    const QByteArray bytes = QByteArray("BEGRIFF\r\n").repeated(400000);
+    dateiSchreiben(pfad, bytes);
+    QList<qint64> gemeldet;
+    const auto merken = [&](qint64 gelesen, qint64 gesamt) {
+        gemeldet << gelesen;
+        return gesamt == bytes.size();
+    };
+    QCOMPARE(BegriffsdateiLesen(pfad, AlleZeilen, merken).begriffe.size(), 400000);
+    QVERIFY(gemeldet.size() >= 4);
+    QVERIFY(std::is_sorted(gemeldet.cbegin(), gemeldet.cend()));
+    QCOMPARE(gemeldet.last(), qint64(bytes.size()));
+
+    int antworten = 0;
+    const auto zweimal = [&](qint64, qint64) { return ++antworten < 2; };
+    QVERIFY_THROWS_EXCEPTION(Abbruch, DateiLesen(pfad, AlleZeilen, zweimal));
+    QCOMPARE(antworten, 2);
 }
 
 void TstTextfile::kodierungErkannt_data()

@@ -20,13 +20,15 @@ void befehl(QWidget *fenster, Dialoge &dialoge, const std::function<void()> &abl
         ablauf();
         return;
     } catch (const Fehler &f) {
-        meldung = f.meldung();
+        meldung = f.text();
+    } catch (const Abbruch &) {
+        return;
     } catch (const std::bad_alloc &) {
-        meldung = QStringLiteral("Zu wenig Arbeitsspeicher");
+        meldung = mitSchlusspunkt(QStringLiteral("Zu wenig Arbeitsspeicher"));
     } catch (const std::exception &e) {
-        meldung = QString::fromLocal8Bit(e.what());
+        meldung = mitSchlusspunkt(QString::fromLocal8Bit(e.what()));
     }
-    dialoge.fehlerbox(fenster, anwendungsTitel(), mitSchlusspunkt(meldung));
+    dialoge.fehlerbox(fenster, anwendungsTitel(), meldung);
 }
 
 Sanduhr::Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }

@@ -1,5 +1,6 @@
 #include "Dialoge.h"
 
+#include "Befehl.h"
 #include "Meldungsbox.h"
 
 #include <QComboBox>
@@ -8,7 +9,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 // "Beschreibung |muster|Beschreibung2 |muster2": pairs separated by bars.
@@ -169,4 +172,53 @@ bool vorherSpeichernFragen(Dialoge &dialoge, QWidget *eltern, const QString &fra
     default:
         return true;
     }
+}
+
+namespace {
+// Without a dialog: the load just runs.
+class OhneAnzeige : public Fortschrittsanzeige
+{
+public:
+    bool melden(qint64, qint64) override { return true; }
+};
+
+class Fortschrittsdialog : public Fortschrittsanzeige
+{
+public:
+    Fortschrittsdialog(QWidget *eltern, const QString &text)
+        : m_dialog(text, QStringLiteral("Abbrechen"), 0, Schritte, eltern)
+    {
+        m_dialog.setWindowTitle(anwendungsTitel());
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(500);
+        m_dialog.setAutoClose(false);
+        m_dialog.setAutoReset(false);
+        // Wide enough for the program's title and a file name of some length.
+        m_dialog.setMinimumWidth(380);
+        m_dialog.setValue(0);
+    }
+    bool melden(qint64 erledigt, qint64 gesamt) override
+    {
+        // A modal progress dialog takes the events while it is set, so the
+        // windows are drawn and "Abbrechen" is heard during the load.
+        // Never the minimum again, which would start the half second anew.
+        const qint64 wert = gesamt > 0 ? erledigt * Schritte / gesamt : 0;
+        m_dialog.setValue(int(std::clamp<qint64>(wert, 1, Schritte - 1)));
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    static constexpr int Schritte = 1000;
+    QProgressDialog m_dialog;
+};
+} // namespace
+
+std::unique_ptr<Fortschrittsanzeige> Dialoge::fortschritt(QWidget *, const QString &)
+{
+    return std::make_unique<OhneAnzeige>();
+}
+
+std::unique_ptr<Fortschrittsanzeige> QtDialoge::fortschritt(QWidget *eltern, const QString &text)
+{
+    return std::make_unique<Fortschrittsdialog>(eltern, text);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QDialog;
 class QPrinter;
@@ -52,6 +53,14 @@ struct Dateiwahl
 void dateiGewaehlt(Dateiwahl &wahl, const QString &name);
 // The extension a name typed without one gets.
 QString typEndung(const Dateiwahl &wahl);
+// The progress of a long load, shown while the load runs.
+class Fortschrittsanzeige
+{
+public:
+    virtual ~Fortschrittsanzeige() = default;
+    // How far the load has come; false once the user chose "Abbrechen".
+    virtual bool melden(qint64 erledigt, qint64 gesamt) = 0;
+};
 
 class Dialoge
 {
@@ -74,6 +83,9 @@ public:
     // Hands an address (web page, mailto:) to the desktop; the result is not
     // examined.
     virtual void shellOeffnen(const QUrl &adresse) = 0;
+    // A progress dialog for a load, with "Abbrechen"; it appears only when
+    // the load takes longer than half a second, and goes with the object.
+    virtual std::unique_ptr<Fortschrittsanzeige> fortschritt(QWidget *eltern, const QString &text);
 };
 
 // The real dialogs of the program.
@@ -87,6 +99,7 @@ public:
     bool drucken(QWidget *eltern, QPrinter &drucker) override;
     void modalZeigen(QDialog &fenster) override;
     void shellOeffnen(const QUrl &adresse) override;
+    std::unique_ptr<Fortschrittsanzeige> fortschritt(QWidget *eltern, const QString &text) override;
 };
 
 // The chosen name with the default extension added where it has none.

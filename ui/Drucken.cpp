@@ -308,18 +308,24 @@ namespace {
 // `schreiben` fills the file and throws or returns false when it cannot.
 void ganzSchreiben(const QString &pfad, const std::function<bool(QIODevice &)> &schreiben)
 {
-    const QString vollerPfad = QFileInfo(pfad).absoluteFilePath();
     // QSaveFile turns down a folder with a text of its own and no error code.
     if (QFileInfo(pfad).isDir())
-        throw Fehler(Meldung::dateiNichtErstellen(vollerPfad, systemGrund(EISDIR)));
+        throw erstellenFehler(pfad, EISDIR);
     QSaveFile datei(pfad);
     errno = 0;
-    if (!datei.open(QIODevice::WriteOnly))
-        throw Fehler(Meldung::dateiNichtErstellen(vollerPfad, dateiGrund(datei)));
+    if (!datei.open(QIODevice::WriteOnly)) {
+        const int code = errno;
+        throw erstellenFehler(pfad, code, datei.errorString());
+    }
     // Writing out the buffer's end is where a full disk shows; then the old
-    // file stays.
-    if (!schreiben(datei) || !datei.flush() || !datei.commit())
-        throw Fehler(Meldung::streamSchreibfehler());
+    // file stays. What the painting left in errno says nothing about that.
+    const bool gemalt = schreiben(datei);
+    if (gemalt)
+        errno = 0;
+    if (!gemalt || !datei.flush() || !datei.commit()) {
+        const int code = errno;
+        throw schreibFehler(pfad, code);
+    }
 }
 
 QString programmMitVersion()

@@ -3,6 +3,7 @@
 #include "Cp1252.h"
 
 #include <QKeyEvent>
+#include <exception>
 
 int Begriffsmodell::rowCount(const QModelIndex &eltern) const
 {
@@ -96,9 +97,19 @@ void Listenfeld::clear()
 
 qsizetype Listenfeld::add(const QByteArray &eintrag) { return m_modell.add(eintrag); }
 
-void Listenfeld::setzen(QList<QByteArray> eintraege)
+void Listenfeld::setzen(QList<QByteArray> eintraege, const Fortschritt &fortschritt)
 {
-    m_modell.aendern([&](SortierteListe &l) { l.setzen(std::move(eintraege)); });
+    SortierteListe neu = m_modell.liste();
+    // A list that is full keeps the items it took, and says so afterwards.
+    std::exception_ptr voll;
+    try {
+        neu.setzen(std::move(eintraege), fortschritt);
+    } catch (const Fehler &) {
+        voll = std::current_exception();
+    }
+    m_modell.aendern([&](SortierteListe &l) { l = std::move(neu); });
+    if (voll)
+        std::rethrow_exception(voll);
 }
 
 bool Listenfeld::markiert(int i) const

@@ -50,7 +50,10 @@ public:
 
     void clear();
     qsizetype add(const QByteArray &eintrag);
-    void setzen(QList<QByteArray> eintraege);
+    // Replaces the items, sorted before the view hears of them, so a
+    // progress dialog that takes events meanwhile shows the old list; see
+    // SortierteListe::setzen.
+    void setzen(QList<QByteArray> eintraege, const Fortschritt &fortschritt = {});
 
     bool markiert(int i) const;
     void setMarkiert(int i, bool markiert);

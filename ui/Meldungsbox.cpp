@@ -8,8 +8,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 struct Knopfart
@@ -26,6 +28,34 @@ constexpr Knopfart Knopfreihe[Knopfarten] = {
     {Knopf::Abbrechen, "Abbrechen", DialogAbbruch},
     {Knopf::AlleJa, "A&lle Ja", DialogAlleJa},
 };
+
+// Breaks every piece of a line without blanks that is wider than `breite`
+// (a long file name) into lines that fit, after a "/" where one fits, so
+// the box never grows wider than the screen. Blanks are left to the label's
+// own word wrap.
+QString langeWorteUmbrechen(const QString &text, const QFontMetrics &metrik, int breite)
+{
+    QStringList zeilen;
+    for (const QString &zeile : text.split(QLatin1Char('\n'))) {
+        QStringList worte;
+        for (QString wort : zeile.split(QLatin1Char(' '))) {
+            QString umbrochen;
+            while (metrik.horizontalAdvance(wort) > breite) {
+                qsizetype passt = 1;
+                while (passt < wort.size() && metrik.horizontalAdvance(wort.left(passt + 1)) <= breite)
+                    ++passt;
+                const qsizetype schraeg = wort.lastIndexOf(QLatin1Char('/'), passt - 1);
+                if (schraeg > passt / 2)
+                    passt = schraeg + 1;
+                umbrochen += wort.left(passt) + QLatin1Char('\n');
+                wort.remove(0, passt);
+            }
+            worte << umbrochen + wort;
+        }
+        zeilen << worte.join(QLatin1Char(' '));
+    }
+    return zeilen.join(QLatin1Char('\n'));
+}
 
 QStyle::StandardPixmap symbol(Meldungstyp typ)
 {
@@ -70,9 +100,15 @@ Meldungsbox::Meldungsbox(QWidget *eltern, const QString &titel, Meldungstyp typ,
     const int groesse = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     bild->setPixmap(style()->standardIcon(symbol(typ), nullptr, this).pixmap(groesse, groesse));
     bild->setAlignment(Qt::AlignTop);
-    auto *meldung = new QLabel(text);
+    auto *meldung = new QLabel;
     meldung->setTextFormat(Qt::PlainText);
     meldung->setWordWrap(text.size() > 60);
+    // The text keeps clear of the screen's edges, beside the icon.
+    const QScreen *bildschirm = eltern ? eltern->screen() : QGuiApplication::primaryScreen();
+    const int textBreite =
+        std::max(200, (bildschirm ? bildschirm->availableGeometry().width() : 800) * 9 / 10 - groesse - 60);
+    meldung->setMaximumWidth(textBreite);
+    meldung->setText(langeWorteUmbrechen(text, meldung->fontMetrics(), textBreite));
     meldung->setObjectName(QStringLiteral("meldungstext"));
 
     auto *oben = new QHBoxLayout;
