@@ -21,6 +21,7 @@ class QLabel;
 class QMenu;
 class QPrinter;
 class TArbeitsblatt;
+class TRaetselLoesen;
 
 class TWortfang : public QMainWindow
 {
@@ -59,6 +60,7 @@ public:
     QAction *LoesungZeigen;
     QAction *LoesungDrucken;
     QAction *Arbeitsblatt;
+    QAction *BildschirmLoesen;
     QMenu *RaetselMenue;
     QMenu *Groesse;
     QList<QAction *> Groessen; // one per side of Feldseiten, in that order
@@ -94,6 +96,7 @@ private:
     void LoesungZeigenClick();
     void LoesungDruckenClick();
     void ArbeitsblattClick();
+    void BildschirmLoesenClick();
     void GroesseClick(int seite);
     void RichtungenClick(Richtungen richtungen);
 
@@ -147,4 +150,6 @@ private:
     bool m_neuGeladen = false;
     // The worksheet dialog, made the first time the command opens it.
     std::unique_ptr<TArbeitsblatt> m_arbeitsblatt;
+    // The solving window, made the first time it is opened.
+    std::unique_ptr<TRaetselLoesen> m_loesen;
 };
