@@ -134,6 +134,15 @@ void Loesefeld::ringMalen(QPainter &maler, const Strecke &stelle, const QColor &
     maler.restore();
 }
 
+QFont Loesefeld::buchstabenSchrift() const
+{
+    // Plain grey edges: the letters are large, and colour fringes would mix
+    // with the colours of the rings.
+    QFont f = schrift("Arial", qMax(6, qRound(m_zelle * 0.6)), true);
+    f.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return f;
+}
+
 void Loesefeld::bildZeichnen()
 {
     const qreal dpr = devicePixelRatioF();
@@ -154,7 +163,7 @@ void Loesefeld::bildZeichnen()
     // letters stay readable.
     for (const Ring &ring : m_ringe)
         ringMalen(maler, ring.stelle, Qt::transparent, durchscheinend(ring.farbe, 90), 0);
-    maler.setFont(schrift("Arial", qMax(6, qRound(m_zelle * 0.6)), true));
+    maler.setFont(buchstabenSchrift());
     maler.setPen(Qt::black);
     for (int c = 0; c < seite; ++c)
         for (int r = 0; r < seite; ++r)
@@ -174,7 +183,7 @@ void Loesefeld::paintEvent(QPaintEvent *)
     if (m_blinkZelle && m_blinkAn) {
         const QRect zelle = zellRechteck(*m_blinkZelle);
         maler.fillRect(zelle.adjusted(1, 1, 0, 0), Blinkfarbe);
-        maler.setFont(schrift("Arial", qMax(6, qRound(m_zelle * 0.6)), true));
+        maler.setFont(buchstabenSchrift());
         maler.setPen(Qt::black);
         maler.drawText(zelle, Qt::AlignCenter,
                        QString(zeichenAusCp1252(m_feld(m_blinkZelle->spalte, m_blinkZelle->zeile)).toUpper()));

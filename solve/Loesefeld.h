@@ -78,6 +78,7 @@ private:
     // The picture without band, cursor and tip, drawn again only when the
     // puzzle, the rings or the size change: dragging paints the band alone.
     void bildZeichnen();
+    QFont buchstabenSchrift() const;
     void ringMalen(QPainter &maler, const Strecke &stelle, const QColor &rand, const QColor &fuellung,
                    qreal randBreite) const;
     // The area a band or ring over these cells covers, its outline included.

@@ -301,7 +301,8 @@ void TstMainwindow::menue()
              (QStringList{"Begriffe &laden", "neuer Versuch", "Begriffe &drucken", "-", "&Beenden"}));
     QCOMPARE(eintraegeVon(m_w->Wortfang),
              (QStringList{"&Laden", "&Speichern", "&Drucken", QStringLiteral("Lösung &zeigen"),
-                          QStringLiteral("Lösung dr&ucken"), QStringLiteral("&Arbeitsblatt \u2026")}));
+                          QStringLiteral("Lösung dr&ucken"), QStringLiteral("&Arbeitsblatt \u2026"),
+                          QStringLiteral("Am &Bildschirm lösen \u2026")}));
     QCOMPARE(eintraegeVon(m_w->Hilfe), (QStringList{"&Info", "-", "&Anleitung"}));
 }
 
