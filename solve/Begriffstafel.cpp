@@ -109,7 +109,8 @@ void Begriffstafel::paintEvent(QPaintEvent *)
         maler.drawEllipse(QRectF(text.left() - m_pixel * 0.8, text.center().y() - punkt / 2, punkt, punkt));
         maler.setRenderHint(QPainter::Antialiasing, false);
         const int dicke = qMax(2, m_pixel / 8);
-        const int mitte = grundlinie - masse.strikeOutPos();
+        // Through the middle of the capitals the terms are written in.
+        const int mitte = grundlinie - masse.capHeight() / 2;
         maler.fillRect(QRect(text.left() - 2, mitte - dicke / 2, text.width() + 4, dicke), Schrift);
     }
 }

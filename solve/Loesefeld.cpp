@@ -10,8 +10,9 @@
 #include <cmath>
 
 namespace {
-// The band of the selection under way, and the blinking cell of a tip.
-const QColor Bandfarbe(255, 140, 0);
+// The band of the selection under way is grey, so it is never taken for the
+// coloured ring of a find; the blinking cell of a tip is yellow.
+const QColor Bandfarbe(70, 70, 70);
 const QColor Blinkfarbe(255, 200, 0);
 const QColor Cursorfarbe(0, 0, 255);
 const QColor Linienfarbe(200, 200, 200);
@@ -190,7 +191,7 @@ void Loesefeld::paintEvent(QPaintEvent *)
     }
     maler.setRenderHint(QPainter::Antialiasing);
     if (m_band)
-        ringMalen(maler, *m_band, Bandfarbe, durchscheinend(Bandfarbe, 100), qMax(2, m_zelle / 12));
+        ringMalen(maler, *m_band, Bandfarbe, durchscheinend(Bandfarbe, 60), qMax(2, m_zelle / 12));
     if (hasFocus()) {
         const int breite = qMax(2, m_zelle / 12);
         maler.setPen(QPen(Cursorfarbe, breite));

@@ -319,21 +319,27 @@ void TstSolvingwindow::bandWaehrendDesZiehens()
     if (QTest::currentTestFailed())
         return;
     Loesefeld *feld = m_f->Gitterfeld;
-    const QRect leer = feld->zellRechteck(Zelle{2, 2});
-    QCOMPARE(bunteBildpunkte(feld->grab().toImage(), leer), 0);
+    // The inside of a cell, its edge (where the cursor's frame may stand)
+    // left out.
+    const auto innen = [&](const QImage &bild, Zelle z) {
+        return bild.copy(feld->zellRechteck(z).adjusted(4, 4, -4, -4));
+    };
+    const QImage vorher = feld->grab().toImage();
     QTest::mousePress(feld, Qt::LeftButton, {}, feld->zellMitte(Zelle{2, 2}));
     // Three cells down and a little to the right: the band snaps to the
-    // column and shows over the cells it covers.
-    QTest::mouseMove(feld, feld->zellMitte(Zelle{2, 5}) + QPoint(leer.width() / 3, 0));
+    // column and shows over the cells it covers, and only there.
+    QTest::mouseMove(feld, feld->zellMitte(Zelle{2, 5}) + QPoint(feld->zellRechteck(Zelle{2, 5}).width() / 3, 0));
     QVERIFY(feld->band() == (Strecke{{2, 2}, {2, 5}}));
-    const QImage bild = feld->grab().toImage();
+    const QImage waehrend = feld->grab().toImage();
     for (int r = 2; r <= 5; ++r)
-        QVERIFY(bunteBildpunkte(bild, feld->zellRechteck(Zelle{2, r})) > 0);
-    QCOMPARE(bunteBildpunkte(bild, feld->zellRechteck(Zelle{2, 6})), 0);
-    QCOMPARE(bunteBildpunkte(bild, feld->zellRechteck(Zelle{3, 5})), 0);
+        QVERIFY(innen(waehrend, Zelle{2, r}) != innen(vorher, Zelle{2, r}));
+    for (const Zelle z : {Zelle{2, 1}, Zelle{2, 6}, Zelle{3, 5}, Zelle{1, 3}})
+        QCOMPARE(innen(waehrend, z), innen(vorher, z));
     QTest::mouseRelease(feld, Qt::LeftButton, {}, feld->zellMitte(Zelle{2, 5}));
     QVERIFY(!feld->band());
-    QCOMPARE(bunteBildpunkte(feld->grab().toImage(), leer), 0);
+    const QImage danach = feld->grab().toImage();
+    for (int r = 2; r <= 5; ++r)
+        QCOMPARE(innen(danach, Zelle{2, r}), innen(vorher, Zelle{2, r}));
 }
 
 void TstSolvingwindow::nichtsGefunden_data()
