@@ -599,6 +599,7 @@ void TWortfang::BildschirmLoesenClick()
     if (!m_loesen)
         m_loesen = std::make_unique<TRaetselLoesen>(m_dialoge, m_uhr, this);
     m_loesen->raetselSetzen(feld, SuchListe->eintraege().eintraege());
+    m_loesen->setWindowState(m_loesen->windowState() & ~Qt::WindowMinimized);
     m_loesen->show();
     m_loesen->raise();
     m_loesen->activateWindow();

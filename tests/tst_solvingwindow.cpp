@@ -153,6 +153,7 @@ private slots:
     void anordnung_data();
     void anordnung();
     void kleinesFeld();
+    void einBegriff();
     void echteAuswahlbox_data();
     void echteAuswahlbox();
 
@@ -393,7 +394,9 @@ void TstSolvingwindow::finger()
     fensterOeffnen();
     if (QTest::currentTestFailed())
         return;
-    QPointingDevice *geraet = QTest::createTouchDevice();
+    // One touch screen for the whole run, as a machine has it; Qt keeps a
+    // list of the devices it knows.
+    static QPointingDevice *const geraet = QTest::createTouchDevice();
     Loesefeld *feld = m_f->Gitterfeld;
     // The touch screen reports to the window, at the place of the cell.
     const auto finger = [&] { return QTest::touchEvent(m_f->windowHandle(), geraet); };
@@ -660,6 +663,23 @@ void TstSolvingwindow::kleinesFeld()
     QTest::mouseRelease(feld, Qt::LeftButton, {}, feld->zellMitte(Zelle{7, 7}) + QPoint(3 * zelle, zelle / 4));
     QCOMPARE(m_dialoge->meldungen.size(), 1);
     QCOMPARE(m_dialoge->meldungen[0].text, QStringLiteral("Alle 2 Begriffe gefunden! Zeit: 0:00"));
+}
+
+void TstSolvingwindow::einBegriff()
+{
+    raetselLaden("ABCDEFGH\r\nIJKLMNOP\r\nQRSTUVWX\r\nYZABCDEF\r\nGHIJKLMN\r\nOPQRSTUV\r\nWXYZABCD\r\n"
+                 "EFGHIJKL\r\n%\r\nNUBI\r\n");
+    fensterOeffnen();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(gefundenText(), QStringLiteral("0 von 1 gefunden"));
+    m_uhr.jetzt = 1000;
+    QTest::mousePress(m_f->Gitterfeld, Qt::LeftButton, {}, m_f->Gitterfeld->zellMitte(Zelle{5, 1}));
+    m_uhr.jetzt = 1012.7;
+    QTest::mouseMove(m_f->Gitterfeld, m_f->Gitterfeld->zellMitte(Zelle{2, 4}));
+    QTest::mouseRelease(m_f->Gitterfeld, Qt::LeftButton, {}, m_f->Gitterfeld->zellMitte(Zelle{2, 4}));
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    QCOMPARE(m_dialoge->meldungen[0].text, QStringLiteral("Den einen Begriff gefunden! Zeit: 0:12"));
 }
 
 void TstSolvingwindow::echteAuswahlbox_data()
