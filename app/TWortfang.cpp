@@ -8,6 +8,7 @@
 #include "Drucken.h"
 #include "Fehler.h"
 #include "Raetseldatei.h"
+#include "RaetselLoesen.h"
 #include "Oberflaeche.h"
 #include "Platzierung.h"
 #include "Raetselbau.h"
@@ -205,6 +206,7 @@ void TWortfang::menueAufbauen()
     LoesungZeigen = Wortfang->addAction(text("Lösung &zeigen"));
     LoesungDrucken = Wortfang->addAction(text("Lösung dr&ucken"));
     Arbeitsblatt = Wortfang->addAction(text("&Arbeitsblatt …"));
+    BildschirmLoesen = Wortfang->addAction(text("Am &Bildschirm lösen …"));
 
     RaetselMenue = MainMenu->addMenu(text("&Rätsel"));
     Groesse = RaetselMenue->addMenu(text("&Größe"));
@@ -247,6 +249,7 @@ void TWortfang::menueAufbauen()
     befehlVerbinden(LoesungZeigen, this, m_dialoge, &TWortfang::LoesungZeigenClick);
     befehlVerbinden(LoesungDrucken, this, m_dialoge, &TWortfang::LoesungDruckenClick);
     befehlVerbinden(Arbeitsblatt, this, m_dialoge, &TWortfang::ArbeitsblattClick);
+    befehlVerbinden(BildschirmLoesen, this, m_dialoge, &TWortfang::BildschirmLoesenClick);
     for (size_t i = 0; i < Feldseiten.size(); ++i) {
         const int seite = Feldseiten[i];
         connect(Groessen[qsizetype(i)], &QAction::triggered, this,
@@ -779,4 +782,23 @@ void TWortfang::ArbeitsblattClick()
     m_neuGeladen = false;
     m_arbeitsblatt->raetselSetzen(m_raetsel.Feld, SuchListe->eintraege().eintraege(), m_raetsel.richtungen);
     m_dialoge.modalZeigen(*m_arbeitsblatt);
+}
+
+void TWortfang::BildschirmLoesenClick()
+{
+    const Gitter &feld = m_raetsel.Feld;
+    const bool nurPunkte = std::all_of(feld.zellen.begin(), feld.zellen.begin() + feld.zellenzahl(),
+                                       [](char zelle) { return zelle == LeereZelle || zelle == 0; });
+    if (SuchListe->count() == 0 || nurPunkte) {
+        m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt noch kein Rätsel zum Lösen."),
+                          Knopf::Ok);
+        return;
+    }
+    if (!m_loesen)
+        m_loesen = std::make_unique<TRaetselLoesen>(m_dialoge, m_uhr, this);
+    m_loesen->raetselSetzen(feld, SuchListe->eintraege().eintraege());
+    m_loesen->setWindowState(m_loesen->windowState() & ~Qt::WindowMinimized);
+    m_loesen->show();
+    m_loesen->raise();
+    m_loesen->activateWindow();
 }

@@ -23,6 +23,7 @@ class QMenu;
 class QPrinter;
 class QSessionManager;
 class TArbeitsblatt;
+class TRaetselLoesen;
 class ZuletztVerwendet;
 
 class TWortfang : public QMainWindow
@@ -64,6 +65,7 @@ public:
     QAction *LoesungZeigen;
     QAction *LoesungDrucken;
     QAction *Arbeitsblatt;
+    QAction *BildschirmLoesen;
     QMenu *RaetselMenue;
     QMenu *Groesse;
     QList<QAction *> Groessen; // one per side of Feldseiten, in that order
@@ -104,6 +106,7 @@ private:
     void LoesungZeigenClick();
     void LoesungDruckenClick();
     void ArbeitsblattClick();
+    void BildschirmLoesenClick();
     void GroesseClick(int seite);
     void RichtungenClick(Richtungen richtungen);
 
@@ -188,4 +191,6 @@ private:
     bool m_neuGeladen = false;
     // The worksheet dialog, made the first time the command opens it.
     std::unique_ptr<TArbeitsblatt> m_arbeitsblatt;
+    // The solving window, made the first time it is opened.
+    std::unique_ptr<TRaetselLoesen> m_loesen;
 };

@@ -34,6 +34,9 @@ public:
     // print goes to this PDF file.
     QList<bool> druckAntworten;
     QString druckDatei;
+    // Answers for boxes with buttons of their own: the index of the button
+    // chosen; when none are left, the last button, as Escape chooses.
+    QList<int> auswahlAntworten;
     // Called with the window a command shows modally (instead of exec()).
     std::function<void(QDialog &)> beiModal;
     // Called with every message box as it is shown, before it is answered.
@@ -46,6 +49,7 @@ public:
     QStringList fortschrittsTexte; // the text of each progress dialog made
 
     QList<Gezeigt> meldungen;
+    QList<QStringList> auswahlKnoepfe; // the buttons of each such box, in order
     QList<Dateiwahl> dateiDialoge; // settings as each file dialog was shown
     QList<QUrl> shell;
     int druckDialoge = 0;
@@ -57,6 +61,14 @@ public:
         if (beiMeldung)
             beiMeldung(meldungen.last());
         return antworten.isEmpty() ? DialogOk : antworten.takeFirst();
+    }
+    int auswahl(QWidget *, const QString &titel, const QString &text, const QStringList &knoepfe) override
+    {
+        meldungen.append({titel, Meldungstyp::Information, text, {}});
+        auswahlKnoepfe.append(knoepfe);
+        if (beiMeldung)
+            beiMeldung(meldungen.last());
+        return auswahlAntworten.isEmpty() ? int(knoepfe.size()) - 1 : auswahlAntworten.takeFirst();
     }
     void fehlerbox(QWidget *, const QString &titel, const QString &text) override
     {

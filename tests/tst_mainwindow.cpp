@@ -352,7 +352,8 @@ void TstMainwindow::menue()
                           "&Beenden"}));
     QCOMPARE(eintraegeVon(m_w->Wortfang),
              (QStringList{"&Laden", "Zuletzt &verwendet", "&Speichern", "&Drucken", QStringLiteral("Lösung &zeigen"),
-                          QStringLiteral("Lösung dr&ucken"), QStringLiteral("&Arbeitsblatt \u2026")}));
+                          QStringLiteral("Lösung dr&ucken"), QStringLiteral("&Arbeitsblatt \u2026"),
+                          QStringLiteral("Am &Bildschirm lösen \u2026")}));
     QCOMPARE(eintraegeVon(m_w->Hilfe), (QStringList{"&Info", "-", "&Anleitung"}));
 }
 

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QProgressDialog>
 #include <QUrl>
@@ -133,6 +135,21 @@ int QtDialoge::meldung(QWidget *eltern, Meldungstyp typ, const QString &text, Kn
 {
     Meldungsbox box(eltern, meldungsTitel(typ), typ, text, knoepfe);
     return box.exec();
+}
+
+int QtDialoge::auswahl(QWidget *eltern, const QString &titel, const QString &text, const QStringList &knoepfe)
+{
+    QMessageBox box(QMessageBox::Information, titel, text, QMessageBox::NoButton, eltern);
+    QList<QAbstractButton *> reihe;
+    // One role for all, so they keep the order given on every desktop.
+    for (const QString &k : knoepfe)
+        reihe << box.addButton(k, QMessageBox::ActionRole);
+    if (!reihe.isEmpty()) {
+        box.setDefaultButton(qobject_cast<QPushButton *>(reihe.first()));
+        box.setEscapeButton(reihe.last());
+    }
+    box.exec();
+    return int(reihe.indexOf(box.clickedButton()));
 }
 
 void QtDialoge::fehlerbox(QWidget *eltern, const QString &titel, const QString &text)

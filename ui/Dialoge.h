@@ -71,6 +71,12 @@ public:
     // Cancel, Yes to all from left to right; returns the Dialogcode of the
     // answer (Cancel and the close box: DialogAbbruch).
     virtual int meldung(QWidget *eltern, Meldungstyp typ, const QString &text, Knoepfe knoepfe) = 0;
+    // A modal message box with the information icon and buttons of the
+    // caller's own, standing left to right in the order given; returns the
+    // index of the button chosen. Enter chooses the first, Escape and the
+    // close box the last.
+    virtual int auswahl(QWidget *eltern, const QString &titel, const QString &text,
+                        const QStringList &knoepfe) = 0;
     // The program-wide error box: stop icon, one OK, the program's title.
     virtual void fehlerbox(QWidget *eltern, const QString &titel, const QString &text) = 0;
     // Open and save dialogs; true when the user confirmed a name, which then
@@ -93,6 +99,8 @@ class QtDialoge : public Dialoge
 {
 public:
     int meldung(QWidget *eltern, Meldungstyp typ, const QString &text, Knoepfe knoepfe) override;
+    int auswahl(QWidget *eltern, const QString &titel, const QString &text,
+                const QStringList &knoepfe) override;
     void fehlerbox(QWidget *eltern, const QString &titel, const QString &text) override;
     bool oeffnen(QWidget *eltern, Dateiwahl &wahl) override;
     bool speichern(QWidget *eltern, Dateiwahl &wahl) override;

@@ -1,0 +1,123 @@
+#include "Loesen.h"
+
+#include "Suche.h"
+
+#include <algorithm>
+#include <cmath>
+
+int richtungVon(Zelle von, Zelle nach)
+{
+    const int dc = nach.spalte - von.spalte;
+    const int dr = nach.zeile - von.zeile;
+    if (dc == 0 && dr == 0)
+        return 0;
+    if (dc != 0 && dr != 0 && std::abs(dc) != std::abs(dr))
+        return -1;
+    const auto vorzeichen = [](int n) { return (n > 0) - (n < 0); };
+    for (int d = 1; d <= 8; ++d)
+        if (Richtungsschritt[d].spalte == vorzeichen(dc) && Richtungsschritt[d].zeile == vorzeichen(dr))
+            return d;
+    return -1;
+}
+
+Zelle einrasten(int seite, Zelle anfang, double x, double y)
+{
+    const double vx = x - (anfang.spalte + 0.5);
+    const double vy = y - (anfang.zeile + 0.5);
+    if (std::hypot(vx, vy) < 0.5)
+        return anfang;
+    // Eight sectors of 45 degrees, the first centred on "to the right"; rows
+    // grow downwards, so the angle turns clockwise on the screen.
+    static constexpr Schritt Sektor[8] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    const double pi = std::acos(-1.0);
+    const int sektor = (int(std::lround(std::atan2(vy, vx) / (pi / 4))) + 8) % 8;
+    const Schritt s = Sektor[sektor];
+    // The pointer projected onto the line, in steps of one cell along it.
+    int schritte = int(std::lround((vx * s.spalte + vy * s.zeile) / (s.spalte * s.spalte + s.zeile * s.zeile)));
+    const auto bisZumRand = [seite](int von, int schritt) {
+        return schritt > 0 ? seite - 1 - von : schritt < 0 ? von : seite;
+    };
+    schritte = std::clamp(schritte, 0,
+                          std::min(bisZumRand(anfang.spalte, s.spalte), bisZumRand(anfang.zeile, s.zeile)));
+    return Zelle{anfang.spalte + schritte * s.spalte, anfang.zeile + schritte * s.zeile};
+}
+
+QByteArray gelesen(const Gitter &feld, const Strecke &auswahl)
+{
+    const int d = richtungVon(auswahl.anfang, auswahl.ende);
+    if (d < 0 || !feld.imFeld(auswahl.anfang.spalte, auswahl.anfang.zeile)
+        || !feld.imFeld(auswahl.ende.spalte, auswahl.ende.zeile))
+        return QByteArray();
+    const Schritt s = Richtungsschritt[d];
+    const int laenge = 1 + std::max(std::abs(auswahl.ende.spalte - auswahl.anfang.spalte),
+                                    std::abs(auswahl.ende.zeile - auswahl.anfang.zeile));
+    QByteArray text;
+    text.reserve(laenge);
+    for (int k = 0; k < laenge; ++k)
+        text += feld(auswahl.anfang.spalte + k * s.spalte, auswahl.anfang.zeile + k * s.zeile);
+    return text;
+}
+
+namespace {
+bool gefunden(const QList<std::optional<Strecke>> &funde, qsizetype i)
+{
+    return i < funde.size() && funde[i].has_value();
+}
+
+bool platzGefunden(const QList<std::optional<Strecke>> &funde, const Strecke &stelle)
+{
+    return std::any_of(funde.begin(), funde.end(),
+                       [&](const std::optional<Strecke> &f) { return f && f->gleicheZellen(stelle); });
+}
+} // namespace
+
+int gefundenerBegriff(const Gitter &feld, const Strecke &auswahl, const QList<QByteArray> &begriffe,
+                      const QList<std::optional<Strecke>> &funde)
+{
+    if (platzGefunden(funde, auswahl))
+        return -1;
+    const QByteArray vorwaerts = gelesen(feld, auswahl);
+    if (vorwaerts.isEmpty())
+        return -1;
+    QByteArray rueckwaerts = vorwaerts;
+    std::reverse(rueckwaerts.begin(), rueckwaerts.end());
+    for (const QByteArray &lesart : {vorwaerts, rueckwaerts})
+        for (qsizetype i = 0; i < begriffe.size(); ++i)
+            if (!gefunden(funde, i) && begriffe[i] == lesart)
+                return int(i);
+    return -1;
+}
+
+std::optional<Tipp> tippFinden(const Gitter &feld, const QList<QByteArray> &begriffe,
+                               const QList<std::optional<Strecke>> &funde, int ab)
+{
+    const int anzahl = int(begriffe.size());
+    for (int j = 0; j < anzahl; ++j) {
+        const int i = ((ab + j) % anzahl + anzahl) % anzahl;
+        if (gefunden(funde, i))
+            continue;
+        for (const Vorkommen &v : VorkommenFinden(feld, begriffe[i])) {
+            const Schritt s = Richtungsschritt[v.richtung];
+            const Zelle anfang{v.spalte, v.zeile};
+            const Zelle ende{v.spalte + (v.laenge - 1) * s.spalte, v.zeile + (v.laenge - 1) * s.zeile};
+            if (!platzGefunden(funde, Strecke{anfang, ende}))
+                return Tipp{i, anfang};
+        }
+    }
+    return std::nullopt;
+}
+
+double sekundenSeit(double frueher, double jetzt)
+{
+    const double tag = 24 * 60 * 60;
+    return jetzt >= frueher ? jetzt - frueher : jetzt + tag - frueher;
+}
+
+QString zeitText(double sekunden)
+{
+    const qint64 s = sekunden > 0 ? qint64(sekunden) : 0;
+    const auto zweistellig = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    if (s >= 3600)
+        return QStringLiteral("%1:%2:%3").arg(s / 3600).arg(zweistellig(s / 60 % 60), zweistellig(s % 60));
+    return QStringLiteral("%1:%2").arg(s / 60).arg(zweistellig(s % 60));
+}
