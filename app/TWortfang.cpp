@@ -204,6 +204,8 @@ void TWortfang::menueAufbauen()
         ->setChecked(true);
 
     Hilfe = MainMenu->addMenu(text("&Hilfe"));
+    Handbuch = Hilfe->addAction(text("&Handbuch"));
+    Handbuch->setShortcut(QKeySequence(Qt::Key_F1));
     Info = Hilfe->addAction(text("&Info"));
     N2 = Hilfe->addSeparator();
     Anleitung = Hilfe->addAction(text("&Anleitung"));
@@ -229,6 +231,7 @@ void TWortfang::menueAufbauen()
     for (const auto &[aktion, r] : richtungsEintraege)
         connect(aktion, &QAction::triggered, this,
                 [this, r = r] { befehl(this, m_dialoge, [this, r] { RichtungenClick(r); }); });
+    befehlVerbinden(Handbuch, this, m_dialoge, &TWortfang::HandbuchClick);
     befehlVerbinden(Info, this, m_dialoge, &TWortfang::InfoClick);
     befehlVerbinden(Anleitung, this, m_dialoge, &TWortfang::AnleitungClick);
     // Closing the main window ends the program, as its close box does.
@@ -420,6 +423,15 @@ void TWortfang::EditorClick()
 {
     if (m_editor)
         m_dialoge.modalZeigen(*m_editor);
+}
+
+void TWortfang::HandbuchClick()
+{
+    if (!m_handbuch)
+        return;
+    m_handbuch->show();
+    m_handbuch->raise();
+    m_handbuch->activateWindow();
 }
 
 void TWortfang::InfoClick()

@@ -302,7 +302,7 @@ void TstMainwindow::menue()
     QCOMPARE(eintraegeVon(m_w->Wortfang),
              (QStringList{"&Laden", "&Speichern", "&Drucken", QStringLiteral("Lösung &zeigen"),
                           QStringLiteral("Lösung dr&ucken"), QStringLiteral("&Arbeitsblatt \u2026")}));
-    QCOMPARE(eintraegeVon(m_w->Hilfe), (QStringList{"&Info", "-", "&Anleitung"}));
+    QCOMPARE(eintraegeVon(m_w->Hilfe), (QStringList{"&Handbuch", "&Info", "-", "&Anleitung"}));
 }
 
 void TstMainwindow::laden_data()
