@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
@@ -133,6 +135,11 @@ THandbuch::THandbuch(QWidget *eltern) : QWidget(eltern, Qt::Window)
 
     connect(Inhalt, &QTreeWidget::itemActivated, this, &THandbuch::InhaltClick);
     connect(Inhalt, &QTreeWidget::itemClicked, this, &THandbuch::InhaltClick);
+    connect(Text, &QTextBrowser::sourceChanged, this, [this](const QUrl &quelle) {
+        if (quelle.hasFragment())
+            abschnittZeigen(quelle.fragment());
+    });
+    connect(Text->verticalScrollBar(), &QScrollBar::valueChanged, this, &THandbuch::gerolltZeigen);
     connect(Suchfeld, &QLineEdit::textEdited, this, [this] { suchen(false, true); });
     connect(weiter, &QToolButton::clicked, this, [this] { suchen(false, false); });
     connect(zurueck, &QToolButton::clicked, this, [this] { suchen(true, false); });
@@ -165,6 +172,8 @@ void THandbuch::laden()
 void THandbuch::inhaltAufbauen()
 {
     Inhalt->clear();
+    m_ueberschriften.clear();
+    m_eintraege.clear();
     QTreeWidgetItem *abschnitt = nullptr;
     for (QTextBlock block = Text->document()->begin(); block.isValid(); block = block.next()) {
         const int ebene = block.blockFormat().headingLevel();
@@ -179,6 +188,8 @@ void THandbuch::inhaltAufbauen()
             abschnitt = eintrag;
         eintrag->setText(0, block.text().simplified());
         eintrag->setData(0, AnkerRolle, anker);
+        m_ueberschriften << block.blockNumber();
+        m_eintraege << eintrag;
     }
     Inhalt->expandAll();
     if (Inhalt->topLevelItemCount() > 0)
@@ -187,8 +198,34 @@ void THandbuch::inhaltAufbauen()
 
 void THandbuch::InhaltClick(QTreeWidgetItem *eintrag)
 {
-    if (eintrag)
-        Text->scrollToAnchor(eintrag->data(0, AnkerRolle).toString());
+    if (!eintrag)
+        return;
+    Text->scrollToAnchor(eintrag->data(0, AnkerRolle).toString());
+    Inhalt->setCurrentItem(eintrag);
+}
+
+void THandbuch::abschnittZeigen(const QString &anker)
+{
+    for (QTreeWidgetItem *eintrag : std::as_const(m_eintraege))
+        if (eintrag->data(0, AnkerRolle).toString() == anker) {
+            Inhalt->setCurrentItem(eintrag);
+            return;
+        }
+}
+
+void THandbuch::gerolltZeigen()
+{
+    const QAbstractTextDocumentLayout *satz = Text->document()->documentLayout();
+    const int oben = Text->verticalScrollBar()->value();
+    QTreeWidgetItem *aktuell = m_eintraege.value(0);
+    for (qsizetype i = 0; i < m_ueberschriften.size(); ++i) {
+        const QTextBlock block = Text->document()->findBlockByNumber(m_ueberschriften[i]);
+        if (satz->blockBoundingRect(block).top() > oben + 4)
+            break;
+        aktuell = m_eintraege[i];
+    }
+    if (aktuell)
+        Inhalt->setCurrentItem(aktuell);
 }
 
 void THandbuch::sucheOeffnen()

@@ -35,9 +35,16 @@ private:
     void laden();
     void inhaltAufbauen();
     void InhaltClick(QTreeWidgetItem *eintrag);
+    // Marks in the contents the section the reader is in: the one a link led
+    // to, or after scrolling the last one whose heading lies above the top.
+    void abschnittZeigen(const QString &anker);
+    void gerolltZeigen();
     void suchen(bool rueckwaerts, bool vonVorn);
     void sucheOeffnen();
     void sucheSchliessen();
 
     bool m_geladen = false;
+    // The headings in the contents, by their block number in the page.
+    QList<int> m_ueberschriften;
+    QList<QTreeWidgetItem *> m_eintraege;
 };

@@ -270,6 +270,8 @@ void TstHandbuch::verweisKlickSpringt()
     QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, stelle);
     QTRY_VERIFY(text->verticalScrollBar()->value() > vorher);
     QCOMPARE(text->source().fragment(), QStringLiteral("probleme"));
+    // The contents mark the section the link led to.
+    QCOMPARE(m_handbuch->Inhalt->currentItem()->text(0), QStringLiteral("Wenn etwas nicht klappt"));
 }
 
 void TstHandbuch::inhaltNenntJedenAbschnitt()
@@ -310,6 +312,11 @@ void TstHandbuch::inhaltKlickSpringt()
     QTRY_VERIFY(text->verticalScrollBar()->value() > 0);
     const QTextCursor oben = text->cursorForPosition(QPoint(10, 10));
     QVERIFY2(oben.block().text().contains(QStringLiteral("Der Editor")), qPrintable(oben.block().text()));
+    QCOMPARE(m_handbuch->Inhalt->currentItem(), treffer.first());
+
+    // Scrolling on by hand moves the mark in the contents along.
+    text->verticalScrollBar()->setValue(0);
+    QCOMPARE(m_handbuch->Inhalt->currentItem()->text(0), QStringLiteral("Das Hauptfenster"));
 }
 
 void TstHandbuch::bilderLaden()
