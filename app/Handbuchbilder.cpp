@@ -92,9 +92,11 @@ void warten(int ms)
 constexpr int FensterBreite = 620;
 constexpr int SeitenBreite = 420;
 
+// In 256 colours, which the windows' flat colours and the grey steps of
+// their letters need, a picture takes about a third of the space.
 bool speichern(const QImage &bild, const QString &pfad)
 {
-    if (bild.save(pfad, "PNG"))
+    if (bild.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither).save(pfad, "PNG", 0))
         return true;
     std::fprintf(stderr, "%s kann nicht geschrieben werden\n", qPrintable(pfad));
     return false;
