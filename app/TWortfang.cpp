@@ -429,6 +429,8 @@ void TWortfang::HandbuchClick()
 {
     if (!m_handbuch)
         return;
+    if (m_handbuch->isMinimized())
+        m_handbuch->showNormal();
     m_handbuch->show();
     m_handbuch->raise();
     m_handbuch->activateWindow();
