@@ -67,8 +67,8 @@ int main(int argc, char *argv[])
         TAutor Autor;
     } fenster(dialoge);
     fenster.Wortfang.fensterSetzen(&fenster.BegriffEditor, &fenster.InfoBox, &fenster.RegelnBox);
-    // The manual is no window of the original five: it is made here, and
-    // reads its page when it is first shown.
+    // The manual window comes after the five above; it reads its page when
+    // it is first shown.
     THandbuch handbuch(&fenster.Wortfang);
     fenster.Wortfang.handbuchSetzen(&handbuch);
 
