@@ -149,6 +149,8 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     oberflaecheEinrichten(app);
+    // A caret that does not blink is in every picture the same.
+    QApplication::setCursorFlashTime(0);
     if (!QDir().mkpath(ziel))
         return 1;
 
