@@ -234,6 +234,8 @@ void TWortfang::menueAufbauen()
         ->setChecked(true);
 
     Hilfe = MainMenu->addMenu(text("&Hilfe"));
+    Handbuch = Hilfe->addAction(text("&Handbuch"));
+    Handbuch->setShortcut(QKeySequence(Qt::Key_F1));
     Info = Hilfe->addAction(text("&Info"));
     N2 = Hilfe->addSeparator();
     Anleitung = Hilfe->addAction(text("&Anleitung"));
@@ -268,6 +270,7 @@ void TWortfang::menueAufbauen()
             befehl(this, m_dialoge, [this, handler, pfad] { (this->*handler)(pfad); });
         });
     zuletztAnzeigen();
+    befehlVerbinden(Handbuch, this, m_dialoge, &TWortfang::HandbuchClick);
     befehlVerbinden(Info, this, m_dialoge, &TWortfang::InfoClick);
     befehlVerbinden(Anleitung, this, m_dialoge, &TWortfang::AnleitungClick);
     // Closing the main window ends the program, as its close box does.
@@ -517,6 +520,17 @@ void TWortfang::EditorClick()
 {
     if (m_editor)
         m_dialoge.modalZeigen(*m_editor);
+}
+
+void TWortfang::HandbuchClick()
+{
+    if (!m_handbuch)
+        return;
+    if (m_handbuch->isMinimized())
+        m_handbuch->showNormal();
+    m_handbuch->show();
+    m_handbuch->raise();
+    m_handbuch->activateWindow();
 }
 
 void TWortfang::InfoClick()

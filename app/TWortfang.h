@@ -37,6 +37,8 @@ public:
 
     // The windows that the menu opens modally; they are created after this one.
     void fensterSetzen(QDialog *editor, QDialog *infoBox, QDialog *regelnBox);
+    // The manual window, shown beside the main window, not modally.
+    void handbuchSetzen(QWidget *handbuch) { m_handbuch = handbuch; }
 
     // Shows the window. A file named on the command line is then loaded the
     // way the menu loads it, after the window is shown: a puzzle (*.wfg) as
@@ -74,6 +76,7 @@ public:
     QAction *Mittel;
     QAction *Schwer;
     QMenu *Hilfe;
+    QAction *Handbuch;
     QAction *Info;
     QAction *N2;
     QAction *Anleitung;
@@ -100,6 +103,7 @@ private:
     void SpeichernSClick();
     void DruckenSClick();
     void DruckenClick();
+    void HandbuchClick();
     void InfoClick();
     void AnleitungClick();
     void SuchListeClick();
@@ -177,6 +181,7 @@ private:
     QDialog *m_editor = nullptr;
     QDialog *m_infoBox = nullptr;
     QDialog *m_regelnBox = nullptr;
+    QWidget *m_handbuch = nullptr;
     // The puzzle or term list file last loaded or saved: the PDF and the
     // worksheet's heading are proposed from its name.
     QString m_letzteDatei;

@@ -3,6 +3,7 @@
 #include "About.h"
 #include "Befehlszeile.h"
 #include "Bilder.h"
+#include "Handbuch.h"
 #include "Info.h"
 #include "Oberflaeche.h"
 #include "Regeln.h"
@@ -70,6 +71,10 @@ int main(int argc, char *argv[])
         TAutor Autor;
     } fenster(dialoge);
     fenster.Wortfang.fensterSetzen(&fenster.BegriffEditor, &fenster.InfoBox, &fenster.RegelnBox);
+    // The manual window comes after the five above; it reads its page when
+    // it is first shown.
+    THandbuch handbuch(&fenster.Wortfang);
+    fenster.Wortfang.handbuchSetzen(&handbuch);
 
     fenster.Wortfang.starten(aufruf.datei);
     return app.exec();

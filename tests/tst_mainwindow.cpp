@@ -354,7 +354,7 @@ void TstMainwindow::menue()
              (QStringList{"&Laden", "Zuletzt &verwendet", "&Speichern", "&Drucken", QStringLiteral("Lösung &zeigen"),
                           QStringLiteral("Lösung dr&ucken"), QStringLiteral("&Arbeitsblatt \u2026"),
                           QStringLiteral("Am &Bildschirm lösen \u2026")}));
-    QCOMPARE(eintraegeVon(m_w->Hilfe), (QStringList{"&Info", "-", "&Anleitung"}));
+    QCOMPARE(eintraegeVon(m_w->Hilfe), (QStringList{"&Handbuch", "&Info", "-", "&Anleitung"}));
 }
 
 void TstMainwindow::laden_data()

@@ -1,0 +1,194 @@
+// Takes the pictures of the manual from the program's own windows, without a
+// display (QT_QPA_PLATFORM=offscreen): the main window with a puzzle, the
+// worksheet dialog, and the first page of the worksheet as the PDF has it.
+// The puzzle comes from a fixed list and a fixed seed, so a second run gives
+// the same pictures as long as the windows stay as they are.
+//
+//   handbuchbilder ORDNER
+//
+// writes hauptfenster.png, arbeitsblatt-dialog.png and arbeitsblatt-seite.png
+// into ORDNER. The page is rendered by pdftoppm (poppler-utils).
+#include "ArbeitsblattFenster.h"
+#include "Dialogcode.h"
+#include "Oberflaeche.h"
+#include "TWortfang.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <cstdio>
+#include <functional>
+
+namespace {
+// The animals of a first puzzle, as a teacher might type them: in Windows-1252
+// with umlauts, one per line.
+const char Tiere[] = "Ameise\r\nBiene\r\nDachs\r\nEichh\xF6rnchen\r\nElefant\r\nFuchs\r\nGiraffe\r\n"
+                     "Hamster\r\nIgel\r\nKatze\r\nL\xF6we\r\nMaus\r\nPinguin\r\nRabe\r\n"
+                     "Schildkr\xF6te\r\nTiger\r\nWal\r\nZebra\r\n";
+
+// Any seed gives a puzzle; this one is kept so the pictures do not change
+// from one run to the next.
+constexpr quint32 Saat = 20240901;
+
+// Answers every question as a teacher making a first puzzle would: "A&lle Ja"
+// at the first placement, OK to the summary; a file dialog gets the name set
+// for it; a modal window is handed to `beiModal` instead of being run.
+class Fotodialoge : public Dialoge
+{
+public:
+    QString datei;
+    std::function<void(QDialog &)> beiModal;
+
+    int meldung(QWidget *, Meldungstyp typ, const QString &, Knoepfe) override
+    {
+        return typ == Meldungstyp::Bestaetigung ? DialogAlleJa : DialogOk;
+    }
+    void fehlerbox(QWidget *, const QString &titel, const QString &text) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(titel), qPrintable(text));
+        m_fehler = true;
+    }
+    bool oeffnen(QWidget *, Dateiwahl &wahl) override { return waehlen(wahl); }
+    bool speichern(QWidget *, Dateiwahl &wahl) override { return waehlen(wahl); }
+    bool drucken(QWidget *, QPrinter &) override { return false; }
+    void modalZeigen(QDialog &fenster) override
+    {
+        if (beiModal)
+            beiModal(fenster);
+    }
+    void shellOeffnen(const QUrl &) override {}
+
+    bool fehler() const { return m_fehler; }
+
+private:
+    bool waehlen(Dateiwahl &wahl)
+    {
+        wahl.dateiName = datei;
+        return true;
+    }
+    bool m_fehler = false;
+};
+
+// Lets the windows lay themselves out and paint, the preview too.
+void warten(int ms)
+{
+    QEventLoop schleife;
+    QTimer::singleShot(ms, &schleife, &QEventLoop::quit);
+    schleife.exec();
+}
+
+// The width at which the manual shows a window: the picture is made that
+// wide, smoothly, so the text browser shows it pixel for pixel.
+constexpr int FensterBreite = 620;
+constexpr int SeitenBreite = 420;
+
+// In 256 colours, which the windows' flat colours and the grey steps of
+// their letters need, a picture takes about a third of the space.
+bool speichern(const QImage &bild, const QString &pfad)
+{
+    if (bild.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither).save(pfad, "PNG", 0))
+        return true;
+    std::fprintf(stderr, "%s kann nicht geschrieben werden\n", qPrintable(pfad));
+    return false;
+}
+
+QImage verkleinert(const QImage &bild)
+{
+    return bild.scaledToWidth(FensterBreite, Qt::SmoothTransformation);
+}
+
+// The first page of a PDF as a picture `SeitenBreite` wide, with a thin grey
+// edge so the white sheet stands out on the manual's white page.
+QImage ersteSeite(const QString &pdf, const QString &ordner)
+{
+    const QString stamm = QDir(ordner).filePath(QStringLiteral("seite"));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-scale-to-x"),
+                                         QString::number(SeitenBreite), QStringLiteral("-scale-to-y"),
+                                         QStringLiteral("-1"),
+                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                         QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, stamm});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        std::fprintf(stderr, "pdftoppm: %s\n", qPrintable(p.errorString() + QString::fromLocal8Bit(p.readAllStandardError())));
+        return QImage();
+    }
+    QImage seite(stamm + QStringLiteral(".png"));
+    if (seite.isNull())
+        return seite;
+    seite = seite.convertToFormat(QImage::Format_RGB32);
+    QPainter maler(&seite);
+    maler.setPen(QColor(0x90, 0x90, 0x90));
+    maler.drawRect(seite.rect().adjusted(0, 0, -1, -1));
+    return seite;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "Aufruf: %s ORDNER\n", argv[0]);
+        return 2;
+    }
+    const QString ziel = QString::fromLocal8Bit(argv[1]);
+
+    // Defaults, not the settings of whoever runs this: 20 × 20, "schwer".
+    QTemporaryDir arbeit;
+    if (!arbeit.isValid())
+        return 1;
+    qputenv("XDG_CONFIG_HOME", QDir(arbeit.path()).filePath(QStringLiteral("einstellungen")).toLocal8Bit());
+
+    QApplication app(argc, argv);
+    oberflaecheEinrichten(app);
+    // A caret that does not blink is in every picture the same.
+    QApplication::setCursorFlashTime(0);
+    if (!QDir().mkpath(ziel))
+        return 1;
+
+    const QString liste = QDir(arbeit.path()).filePath(QStringLiteral("Tiere.txt"));
+    {
+        QFile datei(liste);
+        if (!datei.open(QIODevice::WriteOnly) || datei.write(Tiere, sizeof Tiere - 1) != qint64(sizeof Tiere - 1))
+            return 1;
+    }
+
+    Fotodialoge dialoge;
+    Zufallsgenerator zufall(Saat);
+    TWortfang fenster(dialoge, &zufall);
+    fenster.show();
+    warten(200);
+
+    dialoge.datei = liste;
+    fenster.Oeffnen->trigger();
+    fenster.DatListe->selectAll();
+    fenster.Verstecken->trigger();
+    warten(200);
+    bool gut = !dialoge.fehler() && speichern(verkleinert(fenster.grab().toImage()), QDir(ziel).filePath(QStringLiteral("hauptfenster.png")));
+
+    dialoge.datei = QDir(arbeit.path()).filePath(QStringLiteral("Tiere.pdf"));
+    dialoge.beiModal = [&](QDialog &dialog) {
+        dialog.show();
+        // A dialog that can be resized is shown at the size a laptop screen
+        // gives it; a fixed one keeps its own.
+        dialog.resize(1100, 700);
+        warten(500);
+        gut = gut && speichern(verkleinert(dialog.grab().toImage()), QDir(ziel).filePath(QStringLiteral("arbeitsblatt-dialog.png")));
+        if (auto *arbeitsblatt = qobject_cast<TArbeitsblatt *>(&dialog))
+            arbeitsblatt->PdfKnopf->click();
+        dialog.hide();
+    };
+    fenster.Arbeitsblatt->trigger();
+    const QImage seite = ersteSeite(dialoge.datei, arbeit.path());
+    gut = gut && !dialoge.fehler() && !seite.isNull()
+          && speichern(seite, QDir(ziel).filePath(QStringLiteral("arbeitsblatt-seite.png")));
+    return gut ? 0 : 1;
+}
