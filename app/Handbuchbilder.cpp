@@ -53,6 +53,11 @@ public:
     {
         return typ == Meldungstyp::Bestaetigung ? DialogAlleJa : DialogOk;
     }
+    // Escape: the last button.
+    int auswahl(QWidget *, const QString &, const QString &, const QStringList &knoepfe) override
+    {
+        return int(knoepfe.size()) - 1;
+    }
     void fehlerbox(QWidget *, const QString &titel, const QString &text) override
     {
         std::fprintf(stderr, "%s: %s\n", qPrintable(titel), qPrintable(text));

@@ -8,6 +8,7 @@
 #include "SkriptDialoge.h"
 #include "TWortfang.h"
 #include "WortEditor.h"
+#include "Zufall.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -223,7 +224,9 @@ void TstHandbuch::alleEintraegeBeschrieben()
     } else {
         QPrinter drucker;
         Dateiwahl pdf;
-        TArbeitsblatt blatt(*m_dialoge, drucker, pdf);
+        Zufallsgenerator zufall(1);
+        Systemuhr uhr;
+        TArbeitsblatt blatt(*m_dialoge, drucker, pdf, zufall, uhr);
         eintraege = knopfTexte(blatt);
     }
     QVERIFY(eintraege.size() >= 4);

@@ -1355,11 +1355,15 @@ void TstMainwindow::ladenAbbrechen()
     m_dialoge->fortschrittsTexte.clear();
     m_dialoge->abbrechenBeiMeldung = abbrechenBei;
     m_dialoge->dateien << pfad;
+    m_dialoge->antworten = {DialogNein}; // the puzzle on screen is not saved first
     (raetsel ? m_w->LadenS : m_w->Oeffnen)->trigger();
 
     QCOMPARE(m_dialoge->fortschrittsMeldungen, abbrechenBei);
     QCOMPARE(m_dialoge->fortschrittsTexte, QStringList{QStringLiteral("„%1“ wird geladen …").arg(name)});
-    QCOMPARE(m_dialoge->meldungen.size(), 0);
+    // Only the question before the load; the cancelled load says nothing.
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    QCOMPARE(m_dialoge->meldungen.first().text,
+             QStringLiteral("Das Rätsel ist noch nicht gespeichert. Vorher speichern?"));
     QVERIFY(m_w->raetsel().Feld == feld);
     QCOMPARE(m_w->SuchListe->eintraege().eintraege(), suchListe);
     QCOMPARE(m_w->DatListe->count(), 3);
@@ -1375,9 +1379,11 @@ void TstMainwindow::ladenAbbrechen()
     m_dialoge->abbrechenBeiMeldung = 0;
     m_dialoge->fortschrittsMeldungen = 0;
     m_dialoge->dateien << pfad;
+    m_dialoge->meldungen.clear();
+    m_dialoge->antworten = {DialogNein};
     (raetsel ? m_w->LadenS : m_w->Oeffnen)->trigger();
     QVERIFY(m_dialoge->fortschrittsMeldungen > abbrechenBei);
-    QCOMPARE(m_dialoge->meldungen.size(), 0);
+    QCOMPARE(m_dialoge->meldungen.size(), 1); // the question, no error
     if (raetsel)
         QCOMPARE(m_w->SuchListe->count(), int(4 * (1 << 20) / 9));
     else
