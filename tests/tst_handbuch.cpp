@@ -5,6 +5,7 @@
 #include "ArbeitsblattFenster.h"
 #include "EigeneEinstellungen.h"
 #include "Handbuch.h"
+#include "RaetselLoesen.h"
 #include "SkriptDialoge.h"
 #include "TWortfang.h"
 #include "WortEditor.h"
@@ -205,9 +206,11 @@ void TstHandbuch::hilfeMenue()
 void TstHandbuch::alleEintraegeBeschrieben_data()
 {
     QTest::addColumn<QString>("fenster");
-    QTest::newRow("Hauptfenster") << "Hauptfenster";
-    QTest::newRow("Editor") << "Editor";
-    QTest::newRow("Arbeitsblatt") << "Arbeitsblatt";
+    QTest::addColumn<int>("mindestens"); // entries the walk must find
+    QTest::newRow("Hauptfenster") << "Hauptfenster" << 4;
+    QTest::newRow("Editor") << "Editor" << 4;
+    QTest::newRow("Arbeitsblatt") << "Arbeitsblatt" << 4;
+    QTest::newRow("Rätsel lösen") << "Loesen" << 2;
 }
 
 // A new entry in a menu or the worksheet dialog without its place in the
@@ -215,12 +218,17 @@ void TstHandbuch::alleEintraegeBeschrieben_data()
 void TstHandbuch::alleEintraegeBeschrieben()
 {
     QFETCH(QString, fenster);
+    QFETCH(int, mindestens);
     QStringList eintraege;
     if (fenster == "Hauptfenster") {
         menueTexte(m_w->menuBar()->actions(), eintraege);
     } else if (fenster == "Editor") {
         TBegriffEditor editor(*m_dialoge);
         menueTexte(editor.MainMenuE->actions(), eintraege);
+    } else if (fenster == "Loesen") {
+        Systemuhr uhr;
+        TRaetselLoesen loesen(*m_dialoge, uhr);
+        eintraege = knopfTexte(loesen);
     } else {
         QPrinter drucker;
         Dateiwahl pdf;
@@ -229,7 +237,7 @@ void TstHandbuch::alleEintraegeBeschrieben()
         TArbeitsblatt blatt(*m_dialoge, drucker, pdf, zufall, uhr);
         eintraege = knopfTexte(blatt);
     }
-    QVERIFY(eintraege.size() >= 4);
+    QVERIFY(eintraege.size() >= mindestens);
 
     m_handbuch->show();
     const QString text = handbuchText();
