@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -186,6 +187,11 @@ int main(int argc, char *argv[])
         // gives it; a fixed one keeps its own.
         dialog.resize(1100, 700);
         warten(500);
+        // The page from its top, as the dialog opens on a desktop.
+        for (QScrollBar *leiste : dialog.findChildren<QScrollBar *>())
+            if (leiste->orientation() == Qt::Vertical)
+                leiste->setValue(leiste->minimum());
+        warten(100);
         gut = gut && speichern(verkleinert(dialog.grab().toImage()), QDir(ziel).filePath(QStringLiteral("arbeitsblatt-dialog.png")));
         if (auto *arbeitsblatt = qobject_cast<TArbeitsblatt *>(&dialog))
             arbeitsblatt->PdfKnopf->click();
