@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QList>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -53,3 +54,16 @@ private:
     bool m_geplant = false;
     QTimer m_takt;
 };
+
+// Goes through a menu by its access keys as a user does: Alt with the first
+// key opens the menu bar's menu, the others choose within the menus that open.
+inline void menueTasten(QWidget *fenster, const QList<Qt::Key> &folge)
+{
+    QTest::keyClick(fenster, folge.first(), Qt::AltModifier);
+    for (qsizetype i = 1; i < folge.size(); ++i) {
+        QWidget *offen = QApplication::activePopupWidget();
+        QVERIFY2(offen, "no menu open");
+        QTest::keyClick(offen, folge[i]);
+    }
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}

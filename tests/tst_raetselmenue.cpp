@@ -1,6 +1,7 @@
 // The "&Rätsel" menu of the main window: the grid size and the directions,
 // chosen by keyboard, kept in the user's settings, and what they change.
 #include "TWortfang.h"
+#include "Bedienung.h"
 #include "EigeneEinstellungen.h"
 #include "SkriptDialoge.h"
 
@@ -130,7 +131,6 @@ private:
     void zeigen();
     // Presses Alt + the first key on the window, then each further key in
     // the menu that is open at that moment, as a user opens submenus.
-    void tasten(const QList<Qt::Key> &folge);
     void begriffeLaden(const QByteArray &inhalt);
     QString datei(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
 
@@ -169,17 +169,6 @@ void TstRaetselmenue::zeigen()
     m_w->show();
     m_w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w));
-}
-
-void TstRaetselmenue::tasten(const QList<Qt::Key> &folge)
-{
-    QTest::keyClick(m_w, folge.first(), Qt::AltModifier);
-    for (qsizetype i = 1; i < folge.size(); ++i) {
-        QWidget *offen = QApplication::activePopupWidget();
-        QVERIFY2(offen, "no menu open");
-        QTest::keyClick(offen, folge[i]);
-    }
-    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 void TstRaetselmenue::begriffeLaden(const QByteArray &inhalt)
@@ -226,8 +215,8 @@ void TstRaetselmenue::menue()
 void TstRaetselmenue::perTastaturVersteckenSpeichernNeustart()
 {
     zeigen();
-    tasten({Qt::Key_R, Qt::Key_G, Qt::Key_1});
-    tasten({Qt::Key_R, Qt::Key_R, Qt::Key_L});
+    menueTasten(m_w, {Qt::Key_R, Qt::Key_G, Qt::Key_1});
+    menueTasten(m_w, {Qt::Key_R, Qt::Key_R, Qt::Key_L});
     QCOMPARE(angehakt(m_w->Groesse), QStringLiteral("&10 × 10"));
     QVERIFY(m_w->Leicht->isChecked());
     QCOMPARE(m_w->Ausgabe->seite(), 10);
@@ -244,7 +233,7 @@ void TstRaetselmenue::perTastaturVersteckenSpeichernNeustart()
     QCOMPARE(m_w->SuchListe->count(), 8);
 
     m_dialoge->dateien << datei("baum.wfg");
-    tasten({Qt::Key_W, Qt::Key_S});
+    menueTasten(m_w, {Qt::Key_W, Qt::Key_S});
     const Zeilen zeilen = TextZeilen([&] {
         QFile f(datei("baum.wfg"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -288,7 +277,7 @@ void TstRaetselmenue::groesseWieNeuerVersuch()
     QCOMPARE(m_w->SuchListe->count(), 2);
 
     zeigen();
-    tasten({Qt::Key_R, Qt::Key_G, Qt::Key_8});
+    menueTasten(m_w, {Qt::Key_R, Qt::Key_G, Qt::Key_8});
     const Gitter &feld = m_w->raetsel().Feld;
     QCOMPARE(feld.seite(), 8);
     QCOMPARE(m_w->Ausgabe->seite(), 8);
@@ -321,7 +310,7 @@ void TstRaetselmenue::gleicheGroesseAendertNichts()
     m_w->Verstecken->trigger();
     const Gitter vorher = m_w->raetsel().Feld;
     zeigen();
-    tasten({Qt::Key_R, Qt::Key_G, Qt::Key_0});
+    menueTasten(m_w, {Qt::Key_R, Qt::Key_G, Qt::Key_0});
     QVERIFY(m_w->raetsel().Feld == vorher);
     QCOMPARE(m_w->SuchListe->count(), 1);
 }
@@ -334,7 +323,7 @@ void TstRaetselmenue::richtungenErstBeimVerstecken()
     m_w->Verstecken->trigger();
     const Gitter vorher = m_w->raetsel().Feld;
     zeigen();
-    tasten({Qt::Key_R, Qt::Key_R, Qt::Key_M});
+    menueTasten(m_w, {Qt::Key_R, Qt::Key_R, Qt::Key_M});
     QVERIFY(m_w->Mittel->isChecked());
     QVERIFY(m_w->raetsel().Feld == vorher);
     QCOMPARE(m_w->SuchListe->count(), 1);
@@ -530,7 +519,7 @@ void TstRaetselmenue::gitterFuelltGleichesQuadrat()
 void TstRaetselmenue::hervorhebenUndLoesung()
 {
     zeigen();
-    tasten({Qt::Key_R, Qt::Key_G, Qt::Key_8});
+    menueTasten(m_w, {Qt::Key_R, Qt::Key_G, Qt::Key_8});
     begriffeLaden("OHR\r\nNASE\r\n");
     m_w->DatListe->selectAll();
     m_dialoge->antworten = {DialogAlleJa};
@@ -567,8 +556,8 @@ void TstRaetselmenue::seitenlangAufAchtMalAcht()
     QFETCH(int, antwort);
     QFETCH(Qt::Key, richtungen);
     zeigen();
-    tasten({Qt::Key_R, Qt::Key_G, Qt::Key_8});
-    tasten({Qt::Key_R, Qt::Key_R, richtungen});
+    menueTasten(m_w, {Qt::Key_R, Qt::Key_G, Qt::Key_8});
+    menueTasten(m_w, {Qt::Key_R, Qt::Key_R, richtungen});
     begriffeLaden("Schulhof\r\nSchmetterling\r\n");
     m_w->DatListe->setFocus();
     QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);

@@ -123,7 +123,6 @@ class TstUngespeichert : public QObject
     QString datei(const QString &name) const { return m_dir.filePath(name); }
     void raetselMachen();
     void zeigen();
-    void tasten(const QList<Qt::Key> &folge);
     void befehlGeben(const QString &befehl);
 
 private slots:
@@ -190,17 +189,6 @@ void TstUngespeichert::zeigen()
     QVERIFY(QTest::qWaitForWindowActive(m_w));
 }
 
-void TstUngespeichert::tasten(const QList<Qt::Key> &folge)
-{
-    QTest::keyClick(m_w, folge.first(), Qt::AltModifier);
-    for (qsizetype i = 1; i < folge.size(); ++i) {
-        QWidget *offen = QApplication::activePopupWidget();
-        QVERIFY2(offen, "no menu open");
-        QTest::keyClick(offen, folge[i]);
-    }
-    QTRY_VERIFY(!QApplication::activePopupWidget());
-}
-
 // Each command as a user gives it: the desktop's close (Alt+F4, the close
 // box) reaches the window as the platform's close request, the menu entries
 // by their access keys.
@@ -210,13 +198,13 @@ void TstUngespeichert::befehlGeben(const QString &befehl)
     if (befehl == "Alt+F4")
         m_w->windowHandle()->close();
     else if (befehl == "Beenden")
-        tasten({Qt::Key_D, Qt::Key_B});
+        menueTasten(m_w, {Qt::Key_D, Qt::Key_B});
     else if (befehl == "Laden")
-        tasten({Qt::Key_W, Qt::Key_L});
+        menueTasten(m_w, {Qt::Key_W, Qt::Key_L});
     else if (befehl == "Begriffe laden")
-        tasten({Qt::Key_D, Qt::Key_L});
+        menueTasten(m_w, {Qt::Key_D, Qt::Key_L});
     else if (befehl == "Größe")
-        tasten({Qt::Key_R, Qt::Key_G, Qt::Key_8});
+        menueTasten(m_w, {Qt::Key_R, Qt::Key_G, Qt::Key_8});
     else
         QFAIL(qPrintable(befehl));
 }
