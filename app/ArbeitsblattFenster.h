@@ -32,7 +32,7 @@ public:
     // The puzzle the dialog shows, before it is opened, with the directions
     // its further puzzles may use. Another puzzle than before drops the
     // further puzzles made for the last one.
-    void raetselSetzen(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+    void raetselSetzen(const Gitter &feld, const Suchwoerter &suchbegriffe,
                        Richtungen richtungen);
     // The heading proposed from the file last loaded or saved. It replaces
     // the heading when the teacher has not changed the last proposal, and
@@ -70,7 +70,7 @@ private:
     Zufall &m_zufall;
     Uhr &m_uhr;
     Gitter m_feld;
-    QList<QByteArray> m_suchbegriffe;
+    Suchwoerter m_suchbegriffe;
     Richtungen m_richtungen = Richtungen::schwer;
     // The further puzzles made so far; more than the set may need now, when
     // the teacher asked for more before.

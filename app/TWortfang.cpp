@@ -142,7 +142,9 @@ void TWortfang::steuerelementeAufbauen()
 
     Ausgabe = new Zellengitter(flaeche);
     Ausgabe->move(8, 16);
-    Ausgabe->setModell([this](int spalte, int zeile) { return m_raetsel.Feld(spalte, zeile); });
+    Ausgabe->setModell([this](int spalte, int zeile) {
+        return istHervorgehoben(m_raetsel.Feld(spalte, zeile), m_raetsel.Feld.markiert(spalte, zeile));
+    });
 
     auto beschriftung = [flaeche](int links, const QColor &farbe) {
         auto *label = new QLabel(flaeche);
@@ -325,7 +327,7 @@ void TWortfang::FeldAnzeigen()
     Ausgabe->setSeite(seite);
     for (int spalte = 0; spalte < seite; ++spalte)
         for (int zeile = 0; zeile < seite; ++zeile)
-            Ausgabe->setZellText(spalte, zeile, QString(zeichenAusCp1252(m_raetsel.Feld(spalte, zeile))));
+            Ausgabe->setZellText(spalte, zeile, QString(m_raetsel.Feld(spalte, zeile)));
 }
 
 // No filler letter makes a hidden term stand a second time.
@@ -380,14 +382,20 @@ void TWortfang::VersteckenClick()
     m_ungespeichert = true;
     // The grid takes each term's hidden form (capitals, "SS", letters and
     // digits only), and so do the question, the list of hidden terms and all
-    // that follows.
+    // that follows. A term in a script the cells do not take gets no form and
+    // no draw.
     QList<int> markiert;
-    QList<QByteArray> formen;
+    Suchwoerter formen;
+    QStringList schriftgruende;
     const int anzahl = DatListe->count();
     for (int index = 0; index < anzahl; ++index)
         if (DatListe->markiert(index)) {
             markiert.append(index);
-            formen.append(Versteckform(DatListe->item(index)));
+            const QString &begriff = DatListe->item(index);
+            QString zeichen;
+            const Schriftgrund schrift = Schriftpruefung(begriff, &zeichen);
+            formen.append(schrift == Schriftgrund::keiner ? Versteckform(begriff) : Suchwort());
+            schriftgruende.append(SchriftgrundText(schrift, zeichen));
         }
     QList<Verbleib> verbleib;
     {
@@ -395,12 +403,12 @@ void TWortfang::VersteckenClick()
         Versteckumgebung umgebung{
             m_zufall,
             m_uhr,
-            [this](const QByteArray &wort) {
-                return m_dialoge.meldung(this, Meldungstyp::Bestaetigung, ausCp1252(Zufriedenfrage(wort)),
+            [this](const Suchwort &wort) {
+                return m_dialoge.meldung(this, Meldungstyp::Bestaetigung, Zufriedenfrage(wort),
                                          Knopf::Ja | Knopf::Nein | Knopf::AlleJa);
             },
             [this] { FeldAnzeigen(); },
-            [this](const QByteArray &wort) { SuchListe->add(wort); },
+            [this](const Suchwort &wort) { SuchListe->add(wort); },
         };
         verbleib = BegriffeVerstecken(m_raetsel, formen, umgebung);
     }
@@ -416,9 +424,11 @@ void TWortfang::VersteckenClick()
         // A term with an empty hidden form is named as it stands, in quotes,
         // so the name is seen.
         const QString name = formen[i].isEmpty()
-            ? QStringLiteral("„%1“").arg(ausCp1252(DatListe->item(markiert[i])))
-            : ausCp1252(formen[i]);
-        nichtEingefuegt.append(name + QLatin1Char(' ') + grund(verbleib[i], m_raetsel.Feld.seite()));
+            ? QStringLiteral("„%1“").arg(DatListe->item(markiert[i]))
+            : formen[i];
+        const QString warum =
+            schriftgruende[i].isEmpty() ? grund(verbleib[i], m_raetsel.Feld.seite()) : schriftgruende[i];
+        nichtEingefuegt.append(name + QLatin1Char(' ') + warum);
     }
     FeldAuffuellen();
     FeldAnzeigen();
@@ -505,13 +515,13 @@ void TWortfang::SuchListeClick()
     const int auswahl = SuchListe->ausgewaehlt();
     if (auswahl < 0)
         return;
-    const QByteArray wort = SuchListe->item(auswahl);
+    const Suchwort wort = SuchListe->item(auswahl);
     m_raetsel.sichern();
     WortMarkieren(wort);
     m_raetsel.zuruecksetzen();
 }
 
-void TWortfang::WortMarkieren(const QByteArray &wort)
+void TWortfang::WortMarkieren(const Suchwort &wort)
 {
     ::WortMarkieren(m_raetsel.Feld, wort, [this] { Ausgabe->geaenderteZellenZeichnen(); });
 }
@@ -768,8 +778,10 @@ void TWortfang::LoesungZeigenClick()
     m_raetsel.sichern();
     for (int spalte = 0; spalte < m_raetsel.Feld.seite(); ++spalte)
         for (int zeile = 0; zeile < m_raetsel.Feld.seite(); ++zeile)
-            if (loesung(spalte, zeile))
-                m_raetsel.Feld(spalte, zeile) = kleinBuchstabe(m_raetsel.Feld(spalte, zeile));
+            if (loesung(spalte, zeile)) {
+                m_raetsel.Feld(spalte, zeile) = kleinesZeichen(m_raetsel.Feld(spalte, zeile));
+                m_raetsel.Feld.markieren(spalte, zeile);
+            }
     Ausgabe->geaenderteZellenZeichnen();
     m_raetsel.zuruecksetzen();
 }
@@ -802,7 +814,7 @@ void TWortfang::BildschirmLoesenClick()
 {
     const Gitter &feld = m_raetsel.Feld;
     const bool nurPunkte = std::all_of(feld.zellen.begin(), feld.zellen.begin() + feld.zellenzahl(),
-                                       [](char zelle) { return zelle == LeereZelle || zelle == 0; });
+                                       [](Zeichen zelle) { return zelle == LeereZelle || zelle.isNull(); });
     if (SuchListe->count() == 0 || nurPunkte) {
         m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt noch kein Rätsel zum Lösen."),
                           Knopf::Ok);

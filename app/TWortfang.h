@@ -154,7 +154,7 @@ private:
 
     void FeldAnzeigen();
     void FeldAuffuellen();
-    void WortMarkieren(const QByteArray &wort);
+    void WortMarkieren(const Suchwort &wort);
 
     QPrinter &drucker();
     // The check of every command that prints or writes a worksheet: with no

@@ -27,6 +27,10 @@ constexpr double RingRadius = 0.42;
 // letter, digit or sign is wider than a capital W, except these few.
 constexpr double BreitesZeichen = 1.02;
 constexpr double NormalesZeichen = 0.944;
+// Letters beyond Windows-1252 come from whichever font has them, whose
+// advances are not those of Arial: each counts as wide as the widest of them
+// (Ж, Щ, Ш in DejaVu Sans).
+constexpr double FremdesZeichen = 1.1;
 
 bool breitesZeichen(unsigned char byte)
 {
@@ -101,11 +105,11 @@ Listenmass listenmass(int groesse)
             mal(zwoelf.spaltenAbstand), mal(zwoelf.kopfHoehe), mal(zwoelf.kopfAbstand)};
 }
 
-QList<int> begriffBreiten(const QList<QByteArray> &begriffe, int groesse)
+QList<int> begriffBreiten(const Suchwoerter &begriffe, int groesse)
 {
     QList<int> breiten;
     breiten.reserve(begriffe.size());
-    for (const QByteArray &begriff : begriffe)
+    for (const Suchwort &begriff : begriffe)
         breiten.append(BegriffBreite(begriff, groesse));
     return breiten;
 }
@@ -195,7 +199,7 @@ int buchstabenGroesse(int zelle)
 
 // The largest size, in steps of half a point, at which the whole list fits
 // in the room under the grid; 12 pt when no larger one does.
-void listeWachsenLassen(Aufbau &a, int n, const QList<QByteArray> &begriffe)
+void listeWachsenLassen(Aufbau &a, int n, const Suchwoerter &begriffe)
 {
     const int oben = listenOben(a, n);
     const int hoechstens = std::min(Blatt::BegriffGroesseHoechstens, a.buchstabe) / 5 * 5;
@@ -211,7 +215,7 @@ void listeWachsenLassen(Aufbau &a, int n, const QList<QByteArray> &begriffe)
     }
 }
 
-Aufbau aufbauen(int n, const QList<QByteArray> &begriffe, const Blattformat &format)
+Aufbau aufbauen(int n, const Suchwoerter &begriffe, const Blattformat &format)
 {
     Aufbau a;
     const QRect &bereich = format.druckbereich;
@@ -263,21 +267,21 @@ Aufbau aufbauen(int n, const QList<QByteArray> &begriffe, const Blattformat &for
     return a;
 }
 
-// What the pages show of a term or a cell: the puzzle's own bytes, or their
-// small letters.
-QString zeigen(const QByteArray &bytes, bool klein)
+// What the pages show of a term or a cell: the puzzle's own letters, or
+// their small letters.
+QString zeigen(const Suchwort &wort, bool klein)
 {
     if (!klein)
-        return ausCp1252(bytes);
-    QByteArray kleine = bytes;
-    for (char &c : kleine)
-        c = kleinBuchstabe(c);
-    return ausCp1252(kleine);
+        return wort;
+    QString kleine = wort;
+    for (QChar &c : kleine)
+        c = kleinesZeichen(c);
+    return kleine;
 }
 
 // The term list of one page under its heading line, from `oben`; returns
 // the lowest line of its boxes.
-int listeSetzen(Blattseite &seite, const Aufbau &a, int n, const QList<QByteArray> &begriffe, bool klein, int von,
+int listeSetzen(Blattseite &seite, const Aufbau &a, int n, const Suchwoerter &begriffe, bool klein, int von,
                 int anzahl, int oben)
 {
     const Listenmass &m = a.liste;
@@ -313,13 +317,13 @@ int listeSetzen(Blattseite &seite, const Aufbau &a, int n, const QList<QByteArra
 // The places of every term, each once: a term listed twice, a palindrome
 // read both ways and a one-letter term found in every direction stand on
 // the same cells and get one ring.
-QList<Vorkommen> alleVorkommen(const Gitter &feld, const QList<QByteArray> &begriffe)
+QList<Vorkommen> alleVorkommen(const Gitter &feld, const Suchwoerter &begriffe)
 {
     QList<Vorkommen> alle;
-    QSet<QByteArray> gesehen;
+    QSet<Suchwort> gesehen;
     QSet<std::pair<int, int>> strecken; // first and last cell, the smaller first
     const int n = feld.seite();
-    for (const QByteArray &wort : begriffe) {
+    for (const Suchwort &wort : begriffe) {
         if (wort.isEmpty() || wort.size() > n || gesehen.contains(wort))
             continue;
         gesehen.insert(wort);
@@ -345,8 +349,8 @@ void gitterSetzen(Blattseite &seite, const Gitter &feld, const Aufbau &a, bool k
     for (int zeile = 0; zeile < n; ++zeile)
         for (int spalte = 0; spalte < n; ++spalte) {
             const bool imSchluessel = loesung && (*loesung)(spalte, zeile);
-            const char zelle = feld(spalte, zeile);
-            seite.append(text(QString(zeichenAusCp1252(klein ? kleinBuchstabe(zelle) : zelle)),
+            const Zeichen zelle = feld(spalte, zeile);
+            seite.append(text(QString(klein ? kleinesZeichen(zelle) : zelle),
                               a.gitterLinks + spalte * a.zelle, a.gitterOben + zeile * a.zelle, a.zelle, a.zelle,
                               a.buchstabe, imSchluessel, true,
                               !loesung || imSchluessel ? Blatt::Schwarz : Blatt::Hellgrau));
@@ -369,7 +373,7 @@ void gitterSetzen(Blattseite &seite, const Gitter &feld, const Aufbau &a, bool k
 
 // The first page of a sheet or a key. `nummer` > 0 puts "Nr. k" at the top
 // right, the heading kept clear of it on both sides so it stays centred.
-Blattseite blatt(const Gitter &feld, const QList<QByteArray> &begriffe, const Aufbau &a, const QString &ueberschrift,
+Blattseite blatt(const Gitter &feld, const Suchwoerter &begriffe, const Aufbau &a, const QString &ueberschrift,
                  bool nameUndDatum, bool klein, int nummer, const Loesung *loesung, const QList<Vorkommen> &vorkommen)
 {
     Blattseite seite;
@@ -407,15 +411,18 @@ void verschieben(Blattseite &seite, const QPoint &ursprung)
 
 } // namespace
 
-int BegriffBreite(const QByteArray &begriff, int groesse)
+int BegriffBreite(const Suchwort &begriff, int groesse)
 {
     double em = 0;
-    for (char c : begriff)
-        em += breitesZeichen(static_cast<unsigned char>(c)) ? BreitesZeichen : NormalesZeichen;
+    for (const QChar c : begriff) {
+        const int byte = cp1252Byte(c.unicode());
+        em += byte < 0 ? FremdesZeichen : breitesZeichen(static_cast<unsigned char>(byte)) ? BreitesZeichen
+                                                                                           : NormalesZeichen;
+    }
     return int(std::ceil(em * groesse / 10.0 * ZehntelMmJePunkt));
 }
 
-QList<Blattseite> ArbeitsblattSeiten(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+QList<Blattseite> ArbeitsblattSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
                                      const Blattwahl &wahl, const Blattformat &format)
 {
     return KlassensatzSeiten({GebautesRaetsel{feld, suchbegriffe}}, wahl, format);
@@ -463,7 +470,7 @@ QList<Blattseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Bl
     return seiten;
 }
 
-Blattbild GitterBild(const Gitter &feld, const QList<QByteArray> &suchbegriffe, bool kleinbuchstaben,
+Blattbild GitterBild(const Gitter &feld, const Suchwoerter &suchbegriffe, bool kleinbuchstaben,
                      const Blattformat &format)
 {
     const int n = feld.seite();

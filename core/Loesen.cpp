@@ -42,16 +42,16 @@ Zelle einrasten(int seite, Zelle anfang, double x, double y)
     return Zelle{anfang.spalte + schritte * s.spalte, anfang.zeile + schritte * s.zeile};
 }
 
-QByteArray gelesen(const Gitter &feld, const Strecke &auswahl)
+Suchwort gelesen(const Gitter &feld, const Strecke &auswahl)
 {
     const int d = richtungVon(auswahl.anfang, auswahl.ende);
     if (d < 0 || !feld.imFeld(auswahl.anfang.spalte, auswahl.anfang.zeile)
         || !feld.imFeld(auswahl.ende.spalte, auswahl.ende.zeile))
-        return QByteArray();
+        return Suchwort();
     const Schritt s = Richtungsschritt[d];
     const int laenge = 1 + std::max(std::abs(auswahl.ende.spalte - auswahl.anfang.spalte),
                                     std::abs(auswahl.ende.zeile - auswahl.anfang.zeile));
-    QByteArray text;
+    Suchwort text;
     text.reserve(laenge);
     for (int k = 0; k < laenge; ++k)
         text += feld(auswahl.anfang.spalte + k * s.spalte, auswahl.anfang.zeile + k * s.zeile);
@@ -71,24 +71,24 @@ bool platzGefunden(const QList<std::optional<Strecke>> &funde, const Strecke &st
 }
 } // namespace
 
-int gefundenerBegriff(const Gitter &feld, const Strecke &auswahl, const QList<QByteArray> &begriffe,
+int gefundenerBegriff(const Gitter &feld, const Strecke &auswahl, const Suchwoerter &begriffe,
                       const QList<std::optional<Strecke>> &funde)
 {
     if (platzGefunden(funde, auswahl))
         return -1;
-    const QByteArray vorwaerts = gelesen(feld, auswahl);
+    const Suchwort vorwaerts = gelesen(feld, auswahl);
     if (vorwaerts.isEmpty())
         return -1;
-    QByteArray rueckwaerts = vorwaerts;
+    Suchwort rueckwaerts = vorwaerts;
     std::reverse(rueckwaerts.begin(), rueckwaerts.end());
-    for (const QByteArray &lesart : {vorwaerts, rueckwaerts})
+    for (const Suchwort &lesart : {vorwaerts, rueckwaerts})
         for (qsizetype i = 0; i < begriffe.size(); ++i)
             if (!gefunden(funde, i) && begriffe[i] == lesart)
                 return int(i);
     return -1;
 }
 
-std::optional<Tipp> tippFinden(const Gitter &feld, const QList<QByteArray> &begriffe,
+std::optional<Tipp> tippFinden(const Gitter &feld, const Suchwoerter &begriffe,
                                const QList<std::optional<Strecke>> &funde, int ab)
 {
     const int anzahl = int(begriffe.size());

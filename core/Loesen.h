@@ -6,7 +6,6 @@
 
 #include "Feld.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -51,14 +50,14 @@ Zelle einrasten(int seite, Zelle anfang, double x, double y);
 
 // The letters of the cells from the start to the end of `auswahl`; empty when
 // the two ends lie on no common line or outside the grid.
-QByteArray gelesen(const Gitter &feld, const Strecke &auswahl);
+Suchwort gelesen(const Gitter &feld, const Strecke &auswahl);
 
 // Which term of `begriffe` the selection finds: the first one, in list order,
 // that the cells read forwards, else the first that they read backwards,
 // among the terms not found yet (`funde[i]` empty). Nothing is found at cells
 // where a term has been found already, whichever way it was read, so a place
 // counts once. -1 when the selection finds nothing.
-int gefundenerBegriff(const Gitter &feld, const Strecke &auswahl, const QList<QByteArray> &begriffe,
+int gefundenerBegriff(const Gitter &feld, const Strecke &auswahl, const Suchwoerter &begriffe,
                       const QList<std::optional<Strecke>> &funde);
 
 // Where a tip points: a term not found yet, and the cell of its first letter
@@ -70,7 +69,7 @@ struct Tipp
     int begriff = -1;
     Zelle zelle;
 };
-std::optional<Tipp> tippFinden(const Gitter &feld, const QList<QByteArray> &begriffe,
+std::optional<Tipp> tippFinden(const Gitter &feld, const Suchwoerter &begriffe,
                                const QList<std::optional<Strecke>> &funde, int ab);
 
 // Seconds between two readings of a clock that gives the time of day (Uhr):

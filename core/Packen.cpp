@@ -34,8 +34,8 @@ Bahn bahn(const Linie &linie, int seite, int laenge)
 
 struct Begriff
 {
-    QByteArray vorwaerts;
-    QByteArray rueckwaerts;
+    Suchwort vorwaerts;
+    Suchwort rueckwaerts;
     int laenge = 0;
     bool packbar = false;
     int ausgelassen = 0; // rounds that left it out
@@ -44,10 +44,10 @@ struct Begriff
 class Packer
 {
 public:
-    Packer(const Gitter &feld, Richtungen richtungen, const QList<QByteArray> &woerter, Zufall &zufall)
+    Packer(const Gitter &feld, Richtungen richtungen, const Suchwoerter &woerter, Zufall &zufall)
         : m_start(feld), m_seite(feld.seite()), m_linien(ErlaubteLinien(richtungen)), m_zufall(zufall)
     {
-        for (const QByteArray &wort : woerter) {
+        for (const Suchwort &wort : woerter) {
             Begriff b;
             b.vorwaerts = wort;
             b.rueckwaerts = wort;
@@ -108,7 +108,7 @@ private:
     std::optional<Platz> platzieren(const Begriff &begriff)
     {
         const int laenge = begriff.laenge;
-        const char *zellen = m_feld.zellen.data();
+        const Zeichen *zellen = m_feld.zellen.data();
         struct Bester
         {
             int gemeinsam = -1;
@@ -120,7 +120,7 @@ private:
         for (qsizetype l = 0; l < m_linien.size(); ++l) {
             const Linie &linie = m_linien[l];
             const Bahn b = bahn(linie, m_seite, laenge);
-            const char *text = (linie.rueckwaerts ? begriff.rueckwaerts : begriff.vorwaerts).constData();
+            const Zeichen *text = (linie.rueckwaerts ? begriff.rueckwaerts : begriff.vorwaerts).constData();
             Bester &bester = besteJeLinie[size_t(l)];
             int gleichGute = 0;
             for (int spalte = b.spalteVon; spalte <= b.spalteBis; ++spalte) {
@@ -129,7 +129,7 @@ private:
                     int gemeinsam = 0;
                     int i = 0;
                     for (; i < laenge; ++i, zelle += b.zellSchritt) {
-                        const char z = zellen[zelle];
+                        const Zeichen z = zellen[zelle];
                         if (z == LeereZelle)
                             continue;
                         if (z != text[i])
@@ -186,13 +186,13 @@ int anzahl(const QList<std::optional<Platz>> &plaetze)
 
 } // namespace
 
-bool PacktInLeeresFeld(const QByteArray &wort, int seite)
+bool PacktInLeeresFeld(const Suchwort &wort, int seite)
 {
     return !wort.isEmpty() && wort.size() <= seite;
 }
 
 QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtungen,
-                                           const QList<QByteArray> &woerter, Zufall &zufall, Uhr &uhr)
+                                           const Suchwoerter &woerter, Zufall &zufall, Uhr &uhr)
 {
     Packer packer(feld, richtungen, woerter, zufall);
     const double start = uhr.SekundenJetzt();

@@ -8,7 +8,6 @@
 #include "Feld.h"
 #include "Platzierung.h"
 
-#include <QByteArray>
 #include <QList>
 #include <optional>
 
@@ -34,8 +33,8 @@ constexpr int PackRunden = 40;
 // empty, so no term lies exactly on another. The places of the round that
 // placed the most are returned; `feld` is not changed.
 QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtungen,
-                                           const QList<QByteArray> &woerter, Zufall &zufall, Uhr &uhr);
+                                           const Suchwoerter &woerter, Zufall &zufall, Uhr &uhr);
 
 // Whether packing places the term in an empty grid of that side: it has 1 to
 // N letters.
-bool PacktInLeeresFeld(const QByteArray &wort, int seite);
+bool PacktInLeeresFeld(const Suchwort &wort, int seite);

@@ -3,13 +3,13 @@
 #include "Dialogcode.h"
 #include "Packen.h"
 
-QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &woerter,
+QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const Suchwoerter &woerter,
                                    Versteckumgebung &umgebung)
 {
     QList<Verbleib> verbleib(woerter.size(), Verbleib::keinPlatz);
     qsizetype naechster = 0;
     for (; naechster < woerter.size() && raetsel.Antwort != DialogAlleJa; ++naechster) {
-        const QByteArray &wort = woerter[naechster];
+        const Suchwort &wort = woerter[naechster];
         if (wort.isEmpty())
             verbleib[naechster] = Verbleib::leer;
         else if (WortVerstecken(raetsel, wort, umgebung))
@@ -21,7 +21,7 @@ QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &wo
         return verbleib;
 
     QList<qsizetype> offen;
-    QList<QByteArray> offeneWoerter;
+    Suchwoerter offeneWoerter;
     for (qsizetype i = 0; i < woerter.size(); ++i) {
         if (i >= naechster && woerter[i].isEmpty())
             verbleib[i] = Verbleib::leer;
@@ -35,7 +35,7 @@ QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &wo
     const QList<std::optional<Platz>> plaetze =
         BegriffePacken(raetsel.Feld, raetsel.richtungen, offeneWoerter, umgebung.zufall, umgebung.uhr);
     for (qsizetype k = 0; k < offen.size(); ++k) {
-        const QByteArray &wort = offeneWoerter[k];
+        const Suchwort &wort = offeneWoerter[k];
         if (plaetze[k]) {
             Einschreiben(raetsel.Feld, *plaetze[k]);
             umgebung.aufnehmen(wort);
@@ -49,7 +49,7 @@ QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &wo
     return verbleib;
 }
 
-GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const QList<QByteArray> &woerter,
+GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter &woerter,
                              Zufall &zufall, Uhr &uhr)
 {
     Raetsel raetsel;
@@ -61,9 +61,9 @@ GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const QList<QByte
     Versteckumgebung umgebung{
         zufall,
         uhr,
-        [](const QByteArray &) { return int(DialogAlleJa); },
+        [](const Suchwort &) { return int(DialogAlleJa); },
         [] {},
-        [](const QByteArray &) {},
+        [](const Suchwort &) {},
     };
     const QList<Verbleib> verbleib = BegriffeVerstecken(raetsel, woerter, umgebung);
     GebautesRaetsel gebaut;

@@ -8,7 +8,6 @@
 #include "Feld.h"
 #include "Platzierung.h"
 
-#include <QByteArray>
 #include <QList>
 
 class Zufall;
@@ -30,18 +29,18 @@ enum class Verbleib {
 // handed to `umgebung.aufnehmen` in list order, and the grid is shown once.
 // An empty hidden form is skipped without a draw. Returns what became of
 // each term, in the order given.
-QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &woerter,
+QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const Suchwoerter &woerter,
                                    Versteckumgebung &umgebung);
 
 struct GebautesRaetsel
 {
     Gitter feld;                 // every cell a letter
-    QList<QByteArray> versteckt; // the hidden forms that got a place, in the order given
+    Suchwoerter versteckt; // the hidden forms that got a place, in the order given
 };
 
 // Hides `woerter` (hidden forms, in list order) in an empty `seite` × `seite`
 // grid along the lines `richtungen` allows, as BegriffeVerstecken does when
 // the first question is answered "Yes to all", then fills the empty cells.
 // An empty hidden form is skipped, as the hide command skips it.
-GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const QList<QByteArray> &woerter,
+GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter &woerter,
                              Zufall &zufall, Uhr &uhr);

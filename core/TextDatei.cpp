@@ -112,6 +112,10 @@ struct Leseart
     // named, instead of standing in the lines as well.
     bool nurLesbare = false;
     qsizetype genannt = AlleZeilen;
+    // With `nurLesbare`: lines the code page cannot hold but that are text
+    // are kept too, as UTF-8, and their places among the lines kept noted
+    // here.
+    QList<qsizetype> *fremdeBehalten = nullptr;
 };
 
 // The beginning of a line, as written, to name it in a message.
@@ -199,7 +203,14 @@ GeleseneZeilen dateiLesen(const QString &pfad, qsizetype hoechstens, const Lesea
                 if (fremd != zeilen.fremde.cend() && fremd->nummer == i) {
                     FremdeZeile f = *fremd++;
                     f.nummer += nummer;
-                    nennen(std::move(f));
+                    if (art.fremdeBehalten && !f.ungueltig && !f.zuLang && f.text.size() <= art.zeilenGrenze) {
+                        if (ergebnis.zeilen.size() < hoechstens) {
+                            art.fremdeBehalten->append(ergebnis.zeilen.size());
+                            ergebnis.zeilen.append(f.text.toUtf8());
+                        }
+                    } else {
+                        nennen(std::move(f));
+                    }
                 } else if (zeilen.zeilen.at(i).size() > art.zeilenGrenze) {
                     FremdeZeile f;
                     f.nummer = nummer + i;
@@ -358,9 +369,21 @@ Begriffsdatei BegriffsdateiLesen(const QString &pfad, qsizetype hoechstens, cons
     art.zeilenGrenze = ZeilenGrenze;
     art.nurLesbare = true;
     art.genannt = GenannteAusgelassene;
+    QList<qsizetype> fremde;
+    art.fremdeBehalten = &fremde;
     Begriffsdatei datei;
     GeleseneZeilen zeilen = dateiLesen(pfad, hoechstens, art, fortschritt, datei.ausgelassen);
-    datei.begriffe = std::move(zeilen.zeilen);
+    datei.begriffe.reserve(zeilen.zeilen.size());
+    auto fremd = fremde.cbegin();
+    for (qsizetype i = 0; i < zeilen.zeilen.size(); ++i) {
+        if (fremd != fremde.cend() && *fremd == i) {
+            datei.begriffe.append(QString::fromUtf8(zeilen.zeilen.at(i)));
+            ++fremd;
+        } else {
+            datei.begriffe.append(ausCp1252(zeilen.zeilen.at(i)));
+        }
+        zeilen.zeilen[i] = QByteArray();
+    }
     datei.genannt = std::move(zeilen.fremde);
     return datei;
 }

@@ -1,7 +1,6 @@
 #include "RaetselLoesen.h"
 
 #include "Begriffstafel.h"
-#include "Cp1252.h"
 #include "Dialoge.h"
 #include "Loesefeld.h"
 #include "Oberflaeche.h"
@@ -86,7 +85,7 @@ TRaetselLoesen::TRaetselLoesen(Dialoge &dialoge, Uhr &uhr, QWidget *eltern)
     anordnen();
 }
 
-void TRaetselLoesen::raetselSetzen(const Gitter &feld, const QList<QByteArray> &begriffe)
+void TRaetselLoesen::raetselSetzen(const Gitter &feld, const Suchwoerter &begriffe)
 {
     m_feld = feld;
     m_begriffe = begriffe;
@@ -102,10 +101,7 @@ void TRaetselLoesen::Nochmal()
     m_tipps = 0;
     m_naechsterTipp = 0;
     Gitterfeld->setFeld(m_feld);
-    QStringList texte;
-    for (const QByteArray &b : m_begriffe)
-        texte << ausCp1252(b);
-    Begriffe->setBegriffe(texte);
+    Begriffe->setBegriffe(m_begriffe);
     zaehlerZeigen();
     zeitZeigen();
 }

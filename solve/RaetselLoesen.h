@@ -30,7 +30,7 @@ public:
 
     // The puzzle to solve, its grid and its hidden terms in the order the
     // list shows them; solving starts from the beginning.
-    void raetselSetzen(const Gitter &feld, const QList<QByteArray> &begriffe);
+    void raetselSetzen(const Gitter &feld, const Suchwoerter &begriffe);
 
     // Where each term was found, in the order of the terms; empty while not.
     const QList<std::optional<Strecke>> &funde() const { return m_funde; }
@@ -68,7 +68,7 @@ private:
     Uhr &m_uhr;
     QWidget *m_leiste;
     Gitter m_feld;
-    QList<QByteArray> m_begriffe;
+    Suchwoerter m_begriffe;
     QList<std::optional<Strecke>> m_funde;
     // The clock's reading at the first selection, and the solving time once
     // every term is found.

@@ -124,7 +124,7 @@ void SeitenMalen(QPagedPaintDevice &geraet, const QList<Druckseite> &seiten)
             // drawText takes the baseline; the layout gives the cell's top.
             maler.setFont(zeile.fett ? fett : normal);
             const double oberkante = zeile.fett ? oberkanteFett : oberkanteNormal;
-            maler.drawText(QPointF(links, zeile.y * Feinheit + oberkante), ausCp1252(zeile.text));
+            maler.drawText(QPointF(links, zeile.y * Feinheit + oberkante), zeile.text);
         }
     }
     maler.end();
@@ -139,18 +139,18 @@ void SeitenDrucken(QPrinter &drucker, const QList<Druckseite> &seiten)
 
 } // namespace
 
-void RaetselDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+void RaetselDrucken(QPrinter &drucker, const Gitter &feld, const Suchwoerter &suchbegriffe,
                     const QDate &datum)
 {
     SeitenDrucken(drucker, RaetselSeiten(feld, suchbegriffe, datum, druckHoehe(drucker)));
 }
 
-void BegriffeDrucken(QPrinter &drucker, const QList<QByteArray> &begriffe, const QDate &datum)
+void BegriffeDrucken(QPrinter &drucker, const Suchwoerter &begriffe, const QDate &datum)
 {
     SeitenDrucken(drucker, BegriffeSeiten(begriffe, datum, druckHoehe(drucker)));
 }
 
-void RaetselLoesungDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+void RaetselLoesungDrucken(QPrinter &drucker, const Gitter &feld, const Suchwoerter &suchbegriffe,
                            const QDate &datum)
 {
     SeitenDrucken(drucker, LoesungsSeiten(feld, suchbegriffe, datum, druckHoehe(drucker)));
@@ -288,7 +288,7 @@ void BlattMalen(QPagedPaintDevice &geraet, const QList<Blattseite> &seiten)
     maler.end();
 }
 
-void ArbeitsblattDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+void ArbeitsblattDrucken(QPrinter &drucker, const Gitter &feld, const Suchwoerter &suchbegriffe,
                          const Blattwahl &wahl)
 {
     ArbeitsblattDrucken(drucker, {GebautesRaetsel{feld, suchbegriffe}}, wahl);
@@ -335,7 +335,7 @@ QString programmMitVersion()
 
 } // namespace
 
-void ArbeitsblattAlsPdf(const QString &pfad, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+void ArbeitsblattAlsPdf(const QString &pfad, const Gitter &feld, const Suchwoerter &suchbegriffe,
                         const Blattwahl &wahl)
 {
     ArbeitsblattAlsPdf(pfad, {GebautesRaetsel{feld, suchbegriffe}}, wahl);
