@@ -17,6 +17,7 @@
 
 class QAction;
 class QDate;
+class Einstellungen;
 class QDialog;
 class QLabel;
 class QMenu;
@@ -177,6 +178,9 @@ private:
     Systemuhr m_systemuhr;
     Zufall &m_zufall;
     Uhr &m_uhr;
+    // The size, the directions and the files used last, read once; each
+    // change is written at once where the file lets it.
+    std::unique_ptr<Einstellungen> m_einstellungen;
     std::unique_ptr<QPrinter> m_drucker;
     QDialog *m_editor = nullptr;
     QDialog *m_infoBox = nullptr;
