@@ -55,29 +55,19 @@ int programm(int argc, char *argv[], const std::function<void(TWortfang &)> &ges
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dizevezerudezavud"));
     QtDialoge dialoge;
 
-    // The about window opens the author window, so it is handed the author
-    // window before that one is built; it only uses it when clicked.
-    struct Fenster
-    {
-        explicit Fenster(Dialoge &dialoge)
-            : Wortfang(dialoge), BegriffEditor(dialoge, &Wortfang), InfoBox(dialoge, Autor, &Wortfang),
-              RegelnBox(&Wortfang), Autor(&Wortfang)
-        {
-        }
-        TWortfang Wortfang;
-        TBegriffEditor BegriffEditor;
-        TInfoBox InfoBox;
-        TRegelnBox RegelnBox;
-        TAutor Autor;
-    } fenster(dialoge);
-    fenster.Wortfang.fensterSetzen(&fenster.BegriffEditor, &fenster.InfoBox, &fenster.RegelnBox);
-    // The manual window comes after the five above; it reads its page when
-    // it is first shown.
-    THandbuch handbuch(&fenster.Wortfang);
-    fenster.Wortfang.handbuchSetzen(&handbuch);
+    TWortfang wortfang(dialoge);
+    // The other windows are made the first time the menu opens them, each a
+    // child of the main window, which ends them with it. The about window
+    // opens the author window, so it gets that one with it.
+    TWortfang::Fensterbau bau;
+    bau.editor = [&] { return new TBegriffEditor(dialoge, &wortfang); };
+    bau.infoBox = [&] { return new TInfoBox(dialoge, *new TAutor(&wortfang), &wortfang); };
+    bau.regelnBox = [&] { return new TRegelnBox(&wortfang); };
+    bau.handbuch = [&] { return new THandbuch(&wortfang); };
+    wortfang.fensterBeiBedarf(std::move(bau));
 
-    fenster.Wortfang.starten(aufruf.datei);
+    wortfang.starten(aufruf.datei);
     if (gestartet)
-        gestartet(fenster.Wortfang);
+        gestartet(wortfang);
     return app.exec();
 }

@@ -111,11 +111,44 @@ void TWortfang::fensterSetzen(QDialog *editor, QDialog *infoBox, QDialog *regeln
     m_editor = editor;
     m_infoBox = infoBox;
     m_regelnBox = regelnBox;
+    editorVerbinden(editor);
+}
+
+void TWortfang::editorVerbinden(QDialog *editor)
+{
     // The editor's lists share the term lists' folder and "Zuletzt &verwendet".
     if (auto *e = qobject_cast<TBegriffEditor *>(editor)) {
         e->listenOrdner = [this] { return Begriffslisten.ordner(*m_einstellungen); };
         e->listeBenutzt = [this](const QString &pfad) { benutzt(Begriffslisten, pfad); };
     }
+}
+
+QDialog *TWortfang::editorFenster()
+{
+    if (!m_editor && m_bau.editor)
+        editorVerbinden(m_editor = m_bau.editor());
+    return m_editor;
+}
+
+QDialog *TWortfang::infoFenster()
+{
+    if (!m_infoBox && m_bau.infoBox)
+        m_infoBox = m_bau.infoBox();
+    return m_infoBox;
+}
+
+QDialog *TWortfang::regelnFenster()
+{
+    if (!m_regelnBox && m_bau.regelnBox)
+        m_regelnBox = m_bau.regelnBox();
+    return m_regelnBox;
+}
+
+QWidget *TWortfang::handbuchFenster()
+{
+    if (!m_handbuch && m_bau.handbuch)
+        m_handbuch = m_bau.handbuch();
+    return m_handbuch;
 }
 
 void TWortfang::steuerelementeAufbauen()
@@ -504,13 +537,13 @@ void TWortfang::WortMarkieren(const QByteArray &wort)
 
 void TWortfang::EditorClick()
 {
-    if (m_editor)
-        m_dialoge.modalZeigen(*m_editor);
+    if (QDialog *editor = editorFenster())
+        m_dialoge.modalZeigen(*editor);
 }
 
 void TWortfang::HandbuchClick()
 {
-    if (!m_handbuch)
+    if (!handbuchFenster())
         return;
     if (m_handbuch->isMinimized())
         m_handbuch->showNormal();
@@ -521,14 +554,14 @@ void TWortfang::HandbuchClick()
 
 void TWortfang::InfoClick()
 {
-    if (m_infoBox)
-        m_dialoge.modalZeigen(*m_infoBox);
+    if (QDialog *info = infoFenster())
+        m_dialoge.modalZeigen(*info);
 }
 
 void TWortfang::AnleitungClick()
 {
-    if (m_regelnBox)
-        m_dialoge.modalZeigen(*m_regelnBox);
+    if (QDialog *regeln = regelnFenster())
+        m_dialoge.modalZeigen(*regeln);
 }
 
 void TWortfang::SpeichernSClick() { speichernUnter(); }
