@@ -106,11 +106,11 @@ bool dateiDialog(QWidget *eltern, Dateiwahl &wahl, QFileDialog::AcceptMode modus
         for (int i = 0; i < typen->count() && i < beschreibungen.size(); ++i)
             typen->setItemText(i, beschreibungen[i]);
     }
-    // The name chosen last is proposed where it lies in the folder the
-    // command names; elsewhere the dialog opens in that folder, empty.
-    const bool nameImOrdner = wahl.ordner.isEmpty()
-                              || QFileInfo(wahl.dateiName).absolutePath() == QDir(wahl.ordner).absolutePath();
-    if (!wahl.dateiName.isEmpty() && nameImOrdner)
+    // The name chosen last in this dialog is proposed in its own folder for
+    // the rest of the run; the folder the command names is where the dialog
+    // starts only while nothing was chosen in it, or when the folder of that
+    // name is gone.
+    if (!wahl.dateiName.isEmpty() && QFileInfo(wahl.dateiName).dir().exists())
         dialog.selectFile(wahl.dateiName);
     else if (!wahl.ordner.isEmpty())
         dialog.setDirectory(wahl.ordner);

@@ -42,8 +42,9 @@ struct Dateiwahl
     // whose extension the name was given. A name typed without an extension
     // gets the chosen entry's in place of `standardEndung`.
     int typ = 0;
-    // The folder the dialog opens in, unless the name above lies in it and is
-    // proposed there; empty: the folder of that name, or Qt's choice.
+    // The folder the dialog opens in while no name was chosen in it (or that
+    // name's folder is gone); empty: Qt's choice. A chosen name is proposed
+    // in its own folder.
     QString ordner;
 };
 
