@@ -1,6 +1,7 @@
 // The main window driven through its menu with scripted dialogs.
 #include "TWortfang.h"
 #include "ArbeitsblattFenster.h"
+#include "Bedienung.h"
 #include "BoeseDateien.h"
 #include "EigeneEinstellungen.h"
 #include "Lesewege.h"
@@ -9,6 +10,7 @@
 
 #include "Befehl.h"
 #include "Cp1252.h"
+#include "Meldungsbox.h"
 #include "Raetselbau.h"
 #include "Suche.h"
 
@@ -153,6 +155,18 @@ int randpunkte(const QImage &bild, const QRect &zelle, QRgb farbe)
         }
     return anzahl;
 }
+// Scripted dialogs, but a question beside a part of the window is the
+// program's real box.
+class EchteFrageNeben : public SkriptDialoge
+{
+public:
+    int meldungNeben(QWidget *eltern, const QRect &bereich, Meldungstyp typ, const QString &text,
+                     Knoepfe knoepfe) override
+    {
+        meldungen.append({meldungsTitel(typ), typ, text, knoepfe});
+        return QtDialoge().meldungNeben(eltern, bereich, typ, text, knoepfe);
+    }
+};
 } // namespace
 
 class TstMainwindow : public QObject
@@ -186,6 +200,9 @@ private slots:
     void fuellerMitUmlauten();
     void wieRaetselBauen();
     void neuerVersuch();
+    void suchbegriffeNachLeeren_data();
+    void suchbegriffeNachLeeren();
+    void frageNebenDemGitter();
     void hervorheben_data();
     void hervorheben();
     void hervorhebenOhneAuswahl();
@@ -927,12 +944,93 @@ void TstMainwindow::neuerVersuch()
     QVERIFY(!m_w->DatListe->markiert(0));
     QVERIFY(!m_w->DatListe->markiert(1));
     QCOMPARE(m_w->DatListe->count(), 2);
-    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 2"));
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 0"));
     for (int c = 0; c < FeldSeite; ++c)
         for (int r = 0; r < FeldSeite; ++r) {
             QCOMPARE(m_w->raetsel().Feld(c, r), '.');
             QCOMPARE(m_w->Ausgabe->zellText(c, r), QStringLiteral("."));
         }
+}
+
+// The label over the hidden terms counts what the list holds after each
+// command that empties it, given by its keys: "neuer Versuch" also takes the
+// marks away, a new size keeps them for the next hide.
+void TstMainwindow::suchbegriffeNachLeeren_data()
+{
+    QTest::addColumn<QList<Qt::Key>>("tasten");
+    QTest::addColumn<bool>("markiertDanach");
+    // "neuer Versuch" has no access key: after "Begriffe laden" and
+    // "Zuletzt verwendet" it is the third entry of "&Datei".
+    QTest::newRow("neuer Versuch") << QList<Qt::Key>{Qt::Key_D, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+                                   << false;
+    QTest::newRow("Größe") << QList<Qt::Key>{Qt::Key_R, Qt::Key_G, Qt::Key_8} << true;
+}
+
+void TstMainwindow::suchbegriffeNachLeeren()
+{
+    QFETCH(QList<Qt::Key>, tasten);
+    QFETCH(bool, markiertDanach);
+    ladeDatei("HAUS\r\nBAUM\r\nTISCH\r\n");
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    m_w->DatListe->setFocus();
+    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
+    m_dialoge->antworten = {DialogAlleJa};
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 3"));
+    m_dialoge->antworten = {DialogNein}; // should the unsaved puzzle be asked about
+
+    menueTasten(m_w, tasten);
+
+    QCOMPARE(m_w->SuchListe->count(), 0);
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 0"));
+    QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - 3"));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(m_w->DatListe->markiert(i), markiertDanach);
+}
+
+// "Zufrieden mit …?" asks about the letters just placed: the real question
+// stands beside the grid, never over it, each time it is asked.
+void TstMainwindow::frageNebenDemGitter()
+{
+    EchteFrageNeben dialoge;
+    Zufallsgenerator zufall(20261216);
+    TWortfang w(dialoge, &zufall);
+    const QString pfad = m_dir.filePath(QStringLiteral("tiere.txt"));
+    dateiSchreiben(pfad, "Elefant\r\nEichh\xF6rnchen\r\n");
+    dialoge.dateien = {pfad};
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    menueTasten(&w, {Qt::Key_D, Qt::Key_L});
+    w.DatListe->setFocus();
+    QTest::keyClick(w.DatListe, Qt::Key_A, Qt::ControlModifier);
+    const QRect gitter(w.Ausgabe->mapToGlobal(QPoint()), w.Ausgabe->size());
+
+    QList<QRect> plaetze;
+    QStringList fragen;
+    const auto antworten = [&](Qt::Key taste) {
+        return [&, taste](QWidget *box) {
+            plaetze << box->frameGeometry();
+            if (auto *l = box->findChild<QLabel *>(QStringLiteral("meldungstext")))
+                fragen << l->text();
+            QTest::keyClick(box, taste, Qt::AltModifier);
+            return true;
+        };
+    };
+    // "&Nein" draws the term anew and asks again, "A&lle Ja" ends.
+    Bedienung bedienung({antworten(Qt::Key_N), antworten(Qt::Key_L)});
+    QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
+
+    QVERIFY(bedienung.fertig());
+    QCOMPARE(fragen, (QStringList{"Zufrieden mit EICHHÖRNCHEN?", "Zufrieden mit EICHHÖRNCHEN?"}));
+    const QRect schirm = w.screen()->availableGeometry();
+    for (const QRect &platz : plaetze) {
+        QVERIFY2(!platz.intersects(gitter), qPrintable(QStringLiteral("(%1, %2, %3 × %4) over the grid")
+                                                           .arg(platz.x()).arg(platz.y())
+                                                           .arg(platz.width()).arg(platz.height())));
+        QVERIFY(schirm.contains(platz));
+    }
+    QCOMPARE(w.SuchListe->count(), 2);
 }
 
 void TstMainwindow::hervorheben_data()
