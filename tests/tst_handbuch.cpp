@@ -8,6 +8,7 @@
 #include "Handbuch.h"
 #include "RaetselLoesen.h"
 #include "SkriptDialoge.h"
+#include "Testdateien.h"
 #include "TWortfang.h"
 #include "WortEditor.h"
 #include "Zufall.h"
@@ -468,10 +469,7 @@ void TstHandbuch::groesseBehaeltMarkierungen()
 {
     QTemporaryDir ordner;
     const QString liste = ordner.filePath(QStringLiteral("tiere.txt"));
-    QFile datei(liste);
-    QVERIFY(datei.open(QIODevice::WriteOnly));
-    datei.write("HUND\r\nKATZE\r\nMAUS\r\n");
-    datei.close();
+    dateiSchreiben(liste, "HUND\r\nKATZE\r\nMAUS\r\n");
     m_dialoge->dateien = {liste};
     menueTasten(m_w, {Qt::Key_D, Qt::Key_L});
     m_w->DatListe->setFocus();
@@ -486,6 +484,7 @@ void TstHandbuch::groesseBehaeltMarkierungen()
     for (int i = 0; i < m_w->DatListe->count(); ++i)
         QVERIFY(m_w->DatListe->markiert(i));
 
+    m_handbuch->show(); // the page is read when the window is first shown
     const QString text = abschnitt(*m_handbuch->Text->document(), QStringLiteral("groesse"));
     QVERIFY2(!text.isEmpty(), "no section on size");
     QVERIFY2(!text.contains(QStringLiteral("wie ein neuer Versuch")), qPrintable(text));
@@ -503,6 +502,7 @@ void TstHandbuch::groesseBehaeltMarkierungen()
 // would otherwise hold.
 void TstHandbuch::ersteSchritteWieImHandbuch()
 {
+    m_handbuch->show();
     const QString handbuch = abschnitt(*m_handbuch->Text->document(), QStringLiteral("erstes-raetsel"));
     QVERIFY2(handbuch.contains(QStringLiteral("Schließen Sie den Editor")), qPrintable(handbuch));
     QFile datei(QStringLiteral(WORTFANG_README));

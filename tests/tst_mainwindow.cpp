@@ -249,6 +249,9 @@ private:
     void versteckenUndZeigen(const QByteArray &begriffe);
     // Loads `begriffe` and hides them all, answering "A&lle Ja".
     void allesVerstecken(const QByteArray &begriffe);
+    // Shows the window, marks the whole term list with Ctrl+A and hides it
+    // with Alt+V, answering "A&lle Ja".
+    void allesPerTastenVerstecken();
     // Opens the worksheet dialog from the menu; `bedienen` works it while it
     // is shown, as a user would, and it is closed afterwards.
     void arbeitsblattOeffnen(const std::function<void(TArbeitsblatt &)> &bedienen);
@@ -271,6 +274,16 @@ void TstMainwindow::cleanup()
     delete m_w;
     delete m_zufall;
     delete m_dialoge;
+}
+
+void TstMainwindow::allesPerTastenVerstecken()
+{
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    m_w->DatListe->setFocus();
+    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
+    m_dialoge->antworten = {DialogAlleJa};
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
 }
 
 void TstMainwindow::ladeDatei(const QByteArray &inhalt)
@@ -890,12 +903,7 @@ void TstMainwindow::fuellerMitUmlauten()
 {
     ladeDatei("B\xC4R\r\nL\xD6WE\r\nK\xC4" "FER\r\nK\xDC" "KEN\r\nFR\xD6SCHE\r\nBR\xDC" "CKE\r\n"
               "M\xDC" "HLE\r\nSCHL\xDCSSEL\r\nG\xC4RTNER\r\nK\xD6NIGIN\r\n");
-    m_w->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_w));
-    m_w->DatListe->setFocus();
-    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
-    m_dialoge->antworten = {DialogAlleJa};
-    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    allesPerTastenVerstecken();
     QCOMPARE(m_dialoge->letzterText(), QStringLiteral("von 10 Begriffen wurden 10 eingefügt!"));
 
     const Gitter &feld = m_w->raetsel().Feld;
@@ -971,12 +979,7 @@ void TstMainwindow::suchbegriffeNachLeeren()
     QFETCH(QList<Qt::Key>, tasten);
     QFETCH(bool, markiertDanach);
     ladeDatei("HAUS\r\nBAUM\r\nTISCH\r\n");
-    m_w->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_w));
-    m_w->DatListe->setFocus();
-    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
-    m_dialoge->antworten = {DialogAlleJa};
-    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    allesPerTastenVerstecken();
     QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 3"));
     m_dialoge->antworten = {DialogNein}; // should the unsaved puzzle be asked about
 
@@ -1010,6 +1013,9 @@ void TstMainwindow::frageNebenDemGitter()
     QStringList fragen;
     const auto antworten = [&](Qt::Key taste) {
         return [&, taste](QWidget *box) {
+            box->activateWindow();
+            if (!QTest::qWaitForWindowActive(box))
+                return false;
             plaetze << box->frameGeometry();
             if (auto *l = box->findChild<QLabel *>(QStringLiteral("meldungstext")))
                 fragen << l->text();
