@@ -64,6 +64,7 @@ private slots:
     void speichernAbgebrochen();
     void einfuegenUeberGrenze_data();
     void einfuegenUeberGrenze();
+    void tippenAnDerGrenze();
     void grosseListeLaedtWieder();
     void speichernUeberGrenze();
     void ladenAbbrechen_data();
@@ -566,7 +567,8 @@ void TstEditor::einfuegenUeberGrenze_data()
     QTest::newRow("passt genau") << "HAUS\n" << zeilen + QString(123, QLatin1Char('a')) << QString();
     QTest::newRow("ein Zeichen zu viel") << "HAUS\n" << zeilen + QString(124, QLatin1Char('a')) << zuViel;
     QTest::newRow("CR LF zählt einmal")
-        << "HAUS\n" << QStringLiteral("ab\r\n").repeated((MemoKapazitaet - 5) / 3) << QString();
+        << "HAUS\n" << (QString(126, QLatin1Char('a')) + QStringLiteral("\r\n")).repeated((MemoKapazitaet - 5) / 127)
+        << QString();
     QTest::newRow("zehn MiB") << "" << QString(10 << 20, QLatin1Char('a')) << zuViel;
     QTest::newRow("Zeile genau so lang") << "HAUS" << QString(MemoZeilenKapazitaet - 4, QLatin1Char('a'))
                                          << QString();
@@ -601,6 +603,27 @@ void TstEditor::einfuegenUeberGrenze()
     QCOMPARE(dialoge.meldungen.first().text, QStringLiteral("Der Text wurde nicht eingefügt.\n") + grund);
     QCOMPARE(memo(ed), vorher);
     QVERIFY(!ed.Wortschatz->document()->isUndoAvailable());
+}
+
+// A key that would make a line longer than the editor takes is not taken;
+// a new line still is.
+void TstEditor::tippenAnDerGrenze()
+{
+    SkriptDialoge dialoge;
+    TBegriffEditor ed(dialoge);
+    ed.show();
+    QVERIFY(QTest::qWaitForWindowActive(&ed));
+    const QString voll(MemoZeilenKapazitaet, QLatin1Char('a'));
+    ed.Wortschatz->setPlainText(voll);
+    ed.Wortschatz->setFocus();
+    ed.Wortschatz->moveCursor(QTextCursor::End);
+
+    QTest::keyClick(ed.Wortschatz, Qt::Key_B);
+    QCOMPARE(memo(ed), voll);
+    QTest::keyClick(ed.Wortschatz, Qt::Key_Return);
+    QTest::keyClick(ed.Wortschatz, Qt::Key_B);
+    QCOMPARE(memo(ed), voll + QStringLiteral("\nb"));
+    QVERIFY(dialoge.meldungen.isEmpty());
 }
 
 // A list as large as the editor takes, saved with CR LF line ends and so

@@ -10,7 +10,6 @@
 
 #include "Befehl.h"
 #include "Cp1252.h"
-#include "Meldungsbox.h"
 #include "Raetselbau.h"
 #include "Suche.h"
 
@@ -155,16 +154,17 @@ int randpunkte(const QImage &bild, const QRect &zelle, QRgb farbe)
         }
     return anzahl;
 }
-// Scripted dialogs, but a question beside a part of the window is the
-// program's real box.
-class EchteFrageNeben : public SkriptDialoge
+// Scripted dialogs that keep the region each question beside a part of the
+// window is to leave free.
+class FrageNeben : public SkriptDialoge
 {
 public:
+    QList<QRect> bereiche;
     int meldungNeben(QWidget *eltern, const QRect &bereich, Meldungstyp typ, const QString &text,
                      Knoepfe knoepfe) override
     {
-        meldungen.append({meldungsTitel(typ), typ, text, knoepfe});
-        return QtDialoge().meldungNeben(eltern, bereich, typ, text, knoepfe);
+        bereiche << bereich;
+        return SkriptDialoge::meldungNeben(eltern, bereich, typ, text, knoepfe);
     }
 };
 } // namespace
@@ -990,13 +990,17 @@ void TstMainwindow::suchbegriffeNachLeeren()
     QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - 3"));
     for (int i = 0; i < 3; ++i)
         QCOMPARE(m_w->DatListe->markiert(i), markiertDanach);
+    // The size outlives the window in the settings: back to 20 × 20.
+    menueTasten(m_w, {Qt::Key_R, Qt::Key_G, Qt::Key_0});
+    QCOMPARE(m_w->raetsel().Feld.seite(), 20);
 }
 
-// "Zufrieden mit …?" asks about the letters just placed: the real question
-// stands beside the grid, never over it, each time it is asked.
+// "Zufrieden mit …?" asks about the letters just placed: each time it is
+// asked, the question keeps the grid free (where the box then stands is
+// tested with the box itself).
 void TstMainwindow::frageNebenDemGitter()
 {
-    EchteFrageNeben dialoge;
+    FrageNeben dialoge;
     Zufallsgenerator zufall(20261216);
     TWortfang w(dialoge, &zufall);
     const QString pfad = m_dir.filePath(QStringLiteral("tiere.txt"));
@@ -1007,35 +1011,16 @@ void TstMainwindow::frageNebenDemGitter()
     menueTasten(&w, {Qt::Key_D, Qt::Key_L});
     w.DatListe->setFocus();
     QTest::keyClick(w.DatListe, Qt::Key_A, Qt::ControlModifier);
-    const QRect gitter(w.Ausgabe->mapToGlobal(QPoint()), w.Ausgabe->size());
-
-    QList<QRect> plaetze;
-    QStringList fragen;
-    const auto antworten = [&](Qt::Key taste) {
-        return [&, taste](QWidget *box) {
-            box->activateWindow();
-            if (!QTest::qWaitForWindowActive(box))
-                return false;
-            plaetze << box->frameGeometry();
-            if (auto *l = box->findChild<QLabel *>(QStringLiteral("meldungstext")))
-                fragen << l->text();
-            QTest::keyClick(box, taste, Qt::AltModifier);
-            return true;
-        };
-    };
     // "&Nein" draws the term anew and asks again, "A&lle Ja" ends.
-    Bedienung bedienung({antworten(Qt::Key_N), antworten(Qt::Key_L)});
+    dialoge.antworten = {DialogNein, DialogAlleJa};
+
     QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
 
-    QVERIFY(bedienung.fertig());
-    QCOMPARE(fragen, (QStringList{"Zufrieden mit EICHHÖRNCHEN?", "Zufrieden mit EICHHÖRNCHEN?"}));
-    const QRect schirm = w.screen()->availableGeometry();
-    for (const QRect &platz : plaetze) {
-        QVERIFY2(!platz.intersects(gitter), qPrintable(QStringLiteral("(%1, %2, %3 × %4) over the grid")
-                                                           .arg(platz.x()).arg(platz.y())
-                                                           .arg(platz.width()).arg(platz.height())));
-        QVERIFY(schirm.contains(platz));
-    }
+    const QRect gitter(w.Ausgabe->mapToGlobal(QPoint()), w.Ausgabe->size());
+    QCOMPARE(dialoge.bereiche, (QList<QRect>{gitter, gitter}));
+    QCOMPARE(dialoge.meldungen.size(), 3);
+    QCOMPARE(dialoge.meldungen.at(1).text, QStringLiteral("Zufrieden mit EICHHÖRNCHEN?"));
+    QCOMPARE(dialoge.meldungen.at(1).knoepfe, Knopf::Ja | Knopf::Nein | Knopf::AlleJa);
     QCOMPARE(w.SuchListe->count(), 2);
 }
 
