@@ -73,7 +73,12 @@ GeleseneZeilen EditorDateiLesen(const QString &pfad, const Fortschritt &fortschr
     // end written as CR LF in UTF-16. One byte more than that many tells a
     // file that is surely too large, without reading a huge file whole.
     constexpr qsizetype Hoechstens = 4 * MemoKapazitaet + 4;
-    QByteArray text = DateiInhalt(pfad, Hoechstens + 1);
+    // Most texts end within the first MemoKapazitaet bytes, at their end or
+    // their first zero (a file that is all holes after its first line):
+    // only a longer one is read again, that far.
+    QByteArray text = DateiInhalt(pfad, MemoKapazitaet + 1);
+    if (TextLaenge(text) > MemoKapazitaet)
+        text = DateiInhalt(pfad, Hoechstens + 1);
     text.truncate(TextLaenge(text));
     if (text.size() > Hoechstens)
         throw zuGross(zuVielText());
