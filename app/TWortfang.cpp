@@ -321,6 +321,7 @@ void TWortfang::GroesseClick(int seite)
     seiteWaehlen(seite);
     m_ungespeichert = false;
     SuchListe->clear();
+    SuchbegriffeZaehlen();
     FeldLeeren();
     FeldAnzeigen();
 }
@@ -414,9 +415,11 @@ void TWortfang::VersteckenClick()
         Versteckumgebung umgebung{
             m_zufall,
             m_uhr,
+            // The question stands beside the grid, whose letters it asks about.
             [this](const QByteArray &wort) {
-                return m_dialoge.meldung(this, Meldungstyp::Bestaetigung, ausCp1252(Zufriedenfrage(wort)),
-                                         Knopf::Ja | Knopf::Nein | Knopf::AlleJa);
+                return m_dialoge.meldungNeben(this, QRect(Ausgabe->mapToGlobal(QPoint()), Ausgabe->size()),
+                                              Meldungstyp::Bestaetigung, ausCp1252(Zufriedenfrage(wort)),
+                                              Knopf::Ja | Knopf::Nein | Knopf::AlleJa);
             },
             [this] { FeldAnzeigen(); },
             [this](const QByteArray &wort) { SuchListe->add(wort); },
@@ -439,12 +442,19 @@ void TWortfang::VersteckenClick()
             : ausCp1252(formen[i]);
         nichtEingefuegt.append(name + QLatin1Char(' ') + grund(verbleib[i], m_raetsel.Feld.seite()));
     }
+    // A grid of filler letters alone is no work to lose.
+    m_ungespeichert = SuchListe->count() > 0;
     FeldAuffuellen();
     FeldAnzeigen();
     m_dialoge.meldung(this, Meldungstyp::Information,
                       zusammenfassung(DatListe->count(), SuchListe->count(), int(markiert.size()),
                                       nichtEingefuegt, weitere),
                       Knopf::Ok);
+    SuchbegriffeZaehlen();
+}
+
+void TWortfang::SuchbegriffeZaehlen()
+{
     LabelS->setText(QStringLiteral("Suchbegriffe - ") + zahl(SuchListe->count()));
 }
 
@@ -455,6 +465,7 @@ void TWortfang::NeuClick()
     FeldLeeren();
     FeldAnzeigen();
     m_ungespeichert = false;
+    SuchbegriffeZaehlen();
 }
 
 void TWortfang::OeffnenClick()
@@ -468,19 +479,13 @@ void TWortfang::OeffnenClick()
 
 std::unique_ptr<Fortschrittsanzeige> TWortfang::ladeAnzeige()
 {
-    return m_dialoge.fortschritt(
-        this, QStringLiteral("„%1“ wird geladen …").arg(QFileInfo(DateiLesen.dateiName).fileName()));
+    return ladeFortschritt(m_dialoge, this, DateiLesen.dateiName);
 }
 
 namespace {
 // One half of the progress bar of a load: reading the file (0), then
 // sorting its terms (1).
-Fortschritt haelfte(Fortschrittsanzeige &anzeige, int teil)
-{
-    return [&anzeige, teil](qint64 erledigt, qint64 gesamt) {
-        return anzeige.melden(teil * gesamt + erledigt, 2 * gesamt);
-    };
-}
+Fortschritt haelfte(Fortschrittsanzeige &anzeige, int teil) { return teilFortschritt(anzeige, teil, 2); }
 } // namespace
 
 void TWortfang::BegriffeEinlesen(bool gewaehlt)
@@ -700,7 +705,7 @@ void TWortfang::RaetselEinlesen(bool gewaehlt)
         m_ungespeichert = false;
         benutzt(Raetseldateien, pfad);
     }
-    LabelS->setText(QStringLiteral("Suchbegriffe - ") + zahl(SuchListe->count()));
+    SuchbegriffeZaehlen();
     DatListe->clear();
     LabelB->setText(QStringLiteral("Begriffe"));
     AusgelasseneMelden(ausgelassen);

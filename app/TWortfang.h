@@ -162,6 +162,8 @@ private:
     // them all when more were left out than are named.
     void AusgelasseneMelden(const QList<FremdeZeile> &ausgelassen, qsizetype anzahl = 0);
 
+    // "Suchbegriffe - " and the number of hidden terms over their list.
+    void SuchbegriffeZaehlen();
     void FeldAnzeigen();
     void FeldAuffuellen();
     void WortMarkieren(const QByteArray &wort);

@@ -137,6 +137,18 @@ int QtDialoge::meldung(QWidget *eltern, Meldungstyp typ, const QString &text, Kn
     return box.exec();
 }
 
+int Dialoge::meldungNeben(QWidget *eltern, const QRect &, Meldungstyp typ, const QString &text, Knoepfe knoepfe)
+{
+    return meldung(eltern, typ, text, knoepfe);
+}
+
+int QtDialoge::meldungNeben(QWidget *eltern, const QRect &bereich, Meldungstyp typ, const QString &text,
+                            Knoepfe knoepfe)
+{
+    Meldungsbox box(eltern, meldungsTitel(typ), typ, text, knoepfe, bereich);
+    return box.exec();
+}
+
 int QtDialoge::auswahl(QWidget *eltern, const QString &titel, const QString &text, const QStringList &knoepfe)
 {
     QMessageBox box(QMessageBox::Information, titel, text, QMessageBox::NoButton, eltern);
@@ -229,6 +241,18 @@ private:
     QProgressDialog m_dialog;
 };
 } // namespace
+
+std::unique_ptr<Fortschrittsanzeige> ladeFortschritt(Dialoge &dialoge, QWidget *eltern, const QString &pfad)
+{
+    return dialoge.fortschritt(eltern, QStringLiteral("„%1“ wird geladen …").arg(QFileInfo(pfad).fileName()));
+}
+
+Fortschritt teilFortschritt(Fortschrittsanzeige &anzeige, int teil, int teile)
+{
+    return [&anzeige, teil, teile](qint64 erledigt, qint64 gesamt) {
+        return anzeige.melden(teil * gesamt + erledigt, teile * gesamt);
+    };
+}
 
 std::unique_ptr<Fortschrittsanzeige> Dialoge::fortschritt(QWidget *, const QString &)
 {
