@@ -1,6 +1,7 @@
 #include "TWortfang.h"
 
 #include "ArbeitsblattFenster.h"
+#include "Beispiellisten.h"
 
 #include "Befehl.h"
 #include "Begriffsliste.h"
@@ -30,6 +31,8 @@
 #include <QPrinter>
 #include <QSessionManager>
 #include <QTimer>
+#include <QScopeGuard>
+#include <utility>
 
 namespace {
 const QColor Rot(255, 0, 0);
@@ -208,6 +211,8 @@ void TWortfang::menueAufbauen()
 
     Datei = MainMenu->addMenu(text("&Datei"));
     Oeffnen = Datei->addAction(text("Begriffe &laden"));
+    Beispiele = Datei->addMenu(text("Bei&spiellisten"));
+    BeispiellistenMenue(*Beispiele);
     ZuletztBegriffe = Datei->addMenu(text("Zuletzt &verwendet"));
     Neu = Datei->addAction(text("neuer Versuch"));
     Drucken = Datei->addAction(text("Begriffe &drucken"));
@@ -281,9 +286,12 @@ void TWortfang::menueAufbauen()
     for (const auto &[aktion, r] : richtungsEintraege)
         connect(aktion, &QAction::triggered, this,
                 [this, r = r] { befehl(this, m_dialoge, [this, r] { RichtungenClick(r); }); });
-    const std::pair<QMenu *, void (TWortfang::*)(const QString &)> zuletzt[] = {
-        {ZuletztBegriffe, &TWortfang::ZuletztBegriffeClick}, {ZuletztRaetsel, &TWortfang::ZuletztRaetselClick}};
-    for (const auto &[menue, handler] : zuletzt)
+    // Menus whose entries each carry the path of the file they load.
+    const std::pair<QMenu *, void (TWortfang::*)(const QString &)> dateiMenues[] = {
+        {ZuletztBegriffe, &TWortfang::ZuletztBegriffeClick},
+        {ZuletztRaetsel, &TWortfang::ZuletztRaetselClick},
+        {Beispiele, &TWortfang::BeispiellisteClick}};
+    for (const auto &[menue, handler] : dateiMenues)
         connect(menue, &QMenu::triggered, this, [this, handler = handler](QAction *eintrag) {
             const QString pfad = eintrag->data().toString();
             befehl(this, m_dialoge, [this, handler, pfad] { (this->*handler)(pfad); });
@@ -639,8 +647,22 @@ void TWortfang::LadenSClick()
 
 void TWortfang::ZuletztBegriffeClick(const QString &pfad)
 {
-    if (zuletztWaehlen(Begriffslisten, pfad))
+    // An example list that a later version dropped is forgotten like a file that is gone.
+    if (IstBeispielliste(pfad) && QFileInfo::exists(pfad))
+        BeispiellisteClick(pfad);
+    else if (zuletztWaehlen(Begriffslisten, pfad))
         BegriffeEinlesen(true);
+}
+
+void TWortfang::BeispiellisteClick(const QString &pfad)
+{
+    if (!vorherSpeichern())
+        return;
+    // The list is no file the open dialog could propose: it goes on
+    // proposing the one chosen in it last.
+    const QString gewaehlt = std::exchange(DateiLesen.dateiName, pfad);
+    const auto zurueck = qScopeGuard([this, gewaehlt] { DateiLesen.dateiName = gewaehlt; });
+    BegriffeEinlesen(true);
 }
 
 void TWortfang::ZuletztRaetselClick(const QString &pfad)
@@ -665,7 +687,9 @@ bool TWortfang::zuletztWaehlen(const ZuletztVerwendet &art, const QString &pfad)
 void TWortfang::benutzt(const ZuletztVerwendet &art, const QString &pfad)
 {
     art.merken(*m_einstellungen, pfad);
-    art.ordnerMerken(*m_einstellungen, pfad);
+    // A list the program carries has no folder the dialogs could open in.
+    if (!IstBeispielliste(pfad))
+        art.ordnerMerken(*m_einstellungen, pfad);
     zuletztAnzeigen();
 }
 
@@ -812,7 +836,12 @@ void TWortfang::ArbeitsblattClick()
         m_arbeitsblatt = std::make_unique<TArbeitsblatt>(m_dialoge, drucker(), DateiPdf, m_zufall, m_uhr, this);
     if (!m_letzteDatei.isEmpty()) {
         const QFileInfo vorlage(m_letzteDatei);
-        DateiPdf.dateiName = vorlage.dir().filePath(vorlage.completeBaseName() + QStringLiteral(".pdf"));
+        // An example list lies inside the program: its PDF goes where the
+        // last one went, else into the home folder.
+        const QDir ordner = !IstBeispielliste(m_letzteDatei) ? vorlage.dir()
+                            : DateiPdf.dateiName.isEmpty()   ? QDir::home()
+                                                             : QFileInfo(DateiPdf.dateiName).dir();
+        DateiPdf.dateiName = ordner.filePath(vorlage.completeBaseName() + QStringLiteral(".pdf"));
     }
     m_arbeitsblatt->ueberschriftVorschlagen(UeberschriftVorschlag(m_letzteDatei), m_neuGeladen);
     m_neuGeladen = false;

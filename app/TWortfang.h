@@ -61,6 +61,7 @@ public:
     QMenuBar *MainMenu;
     QMenu *Datei;
     QAction *Oeffnen;
+    QMenu *Beispiele; // "Bei&spiellisten": the lists the program carries
     QMenu *ZuletztBegriffe; // "Zuletzt &verwendet": term lists
     QAction *N1;
     QAction *Beenden1;
@@ -134,6 +135,9 @@ private:
     // had been chosen in the open dialog.
     void ZuletztBegriffeClick(const QString &pfad);
     void ZuletztRaetselClick(const QString &pfad);
+    // An entry of "Bei&spiellisten": the compiled-in list is loaded as
+    // "Begriffe &laden" loads a file.
+    void BeispiellisteClick(const QString &pfad);
     // The question, then the file as the one to load; false when the
     // question stopped the command.
     bool zuletztWaehlen(const ZuletztVerwendet &art, const QString &pfad);

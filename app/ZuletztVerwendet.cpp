@@ -1,5 +1,6 @@
 #include "ZuletztVerwendet.h"
 
+#include "Beispiellisten.h"
 #include "Einstellungen.h"
 
 #include <QAction>
@@ -58,9 +59,12 @@ void zuletztVerwendetZeigen(QMenu &menue, const QStringList &dateien)
     menue.setToolTipsVisible(true);
     for (const QString &pfad : dateien) {
         const QFileInfo datei(pfad);
-        QString name = datei.fileName();
+        // An example list goes by its theme; it has no folder to show.
+        const bool beispiel = IstBeispielliste(pfad);
+        QString name = beispiel ? Beispielthema(pfad) : datei.fileName();
         QAction *eintrag = menue.addAction(name.replace(QLatin1Char('&'), QStringLiteral("&&")));
-        eintrag->setToolTip(QDir::toNativeSeparators(datei.absolutePath()));
+        eintrag->setToolTip(beispiel ? QStringLiteral("Beispielliste des Programms")
+                                     : QDir::toNativeSeparators(datei.absolutePath()));
         eintrag->setData(pfad);
     }
     menue.setEnabled(!dateien.isEmpty());

@@ -378,8 +378,8 @@ void TstMainwindow::menue()
         return texte;
     };
     QCOMPARE(eintraegeVon(m_w->Datei),
-             (QStringList{"Begriffe &laden", "Zuletzt &verwendet", "neuer Versuch", "Begriffe &drucken", "-",
-                          "&Beenden"}));
+             (QStringList{"Begriffe &laden", "Bei&spiellisten", "Zuletzt &verwendet", "neuer Versuch",
+                          "Begriffe &drucken", "-", "&Beenden"}));
     QCOMPARE(eintraegeVon(m_w->Wortfang),
              (QStringList{"&Laden", "Zuletzt &verwendet", "&Speichern", "&Drucken", QStringLiteral("Lösung &zeigen"),
                           QStringLiteral("Lösung dr&ucken"), QStringLiteral("&Arbeitsblatt \u2026"),
