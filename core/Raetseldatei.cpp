@@ -73,12 +73,13 @@ int RaetselSeite(const GeleseneZeilen &gelesen)
 namespace {
 // Whether lines look like a term list rather than a puzzle: no separator
 // line, and lines of differing lengths where a grid has rows of one length.
+// A grid cut short (rows of one length, the last one shorter) is no list.
 bool wieBegriffsliste(const Zeilen &zeilen)
 {
-    if (zeilen.isEmpty() || zeilen.contains(Trenner))
+    if (zeilen.size() < 2 || zeilen.contains(Trenner))
         return false;
     const qsizetype laenge = zeilen.constFirst().size();
-    return std::any_of(zeilen.cbegin(), zeilen.cend(), [laenge](const QByteArray &z) { return z.size() != laenge; });
+    return std::any_of(zeilen.cbegin(), zeilen.cend() - 1, [laenge](const QByteArray &z) { return z.size() != laenge; });
 }
 
 QList<FremdeZeile> raetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, SortierteListe &suchListe,
