@@ -13,6 +13,7 @@
 #include "RaetselLoesen.h"
 #include "Oberflaeche.h"
 #include "Platzierung.h"
+#include "Packen.h"
 #include "Raetselbau.h"
 #include "Suche.h"
 #include "TextDatei.h"
@@ -366,11 +367,15 @@ namespace {
 // Terms named in the summary, in list order, before the rest is only counted.
 constexpr int GenannteHoechstens = 20;
 
-// Why a marked term is missing from the puzzle, as the summary says it.
-QString grund(Verbleib verbleib, int seite)
+// Why a marked term is missing from the puzzle, as the summary says it, by
+// its hidden form. A term as long as the grid's side that the draws left out
+// is not too long: "A&lle Ja" places it.
+QString grund(Verbleib verbleib, int seite, const QByteArray &form)
 {
     switch (verbleib) {
     case Verbleib::zuLang:
+        if (PacktInLeeresFeld(form, seite))
+            return QStringLiteral("(%1 Buchstaben passen nur mit „Alle Ja“)").arg(form.size());
         return QStringLiteral("(zu lang für %1 × %1)").arg(seite);
     case Verbleib::leer:
         return QStringLiteral("(ohne Buchstaben und Ziffern)");
@@ -448,7 +453,7 @@ void TWortfang::VersteckenClick()
         const QString name = formen[i].isEmpty()
             ? QStringLiteral("„%1“").arg(ausCp1252(DatListe->item(markiert[i])))
             : ausCp1252(formen[i]);
-        nichtEingefuegt.append(name + QLatin1Char(' ') + grund(verbleib[i], m_raetsel.Feld.seite()));
+        nichtEingefuegt.append(name + QLatin1Char(' ') + grund(verbleib[i], m_raetsel.Feld.seite(), formen[i]));
     }
     // A grid of filler letters alone is no work to lose.
     m_ungespeichert = SuchListe->count() > 0;

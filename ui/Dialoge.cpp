@@ -70,7 +70,7 @@ QString typEndung(const Dateiwahl &wahl)
     return wahl.standardEndung;
 }
 
-void dateiGewaehlt(Dateiwahl &wahl, const QString &name)
+void dateiGewaehlt(Dateiwahl &wahl, const QString &name, bool oeffnen)
 {
     const auto eintraege = filterEintraege(wahl.filter);
     const QString endung = QFileInfo(name).suffix();
@@ -78,7 +78,9 @@ void dateiGewaehlt(Dateiwahl &wahl, const QString &name)
         for (int i = 0; i < eintraege.size(); ++i)
             if (endung.compare(musterEndung(eintraege.at(i).second), Qt::CaseInsensitive) == 0)
                 wahl.typ = i;
-    wahl.dateiName = mitStandardEndung(name, typEndung(wahl));
+    const QString mitEndung = mitStandardEndung(name, typEndung(wahl));
+    const bool wieGetippt = oeffnen && mitEndung != name && QFileInfo(name).isFile() && !QFileInfo::exists(mitEndung);
+    wahl.dateiName = wieGetippt ? name : mitEndung;
 }
 
 namespace {
@@ -88,7 +90,10 @@ bool dateiDialog(QWidget *eltern, Dateiwahl &wahl, QFileDialog::AcceptMode modus
     dialog.setAcceptMode(modus);
     // The open dialog does not insist that the named file exists.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(typEndung(wahl));
+    // An open dialog leaves the extension to dateiGewaehlt, which knows
+    // whether a name typed without one names a file as it stands.
+    if (modus == QFileDialog::AcceptSave)
+        dialog.setDefaultSuffix(typEndung(wahl));
     // The list of file types shows each description alone, exactly as the
     // command gives it ("Wortfangdateien (*.txt) "): Qt would add the pattern
     // a second time, or, hiding it, trim the description.
@@ -126,7 +131,7 @@ bool dateiDialog(QWidget *eltern, Dateiwahl &wahl, QFileDialog::AcceptMode modus
         return false;
     if (mehrereTypen && typen)
         wahl.typ = typen->currentIndex();
-    dateiGewaehlt(wahl, dialog.selectedFiles().constFirst());
+    dateiGewaehlt(wahl, dialog.selectedFiles().constFirst(), modus == QFileDialog::AcceptOpen);
     return true;
 }
 } // namespace

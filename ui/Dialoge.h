@@ -53,7 +53,9 @@ struct Dateiwahl
 // Takes a confirmed name into `wahl` as every file dialog does: the file type
 // from its extension where that is one of the filter's, then the extension
 // of the chosen type (or the default one) added where the name has none.
-void dateiGewaehlt(Dateiwahl &wahl, const QString &name);
+// An open dialog (`oeffnen`) takes a name without extension as typed when
+// that file exists and the name with the extension does not.
+void dateiGewaehlt(Dateiwahl &wahl, const QString &name, bool oeffnen = false);
 // The extension a name typed without one gets.
 QString typEndung(const Dateiwahl &wahl);
 // The progress of a long load, shown while the load runs.
