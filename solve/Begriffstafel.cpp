@@ -43,7 +43,9 @@ void Begriffstafel::setGefunden(int i, const QColor &ringfarbe)
     if (i < 0 || i >= m_begriffe.size())
         return;
     m_farben.insert(i, ringfarbe);
-    update(textRechteck(i).adjusted(-m_pixel, 0, 2, 0));
+    // The dot before the term and the ends of the stroke, when it is shown.
+    if (const QRect text = textRechteck(i); !text.isEmpty())
+        update(text.adjusted(-m_pixel, 0, 2, 0));
 }
 
 void Begriffstafel::setHoechsteSchrift(int pixel)
@@ -216,9 +218,15 @@ void Begriffstafel::mouseMoveEvent(QMouseEvent *ereignis)
 
 void Begriffstafel::wheelEvent(QWheelEvent *ereignis)
 {
-    const int schritt = ereignis->angleDelta().y();
-    if (schritt != 0)
-        blaettern(schritt < 0 ? 1 : -1);
+    // A notch of a wheel turns a page; a touchpad's small steps add up to
+    // one first.
+    m_rad += ereignis->angleDelta().y();
+    while (qAbs(m_rad) >= QWheelEvent::DefaultDeltasPerStep) {
+        const int richtung = m_rad < 0 ? 1 : -1;
+        m_rad += richtung * QWheelEvent::DefaultDeltasPerStep;
+        if (!blaettern(richtung))
+            m_rad = 0;
+    }
     ereignis->accept();
 }
 

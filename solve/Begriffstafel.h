@@ -83,4 +83,5 @@ private:
     int m_gezeigt = 0;
     int m_gemessen = 0;
     bool m_seiten = false;
+    int m_rad = 0; // the wheel's turn not yet taken as a page
 };
