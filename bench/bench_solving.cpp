@@ -83,26 +83,32 @@ int vieleBegriffe(int anzahl)
     TRaetselLoesen fenster(dialoge, uhr);
     fenster.resize(1024, 700);
     QElapsedTimer uhrwerk;
+    double rechnenVorher = 0;
+    const auto anfangen = [&] {
+        rechnenVorher = rechenzeitMs();
+        uhrwerk.start();
+    };
     const auto schritt = [&](const char *was) {
         QCoreApplication::processEvents();
         fenster.repaint();
-        std::printf("%d Begriffe, %s: %.1f ms (Fenster %d x %d)\n", anzahl, was,
-                    double(uhrwerk.nsecsElapsed()) / 1e6, fenster.width(), fenster.height());
+        std::printf("%d Begriffe, %s: %.1f ms, Rechenzeit %.1f ms (Fenster %d x %d)\n", anzahl, was,
+                    double(uhrwerk.nsecsElapsed()) / 1e6, rechenzeitMs() - rechnenVorher, fenster.width(),
+                    fenster.height());
         std::fflush(stdout);
     };
-    uhrwerk.start();
+    anfangen();
     fenster.raetselSetzen(feld, begriffe);
     fenster.show();
     if (!QTest::qWaitForWindowExposed(&fenster))
         return 1;
     schritt("oeffnen");
-    uhrwerk.start();
+    anfangen();
     fenster.resize(1600, 1200);
     schritt("groesser");
-    uhrwerk.start();
+    anfangen();
     fenster.setWindowState(Qt::WindowFullScreen);
     schritt("Vollbild");
-    uhrwerk.start();
+    anfangen();
     fenster.setWindowState(Qt::WindowNoState);
     fenster.resize(1024, 700);
     schritt("zurueck");
