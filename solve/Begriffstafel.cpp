@@ -258,7 +258,10 @@ void Begriffstafel::paintEvent(QPaintEvent *)
         const int linie = grundlinie(text);
         const bool findbar = i >= m_findbar.size() || m_findbar[i];
         maler.setFont(findbar ? gerade : schraeg);
-        const QString wort = QFontMetrics(maler.font()).elidedText(this->text(i), Qt::ElideRight, text.width());
+        // Cut short only where the column has no room for the whole term:
+        // measured against its own width, rounding would cut many.
+        const QString wort =
+            QFontMetrics(maler.font()).elidedText(this->text(i), Qt::ElideRight, m_spaltenbreite - 2 * m_pixel);
         const auto farbe = m_farben.constFind(i);
         if (farbe == m_farben.constEnd()) {
             maler.setPen(findbar ? Schrift : Gefunden);
