@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 int richtungVon(Zelle von, Zelle nach)
 {
@@ -98,6 +99,13 @@ QList<bool> findbareBegriffe(const Gitter &feld, const QList<QByteArray> &begrif
     const int seite = feld.seite();
     QHash<QByteArray, int> lesarten;
     QList<int> plaetze;
+    // The runs of three letters that some line holds, either way round: a
+    // term with a run no line holds stands nowhere, which a long list of
+    // terms learns this way without a look-up.
+    std::vector<bool> dreier(std::size_t(1) << 24);
+    const auto dreierNummer = [](char a, char b, char c) {
+        return std::size_t(uchar(a)) << 16 | std::size_t(uchar(b)) << 8 | uchar(c);
+    };
     const auto eintragen = [&](const QByteArray &vorwaerts) {
         QByteArray rueckwaerts = vorwaerts;
         std::reverse(rueckwaerts.begin(), rueckwaerts.end());
@@ -120,6 +128,10 @@ QList<bool> findbareBegriffe(const Gitter &feld, const QList<QByteArray> &begrif
                 for (int k = 1; feld.imFeld(c + k * s.spalte, r + k * s.zeile); ++k) {
                     text += feld(c + k * s.spalte, r + k * s.zeile);
                     eintragen(text);
+                    if (k >= 2) {
+                        dreier[dreierNummer(text[k - 2], text[k - 1], text[k])] = true;
+                        dreier[dreierNummer(text[k], text[k - 1], text[k - 2])] = true;
+                    }
                 }
             }
         }
@@ -127,7 +139,13 @@ QList<bool> findbareBegriffe(const Gitter &feld, const QList<QByteArray> &begrif
     QList<bool> findbar(begriffe.size(), false);
     QList<int> vergeben(plaetze.size(), 0);
     for (qsizetype i = 0; i < begriffe.size(); ++i) {
-        if (begriffe[i].isEmpty() || begriffe[i].size() > seite)
+        const QByteArray &begriff = begriffe[i];
+        if (begriff.isEmpty() || begriff.size() > seite)
+            continue;
+        bool moeglich = true;
+        for (qsizetype k = 2; k < begriff.size() && moeglich; ++k)
+            moeglich = dreier[dreierNummer(begriff[k - 2], begriff[k - 1], begriff[k])];
+        if (!moeglich)
             continue;
         const auto it = lesarten.constFind(begriffe[i]);
         if (it != lesarten.constEnd() && vergeben[it.value()] < plaetze[it.value()]) {

@@ -65,7 +65,7 @@ int gefundenerBegriff(const Gitter &feld, const Strecke &auswahl, const QList<QB
 // nowhere in the grid cannot. Nor can the copies of a term beyond the number
 // of its places, where a term and its reverse share the places, since both
 // read the same cells: the first copies in the list are the ones counted.
-// One pass over the grid's readings and one look-up per term, so a list of a
+// One pass over the grid's readings and at most one look-up per term, so a list of a
 // million terms takes a moment.
 QList<bool> findbareBegriffe(const Gitter &feld, const QList<QByteArray> &begriffe);
 
