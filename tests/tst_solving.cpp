@@ -218,6 +218,8 @@ void TstSolving::findbar_data()
     QTest::newRow("alle im Feld") << QList<QByteArray>{"HUND", "KATZE", "MAUS"} << QList<bool>{true, true, true};
     QTest::newRow("einer nicht im Feld") << QList<QByteArray>{"IGEL", "KATZE"} << QList<bool>{false, true};
     QTest::newRow("Kehrwort an derselben Stelle") << QList<QByteArray>{"KATZE", "EZTAK"} << QList<bool>{true, false};
+    QTest::newRow("nur von unten nach oben") << QList<QByteArray>{"EZTAK", "EGIEF"} << QList<bool>{true, false};
+    QTest::newRow("zwei Buchstaben, nicht im Feld") << QList<QByteArray>{"HX", "HU"} << QList<bool>{false, true};
     QTest::newRow("länger als das Feld") << QList<QByteArray>{QByteArray(21, 'A'), "X"} << QList<bool>{false, true};
     QTest::newRow("leer") << QList<QByteArray>{QByteArray(), "X"} << QList<bool>{false, true};
     // HUND stands twice, forwards and backwards: a third copy has no place.
