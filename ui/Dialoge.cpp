@@ -136,9 +136,21 @@ bool dateiDialog(QWidget *eltern, Dateiwahl &wahl, QFileDialog::AcceptMode modus
 }
 } // namespace
 
+namespace {
+// A window that sets letters of its own size, as the solving window does on
+// a board, gets its boxes in the same letters; the others keep the
+// program's.
+void schriftDesFensters(QWidget &box, QWidget *eltern)
+{
+    if (eltern && eltern->window()->testAttribute(Qt::WA_SetFont))
+        box.setFont(eltern->window()->font());
+}
+} // namespace
+
 int QtDialoge::meldung(QWidget *eltern, Meldungstyp typ, const QString &text, Knoepfe knoepfe)
 {
     Meldungsbox box(eltern, meldungsTitel(typ), typ, text, knoepfe);
+    schriftDesFensters(box, eltern);
     return box.exec();
 }
 
@@ -157,6 +169,7 @@ int QtDialoge::meldungNeben(QWidget *eltern, const QRect &bereich, Meldungstyp t
 int QtDialoge::auswahl(QWidget *eltern, const QString &titel, const QString &text, const QStringList &knoepfe)
 {
     QMessageBox box(QMessageBox::Information, titel, text, QMessageBox::NoButton, eltern);
+    schriftDesFensters(box, eltern);
     QList<QAbstractButton *> reihe;
     // One role for all, so they keep the order given on every desktop.
     for (const QString &k : knoepfe)
@@ -172,6 +185,7 @@ int QtDialoge::auswahl(QWidget *eltern, const QString &titel, const QString &tex
 void QtDialoge::fehlerbox(QWidget *eltern, const QString &titel, const QString &text)
 {
     Meldungsbox box(eltern, titel, Meldungstyp::Fehler, text, Knopf::Ok);
+    schriftDesFensters(box, eltern);
     box.exec();
 }
 
