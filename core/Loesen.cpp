@@ -2,8 +2,12 @@
 
 #include "Suche.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 int richtungVon(Zelle von, Zelle nach)
 {
@@ -88,13 +92,92 @@ int gefundenerBegriff(const Gitter &feld, const Strecke &auswahl, const Suchwoer
     return -1;
 }
 
+QList<bool> findbareBegriffe(const Gitter &feld, const Suchwoerter &begriffe)
+{
+    // Every line of cells once: a single cell, and from each cell along the
+    // first four directions, whose reverses give the other four. Both
+    // readings of a line lead to the same entry of `plaetze`.
+    const int seite = feld.seite();
+    QHash<Suchwort, int> lesarten;
+    QList<int> plaetze;
+    // The runs of three letters that some line holds, either way round: a
+    // term with a run no line holds stands nowhere, which a long list of
+    // terms learns this way without a look-up.
+    // Each character of the grid gets a number below 256 (all further ones
+    // share the last, which only lets more terms through to the look-up);
+    // a character the grid lacks rules a term out at once.
+    QHash<char16_t, int> nummern;
+    for (int i = 0; i < feld.zellenzahl(); ++i)
+        if (!nummern.contains(feld.zellen[size_t(i)].unicode()))
+            nummern.insert(feld.zellen[size_t(i)].unicode(), std::min(int(nummern.size()), 255));
+    std::vector<bool> dreier(std::size_t(1) << 24);
+    const auto dreierNummer = [&](QChar a, QChar b, QChar c) -> std::optional<std::size_t> {
+        const int x = nummern.value(a.unicode(), -1), y = nummern.value(b.unicode(), -1),
+                  z = nummern.value(c.unicode(), -1);
+        if (x < 0 || y < 0 || z < 0)
+            return std::nullopt;
+        return std::size_t(x) << 16 | std::size_t(y) << 8 | std::size_t(z);
+    };
+    const auto eintragen = [&](const Suchwort &vorwaerts) {
+        Suchwort rueckwaerts = vorwaerts;
+        std::reverse(rueckwaerts.begin(), rueckwaerts.end());
+        auto it = lesarten.constFind(vorwaerts);
+        if (it == lesarten.constEnd())
+            it = lesarten.constFind(rueckwaerts);
+        const int platz = it != lesarten.constEnd() ? it.value() : int(plaetze.size());
+        if (platz == plaetze.size())
+            plaetze.append(0);
+        ++plaetze[platz];
+        lesarten.insert(vorwaerts, platz);
+        lesarten.insert(rueckwaerts, platz);
+    };
+    for (int c = 0; c < seite; ++c)
+        for (int r = 0; r < seite; ++r) {
+            eintragen(Suchwort(feld(c, r)));
+            for (int d = 1; d <= 4; ++d) {
+                const Schritt s = Richtungsschritt[d];
+                Suchwort text(feld(c, r));
+                for (int k = 1; feld.imFeld(c + k * s.spalte, r + k * s.zeile); ++k) {
+                    text += feld(c + k * s.spalte, r + k * s.zeile);
+                    eintragen(text);
+                    if (k >= 2) {
+                        dreier[*dreierNummer(text[k - 2], text[k - 1], text[k])] = true;
+                        dreier[*dreierNummer(text[k], text[k - 1], text[k - 2])] = true;
+                    }
+                }
+            }
+        }
+
+    QList<bool> findbar(begriffe.size(), false);
+    QList<int> vergeben(plaetze.size(), 0);
+    for (qsizetype i = 0; i < begriffe.size(); ++i) {
+        const Suchwort &begriff = begriffe[i];
+        if (begriff.isEmpty() || begriff.size() > seite)
+            continue;
+        bool moeglich = true;
+        for (qsizetype k = 2; k < begriff.size() && moeglich; ++k)
+        {
+            const auto nummer = dreierNummer(begriff[k - 2], begriff[k - 1], begriff[k]);
+            moeglich = nummer && dreier[*nummer];
+        }
+        if (!moeglich)
+            continue;
+        const auto it = lesarten.constFind(begriffe[i]);
+        if (it != lesarten.constEnd() && vergeben[it.value()] < plaetze[it.value()]) {
+            ++vergeben[it.value()];
+            findbar[i] = true;
+        }
+    }
+    return findbar;
+}
+
 std::optional<Tipp> tippFinden(const Gitter &feld, const Suchwoerter &begriffe,
-                               const QList<std::optional<Strecke>> &funde, int ab)
+                               const QList<std::optional<Strecke>> &funde, int ab, const QList<bool> &findbar)
 {
     const int anzahl = int(begriffe.size());
     for (int j = 0; j < anzahl; ++j) {
         const int i = ((ab + j) % anzahl + anzahl) % anzahl;
-        if (gefunden(funde, i))
+        if (gefunden(funde, i) || (i < findbar.size() && !findbar[i]))
             continue;
         for (const Vorkommen &v : VorkommenFinden(feld, begriffe[i])) {
             const Schritt s = Richtungsschritt[v.richtung];

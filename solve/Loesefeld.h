@@ -35,8 +35,9 @@ public:
     void ringHinzufuegen(const Strecke &stelle, const QColor &farbe);
     const QList<Ring> &ringe() const { return m_ringe; }
 
-    // Lets the cell blink for `dauerMs` milliseconds.
-    void blinken(Zelle zelle, int dauerMs);
+    // Lets the cell blink until the next selection begins, or another cell
+    // blinks.
+    void blinken(Zelle zelle);
     std::optional<Zelle> blinkendeZelle() const { return m_blinkZelle; }
 
     // Where a cell stands in the widget, and its middle.
@@ -74,6 +75,7 @@ private:
     void beenden();
     void abbrechen();
     void cursorSetzen(Zelle zelle);
+    void blinkenBeenden();
     void gitterMessen();
     // The picture without band, cursor and tip, drawn again only when the
     // puzzle, the rings or the size change: dragging paints the band alone.
@@ -92,7 +94,6 @@ private:
     Zelle m_cursor;
     std::optional<Zelle> m_blinkZelle;
     bool m_blinkAn = false;
-    int m_blinkRest = 0;
     QTimer m_blinker;
     QPixmap m_bild;
     bool m_bildVeraltet = true;
