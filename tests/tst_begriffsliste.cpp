@@ -2,6 +2,7 @@
 // editor's saved form of the lines, the label texts, and how much of a file
 // the memo takes.
 #include "Begriffsliste.h"
+#include "Cp1252.h"
 #include "Feld.h"
 #include "Fehler.h"
 #include "TextDatei.h"
@@ -123,8 +124,8 @@ void TstBegriffsliste::versteckform()
 {
     QFETCH(QByteArray, begriff);
     QFETCH(QByteArray, form);
-    QCOMPARE(Versteckform(begriff), form);
-    for (char c : Versteckform(begriff))
+    QCOMPARE(Versteckform(ausCp1252(begriff)), ausCp1252(form));
+    for (const Zeichen c : Versteckform(ausCp1252(begriff)))
         QVERIFY(!istHervorgehoben(c));
 }
 
