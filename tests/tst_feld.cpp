@@ -24,6 +24,8 @@ private slots:
     void auffuellenZufaellig();
     void fuellalphabet_data();
     void fuellalphabet();
+    void fuellalphabetSchriften_data();
+    void fuellalphabetSchriften();
     void auffuellenMitWeiterenZeichen_data();
     void auffuellenMitWeiterenZeichen();
 
@@ -361,6 +363,29 @@ void TstFeld::fuellalphabet()
     QFETCH(QList<QByteArray>, begriffe);
     QFETCH(QByteArray, dazu);
     QCOMPARE(Fuellalphabet(texte(begriffe)), text(QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ") + dazu));
+}
+
+// Terms in other scripts: the basic alphabet of each script they use, then
+// their other letters and digits; no Latin letter unless a term has one.
+void TstFeld::fuellalphabetSchriften_data()
+{
+    QTest::addColumn<QStringList>("begriffe");
+    QTest::addColumn<QString>("alphabet");
+    const QString latein = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const QString griechisch = QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ");
+    const QString russisch = QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+    QTest::newRow("Russisch") << QStringList{"ДОМ", "ЁЖИК", "ШКОЛА"} << russisch + QStringLiteral("Ё");
+    QTest::newRow("Griechisch mit Ziffer") << QStringList{"ΛΟΓΟΣ", "Ό2"} << griechisch + QStringLiteral("2Ό");
+    QTest::newRow("Latein und Russisch") << QStringList{"HAUS", "ДОМ"} << latein + russisch;
+    QTest::newRow("Polnische Namen") << QStringList{"ŁUKASZ", "ÖMER"} << latein + QStringLiteral("ÖŁ");
+    QTest::newRow("Hebräisch") << QStringList{"שלום"} << QStringLiteral("\u05D5\u05DC\u05DD\u05E9"); // in Unicode order
+}
+
+void TstFeld::fuellalphabetSchriften()
+{
+    QFETCH(QStringList, begriffe);
+    QFETCH(QString, alphabet);
+    QCOMPARE(Fuellalphabet(begriffe), alphabet);
 }
 
 // Row 0 of the grid is given, every other cell holds "X". Each empty cell
