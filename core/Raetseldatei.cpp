@@ -4,6 +4,7 @@
 #include "Fehler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 const QByteArray Trenner = QByteArrayLiteral("%");
@@ -158,7 +159,7 @@ QList<FremdeZeile> raetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, Sor
                              .arg(seite));
         // Bytes that are no text stop the load where they begin; so does a
         // character beyond Unicode's first plane, which no cell holds.
-        qsizetype ungueltigAb = text.size();
+        qsizetype ungueltigAb = std::numeric_limits<qsizetype>::max();
         if (fremdeZeile && fremd->ungueltig) {
             const qsizetype ersatz = text.indexOf(QChar::ReplacementCharacter);
             ungueltigAb = ersatz >= 0 ? ersatz : fremd->spalte;
