@@ -73,6 +73,13 @@ public:
             beiModal(fenster);
     }
     void shellOeffnen(const QUrl &) override {}
+    // The Lösungswort the teacher types.
+    bool texteingabe(QWidget *, const QString &, const QString &, QString &text) override
+    {
+        text = loesungswort;
+        return true;
+    }
+    QString loesungswort;
 
     bool fehler() const { return m_fehler; }
 

@@ -52,6 +52,7 @@ void wortfangdateien(Dateiwahl &wahl, const QString &endung)
 // the program as it always was.
 const QString SchluesselGroesse = QStringLiteral("Raetsel/Groesse");
 const QString SchluesselRichtungen = QStringLiteral("Raetsel/Richtungen");
+const QString SchluesselLoesungswort = QStringLiteral("Raetsel/Loesungswort");
 const std::array<QString, 3> RichtungsNamen = {QStringLiteral("leicht"), QStringLiteral("mittel"),
                                                QStringLiteral("schwer")};
 
@@ -101,6 +102,7 @@ TWortfang::TWortfang(Dialoge &dialoge, Zufall *zufall, Uhr *uhr, QWidget *eltern
     setWindowTitle(QStringLiteral("Dizevezerudezavud"));
     m_seite = gespeicherteSeite();
     m_raetsel.richtungen = gespeicherteRichtungen();
+    m_loesungswortText = einstellungen()->value(SchluesselLoesungswort).toString();
     steuerelementeAufbauen();
     menueAufbauen();
     // A smaller size kept from the last run: its cells, empty, from the start.
@@ -227,6 +229,9 @@ void TWortfang::menueAufbauen()
         a->setCheckable(true);
         richtungen->addAction(a);
     }
+    LoesungswortWahl = RaetselMenue->addAction(text("&Lösungswort …"));
+    LoesungswortWahl->setCheckable(true);
+    LoesungswortWahl->setChecked(!LoesungswortAusText(m_loesungswortText).leer());
     groessenEintrag(m_seite)->setChecked(true);
     (m_raetsel.richtungen == Richtungen::leicht   ? Leicht
      : m_raetsel.richtungen == Richtungen::mittel ? Mittel
@@ -252,6 +257,7 @@ void TWortfang::menueAufbauen()
     befehlVerbinden(LoesungDrucken, this, m_dialoge, &TWortfang::LoesungDruckenClick);
     befehlVerbinden(Arbeitsblatt, this, m_dialoge, &TWortfang::ArbeitsblattClick);
     befehlVerbinden(BildschirmLoesen, this, m_dialoge, &TWortfang::BildschirmLoesenClick);
+    befehlVerbinden(LoesungswortWahl, this, m_dialoge, &TWortfang::LoesungswortClick);
     for (size_t i = 0; i < Feldseiten.size(); ++i) {
         const int seite = Feldseiten[i];
         connect(Groessen[qsizetype(i)], &QAction::triggered, this,
@@ -313,8 +319,33 @@ void TWortfang::RichtungenClick(Richtungen richtungen)
     einstellungen()->setValue(SchluesselRichtungen, RichtungsNamen[size_t(richtungen)]);
 }
 
+// Only the next hide command uses the new Lösungswort. One with more
+// letters than fit under the term list is asked for again.
+void TWortfang::LoesungswortClick()
+{
+    QString text = m_loesungswortText;
+    while (m_dialoge.texteingabe(this, QStringLiteral("Lösungswort"),
+                                 QStringLiteral("Wort oder kurzer Satz, den die übrigen Buchstaben ergeben sollen "
+                                                "(leer: kein Lösungswort):"),
+                                 text)) {
+        const Loesungswort lw = LoesungswortAusText(text);
+        if (lw.laenge() <= LoesungswortHoechstens) {
+            m_loesungswortText = lw.leer() ? QString() : text.simplified();
+            einstellungen()->setValue(SchluesselLoesungswort, m_loesungswortText);
+            break;
+        }
+        m_dialoge.meldung(this, Meldungstyp::Fehler,
+                          QStringLiteral("Das Lösungswort hat %1 Buchstaben; höchstens %2 haben Platz.")
+                              .arg(lw.laenge())
+                              .arg(LoesungswortHoechstens),
+                          Knopf::Ok);
+    }
+    LoesungswortWahl->setChecked(!m_loesungswortText.isEmpty());
+}
+
 void TWortfang::FeldLeeren()
 {
+    m_loesungswort = {};
     m_raetsel.Feld.seiteSetzen(m_seite);
     m_raetsel.Feld.leeren();
 }
@@ -355,10 +386,13 @@ QString grund(Verbleib verbleib, int seite)
 // place, a second paragraph naming them with the reason, so the teacher
 // knows which are missing from the puzzle and why; when the list has terms
 // but none was marked, a hint how to mark them.
-QString zusammenfassung(int begriffe, int eingefuegt, int markiert, const QStringList &genannt, int weitere)
+QString zusammenfassung(int begriffe, int eingefuegt, int markiert, const QStringList &genannt, int weitere,
+                        const QString &loesungswortZeile)
 {
     QString text =
         QStringLiteral("von %1 Begriffen wurden %2 eingefügt!").arg(zahl(begriffe), zahl(eingefuegt));
+    if (!loesungswortZeile.isEmpty())
+        text += QLatin1Char('\n') + loesungswortZeile;
     if (begriffe > 0 && markiert == 0)
         text += QStringLiteral("\n\nEs war kein Begriff markiert. Markiere in der Liste „Begriffe“ die "
                                "Begriffe, die versteckt werden sollen (Strg+A markiert alle).");
@@ -420,11 +454,16 @@ void TWortfang::VersteckenClick()
             : ausCp1252(formen[i]);
         nichtEingefuegt.append(name + QLatin1Char(' ') + grund(verbleib[i], m_raetsel.Feld.seite()));
     }
+    const Loesungswort loesungswort = LoesungswortAusText(m_loesungswortText);
+    const LoesungswortStand stand =
+        LoesungswortSetzen(m_raetsel.Feld, loesungswort, SuchListe->eintraege().eintraege());
+    if (stand.gesetzt())
+        m_loesungswort = loesungswort;
     FeldAuffuellen();
     FeldAnzeigen();
     m_dialoge.meldung(this, Meldungstyp::Information,
                       zusammenfassung(DatListe->count(), SuchListe->count(), int(markiert.size()),
-                                      nichtEingefuegt, weitere),
+                                      nichtEingefuegt, weitere, LoesungswortZeile(stand)),
                       Knopf::Ok);
     LabelS->setText(QStringLiteral("Suchbegriffe - ") + zahl(SuchListe->count()));
 }
@@ -676,6 +715,7 @@ void TWortfang::RaetselEinlesen(bool gewaehlt)
         m_letzteDatei = pfad;
         m_neuGeladen = true;
         m_raetsel.Feld = std::move(feld);
+        m_loesungswort = {};
         SuchListe->modell().aendern([&liste](SortierteListe &suchListe) { suchListe = std::move(liste); });
         // The grid has the file's size, which "&Größe" shows from then on.
         seiteWaehlen(m_raetsel.Feld.seite());
@@ -794,7 +834,8 @@ void TWortfang::ArbeitsblattClick()
     }
     m_arbeitsblatt->ueberschriftVorschlagen(UeberschriftVorschlag(m_letzteDatei), m_neuGeladen);
     m_neuGeladen = false;
-    m_arbeitsblatt->raetselSetzen(m_raetsel.Feld, SuchListe->eintraege().eintraege(), m_raetsel.richtungen);
+    m_arbeitsblatt->raetselSetzen(m_raetsel.Feld, SuchListe->eintraege().eintraege(), m_raetsel.richtungen,
+                                  m_loesungswort);
     m_dialoge.modalZeigen(*m_arbeitsblatt);
 }
 
@@ -810,7 +851,7 @@ void TWortfang::BildschirmLoesenClick()
     }
     if (!m_loesen)
         m_loesen = std::make_unique<TRaetselLoesen>(m_dialoge, m_uhr, this);
-    m_loesen->raetselSetzen(feld, SuchListe->eintraege().eintraege());
+    m_loesen->raetselSetzen(feld, SuchListe->eintraege().eintraege(), m_loesungswort);
     m_loesen->setWindowState(m_loesen->windowState() & ~Qt::WindowMinimized);
     m_loesen->show();
     m_loesen->raise();

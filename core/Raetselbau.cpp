@@ -50,7 +50,7 @@ QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &wo
 }
 
 GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const QList<QByteArray> &woerter,
-                             Zufall &zufall, Uhr &uhr)
+                             Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort)
 {
     Raetsel raetsel;
     raetsel.richtungen = richtungen;
@@ -70,6 +70,8 @@ GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const QList<QByte
     for (qsizetype i = 0; i < woerter.size(); ++i)
         if (verbleib[i] == Verbleib::versteckt)
             gebaut.versteckt.append(woerter[i]);
+    if (LoesungswortSetzen(raetsel.Feld, loesungswort, gebaut.versteckt).gesetzt())
+        gebaut.loesungswort = loesungswort;
     FeldAuffuellen(raetsel.Feld, zufall, gebaut.versteckt);
     gebaut.feld = raetsel.Feld;
     return gebaut;

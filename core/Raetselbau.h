@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Feld.h"
+#include "Loesungswort.h"
 #include "Platzierung.h"
 
 #include <QByteArray>
@@ -37,11 +38,13 @@ struct GebautesRaetsel
 {
     Gitter feld;                 // every cell a letter
     QList<QByteArray> versteckt; // the hidden forms that got a place, in the order given
+    Loesungswort loesungswort;   // in the cells left over; empty when the puzzle has none
 };
 
 // Hides `woerter` (hidden forms, in list order) in an empty `seite` × `seite`
 // grid along the lines `richtungen` allows, as BegriffeVerstecken does when
-// the first question is answered "Yes to all", then fills the empty cells.
-// An empty hidden form is skipped, as the hide command skips it.
+// the first question is answered "Yes to all", then writes `loesungswort`
+// into the empty cells where it can stand, and fills the rest. An empty
+// hidden form is skipped, as the hide command skips it.
 GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const QList<QByteArray> &woerter,
-                             Zufall &zufall, Uhr &uhr);
+                             Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort = {});

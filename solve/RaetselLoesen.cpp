@@ -21,6 +21,8 @@ const QColor Gelb(255, 255, 0);
 constexpr int Rand = 8;
 // A tip lets the cell blink this long.
 constexpr int TippDauerMs = 2000;
+// The cells of the Lösungswort light up this far apart.
+constexpr int LeuchtAbstandMs = 120;
 
 // A colour of its own for every find: the hue turns by the golden angle, so
 // neighbouring finds never look alike.
@@ -86,10 +88,12 @@ TRaetselLoesen::TRaetselLoesen(Dialoge &dialoge, Uhr &uhr, QWidget *eltern)
     anordnen();
 }
 
-void TRaetselLoesen::raetselSetzen(const Gitter &feld, const QList<QByteArray> &begriffe)
+void TRaetselLoesen::raetselSetzen(const Gitter &feld, const QList<QByteArray> &begriffe,
+                                   const Loesungswort &loesungswort)
 {
     m_feld = feld;
     m_begriffe = begriffe;
+    m_loesungswort = loesungswort;
     Nochmal();
 }
 
@@ -159,8 +163,14 @@ void TRaetselLoesen::Geschafft()
     repaint();
     const auto anzahl = m_begriffe.size();
     const QString zeit = zeitText(*m_dauer);
-    const QString text = anzahl == 1 ? QStringLiteral("Den einen Begriff gefunden! Zeit: %1").arg(zeit)
-                                     : QStringLiteral("Alle %1 Begriffe gefunden! Zeit: %2").arg(anzahl).arg(zeit);
+    QString text = anzahl == 1 ? QStringLiteral("Den einen Begriff gefunden! Zeit: %1").arg(zeit)
+                               : QStringLiteral("Alle %1 Begriffe gefunden! Zeit: %2").arg(anzahl).arg(zeit);
+    // The letters left over spell the Lösungswort: their cells light up in
+    // reading order while the box stands.
+    if (!m_loesungswort.leer()) {
+        text += QStringLiteral("\n\nLösungswort: ") + m_loesungswort.text();
+        Gitterfeld->leuchten(UebrigeZellen(m_feld, m_begriffe).mid(0, m_loesungswort.laenge()), LeuchtAbstandMs);
+    }
     const int antwort = m_dialoge.auswahl(this, QStringLiteral("Geschafft!"), text,
                                           {QStringLiteral("&Nochmal"), QStringLiteral("S&chließen")});
     if (antwort == 0)
