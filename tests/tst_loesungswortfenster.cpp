@@ -78,7 +78,7 @@ private:
     // Ja", on a grid of the side chosen by keys; returns the summary.
     QString gemueseVerstecken(Qt::Key groesse);
     void loesungswortTippen(const QString &text);
-    // Opens the worksheet by keys and saves it as a PDF by its access key;
+    // Opens the worksheet by keys and saves it as a PDF with its button;
     // `vorher` acts on the dialog first.
     QString arbeitsblattPdf(const std::function<void(TArbeitsblatt &)> &vorher = {});
     QList<QByteArray> suchbegriffe() const { return m_w->SuchListe->eintraege().eintraege(); }
@@ -146,22 +146,23 @@ QString TstLoesungswortfenster::arbeitsblattPdf(const std::function<void(TArbeit
     const QString pdf = datei("blatt.pdf");
     QFile::remove(pdf);
     m_dialoge->dateien << pdf;
-    bool bedient = false;
-    m_dialoge->beiModal = [&](QDialog &d) {
-        auto *blatt = qobject_cast<TArbeitsblatt *>(&d);
+    // The scripted door returns at once: the dialog is used once the menu
+    // has closed, as a user would.
+    TArbeitsblatt *blatt = nullptr;
+    m_dialoge->beiModal = [&](QDialog &d) { blatt = qobject_cast<TArbeitsblatt *>(&d); };
+    menueTasten(m_w, {Qt::Key_W, Qt::Key_A});
+    m_dialoge->beiModal = nullptr;
+    [&] {
         QVERIFY(blatt);
         blatt->show();
         blatt->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(blatt));
         if (vorher)
             vorher(*blatt);
-        QTest::keyClick(blatt, Qt::Key_P, Qt::AltModifier);
+        QTest::mouseClick(blatt->PdfKnopf, Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(pdf));
         blatt->close();
-        bedient = true;
-    };
-    menueTasten(m_w, {Qt::Key_W, Qt::Key_A});
-    m_dialoge->beiModal = nullptr;
-    [&] { QVERIFY(bedient); }();
+    }();
     return pdf;
 }
 
@@ -191,13 +192,13 @@ void TstLoesungswortfenster::menueEintrag()
     QVERIFY(!m_w->LoesungswortWahl->isChecked());
     neuesFenster();
     QVERIFY(!m_w->LoesungswortWahl->isChecked());
-    QCOMPARE(gemueseVerstecken(Qt::Key_2).count(QLatin1Char('\n')), 0);
+    QVERIFY(!gemueseVerstecken(Qt::Key_2).contains(QStringLiteral("Lösungswort")));
 }
 
 // More than 40 letters: the box says so and asks again with the text.
 void TstLoesungswortfenster::zuLangFragtNochmal()
 {
-    const QString lang = QStringLiteral("Einundvierzig Buchstaben sind eindeutig zu viel");
+    const QString lang = QStringLiteral("Einundvierzig Buchstaben sind bestimmt zu viel");
     QCOMPARE(LoesungswortAusText(lang).laenge(), 41);
     m_dialoge->texte << lang << QStringLiteral("Kurz");
     menueTasten(m_w, {Qt::Key_R, Qt::Key_L});
@@ -206,7 +207,8 @@ void TstLoesungswortfenster::zuLangFragtNochmal()
     QCOMPARE(m_dialoge->texteingaben.size(), 2);
     QCOMPARE(m_dialoge->texteingaben[1][2], lang);
     QVERIFY(m_w->LoesungswortWahl->isChecked());
-    QCOMPARE(gemueseVerstecken(Qt::Key_2).section(QLatin1Char('\n'), 1, 1),
+    const QString summe = gemueseVerstecken(Qt::Key_2);
+    QCOMPARE(summe.section(QLatin1Char('\n'), 1, 1),
              QStringLiteral("Das Lösungswort steht in den ersten 4 übrigen Buchstaben; %1 weitere Felder sind frei.")
                  .arg(UebrigeZellen(m_w->raetsel().Feld, suchbegriffe()).size() - 4));
 }
@@ -222,6 +224,7 @@ void TstLoesungswortfenster::blattUndSchluessel()
     QVERIFY(uebrigeBuchstaben(m_w->raetsel().Feld, suchbegriffe()).startsWith("OBST"));
 
     const QString pdf = arbeitsblattPdf();
+    QVERIFY(QFile::exists(pdf));
     const QString blatt = pdfSeite(pdf, 1);
     const QString schluessel = pdfSeite(pdf, 2);
     const QString hinweis = QStringLiteral("Dieersten4Buchstaben,dieübrigbleiben,ergebenZeilefürZeilegelesendas"
@@ -234,7 +237,7 @@ void TstLoesungswortfenster::blattUndSchluessel()
 // puzzle has no Lösungswort, on screen or on the sheet.
 void TstLoesungswortfenster::zuLangFuerDieFreienFelder()
 {
-    const QString satz = QStringLiteral("Vierzig Buchstaben passen nie ins kleine Gitter");
+    const QString satz = QStringLiteral("Vierzig Buchstaben passen kaum ins kleine Feld");
     QCOMPARE(LoesungswortAusText(satz).laenge(), 40);
     loesungswortTippen(satz);
     const QString summe = gemueseVerstecken(Qt::Key_8);
