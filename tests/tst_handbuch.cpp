@@ -106,7 +106,7 @@ QString ankerVon(const QTextBlock &block)
 
 // The manual's pictures as the program carries them.
 const QStringList Bilder = {QStringLiteral("hauptfenster.png"), QStringLiteral("arbeitsblatt-dialog.png"),
-                            QStringLiteral("arbeitsblatt-seite.png")};
+                            QStringLiteral("arbeitsblatt-seite.png"), QStringLiteral("loesungswort.png")};
 } // namespace
 
 class TstHandbuch : public QObject
