@@ -1,16 +1,19 @@
 #include "TWortfang.h"
 
 #include "ArbeitsblattFenster.h"
+#include "Beispiellisten.h"
 
 #include "Befehl.h"
 #include "Begriffsliste.h"
 #include "Cp1252.h"
 #include "Drucken.h"
+#include "Einstellungen.h"
 #include "Fehler.h"
 #include "Raetseldatei.h"
 #include "RaetselLoesen.h"
 #include "Oberflaeche.h"
 #include "Platzierung.h"
+#include "Packen.h"
 #include "Raetselbau.h"
 #include "Suche.h"
 #include "TextDatei.h"
@@ -28,9 +31,9 @@
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QSessionManager>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
+#include <QScopeGuard>
+#include <utility>
 
 namespace {
 const QColor Rot(255, 0, 0);
@@ -56,24 +59,10 @@ const QString SchluesselLoesungswort = QStringLiteral("Raetsel/Loesungswort");
 const std::array<QString, 3> RichtungsNamen = {QStringLiteral("leicht"), QStringLiteral("mittel"),
                                                QStringLiteral("schwer")};
 
-// ~/.config/Dizevezerudezavud/Dizevezerudezavud.ini on Linux. Something
-// other than a plain file of that name (a pipe, whose reading would wait
-// for a writer for ever, a folder, a device) is left alone: the settings
-// then live only in memory, the defaults first.
-std::unique_ptr<QSettings> einstellungen()
-{
-    const QString name = QStringLiteral("Dizevezerudezavud");
-    const QFileInfo datei(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
-                          + name + QLatin1Char('/') + name + QStringLiteral(".ini"));
-    if (datei.exists() && !datei.isFile())
-        return std::make_unique<QSettings>(QString(), QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, name, name);
-}
-
-int gespeicherteSeite()
+int gespeicherteSeite(const Einstellungen &einstellungen)
 {
     bool zahlOk = false;
-    const int seite = einstellungen()->value(SchluesselGroesse).toString().toInt(&zahlOk);
+    const int seite = einstellungen.wert(SchluesselGroesse).toString().toInt(&zahlOk);
     return zahlOk && istFeldseite(seite) ? seite : FeldSeite;
 }
 
@@ -81,9 +70,9 @@ int gespeicherteSeite()
 const ZuletztVerwendet Begriffslisten(QStringLiteral("Begriffslisten"));
 const ZuletztVerwendet Raetseldateien(QStringLiteral("Raetsel"));
 
-Richtungen gespeicherteRichtungen()
+Richtungen gespeicherteRichtungen(const Einstellungen &einstellungen)
 {
-    const QString name = einstellungen()->value(SchluesselRichtungen).toString();
+    const QString name = einstellungen.wert(SchluesselRichtungen).toString();
     for (size_t i = 0; i < RichtungsNamen.size(); ++i)
         if (name == RichtungsNamen[i])
             return Richtungen(i);
@@ -97,12 +86,13 @@ TWortfang::TWortfang(Dialoge &dialoge, Zufall *zufall, Uhr *uhr, QWidget *eltern
                               | Qt::MSWindowsFixedSizeDialogHint),
       m_dialoge(dialoge),
       m_zufall(zufall ? *zufall : static_cast<Zufall &>(m_generator)),
-      m_uhr(uhr ? *uhr : static_cast<Uhr &>(m_systemuhr))
+      m_uhr(uhr ? *uhr : static_cast<Uhr &>(m_systemuhr)),
+      m_einstellungen(std::make_unique<Einstellungen>())
 {
     setWindowTitle(QStringLiteral("Dizevezerudezavud"));
-    m_seite = gespeicherteSeite();
-    m_raetsel.richtungen = gespeicherteRichtungen();
-    m_loesungswortText = einstellungen()->value(SchluesselLoesungswort).toString();
+    m_seite = gespeicherteSeite(*m_einstellungen);
+    m_raetsel.richtungen = gespeicherteRichtungen(*m_einstellungen);
+    m_loesungswortText = m_einstellungen->wert(SchluesselLoesungswort).toString();
     steuerelementeAufbauen();
     menueAufbauen();
     // A smaller size kept from the last run: its cells, empty, from the start.
@@ -127,11 +117,44 @@ void TWortfang::fensterSetzen(QDialog *editor, QDialog *infoBox, QDialog *regeln
     m_editor = editor;
     m_infoBox = infoBox;
     m_regelnBox = regelnBox;
+    editorVerbinden(editor);
+}
+
+void TWortfang::editorVerbinden(QDialog *editor)
+{
     // The editor's lists share the term lists' folder and "Zuletzt &verwendet".
     if (auto *e = qobject_cast<TBegriffEditor *>(editor)) {
-        e->listenOrdner = [] { return Begriffslisten.ordner(*einstellungen()); };
+        e->listenOrdner = [this] { return Begriffslisten.ordner(*m_einstellungen); };
         e->listeBenutzt = [this](const QString &pfad) { benutzt(Begriffslisten, pfad); };
     }
+}
+
+QDialog *TWortfang::editorFenster()
+{
+    if (!m_editor && m_bau.editor)
+        editorVerbinden(m_editor = m_bau.editor());
+    return m_editor;
+}
+
+QDialog *TWortfang::infoFenster()
+{
+    if (!m_infoBox && m_bau.infoBox)
+        m_infoBox = m_bau.infoBox();
+    return m_infoBox;
+}
+
+QDialog *TWortfang::regelnFenster()
+{
+    if (!m_regelnBox && m_bau.regelnBox)
+        m_regelnBox = m_bau.regelnBox();
+    return m_regelnBox;
+}
+
+QWidget *TWortfang::handbuchFenster()
+{
+    if (!m_handbuch && m_bau.handbuch)
+        m_handbuch = m_bau.handbuch();
+    return m_handbuch;
 }
 
 void TWortfang::steuerelementeAufbauen()
@@ -191,6 +214,8 @@ void TWortfang::menueAufbauen()
 
     Datei = MainMenu->addMenu(text("&Datei"));
     Oeffnen = Datei->addAction(text("Begriffe &laden"));
+    Beispiele = Datei->addMenu(text("Bei&spiellisten"));
+    BeispiellistenMenue(*Beispiele);
     ZuletztBegriffe = Datei->addMenu(text("Zuletzt &verwendet"));
     Neu = Datei->addAction(text("neuer Versuch"));
     Drucken = Datei->addAction(text("Begriffe &drucken"));
@@ -268,9 +293,12 @@ void TWortfang::menueAufbauen()
     for (const auto &[aktion, r] : richtungsEintraege)
         connect(aktion, &QAction::triggered, this,
                 [this, r = r] { befehl(this, m_dialoge, [this, r] { RichtungenClick(r); }); });
-    const std::pair<QMenu *, void (TWortfang::*)(const QString &)> zuletzt[] = {
-        {ZuletztBegriffe, &TWortfang::ZuletztBegriffeClick}, {ZuletztRaetsel, &TWortfang::ZuletztRaetselClick}};
-    for (const auto &[menue, handler] : zuletzt)
+    // Menus whose entries each carry the path of the file they load.
+    const std::pair<QMenu *, void (TWortfang::*)(const QString &)> dateiMenues[] = {
+        {ZuletztBegriffe, &TWortfang::ZuletztBegriffeClick},
+        {ZuletztRaetsel, &TWortfang::ZuletztRaetselClick},
+        {Beispiele, &TWortfang::BeispiellisteClick}};
+    for (const auto &[menue, handler] : dateiMenues)
         connect(menue, &QMenu::triggered, this, [this, handler = handler](QAction *eintrag) {
             const QString pfad = eintrag->data().toString();
             befehl(this, m_dialoge, [this, handler, pfad] { (this->*handler)(pfad); });
@@ -292,7 +320,7 @@ void TWortfang::seiteWaehlen(int seite)
 {
     m_seite = seite;
     groessenEintrag(seite)->setChecked(true);
-    einstellungen()->setValue(SchluesselGroesse, seite);
+    m_einstellungen->setzen(SchluesselGroesse, seite);
 }
 
 // A new size is a new attempt in that size: an empty grid, no hidden terms;
@@ -308,6 +336,7 @@ void TWortfang::GroesseClick(int seite)
     seiteWaehlen(seite);
     m_ungespeichert = false;
     SuchListe->clear();
+    SuchbegriffeZaehlen();
     FeldLeeren();
     FeldAnzeigen();
 }
@@ -316,7 +345,7 @@ void TWortfang::GroesseClick(int seite)
 void TWortfang::RichtungenClick(Richtungen richtungen)
 {
     m_raetsel.richtungen = richtungen;
-    einstellungen()->setValue(SchluesselRichtungen, RichtungsNamen[size_t(richtungen)]);
+    m_einstellungen->setzen(SchluesselRichtungen, RichtungsNamen[size_t(richtungen)]);
 }
 
 // Only the next hide command uses the new Lösungswort. One with more
@@ -331,7 +360,7 @@ void TWortfang::LoesungswortClick()
         const Loesungswort lw = LoesungswortAusText(text);
         if (lw.laenge() <= LoesungswortHoechstens) {
             m_loesungswortText = lw.leer() ? QString() : text.simplified();
-            einstellungen()->setValue(SchluesselLoesungswort, m_loesungswortText);
+            m_einstellungen->setzen(SchluesselLoesungswort, m_loesungswortText);
             break;
         }
         m_dialoge.meldung(this, Meldungstyp::Fehler,
@@ -369,11 +398,15 @@ namespace {
 // Terms named in the summary, in list order, before the rest is only counted.
 constexpr int GenannteHoechstens = 20;
 
-// Why a marked term is missing from the puzzle, as the summary says it.
-QString grund(Verbleib verbleib, int seite)
+// Why a marked term is missing from the puzzle, as the summary says it, by
+// its hidden form. A term as long as the grid's side that the draws left out
+// is not too long: "A&lle Ja" places it.
+QString grund(Verbleib verbleib, int seite, const QByteArray &form)
 {
     switch (verbleib) {
     case Verbleib::zuLang:
+        if (PacktInLeeresFeld(form, seite))
+            return QStringLiteral("(%1 Buchstaben passen nur mit „Alle Ja“)").arg(form.size());
         return QStringLiteral("(zu lang für %1 × %1)").arg(seite);
     case Verbleib::leer:
         return QStringLiteral("(ohne Buchstaben und Ziffern)");
@@ -429,9 +462,11 @@ void TWortfang::VersteckenClick()
         Versteckumgebung umgebung{
             m_zufall,
             m_uhr,
+            // The question stands beside the grid, whose letters it asks about.
             [this](const QByteArray &wort) {
-                return m_dialoge.meldung(this, Meldungstyp::Bestaetigung, ausCp1252(Zufriedenfrage(wort)),
-                                         Knopf::Ja | Knopf::Nein | Knopf::AlleJa);
+                return m_dialoge.meldungNeben(this, QRect(Ausgabe->mapToGlobal(QPoint()), Ausgabe->size()),
+                                              Meldungstyp::Bestaetigung, ausCp1252(Zufriedenfrage(wort)),
+                                              Knopf::Ja | Knopf::Nein | Knopf::AlleJa);
             },
             [this] { FeldAnzeigen(); },
             [this](const QByteArray &wort) { SuchListe->add(wort); },
@@ -452,19 +487,26 @@ void TWortfang::VersteckenClick()
         const QString name = formen[i].isEmpty()
             ? QStringLiteral("„%1“").arg(ausCp1252(DatListe->item(markiert[i])))
             : ausCp1252(formen[i]);
-        nichtEingefuegt.append(name + QLatin1Char(' ') + grund(verbleib[i], m_raetsel.Feld.seite()));
+        nichtEingefuegt.append(name + QLatin1Char(' ') + grund(verbleib[i], m_raetsel.Feld.seite(), formen[i]));
     }
     const Loesungswort loesungswort = LoesungswortAusText(m_loesungswortText);
     const LoesungswortStand stand =
         LoesungswortSetzen(m_raetsel.Feld, loesungswort, SuchListe->eintraege().eintraege());
     if (stand.gesetzt())
         m_loesungswort = loesungswort;
+    // A grid of filler letters alone is no work to lose.
+    m_ungespeichert = SuchListe->count() > 0;
     FeldAuffuellen();
     FeldAnzeigen();
     m_dialoge.meldung(this, Meldungstyp::Information,
                       zusammenfassung(DatListe->count(), SuchListe->count(), int(markiert.size()),
                                       nichtEingefuegt, weitere, LoesungswortZeile(stand)),
                       Knopf::Ok);
+    SuchbegriffeZaehlen();
+}
+
+void TWortfang::SuchbegriffeZaehlen()
+{
     LabelS->setText(QStringLiteral("Suchbegriffe - ") + zahl(SuchListe->count()));
 }
 
@@ -475,6 +517,7 @@ void TWortfang::NeuClick()
     FeldLeeren();
     FeldAnzeigen();
     m_ungespeichert = false;
+    SuchbegriffeZaehlen();
 }
 
 void TWortfang::OeffnenClick()
@@ -482,25 +525,19 @@ void TWortfang::OeffnenClick()
     if (!vorherSpeichern())
         return;
     wortfangdateien(DateiLesen, QStringLiteral("txt"));
-    DateiLesen.ordner = Begriffslisten.ordner(*einstellungen());
+    DateiLesen.ordner = Begriffslisten.ordner(*m_einstellungen);
     BegriffeEinlesen(m_dialoge.oeffnen(this, DateiLesen));
 }
 
 std::unique_ptr<Fortschrittsanzeige> TWortfang::ladeAnzeige()
 {
-    return m_dialoge.fortschritt(
-        this, QStringLiteral("„%1“ wird geladen …").arg(QFileInfo(DateiLesen.dateiName).fileName()));
+    return ladeFortschritt(m_dialoge, this, DateiLesen.dateiName);
 }
 
 namespace {
 // One half of the progress bar of a load: reading the file (0), then
 // sorting its terms (1).
-Fortschritt haelfte(Fortschrittsanzeige &anzeige, int teil)
-{
-    return [&anzeige, teil](qint64 erledigt, qint64 gesamt) {
-        return anzeige.melden(teil * gesamt + erledigt, 2 * gesamt);
-    };
-}
+Fortschritt haelfte(Fortschrittsanzeige &anzeige, int teil) { return teilFortschritt(anzeige, teil, 2); }
 } // namespace
 
 void TWortfang::BegriffeEinlesen(bool gewaehlt)
@@ -557,13 +594,13 @@ void TWortfang::WortMarkieren(const QByteArray &wort)
 
 void TWortfang::EditorClick()
 {
-    if (m_editor)
-        m_dialoge.modalZeigen(*m_editor);
+    if (QDialog *editor = editorFenster())
+        m_dialoge.modalZeigen(*editor);
 }
 
 void TWortfang::HandbuchClick()
 {
-    if (!m_handbuch)
+    if (!handbuchFenster())
         return;
     if (m_handbuch->isMinimized())
         m_handbuch->showNormal();
@@ -574,14 +611,14 @@ void TWortfang::HandbuchClick()
 
 void TWortfang::InfoClick()
 {
-    if (m_infoBox)
-        m_dialoge.modalZeigen(*m_infoBox);
+    if (QDialog *info = infoFenster())
+        m_dialoge.modalZeigen(*info);
 }
 
 void TWortfang::AnleitungClick()
 {
-    if (m_regelnBox)
-        m_dialoge.modalZeigen(*m_regelnBox);
+    if (QDialog *regeln = regelnFenster())
+        m_dialoge.modalZeigen(*regeln);
 }
 
 void TWortfang::SpeichernSClick() { speichernUnter(); }
@@ -589,7 +626,7 @@ void TWortfang::SpeichernSClick() { speichernUnter(); }
 bool TWortfang::speichernUnter()
 {
     wortfangdateien(DateiSpeichern, QStringLiteral("wfg"));
-    DateiSpeichern.ordner = Raetseldateien.ordner(*einstellungen());
+    DateiSpeichern.ordner = Raetseldateien.ordner(*m_einstellungen);
     if (!m_dialoge.speichern(this, DateiSpeichern))
         return false;
     RaetselSpeichern(DateiSpeichern.dateiName, m_raetsel.Feld, SuchListe->eintraege().eintraege());
@@ -648,14 +685,28 @@ void TWortfang::LadenSClick()
     if (!vorherSpeichern())
         return;
     wortfangdateien(DateiLesen, QStringLiteral("wfg"));
-    DateiLesen.ordner = Raetseldateien.ordner(*einstellungen());
+    DateiLesen.ordner = Raetseldateien.ordner(*m_einstellungen);
     RaetselEinlesen(m_dialoge.oeffnen(this, DateiLesen));
 }
 
 void TWortfang::ZuletztBegriffeClick(const QString &pfad)
 {
-    if (zuletztWaehlen(Begriffslisten, pfad))
+    // An example list that a later version dropped is forgotten like a file that is gone.
+    if (IstBeispielliste(pfad) && QFileInfo::exists(pfad))
+        BeispiellisteClick(pfad);
+    else if (zuletztWaehlen(Begriffslisten, pfad))
         BegriffeEinlesen(true);
+}
+
+void TWortfang::BeispiellisteClick(const QString &pfad)
+{
+    if (!vorherSpeichern())
+        return;
+    // The list is no file the open dialog could propose: it goes on
+    // proposing the one chosen in it last.
+    const QString gewaehlt = std::exchange(DateiLesen.dateiName, pfad);
+    const auto zurueck = qScopeGuard([this, gewaehlt] { DateiLesen.dateiName = gewaehlt; });
+    BegriffeEinlesen(true);
 }
 
 void TWortfang::ZuletztRaetselClick(const QString &pfad)
@@ -670,7 +721,7 @@ bool TWortfang::zuletztWaehlen(const ZuletztVerwendet &art, const QString &pfad)
         return false;
     // A file that is gone leaves the list; the load then says it is gone.
     if (!QFileInfo::exists(pfad)) {
-        art.vergessen(*einstellungen(), pfad);
+        art.vergessen(*m_einstellungen, pfad);
         zuletztAnzeigen();
     }
     DateiLesen.dateiName = pfad;
@@ -679,17 +730,17 @@ bool TWortfang::zuletztWaehlen(const ZuletztVerwendet &art, const QString &pfad)
 
 void TWortfang::benutzt(const ZuletztVerwendet &art, const QString &pfad)
 {
-    const auto e = einstellungen();
-    art.merken(*e, pfad);
-    art.ordnerMerken(*e, pfad);
+    art.merken(*m_einstellungen, pfad);
+    // A list the program carries has no folder the dialogs could open in.
+    if (!IstBeispielliste(pfad))
+        art.ordnerMerken(*m_einstellungen, pfad);
     zuletztAnzeigen();
 }
 
 void TWortfang::zuletztAnzeigen()
 {
-    const auto e = einstellungen();
-    zuletztVerwendetZeigen(*ZuletztBegriffe, Begriffslisten.dateien(*e));
-    zuletztVerwendetZeigen(*ZuletztRaetsel, Raetseldateien.dateien(*e));
+    zuletztVerwendetZeigen(*ZuletztBegriffe, Begriffslisten.dateien(*m_einstellungen));
+    zuletztVerwendetZeigen(*ZuletztRaetsel, Raetseldateien.dateien(*m_einstellungen));
 }
 
 void TWortfang::RaetselEinlesen(bool gewaehlt)
@@ -723,7 +774,7 @@ void TWortfang::RaetselEinlesen(bool gewaehlt)
         m_ungespeichert = false;
         benutzt(Raetseldateien, pfad);
     }
-    LabelS->setText(QStringLiteral("Suchbegriffe - ") + zahl(SuchListe->count()));
+    SuchbegriffeZaehlen();
     DatListe->clear();
     LabelB->setText(QStringLiteral("Begriffe"));
     AusgelasseneMelden(ausgelassen);
@@ -830,7 +881,12 @@ void TWortfang::ArbeitsblattClick()
         m_arbeitsblatt = std::make_unique<TArbeitsblatt>(m_dialoge, drucker(), DateiPdf, m_zufall, m_uhr, this);
     if (!m_letzteDatei.isEmpty()) {
         const QFileInfo vorlage(m_letzteDatei);
-        DateiPdf.dateiName = vorlage.dir().filePath(vorlage.completeBaseName() + QStringLiteral(".pdf"));
+        // An example list lies inside the program: its PDF goes where the
+        // last one went, else into the home folder.
+        const QDir ordner = !IstBeispielliste(m_letzteDatei) ? vorlage.dir()
+                            : DateiPdf.dateiName.isEmpty()   ? QDir::home()
+                                                             : QFileInfo(DateiPdf.dateiName).dir();
+        DateiPdf.dateiName = ordner.filePath(vorlage.completeBaseName() + QStringLiteral(".pdf"));
     }
     m_arbeitsblatt->ueberschriftVorschlagen(UeberschriftVorschlag(m_letzteDatei), m_neuGeladen);
     m_neuGeladen = false;

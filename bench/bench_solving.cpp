@@ -4,6 +4,9 @@
 // window. Prints figures; it does not judge them.
 //
 //   bench_solving [FRAMES]     default 2000 frames of dragging
+//   bench_solving begriffe N   a puzzle of N terms (20 in the grid, the rest
+//                              not): the time to open the window, to make it
+//                              larger, to go full screen and back
 #include "Loesefeld.h"
 #include "RaetselLoesen.h"
 #include "SkriptDialoge.h"
@@ -57,12 +60,68 @@ Gitter zufallsfeld()
         z = char('A' + zufall.Random(26));
     return feld;
 }
+
+// The window with a list of `anzahl` terms: each step timed until the window
+// has painted its result, printed as soon as it is done, since a slow one
+// may be cut short.
+int vieleBegriffe(int anzahl)
+{
+    SkriptDialoge dialoge;
+    Systemuhr uhr;
+    const Gitter feld = zufallsfeld();
+    QList<QByteArray> begriffe;
+    begriffe.reserve(anzahl);
+    for (int i = 0; i < qMin(anzahl, 20); ++i)
+        begriffe << gelesen(feld, Strecke{{i, 0}, {i, 7}});
+    Zufallsgenerator zufall(5);
+    while (begriffe.size() < anzahl) {
+        QByteArray wort(6 + zufall.Random(8), 'A');
+        for (char &z : wort)
+            z = char('A' + zufall.Random(26));
+        begriffe << wort;
+    }
+    TRaetselLoesen fenster(dialoge, uhr);
+    fenster.resize(1024, 700);
+    QElapsedTimer uhrwerk;
+    double rechnenVorher = 0;
+    const auto anfangen = [&] {
+        rechnenVorher = rechenzeitMs();
+        uhrwerk.start();
+    };
+    const auto schritt = [&](const char *was) {
+        QCoreApplication::processEvents();
+        fenster.repaint();
+        std::printf("%d Begriffe, %s: %.1f ms, Rechenzeit %.1f ms (Fenster %d x %d)\n", anzahl, was,
+                    double(uhrwerk.nsecsElapsed()) / 1e6, rechenzeitMs() - rechnenVorher, fenster.width(),
+                    fenster.height());
+        std::fflush(stdout);
+    };
+    anfangen();
+    fenster.raetselSetzen(feld, begriffe);
+    fenster.show();
+    if (!QTest::qWaitForWindowExposed(&fenster))
+        return 1;
+    schritt("oeffnen");
+    anfangen();
+    fenster.resize(1600, 1200);
+    schritt("groesser");
+    anfangen();
+    fenster.setWindowState(Qt::WindowFullScreen);
+    schritt("Vollbild");
+    anfangen();
+    fenster.setWindowState(Qt::WindowNoState);
+    fenster.resize(1024, 700);
+    schritt("zurueck");
+    return 0;
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc >= 3 && qstrcmp(argv[1], "begriffe") == 0)
+        return vieleBegriffe(std::max(20, std::atoi(argv[2])));
     const int bilder = argc >= 2 ? std::max(10, std::atoi(argv[1])) : 2000;
 
     SkriptDialoge dialoge;

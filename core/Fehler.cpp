@@ -15,12 +15,15 @@ void Fehler::setDatei(const QString &pfad) { m_datei = QFileInfo(pfad).fileName(
 QString Fehler::text() const
 {
     QString text = mitSchlusspunkt(m_meldung);
-    if (m_grund.isEmpty())
-        return text;
-    text += QLatin1Char('\n');
-    if (!m_datei.isEmpty())
-        text += m_datei + QStringLiteral(": ");
-    return text + m_grund;
+    if (!m_grund.isEmpty()) {
+        text += QLatin1Char('\n');
+        if (!m_datei.isEmpty())
+            text += m_datei + QStringLiteral(": ");
+        text += m_grund;
+    }
+    if (!m_hinweis.isEmpty())
+        text += QLatin1Char('\n') + m_hinweis;
+    return text;
 }
 
 namespace Meldung {
@@ -40,6 +43,7 @@ QString listenindex(int maximum)
     return QStringLiteral("Listenindex überschreitet das Maximum (%1)").arg(maximum);
 }
 QString bereichspruefung() { return QStringLiteral("Fehler bei Bereichsprüfung"); }
+QString begriffslisteAlsRaetsel() { return QStringLiteral("Begriffslisten lädt „Datei“ > „Begriffe laden“."); }
 }
 
 QString systemGrund(int fehlercode)
@@ -172,9 +176,15 @@ Fehler oeffnenFehler(const QString &pfad, int fehlercode, const QString &qtGrund
 
 Fehler erstellenFehler(const QString &pfad, int fehlercode, const QString &qtGrund)
 {
+    QString satz = fehlercode != 0 ? erstellenSatz(fehlercode) : QString();
+    // Refused where the folder may be written: the file itself is the cause.
+    const QFileInfo datei(pfad);
+    if ((fehlercode == EACCES || fehlercode == EPERM) && datei.isFile() && !datei.isWritable()
+        && QFileInfo(datei.absolutePath()).isWritable())
+        satz = QStringLiteral("Die Datei ist schreibgeschützt.");
     return dateiFehler(
         Meldung::dateiNichtErstellen(vollerPfad(pfad), fehlercode != 0 ? systemGrund(fehlercode) : qtGrund),
-        fehlercode != 0 ? erstellenSatz(fehlercode) : QString(), pfad);
+        satz, pfad);
 }
 
 Fehler schreibFehler(const QString &pfad, int fehlercode)

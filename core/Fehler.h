@@ -21,11 +21,15 @@ public:
     // when the first line says it all.
     const QString &grund() const { return m_grund; }
     void setGrund(const QString &grund) { m_grund = grund; }
+    // What the user can do instead, as a third line; empty for most failures.
+    const QString &hinweis() const { return m_hinweis; }
+    void setHinweis(const QString &hinweis) { m_hinweis = hinweis; }
     // The file's name without its folder, for the second line.
     const QString &datei() const { return m_datei; }
     void setDatei(const QString &pfad);
     // The whole text of the error box: the first line with its full stop
-    // (mitSchlusspunkt), then "name: what is wrong" when the reason is known.
+    // (mitSchlusspunkt), then "name: what is wrong" when the reason is known,
+    // then the hint when there is one.
     QString text() const;
     const char *what() const noexcept override { return m_utf8.c_str(); }
 
@@ -33,6 +37,7 @@ private:
     QString m_meldung;
     QString m_grund;
     QString m_datei;
+    QString m_hinweis;
     std::string m_utf8;
 };
 
@@ -58,6 +63,8 @@ QString memoKapazitaet();
 QString zeileNichtEinfuegen();
 QString listenindex(int maximum);
 QString bereichspruefung();
+// The hint when a term list was opened as a puzzle.
+QString begriffslisteAlsRaetsel();
 }
 
 // The system's reason for a failed open or create, from its error code

@@ -2,8 +2,11 @@
 
 #include "Suche.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 int richtungVon(Zelle von, Zelle nach)
 {
@@ -88,13 +91,78 @@ int gefundenerBegriff(const Gitter &feld, const Strecke &auswahl, const QList<QB
     return -1;
 }
 
+QList<bool> findbareBegriffe(const Gitter &feld, const QList<QByteArray> &begriffe)
+{
+    // Every line of cells once: a single cell, and from each cell along the
+    // first four directions, whose reverses give the other four. Both
+    // readings of a line lead to the same entry of `plaetze`.
+    const int seite = feld.seite();
+    QHash<QByteArray, int> lesarten;
+    QList<int> plaetze;
+    // The runs of three letters that some line holds, either way round: a
+    // term with a run no line holds stands nowhere, which a long list of
+    // terms learns this way without a look-up.
+    std::vector<bool> dreier(std::size_t(1) << 24);
+    const auto dreierNummer = [](char a, char b, char c) {
+        return std::size_t(uchar(a)) << 16 | std::size_t(uchar(b)) << 8 | uchar(c);
+    };
+    const auto eintragen = [&](const QByteArray &vorwaerts) {
+        QByteArray rueckwaerts = vorwaerts;
+        std::reverse(rueckwaerts.begin(), rueckwaerts.end());
+        auto it = lesarten.constFind(vorwaerts);
+        if (it == lesarten.constEnd())
+            it = lesarten.constFind(rueckwaerts);
+        const int platz = it != lesarten.constEnd() ? it.value() : int(plaetze.size());
+        if (platz == plaetze.size())
+            plaetze.append(0);
+        ++plaetze[platz];
+        lesarten.insert(vorwaerts, platz);
+        lesarten.insert(rueckwaerts, platz);
+    };
+    for (int c = 0; c < seite; ++c)
+        for (int r = 0; r < seite; ++r) {
+            eintragen(QByteArray(1, feld(c, r)));
+            for (int d = 1; d <= 4; ++d) {
+                const Schritt s = Richtungsschritt[d];
+                QByteArray text(1, feld(c, r));
+                for (int k = 1; feld.imFeld(c + k * s.spalte, r + k * s.zeile); ++k) {
+                    text += feld(c + k * s.spalte, r + k * s.zeile);
+                    eintragen(text);
+                    if (k >= 2) {
+                        dreier[dreierNummer(text[k - 2], text[k - 1], text[k])] = true;
+                        dreier[dreierNummer(text[k], text[k - 1], text[k - 2])] = true;
+                    }
+                }
+            }
+        }
+
+    QList<bool> findbar(begriffe.size(), false);
+    QList<int> vergeben(plaetze.size(), 0);
+    for (qsizetype i = 0; i < begriffe.size(); ++i) {
+        const QByteArray &begriff = begriffe[i];
+        if (begriff.isEmpty() || begriff.size() > seite)
+            continue;
+        bool moeglich = true;
+        for (qsizetype k = 2; k < begriff.size() && moeglich; ++k)
+            moeglich = dreier[dreierNummer(begriff[k - 2], begriff[k - 1], begriff[k])];
+        if (!moeglich)
+            continue;
+        const auto it = lesarten.constFind(begriffe[i]);
+        if (it != lesarten.constEnd() && vergeben[it.value()] < plaetze[it.value()]) {
+            ++vergeben[it.value()];
+            findbar[i] = true;
+        }
+    }
+    return findbar;
+}
+
 std::optional<Tipp> tippFinden(const Gitter &feld, const QList<QByteArray> &begriffe,
-                               const QList<std::optional<Strecke>> &funde, int ab)
+                               const QList<std::optional<Strecke>> &funde, int ab, const QList<bool> &findbar)
 {
     const int anzahl = int(begriffe.size());
     for (int j = 0; j < anzahl; ++j) {
         const int i = ((ab + j) % anzahl + anzahl) % anzahl;
-        if (gefunden(funde, i))
+        if (gefunden(funde, i) || (i < findbar.size() && !findbar[i]))
             continue;
         for (const Vorkommen &v : VorkommenFinden(feld, begriffe[i])) {
             const Schritt s = Richtungsschritt[v.richtung];

@@ -61,17 +61,28 @@ QByteArray gelesen(const Gitter &feld, const Strecke &auswahl);
 int gefundenerBegriff(const Gitter &feld, const Strecke &auswahl, const QList<QByteArray> &begriffe,
                       const QList<std::optional<Strecke>> &funde);
 
+// Which terms of `begriffe` can be found, in list order. A term that stands
+// nowhere in the grid cannot. Nor can the copies of a term beyond the number
+// of its places, where a term and its reverse share the places, since both
+// read the same cells: the first copies in the list are the ones counted.
+// One pass over the grid's readings and at most one look-up per term, so a list of a
+// million terms takes a moment.
+QList<bool> findbareBegriffe(const Gitter &feld, const QList<QByteArray> &begriffe);
+
 // Where a tip points: a term not found yet, and the cell of its first letter
 // at the first place where it stands (in the scan order of the highlight)
 // that is not a found place. The terms are tried from index `ab` on, round
 // the end of the list; none when every term is found or stands nowhere else.
+// Terms marked false in `findbar` are passed over without a search; an
+// empty `findbar` passes over none.
 struct Tipp
 {
     int begriff = -1;
     Zelle zelle;
 };
 std::optional<Tipp> tippFinden(const Gitter &feld, const QList<QByteArray> &begriffe,
-                               const QList<std::optional<Strecke>> &funde, int ab);
+                               const QList<std::optional<Strecke>> &funde, int ab,
+                               const QList<bool> &findbar = {});
 
 // Seconds between two readings of a clock that gives the time of day (Uhr):
 // a later reading below the earlier one has passed midnight.

@@ -70,7 +70,19 @@ int RaetselSeite(const GeleseneZeilen &gelesen)
     return seite;
 }
 
-QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, SortierteListe &suchListe,
+namespace {
+// Whether lines look like a term list rather than a puzzle: no separator
+// line, and lines of differing lengths where a grid has rows of one length.
+// A grid cut short (rows of one length, the last one shorter) is no list.
+bool wieBegriffsliste(const Zeilen &zeilen)
+{
+    if (zeilen.size() < 2 || zeilen.contains(Trenner))
+        return false;
+    const qsizetype laenge = zeilen.constFirst().size();
+    return std::any_of(zeilen.cbegin(), zeilen.cend() - 1, [laenge](const QByteArray &z) { return z.size() != laenge; });
+}
+
+QList<FremdeZeile> raetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, SortierteListe &suchListe,
                                 const std::function<void()> &gitterGelesen, const Fortschritt &fortschritt)
 {
     const Zeilen &zeilen = gelesen.zeilen;
@@ -138,9 +150,23 @@ QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, Sor
     return ausgelassen;
 }
 
+} // namespace
+
+QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, SortierteListe &suchListe,
+                                const std::function<void()> &gitterGelesen, const Fortschritt &fortschritt)
+{
+    try {
+        return raetselLaden(gelesen, feld, suchListe, gitterGelesen, fortschritt);
+    } catch (Fehler &f) {
+        if (f.meldung() != Meldung::zeileNichtEinfuegen() && wieBegriffsliste(gelesen.zeilen))
+            f.setHinweis(Meldung::begriffslisteAlsRaetsel());
+        throw;
+    }
+}
+
 GeleseneZeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet, const Fortschritt &fortschritt)
 {
     // A 21st line before the separator already ends the load, so the terms
     // start at line 22 at the latest; after a smaller grid, earlier.
-    return DateiLesen(pfad, FeldSeite + 1 + kapazitaet + 1, fortschritt);
+    return DateiLesenBegrenzt(pfad, FeldSeite + 1 + kapazitaet + 1, fortschritt);
 }

@@ -41,7 +41,11 @@ int RaetselSeite(const GeleseneZeilen &zeilen);
 // - no separator: "Listenindex überschreitet das Maximum (0)";
 // - more terms than the list takes: "Zeile kann nicht eingefügt werden", the
 //   grid read and the list holding the first terms up to its capacity.
-// Returns the term lines left out because the code page cannot hold them.
+// A file that looks like a term list (no line "%", lines of differing
+// lengths) gets the hint that term lists load elsewhere.
+// Returns the term lines left out because the code page cannot hold them or
+// they are longer than ZeilenGrenze. Of a grid line that long only its
+// beginning was read, which holds the row's letters.
 // `fortschritt` hears how far the terms are sorted.
 QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &zeilen, Gitter &feld, SortierteListe &suchListe,
                                 const std::function<void()> &gitterGelesen = {},
@@ -49,8 +53,10 @@ QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &zeilen, Gitter &feld, Sort
 
 // The lines of a puzzle file, as many as a load into a list of `kapazitaet`
 // items can use: the grid lines, the separator and one term more than fit,
-// so that a huge file is not read whole. Throws Fehler with the open message
-// when the file cannot be read.
+// so that a huge file is not read whole. Read as DateiLesenBegrenzt reads,
+// in blocks and in time that grows with the file's size: no line is held
+// beyond ZeilenGrenze characters. Throws Fehler with the open message when
+// the file cannot be read.
 // `fortschritt` as for DateiLesen.
 GeleseneZeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet = ListenKapazitaet,
                                   const Fortschritt &fortschritt = {});

@@ -104,14 +104,16 @@ namespace {
 // How a file is read into lines.
 struct Leseart
 {
-    // Lines longer than this many characters are left out; beyond the bytes
-    // that many characters can take they are not held, only their
-    // beginning is kept, to name them.
+    // Lines longer than this many characters are not held whole: beyond the
+    // bytes that many characters can take only their beginning is kept.
     qsizetype zeilenGrenze = AlleZeilen;
     // Left-out lines are only counted, and the first `genannt` of them
     // named, instead of standing in the lines as well.
     bool nurLesbare = false;
     qsizetype genannt = AlleZeilen;
+    // Lines that are too long stay in their place, holding the Windows-1252
+    // bytes of their beginning, and stand in `fremde` as well.
+    bool langeAmOrt = false;
 };
 
 // The beginning of a line, as written, to name it in a message.
@@ -150,7 +152,8 @@ qsizetype utf8Schnitt(const char *p, qsizetype ende)
 // The lines of a file in Windows-1252, as DateiLesen describes them, read
 // block by block: only the bytes of lines not yet split are held, and with
 // `art.nurLesbare` only the lines kept. `ausgelassen` counts the lines left
-// out.
+// out. Every byte is looked at a bounded number of times, so the time grows
+// with the file's size, not faster.
 GeleseneZeilen dateiLesen(const QString &pfad, qsizetype hoechstens, const Leseart &art,
                           const Fortschritt &fortschritt, qsizetype &ausgelassen)
 {
@@ -169,45 +172,60 @@ GeleseneZeilen dateiLesen(const QString &pfad, qsizetype hoechstens, const Lesea
         // The bytes not split yet; text[0, geteilt) is the line end before
         // them, kept so that an LF after a CR is known as part of it.
         QByteArray text;
-        qsizetype geteilt = -1; // -1 before the encoding is decided
+        qsizetype geteilt = -1; // -1 before the encoding is chosen
+        Kodierungswahl wahl;
         GeleseneZeilen zeilen;
         if (nurCp1252)
             geteilt = 0;
-        GeleseneZeilen ergebnis; // with art.nurLesbare: the lines kept, the lines named
-        qsizetype nummer = 0;    // with art.nurLesbare: the file's lines handed on so far
+        GeleseneZeilen ergebnis; // with nurLesbare or langeAmOrt: the lines handed on
+        qsizetype nummer = 0;    // the file's lines handed on to `ergebnis` so far
         ausgelassen = 0;
         int utf16 = 0; // as utf16Art, decided on the first block
         qint64 gelesenBisher = 0;
         bool ende = false;
         bool ueberlang = false; // inside a line longer than art.zeilenGrenze
         FremdeZeile lange;      // that line
+        const bool weiterreichen = art.nurLesbare || art.langeAmOrt;
         const auto lesbar = [&] {
-            return art.nurLesbare ? ergebnis.zeilen.size() : zeilen.zeilen.size() - zeilen.fremde.size();
+            return art.nurLesbare ? ergebnis.zeilen.size()
+                   : art.langeAmOrt ? ergebnis.zeilen.size() - ergebnis.fremde.size()
+                                    : zeilen.zeilen.size() - zeilen.fremde.size();
         };
-        const auto nennen = [&](FremdeZeile zeile) {
+        // A line left out, with its beginning where it stays in its place.
+        const auto nennen = [&](FremdeZeile zeile, QByteArray anfang) {
+            if (art.langeAmOrt) {
+                zeile.nummer = ergebnis.zeilen.size();
+                ergebnis.zeilen.append(std::move(anfang));
+            }
             if (ergebnis.fremde.size() < art.genannt)
                 ergebnis.fremde.append(std::move(zeile));
             ++ausgelassen;
         };
+        const auto zuLang = [&](qsizetype zeile, const QString &anfang) {
+            FremdeZeile f;
+            f.nummer = zeile;
+            f.zuLang = true;
+            f.utf16 = utf16 != 0;
+            f.text = anfang;
+            return f;
+        };
         // Hands the lines split so far on into `ergebnis`, so that
         // `zeilen` holds only what is still to come.
         const auto weitergeben = [&] {
-            if (!art.nurLesbare)
+            if (!weiterreichen)
                 return;
             auto fremd = zeilen.fremde.cbegin();
             for (qsizetype i = 0; i < zeilen.zeilen.size(); ++i) {
+                QByteArray &zeile = zeilen.zeilen[i];
                 if (fremd != zeilen.fremde.cend() && fremd->nummer == i) {
                     FremdeZeile f = *fremd++;
                     f.nummer += nummer;
-                    nennen(std::move(f));
-                } else if (zeilen.zeilen.at(i).size() > art.zeilenGrenze) {
-                    FremdeZeile f;
-                    f.nummer = nummer + i;
-                    f.zuLang = true;
-                    f.text = ausCp1252(zeilen.zeilen.at(i).left(200));
-                    nennen(std::move(f));
-                } else if (ergebnis.zeilen.size() < hoechstens) {
-                    ergebnis.zeilen.append(std::move(zeilen.zeilen[i]));
+                    nennen(std::move(f), std::move(zeile));
+                } else if (zeile.size() > art.zeilenGrenze) {
+                    FremdeZeile f = zuLang(nummer + i, ausCp1252(zeile.left(200)));
+                    nennen(std::move(f), zeile.left(200));
+                } else if (art.langeAmOrt || ergebnis.zeilen.size() < hoechstens) {
+                    ergebnis.zeilen.append(std::move(zeile));
                 }
             }
             nummer += zeilen.zeilen.size();
@@ -259,49 +277,58 @@ GeleseneZeilen dateiLesen(const QString &pfad, qsizetype hoechstens, const Lesea
                 return c == u'\r' || c == u'\n';
             };
             if (ueberlang) {
-                // Nothing of the long line is held: on to its end.
-                qsizetype von = std::max<qsizetype>(0, geteilt);
+                // Nothing of the long line is held: on to its end. Its bytes
+                // still count for the choice of the encoding.
+                const qsizetype von = std::max<qsizetype>(0, geteilt);
                 qsizetype i = von;
                 while (i + einheit <= text.size() && !istZeilenende(i))
                     i += einheit;
-                if (i + einheit > text.size() && !ende) {
-                    // Still inside it; an odd byte of UTF-16 waits for its partner.
-                    text.remove(0, i);
+                const bool drin = i + einheit > text.size();
+                const qsizetype bis = drin && !ende && !utf16 ? utf8Schnitt(text.constData(), i) : i;
+                if (!utf16 && !wahl.weiter(text.constData() + von, bis - von)) {
+                    neuLesen = true;
+                    break;
+                }
+                if (drin && !ende) {
+                    // Still inside it; an odd byte of UTF-16 or the start of
+                    // a cut UTF-8 sequence waits for the rest.
+                    text.remove(0, bis);
                     geteilt = 0;
                     continue;
                 }
-                nennen(lange);
+                QByteArray anfang = anfangCp1252(lange.text, lange);
+                nennen(std::move(lange), std::move(anfang));
                 ++nummer;
                 ueberlang = false;
-                if (i + einheit > text.size())
+                if (drin)
                     break; // the text ends inside the long line
                 text.remove(0, i);
                 geteilt = einheit;
             }
             qsizetype laenge = text.size();
             if (!ende) {
+                // The bytes before the new ones hold no line end after
+                // `anfang`: they were searched on the last round.
                 const qsizetype anfang = std::max<qsizetype>(geteilt, utf16 ? 2 : 0);
+                const qsizetype untergrenze = std::max(anfang, text.size() - qsizetype(gelesen));
                 laenge = utf16 ? 2 + std::max<qsizetype>(0, text.size() - 2) / 2 * 2 : text.size();
-                while (laenge > anfang && !istZeilenende(laenge - einheit))
+                while (laenge > untergrenze && !istZeilenende(laenge - einheit))
                     laenge -= einheit;
-                if (laenge <= anfang)
+                if (laenge <= untergrenze)
                     laenge = std::max<qsizetype>(geteilt, 0);
             }
             if (laenge > std::max<qsizetype>(geteilt, 0) || (ende && geteilt < 0)) {
                 // The lines read before stay; only the bytes after them are
-                // split. The choice of UTF-8 stands as long as those bytes
-                // are UTF-8 too; when they are not, the whole text is
-                // Windows-1252 after all, and is read again as such.
-                bool mehrbyte = false;
-                // With art.nurLesbare, `zeilen` counts only this pass's lines.
-                const qsizetype rest = art.nurLesbare ? hoechstens - ergebnis.zeilen.size() : hoechstens;
+                // split, in the encoding chosen on all bytes up to here.
+                const qsizetype rest = weiterreichen ? hoechstens - lesbar() : hoechstens;
                 if (geteilt < 0) {
-                    zeilen = lesen(text.constData(), laenge, rest);
-                } else if (zeilen.kodierung == Kodierung::Utf8
-                           && !utf8Gueltig(text.constData() + geteilt, laenge - geteilt, mehrbyte)) {
+                    wahl.anfangen(text.constData(), laenge);
+                    zeilen = lesen(text.constData(), laenge, rest, wahl.kodierung);
+                } else if (!wahl.weiter(text.constData() + geteilt, laenge - geteilt)) {
                     neuLesen = true;
                     break;
                 } else {
+                    zeilen.kodierung = wahl.kodierung;
                     weiterlesen(text.constData(), geteilt, laenge, rest, zeilen);
                 }
                 weitergeben();
@@ -314,23 +341,26 @@ GeleseneZeilen dateiLesen(const QString &pfad, qsizetype hoechstens, const Lesea
             // up to three bytes in UTF-8 and two in UTF-16, so beyond that
             // many bytes the line is too long in any case.
             const qsizetype zeilenStart = std::max<qsizetype>(geteilt, utf16 ? 2 : 0);
-            const qsizetype bytesJeZeichen =
-                utf16 ? 2 : geteilt >= 0 && zeilen.kodierung == Kodierung::Cp1252 ? 1 : 3;
+            const qsizetype bytesJeZeichen = geteilt >= 0 ? wahl.bytesJeZeichen() : utf16 ? 2 : 3;
             if (!ende && art.zeilenGrenze != AlleZeilen
                 && text.size() - zeilenStart > art.zeilenGrenze * bytesJeZeichen) {
+                // Up to `schnitt`, the long line's bytes count for the
+                // encoding now; the rest waits for the next block.
+                const qsizetype schnitt =
+                    utf16 ? text.size() & ~qsizetype(1) : utf8Schnitt(text.constData(), text.size());
                 if (geteilt < 0) {
-                    // The encoding is decided on the long line's beginning.
-                    const qsizetype schnitt = utf16 ? text.size() : utf8Schnitt(text.constData(), text.size());
-                    zeilen = lesen(text.constData(), schnitt, 0);
+                    // The encoding is chosen on the long line's beginning.
+                    wahl.anfangen(text.constData(), schnitt);
+                } else if (!utf16 && !wahl.weiter(text.constData() + zeilenStart, schnitt - zeilenStart)) {
+                    neuLesen = true;
+                    break;
                 }
+                zeilen.kodierung = wahl.kodierung;
                 ueberlang = true;
-                lange = FremdeZeile();
-                lange.zuLang = true;
-                lange.utf16 = utf16 != 0;
-                lange.nummer = nummer + zeilen.zeilen.size();
-                lange.text = zeilenAnfang(text.constData() + zeilenStart, text.size() - zeilenStart,
-                                          zeilen.kodierung);
-                text.remove(0, text.size());
+                lange = zuLang(nummer + zeilen.zeilen.size(),
+                               zeilenAnfang(text.constData() + zeilenStart, text.size() - zeilenStart,
+                                            wahl.kodierung));
+                text.remove(0, schnitt);
                 geteilt = 0;
             }
         }
@@ -338,9 +368,11 @@ GeleseneZeilen dateiLesen(const QString &pfad, qsizetype hoechstens, const Lesea
             nurCp1252 = true;
             continue;
         }
-        if (!art.nurLesbare)
+        if (!weiterreichen) {
+            zeilen.kodierung = wahl.kodierung;
             return zeilen;
-        ergebnis.kodierung = zeilen.kodierung;
+        }
+        ergebnis.kodierung = wahl.kodierung;
         return ergebnis;
     }
 }
@@ -350,6 +382,15 @@ GeleseneZeilen DateiLesen(const QString &pfad, qsizetype hoechstens, const Forts
 {
     qsizetype ausgelassen = 0;
     return dateiLesen(pfad, hoechstens, Leseart(), fortschritt, ausgelassen);
+}
+
+GeleseneZeilen DateiLesenBegrenzt(const QString &pfad, qsizetype hoechstens, const Fortschritt &fortschritt)
+{
+    Leseart art;
+    art.zeilenGrenze = ZeilenGrenze;
+    art.langeAmOrt = true;
+    qsizetype ausgelassen = 0;
+    return dateiLesen(pfad, hoechstens, art, fortschritt, ausgelassen);
 }
 
 Begriffsdatei BegriffsdateiLesen(const QString &pfad, qsizetype hoechstens, const Fortschritt &fortschritt)
@@ -370,8 +411,14 @@ void inhaltSchreiben(const QString &pfad, const QByteArray &text)
 {
     // QSaveFile turns down a folder before it makes a system call, with a
     // text of its own and no error code.
-    if (QFileInfo(pfad).isDir())
+    const QFileInfo info(pfad);
+    if (info.isDir())
         throw erstellenFehler(pfad, EISDIR);
+    // QSaveFile turns down a file it may not write, also with a text of its
+    // own; the file could otherwise be replaced, since only its folder
+    // decides that.
+    if (info.isFile() && !info.isWritable())
+        throw erstellenFehler(pfad, EACCES);
     QSaveFile datei(pfad);
     errno = 0;
     if (!datei.open(QIODevice::WriteOnly)) {

@@ -122,15 +122,25 @@ QString nichtSpeicherbar(const FremdeZeile &zeile);
 // Reading stops at the first byte 0 (in UTF-16 the first character
 // 0) and as soon as the lines asked for are in, so a huge file is not read
 // whole; the choice between UTF-8 and Windows-1252 is then made on the part
-// read. Only the bytes of the line being read are held besides the lines.
+// read, else on the whole text, as TextLesen makes it. The file is read in
+// blocks of 1 MiB: only the bytes of the line being read are held besides
+// the lines, and the time grows with the file's size.
 // Throws Fehler with the open message when the path names a folder,
 // anything but a plain file (a pipe or a device, whose reading could wait for
 // ever or never end), or a file that cannot be opened or read.
 GeleseneZeilen DateiLesen(const QString &pfad, qsizetype hoechstens = AlleZeilen,
                           const Fortschritt &fortschritt = {});
 
-// The longest line a term list keeps, in characters.
+// The longest line a term list or a puzzle file keeps, in characters.
 constexpr qsizetype ZeilenGrenze = qsizetype(1) << 20;
+
+// Reads as DateiLesen does, but a line longer than ZeilenGrenze is never held
+// whole: it stays in its place with the Windows-1252 bytes of its beginning
+// (the characters before the first one the code page lacks, of its first 200
+// bytes) and stands in `fremde` with `zuLang`. So memory stays bounded
+// whatever the file holds.
+GeleseneZeilen DateiLesenBegrenzt(const QString &pfad, qsizetype hoechstens = AlleZeilen,
+                                  const Fortschritt &fortschritt = {});
 // How many of the lines left out of a term list are named.
 constexpr qsizetype GenannteAusgelassene = 10;
 

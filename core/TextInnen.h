@@ -57,9 +57,40 @@ inline char16_t utf16Einheit(const char *p, bool klein)
 // sequence of several bytes.
 bool utf8Gueltig(const char *p, qsizetype ende, bool &mehrbyte);
 
-// The lines of p[0, ende), in the encoding that these bytes call for (see
-// TextLesen).
-GeleseneZeilen lesen(const char *p, qsizetype ende, qsizetype hoechstens);
+// The encoding of a text, chosen as TextLesen describes it: by its
+// byte-order mark, else UTF-8 when its bytes are valid UTF-8 with at least one
+// sequence of several bytes, else Windows-1252. This is the one place where
+// the choice is made, for a text read at once and for one read in parts.
+//
+// A file is read in parts, and the choice is still made on all of it: as long
+// as every byte so far is ASCII, which Windows-1252 and UTF-8 read alike, it
+// is `offen` and the lines are read as Windows-1252. The first part beyond
+// ASCII settles it. A text read as UTF-8 whose later bytes turn out to be no
+// UTF-8 is Windows-1252 after all, and must be read again from its start.
+struct Kodierungswahl
+{
+    Kodierung kodierung = Kodierung::Cp1252;
+    bool offen = false;
+
+    // The first part, p[0, ende), which holds the byte-order mark if any.
+    void anfangen(const char *p, qsizetype ende);
+    // The next part, with no sequence of several bytes cut at its ends. False
+    // when the text, read as UTF-8 so far, is none: `kodierung` is then
+    // Windows-1252.
+    bool weiter(const char *p, qsizetype ende);
+    // How many bytes a character of the code page can take in the text.
+    int bytesJeZeichen() const;
+};
+
+// The length of the byte-order mark of an encoding.
+qsizetype bomLaenge(Kodierung kodierung);
+
+// The lines of p[0, ende) in an encoding, after its byte-order mark.
+GeleseneZeilen lesen(const char *p, qsizetype ende, qsizetype hoechstens, Kodierung kodierung);
+
+// The characters of a decoded line's beginning as Windows-1252 bytes, up to
+// the first one the code page lacks, which `fremd` then names.
+QByteArray anfangCp1252(const QString &anfang, FremdeZeile &fremd);
 
 // Reads on after the lines that `gelesen` holds, which end at `von` (where
 // they end in a line end), in its encoding, until `hoechstens` lines outside

@@ -285,28 +285,9 @@ void utf16Lesen(const char *p, qsizetype von, qsizetype ende, bool klein, qsizet
 // The encoding of a text, by its byte-order mark or else by its bytes.
 Kodierung kodierungVon(const char *p, qsizetype ende)
 {
-    if (const int art = utf16Art(p, ende))
-        return art == 1 ? Kodierung::Utf16LE : Kodierung::Utf16BE;
-    if (mitBom(p, ende))
-        return Kodierung::Utf8MitBom;
-    bool mehrbyte = false;
-    return utf8Gueltig(p, ende, mehrbyte) && mehrbyte ? Kodierung::Utf8 : Kodierung::Cp1252;
-}
-
-// The length of the byte-order mark of an encoding.
-qsizetype bomLaenge(Kodierung kodierung)
-{
-    switch (kodierung) {
-    case Kodierung::Utf8MitBom:
-        return 3;
-    case Kodierung::Utf16LE:
-    case Kodierung::Utf16BE:
-        return 2;
-    case Kodierung::Cp1252:
-    case Kodierung::Utf8:
-        break;
-    }
-    return 0;
+    Kodierungswahl wahl;
+    wahl.anfangen(p, ende);
+    return wahl.kodierung;
 }
 
 // A term shown in a message: its first 40 characters.
@@ -346,6 +327,82 @@ bool TextInnen::utf8Gueltig(const char *text, qsizetype ende, bool &mehrbyte)
     return true;
 }
 
+void TextInnen::Kodierungswahl::anfangen(const char *p, qsizetype ende)
+{
+    offen = false;
+    if (const int art = utf16Art(p, ende)) {
+        kodierung = art == 1 ? Kodierung::Utf16LE : Kodierung::Utf16BE;
+        return;
+    }
+    if (mitBom(p, ende)) {
+        kodierung = Kodierung::Utf8MitBom;
+        return;
+    }
+    bool mehrbyte = false;
+    const bool gueltig = utf8Gueltig(p, ende, mehrbyte);
+    kodierung = gueltig && mehrbyte ? Kodierung::Utf8 : Kodierung::Cp1252;
+    offen = gueltig && !mehrbyte;
+}
+
+bool TextInnen::Kodierungswahl::weiter(const char *p, qsizetype ende)
+{
+    if (!offen && kodierung != Kodierung::Utf8)
+        return true;
+    bool mehrbyte = false;
+    const bool gueltig = utf8Gueltig(p, ende, mehrbyte);
+    if (kodierung == Kodierung::Utf8) {
+        if (!gueltig)
+            kodierung = Kodierung::Cp1252;
+        return gueltig;
+    }
+    if (!gueltig || mehrbyte) {
+        offen = false;
+        kodierung = gueltig ? Kodierung::Utf8 : Kodierung::Cp1252;
+    }
+    return true;
+}
+
+int TextInnen::Kodierungswahl::bytesJeZeichen() const
+{
+    switch (kodierung) {
+    case Kodierung::Cp1252:
+        return offen ? 3 : 1;
+    case Kodierung::Utf16LE:
+    case Kodierung::Utf16BE:
+        return 2;
+    case Kodierung::Utf8:
+    case Kodierung::Utf8MitBom:
+        break;
+    }
+    return 3;
+}
+
+qsizetype TextInnen::bomLaenge(Kodierung kodierung)
+{
+    switch (kodierung) {
+    case Kodierung::Utf8MitBom:
+        return 3;
+    case Kodierung::Utf16LE:
+    case Kodierung::Utf16BE:
+        return 2;
+    case Kodierung::Cp1252:
+    case Kodierung::Utf8:
+        break;
+    }
+    return 0;
+}
+
+QByteArray TextInnen::anfangCp1252(const QString &anfang, FremdeZeile &fremd)
+{
+    QByteArray bytes;
+    FremdeZeile f;
+    if (!zeileAusZeichen(anfang, false, bytes, f)) {
+        fremd.spalte = f.spalte;
+        fremd.zeichen = f.zeichen;
+    }
+    return bytes;
+}
+
 void TextInnen::weiterlesen(const char *p, qsizetype von, qsizetype ende, qsizetype hoechstens,
                             GeleseneZeilen &gelesen)
 {
@@ -364,11 +421,11 @@ void TextInnen::weiterlesen(const char *p, qsizetype von, qsizetype ende, qsizet
     }
 }
 
-GeleseneZeilen TextInnen::lesen(const char *p, qsizetype ende, qsizetype hoechstens)
+GeleseneZeilen TextInnen::lesen(const char *p, qsizetype ende, qsizetype hoechstens, Kodierung kodierung)
 {
     GeleseneZeilen gelesen;
-    gelesen.kodierung = kodierungVon(p, ende);
-    weiterlesen(p, bomLaenge(gelesen.kodierung), ende, hoechstens, gelesen);
+    gelesen.kodierung = kodierung;
+    weiterlesen(p, bomLaenge(kodierung), ende, hoechstens, gelesen);
     return gelesen;
 }
 
@@ -397,7 +454,8 @@ Zeilen GeleseneZeilen::lesbareNehmen()
 GeleseneZeilen TextLesen(const QByteArray &bytes, qsizetype hoechstens)
 {
     const char *p = bytes.constData();
-    return lesen(p, textEnde(p, bytes.size()), hoechstens);
+    const qsizetype ende = textEnde(p, bytes.size());
+    return lesen(p, ende, hoechstens, kodierungVon(p, ende));
 }
 
 GeleseneZeilen ZeilenAusText(const QString &text)

@@ -3,8 +3,12 @@
 #pragma once
 
 #include "Sortierung.h"
+#include "TextDatei.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QCoreApplication>
 #include <QLocale>
 #include <cstdio>
 #include <cstdlib>
@@ -29,4 +33,37 @@ inline const Sortierung &deutscheSortierung()
 inline QByteArray alsBytes(const uint8_t *daten, size_t groesse)
 {
     return QByteArray(reinterpret_cast<const char *>(daten), qsizetype(groesse));
+}
+
+// The long mode (WORTFANG_FUZZ_GROSS set, see scripts/fuzz --gross): each
+// input stands behind `vorne` and enough lines of ASCII to reach past the
+// first block of 1 MiB that the file readers read, so the input straddles
+// the block's end. The first two bytes of the input move it by up to 8 KiB.
+inline bool grosserModus()
+{
+    static const bool gross = qEnvironmentVariableIsSet("WORTFANG_FUZZ_GROSS");
+    return gross;
+}
+
+inline QByteArray gross(const QByteArray &bytes, const QByteArray &vorne = {})
+{
+    if (!grosserModus())
+        return bytes;
+    const int verschiebung = bytes.size() >= 2 ? (uchar(bytes.at(0)) << 8 | uchar(bytes.at(1))) % 8192 : 0;
+    const qsizetype fuellung = (qsizetype(1) << 20) - 4096 + verschiebung - vorne.size();
+    QByteArray text = vorne + QByteArray("ASCII ZEILE\r\n").repeated(fuellung / 13 + 1).left(fuellung);
+    return text + bytes;
+}
+
+// The bytes written to a file, which is then read back by `lesen`.
+template <typename Lesen>
+void ausDatei(const QByteArray &bytes, Lesen &&lesen)
+{
+    static const QString pfad =
+        QDir::temp().filePath(QStringLiteral("wortfang-fuzz-%1").arg(QCoreApplication::applicationPid()));
+    {
+        QFile datei(pfad);
+        pruefen(datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size(), "Datei geschrieben");
+    }
+    lesen(pfad);
 }

@@ -23,6 +23,15 @@ Gitter vorbelegt()
 void beliebigeBytes(const QByteArray &bytes)
 {
     const Zeilen zeilen = TextZeilen(bytes);
+    // Read from a file, block by block, the lines are those of the text.
+    if (TextLesen(bytes).kodierung == Kodierung::Cp1252)
+        ausDatei(bytes, [&](const QString &pfad) {
+            const GeleseneZeilen gelesen = RaetselDateiZeilen(pfad, zeilen.size());
+            pruefen(gelesen.zeilen.size() == zeilen.size(), "Datei: Zeilenzahl wie im Text");
+            for (qsizetype i = 0; i < zeilen.size(); ++i)
+                pruefen(gelesen.zeilen.at(i) == (zeilen.at(i).size() > ZeilenGrenze ? zeilen.at(i).left(200) : zeilen.at(i)),
+                        "Datei: Zeile wie im Text");
+        });
 
     // What the rules say: exactly N lines of exactly N characters before the
     // first line "%", N one of the smaller sides, are an N × N grid. Every
@@ -125,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     // odd for the round trip of a saved puzzle.
     const QByteArray rest = alsBytes(daten + 1, groesse - 1);
     if (daten[0] % 2 == 0)
-        beliebigeBytes(rest);
+        beliebigeBytes(gross(rest, QByteArray("ABCDEFGHIJKLMNOPQRST\r\n").repeated(FeldSeite) + "%\r\n"));
     else
         rundreise(rest);
     return 0;

@@ -157,9 +157,29 @@ void decodierungPruefen(const QByteArray &bytes, const Zeilen &byteZeilen)
 
 } // namespace
 
+// The file readers, block by block, take the lines and the encoding of the
+// whole text read at once; the ones with a limit on a line's length hold
+// those lines only by their beginning.
+void dateiPruefen(const QByteArray &bytes)
+{
+    const GeleseneZeilen ganz = TextLesen(bytes);
+    ausDatei(bytes, [&](const QString &pfad) {
+        const GeleseneZeilen gelesen = DateiLesen(pfad);
+        pruefen(gelesen.kodierung == ganz.kodierung, "Datei: Kodierung wie im Ganzen");
+        pruefen(gelesen.zeilen == ganz.zeilen, "Datei: Zeilen wie im Ganzen");
+        pruefen(gelesen.fremde.size() == ganz.fremde.size(), "Datei: ausgelassene wie im Ganzen");
+        const GeleseneZeilen begrenzt = DateiLesenBegrenzt(pfad);
+        pruefen(begrenzt.kodierung == ganz.kodierung, "begrenzt: Kodierung wie im Ganzen");
+        pruefen(begrenzt.zeilen.size() == ganz.zeilen.size(), "begrenzt: Zeilenzahl wie im Ganzen");
+        for (qsizetype i = 0; i < ganz.zeilen.size(); ++i)
+            if (ganz.zeilen.at(i).size() <= ZeilenGrenze)
+                pruefen(begrenzt.zeilen.at(i) == ganz.zeilen.at(i), "begrenzt: kurze Zeile wie im Ganzen");
+    });
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
-    const QByteArray bytes = alsBytes(daten, groesse);
+    const QByteArray bytes = gross(alsBytes(daten, groesse));
     const Zeilen zeilen = TextZeilen(bytes);
 
     const std::vector<std::string> modell = modellZeilen(bytes.toStdString());
@@ -174,5 +194,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     pruefen(TextZeilen(TextAusZeilen(zeilen)) == zeilen, "Schreiben und Lesen gibt dieselben Zeilen");
 
     decodierungPruefen(bytes, zeilen);
+    dateiPruefen(bytes);
     return 0;
 }

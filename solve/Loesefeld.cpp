@@ -43,13 +43,8 @@ Loesefeld::Loesefeld(QWidget *eltern) : QWidget(eltern)
     connect(&m_blinker, &QTimer::timeout, this, [this] {
         if (!m_blinkZelle)
             return;
-        const QRect zelle = zellRechteck(*m_blinkZelle);
-        if (--m_blinkRest <= 0) {
-            m_blinker.stop();
-            m_blinkZelle.reset();
-        }
         m_blinkAn = !m_blinkAn;
-        update(zelle);
+        update(zellRechteck(*m_blinkZelle));
     });
     connect(&m_leuchtTakt, &QTimer::timeout, this, [this] {
         if (m_leuchtend >= m_leuchten.size()) {
@@ -67,8 +62,7 @@ void Loesefeld::setFeld(const Gitter &feld)
     m_band.reset();
     m_mitTasten = false;
     m_cursor = Zelle{};
-    m_blinker.stop();
-    m_blinkZelle.reset();
+    blinkenBeenden();
     m_leuchtTakt.stop();
     m_leuchten.clear();
     m_leuchtend = 0;
@@ -92,15 +86,21 @@ void Loesefeld::leuchten(const QList<Zelle> &zellen, int abstandMs)
     update();
 }
 
-void Loesefeld::blinken(Zelle zelle, int dauerMs)
+void Loesefeld::blinken(Zelle zelle)
 {
-    if (m_blinkZelle)
-        update(zellRechteck(*m_blinkZelle));
+    blinkenBeenden();
     m_blinkZelle = zelle;
     m_blinkAn = true;
-    m_blinkRest = qMax(1, dauerMs / BlinkTakt);
     m_blinker.start();
     update(zellRechteck(zelle));
+}
+
+void Loesefeld::blinkenBeenden()
+{
+    m_blinker.stop();
+    if (m_blinkZelle)
+        update(zellRechteck(*m_blinkZelle));
+    m_blinkZelle.reset();
 }
 
 void Loesefeld::gitterMessen()
@@ -232,6 +232,8 @@ void Loesefeld::resizeEvent(QResizeEvent *)
 
 void Loesefeld::anfangen(Zelle zelle, bool mitTasten)
 {
+    // The tip has done its work once the solver selects again.
+    blinkenBeenden();
     m_mitTasten = mitTasten;
     bandSetzen(Strecke{zelle, zelle});
     emit auswahlBegonnen();

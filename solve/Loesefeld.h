@@ -36,8 +36,9 @@ public:
     void ringHinzufuegen(const Strecke &stelle, const QColor &farbe);
     const QList<Ring> &ringe() const { return m_ringe; }
 
-    // Lets the cell blink for `dauerMs` milliseconds.
-    void blinken(Zelle zelle, int dauerMs);
+    // Lets the cell blink until the next selection begins, or another cell
+    // blinks.
+    void blinken(Zelle zelle);
     std::optional<Zelle> blinkendeZelle() const { return m_blinkZelle; }
 
     // Lights the cells up one after another, `abstandMs` apart; they stay
@@ -81,6 +82,7 @@ private:
     void beenden();
     void abbrechen();
     void cursorSetzen(Zelle zelle);
+    void blinkenBeenden();
     void gitterMessen();
     // The picture without band, cursor and tip, drawn again only when the
     // puzzle, the rings or the size change: dragging paints the band alone.
@@ -99,7 +101,6 @@ private:
     Zelle m_cursor;
     std::optional<Zelle> m_blinkZelle;
     bool m_blinkAn = false;
-    int m_blinkRest = 0;
     QTimer m_blinker;
     QList<Zelle> m_leuchten;
     int m_leuchtend = 0;

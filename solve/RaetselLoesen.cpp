@@ -19,8 +19,9 @@ namespace {
 const QColor Rot(255, 0, 0);
 const QColor Gelb(255, 255, 0);
 constexpr int Rand = 8;
-// A tip lets the cell blink this long.
-constexpr int TippDauerMs = 2000;
+// The terms that cannot be found are named up to this many; the rest are
+// counted.
+constexpr int GenannteFehlende = 10;
 // The cells of the Lösungswort light up this far apart.
 constexpr int LeuchtAbstandMs = 120;
 
@@ -94,34 +95,64 @@ void TRaetselLoesen::raetselSetzen(const Gitter &feld, const QList<QByteArray> &
     m_feld = feld;
     m_begriffe = begriffe;
     m_loesungswort = loesungswort;
+    m_findbar = findbareBegriffe(feld, begriffe);
+    m_zuFinden = int(std::count(m_findbar.begin(), m_findbar.end(), true));
     Nochmal();
+    // Named once, over the window: when it shows, or now if it stands open.
+    m_fehlendeNennen = m_zuFinden < m_begriffe.size();
+    if (isVisible())
+        QTimer::singleShot(0, this, &TRaetselLoesen::fehlendeNennen);
+}
+
+void TRaetselLoesen::showEvent(QShowEvent *ereignis)
+{
+    QWidget::showEvent(ereignis);
+    if (m_fehlendeNennen)
+        QTimer::singleShot(0, this, &TRaetselLoesen::fehlendeNennen);
+}
+
+void TRaetselLoesen::fehlendeNennen()
+{
+    if (!m_fehlendeNennen || !isVisible())
+        return;
+    m_fehlendeNennen = false;
+    QStringList namen;
+    for (qsizetype i = 0; i < m_begriffe.size() && namen.size() < GenannteFehlende; ++i)
+        if (!m_findbar[i])
+            namen << QStringLiteral("„%1“").arg(ausCp1252(m_begriffe[i]));
+    const qsizetype fehlend = m_begriffe.size() - m_zuFinden;
+    QString text;
+    if (fehlend == 1) {
+        text = QStringLiteral("Der Begriff %1 steht nicht im Gitter. Er zählt nicht mit.").arg(namen.value(0));
+    } else {
+        text = QStringLiteral("%1 Begriffe stehen nicht im Gitter und zählen nicht mit: %2")
+                   .arg(fehlend)
+                   .arg(namen.join(QStringLiteral(", ")));
+        if (fehlend > namen.size())
+            text += QStringLiteral(" \u2026 und %1 weitere").arg(fehlend - namen.size());
+        text += QLatin1Char('.');
+    }
+    m_dialoge.meldung(this, Meldungstyp::Information, text, Knopf::Ok);
 }
 
 void TRaetselLoesen::Nochmal()
 {
     m_funde = QList<std::optional<Strecke>>(m_begriffe.size());
+    m_gefunden = 0;
     m_start.reset();
     m_dauer.reset();
     m_takt.stop();
     m_tipps = 0;
     m_naechsterTipp = 0;
     Gitterfeld->setFeld(m_feld);
-    QStringList texte;
-    for (const QByteArray &b : m_begriffe)
-        texte << ausCp1252(b);
-    Begriffe->setBegriffe(texte);
+    Begriffe->setBegriffe(m_begriffe, m_findbar);
     zaehlerZeigen();
     zeitZeigen();
 }
 
-int TRaetselLoesen::gefundene() const
-{
-    return int(std::count_if(m_funde.begin(), m_funde.end(), [](const auto &f) { return f.has_value(); }));
-}
-
 void TRaetselLoesen::zaehlerZeigen()
 {
-    LabelGefunden->setText(QStringLiteral("%1 von %2 gefunden").arg(gefundene()).arg(m_begriffe.size()));
+    LabelGefunden->setText(QStringLiteral("%1 von %2 gefunden").arg(m_gefunden).arg(m_zuFinden));
     LabelTipps->setText(QStringLiteral("Tipps: %1").arg(m_tipps));
 }
 
@@ -146,11 +177,13 @@ void TRaetselLoesen::GitterfeldAusgewaehlt(const Strecke &auswahl)
     if (begriff < 0)
         return;
     m_funde[begriff] = auswahl;
-    const QColor farbe = ringfarbe(gefundene() - 1);
+    const QColor farbe = ringfarbe(m_gefunden++);
     Gitterfeld->ringHinzufuegen(auswahl, farbe);
     Begriffe->setGefunden(begriff, farbe);
     zaehlerZeigen();
-    if (gefundene() == m_begriffe.size())
+    // Every place of a term counts once, so the finds never outnumber the
+    // terms that can be found.
+    if (m_gefunden >= m_zuFinden)
         Geschafft();
 }
 
@@ -161,7 +194,7 @@ void TRaetselLoesen::Geschafft()
     zeitZeigen();
     // The last ring stands on the screen before the box covers the window.
     repaint();
-    const auto anzahl = m_begriffe.size();
+    const int anzahl = m_zuFinden;
     const QString zeit = zeitText(*m_dauer);
     QString text = anzahl == 1 ? QStringLiteral("Den einen Begriff gefunden! Zeit: %1").arg(zeit)
                                : QStringLiteral("Alle %1 Begriffe gefunden! Zeit: %2").arg(anzahl).arg(zeit);
@@ -181,12 +214,14 @@ void TRaetselLoesen::Geschafft()
 
 void TRaetselLoesen::TippClick()
 {
-    const std::optional<::Tipp> tipp = tippFinden(m_feld, m_begriffe, m_funde, m_naechsterTipp);
-    if (!tipp)
+    const std::optional<::Tipp> tipp = tippFinden(m_feld, m_begriffe, m_funde, m_naechsterTipp, m_findbar);
+    if (!tipp) {
+        m_dialoge.meldung(this, Meldungstyp::Information, QStringLiteral("Kein Tipp mehr."), Knopf::Ok);
         return;
+    }
     ++m_tipps;
     m_naechsterTipp = tipp->begriff + 1;
-    Gitterfeld->blinken(tipp->zelle, TippDauerMs);
+    Gitterfeld->blinken(tipp->zelle);
     zaehlerZeigen();
 }
 
@@ -214,6 +249,11 @@ void TRaetselLoesen::keyPressEvent(QKeyEvent *ereignis)
         VollbildClick();
         return;
     }
+    // The pages of a long list of terms; the grid keeps the other keys.
+    if (ereignis->key() == Qt::Key_PageDown || ereignis->key() == Qt::Key_PageUp) {
+        Begriffe->blaettern(ereignis->key() == Qt::Key_PageDown ? 1 : -1);
+        return;
+    }
     QWidget::keyPressEvent(ereignis);
 }
 
@@ -236,12 +276,15 @@ void TRaetselLoesen::anordnen()
         Gitterfeld->setGeometry(Rand, Rand, w - leiste - 3 * Rand, h - 2 * Rand);
         m_leiste->setGeometry(w - leiste - Rand, Rand, leiste, h - 2 * Rand);
     }
-    // Letters to be read from the back of a classroom, growing with the window.
-    const int pixel = qBound(14, qMin(w, h) / 24, 48);
+    // Letters to be read from the back of a classroom, growing with the
+    // window however large the board. The buttons and the boxes the window
+    // opens, "Geschafft!" among them, take the window's own letters.
+    const int pixel = qMax(14, qMin(w, h) / 24);
+    const QFont knopfschrift = schrift("Arial", qMax(12, pixel * 3 / 4));
+    if (font() != knopfschrift)
+        setFont(knopfschrift);
     LabelGefunden->setFont(schrift("Arial", pixel, true));
     LabelZeit->setFont(schrift("Arial", pixel, true));
     LabelTipps->setFont(schrift("Arial", pixel * 3 / 4, true));
-    for (QPushButton *k : {TippKnopf, VollbildKnopf})
-        k->setFont(schrift("Arial", qMax(12, pixel * 3 / 4)));
     Begriffe->setHoechsteSchrift(pixel * 5 / 4);
 }

@@ -50,6 +50,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *ereignis) override;
     void keyPressEvent(QKeyEvent *ereignis) override;
+    void showEvent(QShowEvent *ereignis) override;
     void changeEvent(QEvent *ereignis) override;
 
 private:
@@ -61,7 +62,8 @@ private:
     void Nochmal();
     void Geschafft();
 
-    int gefundene() const;
+    // Names the terms that cannot be found, once after a new puzzle.
+    void fehlendeNennen();
     void zaehlerZeigen();
     void zeitZeigen();
     // Places the grid and the side bar, and sizes the letters to the window.
@@ -74,6 +76,11 @@ private:
     QList<QByteArray> m_begriffe;
     Loesungswort m_loesungswort;
     QList<std::optional<Strecke>> m_funde;
+    // Which terms can be found, how many, and how many are.
+    QList<bool> m_findbar;
+    int m_zuFinden = 0;
+    int m_gefunden = 0;
+    bool m_fehlendeNennen = false;
     // The clock's reading at the first selection, and the solving time once
     // every term is found.
     std::optional<double> m_start;

@@ -16,6 +16,8 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -146,6 +148,54 @@ inline QString ohneLeserecht(const QTemporaryDir &ordner, QString &warum)
     warum = QStringLiteral("als root ohne schreibgeschützte Kerneleinstellung in /proc/sys");
     return {};
 }
+
+// A file that may not be written, in a folder that may: for an ordinary user
+// without write permission, for root (whom permissions do not stop) marked
+// immutable, where the file system allows it. Undone at the end, so the
+// folder can be removed.
+class Schreibschutz
+{
+public:
+    explicit Schreibschutz(const QString &pfad) : m_pfad(QFile::encodeName(pfad))
+    {
+        if (::geteuid() != 0) {
+            m_gesetzt = ::chmod(m_pfad.constData(), 0444) == 0;
+            return;
+        }
+        m_gesetzt = unveraenderlich(true);
+    }
+    ~Schreibschutz()
+    {
+        if (!m_gesetzt)
+            return;
+        if (::geteuid() != 0)
+            ::chmod(m_pfad.constData(), 0644);
+        else
+            unveraenderlich(false);
+    }
+    Schreibschutz(const Schreibschutz &) = delete;
+    Schreibschutz &operator=(const Schreibschutz &) = delete;
+    bool gesetzt() const { return m_gesetzt; }
+
+private:
+    bool unveraenderlich(bool an)
+    {
+        const int fd = ::open(m_pfad.constData(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0)
+            return false;
+        int merkmale = 0;
+        bool gesetzt = ::ioctl(fd, FS_IOC_GETFLAGS, &merkmale) == 0;
+        if (gesetzt) {
+            merkmale = an ? merkmale | FS_IMMUTABLE_FL : merkmale & ~FS_IMMUTABLE_FL;
+            gesetzt = ::ioctl(fd, FS_IOC_SETFLAGS, &merkmale) == 0;
+        }
+        ::close(fd);
+        return gesetzt;
+    }
+
+    QByteArray m_pfad;
+    bool m_gesetzt = false;
+};
 
 // A small file system of its own (tmpfs) mounted on a folder, where mounting
 // is allowed (root with the right to mount); unmounted at the end.

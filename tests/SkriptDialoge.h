@@ -81,8 +81,8 @@ public:
         if (beiMeldung)
             beiMeldung(meldungen.last());
     }
-    bool oeffnen(QWidget *, Dateiwahl &wahl) override { return datei(wahl); }
-    bool speichern(QWidget *, Dateiwahl &wahl) override { return datei(wahl); }
+    bool oeffnen(QWidget *, Dateiwahl &wahl) override { return datei(wahl, true); }
+    bool speichern(QWidget *, Dateiwahl &wahl) override { return datei(wahl, false); }
     bool drucken(QWidget *, QPrinter &drucker) override
     {
         ++druckDialoge;
@@ -125,7 +125,7 @@ public:
     QString letzterText() const { return meldungen.isEmpty() ? QString() : meldungen.last().text; }
 
 private:
-    bool datei(Dateiwahl &wahl)
+    bool datei(Dateiwahl &wahl, bool oeffnen)
     {
         dateiDialoge.append(wahl);
         const QString name = dateien.isEmpty() ? QString() : dateien.takeFirst();
@@ -133,7 +133,7 @@ private:
             return false;
         if (!typen.isEmpty())
             wahl.typ = typen.takeFirst();
-        dateiGewaehlt(wahl, name);
+        dateiGewaehlt(wahl, name, oeffnen);
         return true;
     }
 };

@@ -2,6 +2,7 @@
 // file systems that are full or read-only: the main window and the editor
 // load them or say why not with one of the program's messages, keep the state
 // each command promises, and go on working afterwards.
+#include "Bedienung.h"
 #include "BoeseDateien.h"
 #include "TWortfang.h"
 #include "EigeneEinstellungen.h"
@@ -208,6 +209,7 @@ private slots:
     void raetselUnlesbar_data();
     void raetselUnlesbar();
     void raetselUeberKapazitaet();
+    void raetselEineRiesigeZeile();
     void raetselSpeichernVoll();
     void raetselSpeichernNurLesen();
 
@@ -217,6 +219,8 @@ private slots:
     void editorUnlesbar();
     void editorSpeichernVoll();
     void editorSpeichernNurLesen();
+    void speichernSchreibgeschuetzt_data();
+    void speichernSchreibgeschuetzt();
 
 private:
     // A window with a puzzle on screen: terms loaded, one hidden, one marked.
@@ -438,7 +442,8 @@ void TstBadfiles::raetselLaden_data()
     for (int i = 0; i < 10000; ++i)
         zehntausend.append("BEGRIFF" + QByteArray::number(i));
     QTest::newRow("10000 Begriffe") << raetselText(zehntausend) << 10000;
-    QTest::newRow("Begriff von 10 MiB") << raetselText({QByteArray(10 << 20, 'B'), "KURZ"}) << 2;
+    // A term line longer than 1 MiB is left out and named, as in a term list.
+    QTest::newRow("Begriff von 10 MiB") << raetselText({QByteArray(10 << 20, 'B'), "KURZ"}) << 1;
     QByteArray langeGitterzeile = raetselText({"HAUS"});
     langeGitterzeile.insert(20, QByteArray(10 << 20, 'G'));
     QTest::newRow("Gitterzeile von 10 MiB") << langeGitterzeile << 1;
@@ -458,10 +463,24 @@ void TstBadfiles::raetselLaden()
     m_w->LadenS->trigger();
     m_w->grab();
 
-    QCOMPARE(m_dialoge->meldungen.size(), 0);
     const QList<QByteArray> zeilen = TextZeilen(inhalt);
+    QList<QByteArray> kurze;
+    QList<QByteArray> gemeldet = zeilen;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        if (i > FeldSeite && zeilen.at(i).size() <= ZeilenGrenze)
+            kurze << zeilen.at(i);
+        if (i <= FeldSeite)
+            gemeldet[i].clear(); // grid lines use their first 20 characters
+    }
+    const QString lang = langeZeileGemeldet(gemeldet);
+    if (lang.isEmpty()) {
+        QCOMPARE(m_dialoge->meldungen.size(), 0);
+    } else {
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QCOMPARE(m_dialoge->letzterText(), lang);
+    }
     QCOMPARE(m_w->SuchListe->count(), begriffe);
-    QVERIFY(bytewise(eintraege(m_w->SuchListe)) == bytewise(zeilen.mid(21)));
+    QVERIFY(bytewise(eintraege(m_w->SuchListe)) == bytewise(kurze));
     for (int zeile = 0; zeile < FeldSeite; ++zeile)
         for (int spalte = 0; spalte < FeldSeite; ++spalte) {
             QCOMPARE(m_w->raetsel().Feld(spalte, zeile), zeilen.at(zeile).at(spalte));
@@ -510,11 +529,13 @@ void TstBadfiles::raetselZufall()
     SortierteListe erwartetListe;
     QString erwartet;
     QString erwartetGrund;
+    QString erwartetHinweis; // a file that looks like a term list gets a third line
     try {
         RaetselLaden(TextZeilen(inhalt), erwartetFeld, erwartetListe);
     } catch (const Fehler &f) {
         erwartet = mitSchlusspunkt(f.meldung());
         erwartetGrund = f.grund();
+        erwartetHinweis = f.hinweis().isEmpty() ? QString() : QStringLiteral("\n") + f.hinweis();
         erwartetFeld = vorherFeld;
         erwartetListe.setzen(eintraege(m_w->SuchListe));
     }
@@ -535,7 +556,8 @@ void TstBadfiles::raetselZufall()
         QVERIFY2(erlaubt.contains(erwartet), qPrintable(erwartet));
         QCOMPARE(m_dialoge->meldungen.size(), 1);
         QVERIFY(!erwartetGrund.isEmpty());
-        QCOMPARE(m_dialoge->meldungen.first().text, erwartet + QStringLiteral("\nzufall.wfg: ") + erwartetGrund);
+        QCOMPARE(m_dialoge->meldungen.first().text,
+                 erwartet + QStringLiteral("\nzufall.wfg: ") + erwartetGrund + erwartetHinweis);
         QCOMPARE(m_w->DatListe->count(), 3);
     }
     nochBrauchbar();
@@ -587,6 +609,63 @@ void TstBadfiles::raetselUeberKapazitaet()
              zeileNichtEinfuegen + QStringLiteral("\nriesig.wfg: Die Liste fasst höchstens 1048576 Begriffe."));
     gleicherZustand(zustand(*m_w), vorher);
     QFile::remove(pfad);
+    nochBrauchbar();
+}
+
+// The peak of this process's resident memory in KiB since it was last
+// reset (the kernel forgets the old peak on "5" in clear_refs).
+static long spitzeKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &zeile : status.readAll().split('\n'))
+        if (zeile.startsWith("VmHWM:"))
+            return zeile.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+static bool spitzeZuruecksetzen()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+// A puzzle file of 1 GiB in one line, loaded by its keys: the grid line is
+// read past, not held, so the load ends with the message that the separator
+// is missing, in bounded memory, and changes nothing. How long it takes is
+// measured by bench_badfiles.
+void TstBadfiles::raetselEineRiesigeZeile()
+{
+    puzzleVorbereiten();
+    const Fensterzustand vorher = zustand(*m_w);
+    const QString pfad = m_ordner->filePath(QStringLiteral("riesig.wfg"));
+    {
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        const QByteArray block(4 << 20, 'A');
+        for (int i = 0; i < 256; ++i)
+            QVERIFY(datei.write(block) == block.size());
+    }
+    QCOMPARE(QFileInfo(pfad).size(), qint64(1) << 30);
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    if (!spitzeZuruecksetzen())
+        QSKIP("das System setzt den Spitzenspeicher nicht zurück");
+    const long anfangKb = spitzeKb();
+
+    m_dialoge->dateien << pfad;
+    menueTasten(m_w, {Qt::Key_W, Qt::Key_L});
+
+    const long zuwachsKb = spitzeKb() - anfangKb;
+    QFile::remove(pfad);
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    QCOMPARE(m_dialoge->letzterText(),
+             QStringLiteral("Listenindex überschreitet das Maximum (0)\nriesig.wfg: Nach Zeile 1 fehlt die Zeile „%“, "
+                            "die das Gitter von den Suchbegriffen trennt."));
+    QVERIFY2(zuwachsKb < 100 * 1000, qPrintable(QStringLiteral("%1 KiB mehr").arg(zuwachsKb)));
+    gleicherZustand(zustand(*m_w), vorher);
     nochBrauchbar();
 }
 
@@ -805,6 +884,52 @@ void TstBadfiles::editorSpeichernNurLesen()
     QVERIFY2(text.startsWith(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ").arg(pfad)), qPrintable(text));
     QCOMPARE(DateiInhalt(pfad), alt);
     QCOMPARE(ed.Wortschatz->toPlainText(), QStringLiteral("NEU\n"));
+}
+
+// Saving over a file that may not be written, in a folder that may: the
+// message names the file as the cause, not the folder, and the file stays.
+void TstBadfiles::speichernSchreibgeschuetzt_data()
+{
+    QTest::addColumn<bool>("editor");
+    QTest::newRow("Rätsel") << false;
+    QTest::newRow("Begriffsliste im Editor") << true;
+}
+
+void TstBadfiles::speichernSchreibgeschuetzt()
+{
+    QFETCH(bool, editor);
+    const QString pfad = m_ordner->filePath(editor ? QStringLiteral("alt.txt") : QStringLiteral("alt.wfg"));
+    const QByteArray alt = "ALT\r\n";
+    QVERIFY(schreiben(pfad, alt));
+    const Schreibschutz schutz(pfad);
+    if (!schutz.gesetzt())
+        QSKIP("dieses Dateisystem kennt keinen Schreibschutz für root");
+    const QString erwartet = QStringLiteral("Datei \"%1\" kann nicht erstellt werden. Zugriff verweigert.\n%2: "
+                                            "Die Datei ist schreibgeschützt.")
+                                 .arg(pfad, QFileInfo(pfad).fileName());
+    QString text;
+    if (editor) {
+        Dialogskript dialoge;
+        dialoge.dateien << pfad;
+        TBegriffEditor ed(dialoge);
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ed));
+        QTest::keyClicks(ed.Wortschatz, QStringLiteral("neu"));
+        menueTasten(&ed, {Qt::Key_D, Qt::Key_S});
+        QCOMPARE(dialoge.meldungen.size(), 1);
+        text = dialoge.letzterText();
+    } else {
+        puzzleVorbereiten();
+        m_w->show();
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w));
+        m_dialoge->dateien << pfad;
+        menueTasten(m_w, {Qt::Key_W, Qt::Key_S});
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        text = m_dialoge->letzterText();
+    }
+    QCOMPARE(text, erwartet);
+    QCOMPARE(DateiInhalt(pfad), alt);
 }
 
 QTEST_MAIN(TstBadfiles)

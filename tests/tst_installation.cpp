@@ -5,6 +5,7 @@
 #include "SkriptDialoge.h"
 #include "TWortfang.h"
 #include "EigeneEinstellungen.h"
+#include "Cp1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,6 +82,7 @@ private slots:
     void execZeile();
     void beschreibungen_data();
     void beschreibungen();
+    void beispiellisten();
 
 private:
     QString pfad(const QString &relativ) const { return m_praefix.filePath(relativ); }
@@ -308,6 +310,33 @@ void TstInstallation::beschreibungen()
     QFETCH(QString, datei);
     QFETCH(QByteArray, beginn);
     QVERIFY2(lesen(pfad(datei)).startsWith(beginn), qPrintable(datei));
+}
+
+// The example lists lie in share/dizevezerudezavud/beispiele as the program
+// carries them. A teacher's copy, loaded with "Begriffe &laden", gives the
+// terms as written, umlauts and ß included, and nothing left out.
+void TstInstallation::beispiellisten()
+{
+    const QDir ordner(pfad(QStringLiteral("share/dizevezerudezavud/beispiele")));
+    const QStringList namen = QDir(QStringLiteral(":/beispiele")).entryList(QDir::Files);
+    QCOMPARE(ordner.entryList(QDir::Files), namen);
+    for (const QString &name : namen)
+        QVERIFY2(lesen(ordner.filePath(name)) == lesen(QStringLiteral(":/beispiele/") + name), qPrintable(name));
+
+    QTemporaryDir kopien;
+    const QString kopie = kopien.filePath(QStringLiteral("Unser Gemüse.txt"));
+    QVERIFY(QFile::copy(ordner.filePath(QStringLiteral("Gemüse.txt")), kopie));
+    SkriptDialoge dialoge;
+    TWortfang w(dialoge);
+    dialoge.dateien << kopie;
+    w.Oeffnen->trigger();
+    QVERIFY(dialoge.meldungen.isEmpty());
+    QCOMPARE(w.LabelB->text(), QStringLiteral("Begriffe - 22"));
+    QStringList begriffe;
+    for (int i = 0; i < w.DatListe->count(); ++i)
+        begriffe << ausCp1252(w.DatListe->item(i));
+    QVERIFY(begriffe.contains(QStringLiteral("Frühlingszwiebel")));
+    QVERIFY(begriffe.contains(QStringLiteral("Kürbis")));
 }
 
 QTEST_MAIN(TstInstallation)

@@ -1,6 +1,7 @@
 // The main window driven through its menu with scripted dialogs.
 #include "TWortfang.h"
 #include "ArbeitsblattFenster.h"
+#include "Bedienung.h"
 #include "BoeseDateien.h"
 #include "EigeneEinstellungen.h"
 #include "Lesewege.h"
@@ -10,6 +11,7 @@
 #include "Befehl.h"
 #include "Cp1252.h"
 #include "Raetselbau.h"
+#include "Raetseldatei.h"
 #include "Suche.h"
 
 #include "Testdateien.h"
@@ -153,6 +155,19 @@ int randpunkte(const QImage &bild, const QRect &zelle, QRgb farbe)
         }
     return anzahl;
 }
+// Scripted dialogs that keep the region each question beside a part of the
+// window is to leave free.
+class FrageNeben : public SkriptDialoge
+{
+public:
+    QList<QRect> bereiche;
+    int meldungNeben(QWidget *eltern, const QRect &bereich, Meldungstyp typ, const QString &text,
+                     Knoepfe knoepfe) override
+    {
+        bereiche << bereich;
+        return SkriptDialoge::meldungNeben(eltern, bereich, typ, text, knoepfe);
+    }
+};
 } // namespace
 
 class TstMainwindow : public QObject
@@ -186,6 +201,9 @@ private slots:
     void fuellerMitUmlauten();
     void wieRaetselBauen();
     void neuerVersuch();
+    void suchbegriffeNachLeeren_data();
+    void suchbegriffeNachLeeren();
+    void frageNebenDemGitter();
     void hervorheben_data();
     void hervorheben();
     void hervorhebenOhneAuswahl();
@@ -206,6 +224,12 @@ private slots:
     void raetselNachStartSpeichern();
     void raetselUtf8_data();
     void raetselUtf8();
+    void getippterNameOhneEndung_data();
+    void getippterNameOhneEndung();
+    void utf8ErstSpaet_data();
+    void utf8ErstSpaet();
+    void raetselBytesBleiben_data();
+    void raetselBytesBleiben();
     void druckenNichts_data();
     void druckenNichts();
     void drucken_data();
@@ -232,6 +256,9 @@ private:
     void versteckenUndZeigen(const QByteArray &begriffe);
     // Loads `begriffe` and hides them all, answering "A&lle Ja".
     void allesVerstecken(const QByteArray &begriffe);
+    // Shows the window, marks the whole term list with Ctrl+A and hides it
+    // with Alt+V, answering "A&lle Ja".
+    void allesPerTastenVerstecken();
     // Opens the worksheet dialog from the menu; `bedienen` works it while it
     // is shown, as a user would, and it is closed afterwards.
     void arbeitsblattOeffnen(const std::function<void(TArbeitsblatt &)> &bedienen);
@@ -254,6 +281,16 @@ void TstMainwindow::cleanup()
     delete m_w;
     delete m_zufall;
     delete m_dialoge;
+}
+
+void TstMainwindow::allesPerTastenVerstecken()
+{
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    m_w->DatListe->setFocus();
+    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
+    m_dialoge->antworten = {DialogAlleJa};
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
 }
 
 void TstMainwindow::ladeDatei(const QByteArray &inhalt)
@@ -348,8 +385,8 @@ void TstMainwindow::menue()
         return texte;
     };
     QCOMPARE(eintraegeVon(m_w->Datei),
-             (QStringList{"Begriffe &laden", "Zuletzt &verwendet", "neuer Versuch", "Begriffe &drucken", "-",
-                          "&Beenden"}));
+             (QStringList{"Begriffe &laden", "Bei&spiellisten", "Zuletzt &verwendet", "neuer Versuch",
+                          "Begriffe &drucken", "-", "&Beenden"}));
     QCOMPARE(eintraegeVon(m_w->Wortfang),
              (QStringList{"&Laden", "Zuletzt &verwendet", "&Speichern", "&Drucken", QStringLiteral("Lösung &zeigen"),
                           QStringLiteral("Lösung dr&ucken"), QStringLiteral("&Arbeitsblatt \u2026"),
@@ -628,22 +665,31 @@ void TstMainwindow::versteckenNichtEingefuegt_data()
     QTest::addColumn<QByteArray>("datei");
     QTest::addColumn<QList<int>>("ohneMarke"); // list positions the user unmarks
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("antwort"); // to "Zufrieden mit …?"
 
     QTest::newRow("alle eingefügt") << b("HAUS\r\nBAUM\r\n") << QList<int>{}
-                                    << QStringLiteral("von 2 Begriffen wurden 2 eingefügt!");
+                                    << QStringLiteral("von 2 Begriffen wurden 2 eingefügt!") << int(DialogAlleJa);
     // File order is not list order; the names follow the list.
     QTest::newRow("zwei fehlen") << b("ZULANGFUERDASFELDXXAA\r\nHAUS\r\n\xC4RGERLICHERALSERLAUBT\r\n") << QList<int>{}
                                  << QStringLiteral("von 3 Begriffen wurden 1 eingefügt!\n\n"
                                                    "Nicht eingefügt: ÄRGERLICHERALSERLAUBT (zu lang für 20 × 20), "
-                                                   "ZULANGFUERDASFELDXXAA (zu lang für 20 × 20)");
+                                                   "ZULANGFUERDASFELDXXAA (zu lang für 20 × 20)") << int(DialogAlleJa);
     QTest::newRow("nicht markiert zählt nicht")
         << b("ZULANGFUERDASFELDXXAA\r\nHAUS\r\nZULANGFUERDASFELDXXAB\r\n") << QList<int>{1}
         << QStringLiteral("von 3 Begriffen wurden 1 eingefügt!\n\n"
-                          "Nicht eingefügt: ZULANGFUERDASFELDXXAB (zu lang für 20 × 20)");
+                          "Nicht eingefügt: ZULANGFUERDASFELDXXAB (zu lang für 20 × 20)") << int(DialogAlleJa);
     // Twenty letters fit the empty grid, and so the packing after "Yes to
     // all"; the draws before never place them.
     QTest::newRow("20 Buchstaben passen") << b("HAUS\r\nSCHULJAHRESABSCHLUSS\r\n") << QList<int>{}
-                                          << QStringLiteral("von 2 Begriffen wurden 2 eingefügt!");
+                                          << QStringLiteral("von 2 Begriffen wurden 2 eingefügt!") << int(DialogAlleJa);
+    // Answered term by term, the draws leave it out: the reason says what
+    // places it.
+    QTest::newRow("20 Buchstaben ohne Alle Ja")
+        << b("HAUS\r\nSCHULJAHRESABSCHLUSS\r\nZULANGFUERDASFELDXXAA\r\n") << QList<int>{}
+        << QStringLiteral("von 3 Begriffen wurden 1 eingefügt!\n\n"
+                          "Nicht eingefügt: SCHULJAHRESABSCHLUSS (20 Buchstaben passen nur mit „Alle Ja“), "
+                          "ZULANGFUERDASFELDXXAA (zu lang für 20 × 20)")
+        << int(DialogJa);
 
     auto viele = [](int lang, int weitere) {
         QByteArray datei = "HAUS\r\n";
@@ -659,11 +705,11 @@ void TstMainwindow::versteckenNichtEingefuegt_data()
         return std::make_pair(datei, text);
     };
     const auto zwanzig = viele(20, 0);
-    QTest::newRow("20 genannt") << zwanzig.first << QList<int>{} << zwanzig.second;
+    QTest::newRow("20 genannt") << zwanzig.first << QList<int>{} << zwanzig.second << int(DialogAlleJa);
     const auto einundzwanzig = viele(21, 1);
-    QTest::newRow("21: und 1 weitere") << einundzwanzig.first << QList<int>{} << einundzwanzig.second;
+    QTest::newRow("21: und 1 weitere") << einundzwanzig.first << QList<int>{} << einundzwanzig.second << int(DialogAlleJa);
     const auto dreissig = viele(30, 10);
-    QTest::newRow("30: und 10 weitere") << dreissig.first << QList<int>{} << dreissig.second;
+    QTest::newRow("30: und 10 weitere") << dreissig.first << QList<int>{} << dreissig.second << int(DialogAlleJa);
 }
 
 // Marked with Ctrl+A (and Ctrl+click to unmark), hidden with Alt+V and Yes to
@@ -673,6 +719,7 @@ void TstMainwindow::versteckenNichtEingefuegt()
     QFETCH(QByteArray, datei);
     QFETCH(QList<int>, ohneMarke);
     QFETCH(QString, text);
+    QFETCH(int, antwort);
     ladeDatei(datei);
     m_w->show();
     QVERIFY(QTest::qWaitForWindowActive(m_w));
@@ -690,7 +737,7 @@ void TstMainwindow::versteckenNichtEingefuegt()
         marken << liste->markiert(i);
     QCOMPARE(marken.count(false), ohneMarke.size());
 
-    m_dialoge->antworten = {DialogAlleJa};
+    m_dialoge->antworten = {antwort};
     QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
     QVERIFY(!m_dialoge->meldungen.isEmpty());
     const Gezeigt &summe = m_dialoge->meldungen.last();
@@ -873,12 +920,7 @@ void TstMainwindow::fuellerMitUmlauten()
 {
     ladeDatei("B\xC4R\r\nL\xD6WE\r\nK\xC4" "FER\r\nK\xDC" "KEN\r\nFR\xD6SCHE\r\nBR\xDC" "CKE\r\n"
               "M\xDC" "HLE\r\nSCHL\xDCSSEL\r\nG\xC4RTNER\r\nK\xD6NIGIN\r\n");
-    m_w->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_w));
-    m_w->DatListe->setFocus();
-    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
-    m_dialoge->antworten = {DialogAlleJa};
-    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    allesPerTastenVerstecken();
     QCOMPARE(m_dialoge->letzterText(), QStringLiteral("von 10 Begriffen wurden 10 eingefügt!"));
 
     const Gitter &feld = m_w->raetsel().Feld;
@@ -927,12 +969,76 @@ void TstMainwindow::neuerVersuch()
     QVERIFY(!m_w->DatListe->markiert(0));
     QVERIFY(!m_w->DatListe->markiert(1));
     QCOMPARE(m_w->DatListe->count(), 2);
-    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 2"));
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 0"));
     for (int c = 0; c < FeldSeite; ++c)
         for (int r = 0; r < FeldSeite; ++r) {
             QCOMPARE(m_w->raetsel().Feld(c, r), '.');
             QCOMPARE(m_w->Ausgabe->zellText(c, r), QStringLiteral("."));
         }
+}
+
+// The label over the hidden terms counts what the list holds after each
+// command that empties it, given by its keys: "neuer Versuch" also takes the
+// marks away, a new size keeps them for the next hide.
+void TstMainwindow::suchbegriffeNachLeeren_data()
+{
+    QTest::addColumn<QList<Qt::Key>>("tasten");
+    QTest::addColumn<bool>("markiertDanach");
+    // "neuer Versuch" has no access key: after "Begriffe laden" and
+    // "Zuletzt verwendet" it is the third entry of "&Datei".
+    QTest::newRow("neuer Versuch") << QList<Qt::Key>{Qt::Key_D, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+                                   << false;
+    QTest::newRow("Größe") << QList<Qt::Key>{Qt::Key_R, Qt::Key_G, Qt::Key_8} << true;
+}
+
+void TstMainwindow::suchbegriffeNachLeeren()
+{
+    QFETCH(QList<Qt::Key>, tasten);
+    QFETCH(bool, markiertDanach);
+    ladeDatei("HAUS\r\nBAUM\r\nTISCH\r\n");
+    allesPerTastenVerstecken();
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 3"));
+    m_dialoge->antworten = {DialogNein}; // should the unsaved puzzle be asked about
+
+    menueTasten(m_w, tasten);
+
+    QCOMPARE(m_w->SuchListe->count(), 0);
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 0"));
+    QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - 3"));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(m_w->DatListe->markiert(i), markiertDanach);
+    // The size outlives the window in the settings: back to 20 × 20.
+    menueTasten(m_w, {Qt::Key_R, Qt::Key_G, Qt::Key_0});
+    QCOMPARE(m_w->raetsel().Feld.seite(), 20);
+}
+
+// "Zufrieden mit …?" asks about the letters just placed: each time it is
+// asked, the question keeps the grid free (where the box then stands is
+// tested with the box itself).
+void TstMainwindow::frageNebenDemGitter()
+{
+    FrageNeben dialoge;
+    Zufallsgenerator zufall(20261216);
+    TWortfang w(dialoge, &zufall);
+    const QString pfad = m_dir.filePath(QStringLiteral("tiere.txt"));
+    dateiSchreiben(pfad, "Elefant\r\nEichh\xF6rnchen\r\n");
+    dialoge.dateien = {pfad};
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    menueTasten(&w, {Qt::Key_D, Qt::Key_L});
+    w.DatListe->setFocus();
+    QTest::keyClick(w.DatListe, Qt::Key_A, Qt::ControlModifier);
+    // "&Nein" draws the term anew and asks again, "A&lle Ja" ends.
+    dialoge.antworten = {DialogNein, DialogAlleJa};
+
+    QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
+
+    const QRect gitter(w.Ausgabe->mapToGlobal(QPoint()), w.Ausgabe->size());
+    QCOMPARE(dialoge.bereiche, (QList<QRect>{gitter, gitter}));
+    QCOMPARE(dialoge.meldungen.size(), 3);
+    QCOMPARE(dialoge.meldungen.at(1).text, QStringLiteral("Zufrieden mit EICHHÖRNCHEN?"));
+    QCOMPARE(dialoge.meldungen.at(1).knoepfe, Knopf::Ja | Knopf::Nein | Knopf::AlleJa);
+    QCOMPARE(w.SuchListe->count(), 2);
 }
 
 void TstMainwindow::hervorheben_data()
@@ -1224,6 +1330,24 @@ void TstMainwindow::raetselLadenFehler_data()
     QTest::newRow("21 Zeilen") << zeile.repeated(21) + "%\r\n"
                                << QStringLiteral("Fehler bei Bereichsprüfung.\n"
                                                  "kaputt.wfg: Zeile 21 sollte „%“ sein: Das Gitter hat 20 Zeilen.");
+    // A term list opened here: both lines, and where term lists load.
+    QTest::newRow("Begriffsliste") << QByteArray("HUND\r\nKATZE\r\nMAUS\r\n")
+                                   << QStringLiteral("Fehler bei Bereichsprüfung.\n"
+                                                     "kaputt.wfg: Zeile 1 hat 4 statt 20 Buchstaben.\n"
+                                                     "Begriffslisten lädt „Datei“ > „Begriffe laden“.");
+    QTest::newRow("Begriffsliste mit langer erster Zeile")
+        << zeile + "KATZE\r\nMAUS\r\n"
+        << QStringLiteral("Fehler bei Bereichsprüfung.\n"
+                          "kaputt.wfg: Zeile 2 hat 5 statt 20 Buchstaben.\n"
+                          "Begriffslisten lädt „Datei“ > „Begriffe laden“.");
+    // Lines of one length, the last perhaps shorter, may be a grid cut
+    // short: no hint.
+    QTest::newRow("gleich lange Zeilen") << QByteArray("HUND\r\nMAUS\r\n")
+                                         << QStringLiteral("Fehler bei Bereichsprüfung.\n"
+                                                           "kaputt.wfg: Zeile 1 hat 4 statt 20 Buchstaben.");
+    QTest::newRow("abgeschnittenes Gitter") << zeile.repeated(3) + "ABCDEFG"
+                                            << QStringLiteral("Fehler bei Bereichsprüfung.\n"
+                                                              "kaputt.wfg: Zeile 4 hat 7 statt 20 Buchstaben.");
     QTest::newRow("fremdes Zeichen") << zeile + "ABC\xC5\x81" "EFGHIJKLMNOPQRST\r\n%\r\n"
                                      << QStringLiteral("Fehler bei Bereichsprüfung.\n"
                                                        "kaputt.wfg: Zeile 2 enthält an Stelle 4 „Ł“, ein Zeichen, "
@@ -1259,7 +1383,10 @@ void TstMainwindow::raetselLadenFehler()
     f.close();
     m_dialoge->dateien << pfad;
     m_dialoge->antworten = {DialogNein}; // the puzzle on screen is not saved first
-    m_w->LadenS->trigger();
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    menueTasten(m_w, {Qt::Key_W, Qt::Key_L});
 
     QCOMPARE(m_dialoge->meldungen.size(), 2);
     QCOMPARE(m_dialoge->meldungen.last().text, meldung);
@@ -1452,6 +1579,136 @@ void TstMainwindow::raetselUtf8()
              QStringLiteral("1 Begriff wurde ausgelassen:\n"
                             "Zeile 23: „Wisła“ enthält „ł“, ein Zeichen, das es in Windows-1252 nicht gibt\n"
                             "Alle anderen Begriffe wurden geladen."));
+}
+
+// "Tiere" typed in the open dialog of "Begriffe laden": the file "Tiere"
+// opens as typed when there is no "Tiere.txt"; where that exists, or neither,
+// the name gets ".txt" as always.
+void TstMainwindow::getippterNameOhneEndung_data()
+{
+    QTest::addColumn<bool>("ohneEndung");
+    QTest::addColumn<bool>("mitEndung");
+    QTest::addColumn<QString>("geoeffnet");
+    QTest::newRow("nur Tiere") << true << false << "Tiere";
+    QTest::newRow("Tiere und Tiere.txt") << true << true << "Tiere.txt";
+    QTest::newRow("nur Tiere.txt") << false << true << "Tiere.txt";
+    QTest::newRow("keine") << false << false << "Tiere.txt";
+}
+
+void TstMainwindow::getippterNameOhneEndung()
+{
+    QFETCH(bool, ohneEndung);
+    QFETCH(bool, mitEndung);
+    QFETCH(QString, geoeffnet);
+    if (ohneEndung)
+        QVERIFY(BoeseDateien::schreiben(m_dir.filePath(QStringLiteral("Tiere")), "HUND\r\nKATZE\r\n"));
+    if (mitEndung)
+        QVERIFY(BoeseDateien::schreiben(m_dir.filePath(QStringLiteral("Tiere.txt")), "MAUS\r\n"));
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    m_dialoge->dateien << m_dir.filePath(QStringLiteral("Tiere"));
+    menueTasten(m_w, {Qt::Key_D, Qt::Key_L});
+
+    const QString pfad = m_dir.filePath(geoeffnet);
+    if (!QFileInfo::exists(pfad)) {
+        QCOMPARE(m_dialoge->meldungen.size(), 1);
+        QVERIFY2(m_dialoge->letzterText().startsWith(
+                     QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(pfad)),
+                 qPrintable(m_dialoge->letzterText()));
+        return;
+    }
+    QCOMPARE(m_dialoge->meldungen.size(), 0);
+    QVERIFY(eintraege(m_w->DatListe) == TextZeilen(DateiInhalt(pfad)));
+}
+
+// Lines of ASCII over more than a block of 1 MiB.
+static QByteArray asciiUeberEinenBlock()
+{
+    return QByteArray("APFEL\r\nBIRNE\r\n").repeated(80000);
+}
+
+// A UTF-8 list whose first letter beyond ASCII comes in its last line, with
+// no line end after it, or after the first block: "Begriffe laden" by its
+// keys shows "ÄPFEL", not "Ã„PFEL".
+void TstMainwindow::utf8ErstSpaet_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::newRow("letzte Zeile ohne Zeilenende") << QByteArray("APFEL\r\nBIRNE\r\n\xC3\x84PFEL");
+    QTest::newRow("zweiter Block") << asciiUeberEinenBlock() + "\xC3\x84PFEL\r\nZ\r\n";
+}
+
+void TstMainwindow::utf8ErstSpaet()
+{
+    QFETCH(QByteArray, inhalt);
+    const QString pfad = m_dir.filePath(QStringLiteral("obst.txt"));
+    QVERIFY(BoeseDateien::schreiben(pfad, inhalt));
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    m_dialoge->dateien << pfad;
+    menueTasten(m_w, {Qt::Key_D, Qt::Key_L});
+
+    const QList<QByteArray> liste = eintraege(m_w->DatListe);
+    QCOMPARE(m_dialoge->meldungen.size(), 0);
+    QCOMPARE(liste.size(), TextZeilen(inhalt).size());
+    QVERIFY(liste.contains("\xC4PFEL"));
+    QVERIFY(!liste.contains("\xC3\x84PFEL"));
+    const int zeile = int(liste.indexOf("\xC4PFEL"));
+    QCOMPARE(m_w->DatListe->model()->index(zeile, 0).data().toString(), QStringLiteral("ÄPFEL"));
+}
+
+// "&Laden" and "&Speichern" in "&Wortfang", by their keys: a puzzle file the
+// program wrote keeps its bytes, also with umlauts after the first block;
+// one written as UTF-8 is read as such and saved in the program's own form.
+void TstMainwindow::raetselBytesBleiben_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QList<QByteArray>>("begriffe"); // as the list holds them
+
+    const QByteArray gitter = QByteArray("ABCDEFGHIJKLMNOPQRST\r\n").repeated(FeldSeite) + "%\r\n";
+    QList<QByteArray> viele;
+    for (int i = 0; i < 100000; ++i)
+        viele << "BEGRIFF" + QByteArray::number(i);
+    QList<QByteArray> mitUmlauten = viele;
+    mitUmlauten << "Z\xC4HNE" << "Z\xDC" "NDER"; // sorted after the others
+    SortierteListe sortiert;
+    sortiert.setzen(mitUmlauten);
+    const QList<QByteArray> geordnet = sortiert.eintraege();
+    QVERIFY(TextAusZeilen(geordnet).indexOf('\xC4') > (1 << 20));
+    QTest::newRow("Windows-1252 nach dem ersten Block") << gitter + TextAusZeilen(geordnet) << geordnet;
+    QTest::newRow("UTF-8 in der letzten Zeile ohne Zeilenende")
+        << gitter + "APFEL\r\nBIRNE\r\n\xC3\x84PFEL" << QList<QByteArray>{"APFEL", "\xC4PFEL", "BIRNE"};
+    QTest::newRow("UTF-8 nach dem ersten Block")
+        << gitter + TextAusZeilen(viele) + "\xC3\x84PFEL\r\n" << [&] {
+               SortierteListe l;
+               l.setzen(viele + QList<QByteArray>{"\xC4PFEL"});
+               return l.eintraege();
+           }();
+}
+
+void TstMainwindow::raetselBytesBleiben()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QList<QByteArray>, begriffe);
+    const QString pfad = m_dir.filePath(QStringLiteral("alt.wfg"));
+    const QString neu = m_dir.filePath(QStringLiteral("neu.wfg"));
+    QVERIFY(BoeseDateien::schreiben(pfad, inhalt));
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+
+    m_dialoge->dateien << pfad << neu;
+    menueTasten(m_w, {Qt::Key_W, Qt::Key_L});
+    QCOMPARE(m_dialoge->meldungen.size(), 0);
+    QVERIFY(eintraege(m_w->SuchListe) == begriffe);
+    menueTasten(m_w, {Qt::Key_W, Qt::Key_S});
+
+    const QByteArray gitter = QByteArray("ABCDEFGHIJKLMNOPQRST\r\n").repeated(FeldSeite) + "%\r\n";
+    const QByteArray erwartet = gitter + TextAusZeilen(begriffe);
+    QVERIFY(DateiInhalt(neu) == erwartet);
+    if (inhalt.endsWith("\r\n") && !inhalt.contains("\xC3\x84"))
+        QVERIFY(DateiInhalt(neu) == inhalt);
 }
 
 void TstMainwindow::druckenNichts_data()

@@ -75,6 +75,7 @@ private slots:
     void abhaengigkeiten_data();
     void abhaengigkeiten();
     void dateien();
+    void beispiellisten();
     void metainfo();
     void metainfoGueltig();
     void eintragGueltig();
@@ -221,6 +222,11 @@ void TstPaket::dateien()
     };
     for (int groesse : {16, 24, 32, 48, 64, 128, 256})
         soll << QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/dizevezerudezavud.png").arg(groesse);
+    // The example lists the program carries, as files for teachers to copy.
+    const QStringList beispiele = QDir(QStringLiteral(":/beispiele")).entryList(QDir::Files);
+    QVERIFY(!beispiele.isEmpty());
+    for (const QString &name : beispiele)
+        soll << QStringLiteral("usr/share/dizevezerudezavud/beispiele/") + name;
     soll.sort();
 
     const Ergebnis liste = ausfuehren(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), m_paket});
@@ -230,7 +236,7 @@ void TstPaket::dateien()
         const QStringList spalten = zeile.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         QCOMPARE(spalten.value(1), QStringLiteral("root/root"));
         if (spalten.value(0).startsWith(QLatin1Char('-'))) {
-            ist << spalten.value(5).mid(2); // "./usr/…"
+            ist << zeile.mid(zeile.indexOf(QLatin1String(" ./")) + 3); // "./usr/…", blanks in names kept
             QCOMPARE(spalten.value(0), ist.last().startsWith(QLatin1String("usr/bin/")) ? QStringLiteral("-rwxr-xr-x")
                                                                                          : QStringLiteral("-rw-r--r--"));
         } else {
@@ -239,6 +245,19 @@ void TstPaket::dateien()
     }
     ist.sort();
     QCOMPARE(ist, soll);
+}
+
+// The installed lists are the ones the program carries, byte for byte.
+void TstPaket::beispiellisten()
+{
+    const QStringList beispiele = QDir(QStringLiteral(":/beispiele")).entryList(QDir::Files);
+    QVERIFY(!beispiele.isEmpty());
+    for (const QString &name : beispiele) {
+        const QByteArray installiert =
+            lesen(entpackt(QStringLiteral("usr/share/dizevezerudezavud/beispiele/") + name));
+        QVERIFY2(!installiert.isEmpty() && installiert == lesen(QStringLiteral(":/beispiele/") + name),
+                 qPrintable(name));
+    }
 }
 
 void TstPaket::metainfo()

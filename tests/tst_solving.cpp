@@ -1,6 +1,7 @@
 // The rules of solving on screen: the direction between two cells, snapping
-// a pointer to one of the eight lines, which term a selection finds, where a
-// tip points, and the solving time as text.
+// a pointer to one of the eight lines, which term a selection finds, which
+// terms can be found at all, where a tip points, and the solving time as
+// text.
 #include "Loesen.h"
 #include "SkriptQuellen.h"
 
@@ -57,6 +58,8 @@ private slots:
     void gelesen();
     void gefunden_data();
     void gefunden();
+    void findbar_data();
+    void findbar();
     void tipp_data();
     void tipp();
     void zeit_data();
@@ -208,39 +211,82 @@ void TstSolving::gefunden()
     QCOMPARE(gefundenerBegriff(raetsel(), auswahl, begriffe, funde), erwartet);
 }
 
+void TstSolving::findbar_data()
+{
+    QTest::addColumn<QList<QByteArray>>("begriffe");
+    QTest::addColumn<QList<bool>>("erwartet");
+    QTest::newRow("alle im Feld") << QList<QByteArray>{"HUND", "KATZE", "MAUS"} << QList<bool>{true, true, true};
+    QTest::newRow("einer nicht im Feld") << QList<QByteArray>{"IGEL", "KATZE"} << QList<bool>{false, true};
+    QTest::newRow("Kehrwort an derselben Stelle") << QList<QByteArray>{"KATZE", "EZTAK"} << QList<bool>{true, false};
+    QTest::newRow("nur von unten nach oben") << QList<QByteArray>{"EZTAK", "EGIEF"} << QList<bool>{true, false};
+    QTest::newRow("zwei Buchstaben, nicht im Feld") << QList<QByteArray>{"HX", "HU"} << QList<bool>{false, true};
+    QTest::newRow("länger als das Feld") << QList<QByteArray>{QByteArray(21, 'A'), "X"} << QList<bool>{false, true};
+    QTest::newRow("leer") << QList<QByteArray>{QByteArray(), "X"} << QList<bool>{false, true};
+    // HUND stands twice, forwards and backwards: a third copy has no place.
+    QTest::newRow("so oft, wie er steht") << QList<QByteArray>{"HUND", "HUND"} << QList<bool>{true, true};
+    QTest::newRow("öfter, als er steht")
+        << QList<QByteArray>{"HUND", "KATZE", "HUND", "HUND"} << QList<bool>{true, true, true, false};
+    // LAGER and REGAL read the same two places; ANNA reads hers both ways.
+    QTest::newRow("Wort und Kehrwort teilen Plätze")
+        << QList<QByteArray>{"REGAL", "LAGER", "LAGER"} << QList<bool>{true, true, false};
+    QTest::newRow("Palindrom an einer Stelle") << QList<QByteArray>{"ANNA", "ANNA"} << QList<bool>{true, false};
+    QTest::newRow("ein Buchstabe an einer Stelle") << QList<QByteArray>{"X", "X"} << QList<bool>{true, false};
+    QTest::newRow("Teil eines Begriffs") << QList<QByteArray>{"ATZ", "UND"} << QList<bool>{true, true};
+    QTest::newRow("länger als seine Stelle") << QList<QByteArray>{"KATZEN"} << QList<bool>{false};
+}
+
+void TstSolving::findbar()
+{
+    QFETCH(QList<QByteArray>, begriffe);
+    QFETCH(QList<bool>, erwartet);
+    QCOMPARE(findbareBegriffe(raetsel(), begriffe), erwartet);
+}
+
 void TstSolving::tipp_data()
 {
     QTest::addColumn<QList<QByteArray>>("begriffe");
     QTest::addColumn<Funde>("funde");
+    QTest::addColumn<QList<bool>>("findbar");
     QTest::addColumn<int>("ab");
     QTest::addColumn<int>("begriff"); // -1: no tip
     QTest::addColumn<Zelle>("zelle");
 
     const QList<QByteArray> liste = {"ANNA", "KATZE", "MAUS"};
-    QTest::newRow("erster Begriff") << liste << Funde{} << 0 << 0 << Zelle{0, 4};
-    QTest::newRow("ab dem zweiten") << liste << Funde{} << 1 << 1 << Zelle{15, 0};
-    QTest::newRow("über das Ende hinaus") << liste << Funde{} << 5 << 2 << Zelle{10, 4};
+    QTest::newRow("erster Begriff") << liste << Funde{} << QList<bool>{} << 0 << 0 << Zelle{0, 4};
+    QTest::newRow("ab dem zweiten") << liste << Funde{} << QList<bool>{} << 1 << 1 << Zelle{15, 0};
+    QTest::newRow("über das Ende hinaus") << liste << Funde{} << QList<bool>{} << 5 << 2 << Zelle{10, 4};
     QTest::newRow("gefundene übersprungen")
-        << liste << Funde{strecke(0, 4, 3, 4), strecke(15, 0, 15, 4)} << 0 << 2 << Zelle{10, 4};
+        << liste << Funde{strecke(0, 4, 3, 4), strecke(15, 0, 15, 4)} << QList<bool>{} << 0 << 2
+        << Zelle{10, 4};
     QTest::newRow("alle gefunden")
-        << liste << Funde{strecke(0, 4, 3, 4), strecke(15, 0, 15, 4), strecke(10, 4, 13, 7)} << 0 << -1
-        << Zelle{};
-    QTest::newRow("nirgends im Feld") << QList<QByteArray>{"IGEL", "MAUS"} << Funde{} << 0 << 1 << Zelle{10, 4};
-    QTest::newRow("nichts steht im Feld") << QList<QByteArray>{"IGEL"} << Funde{} << 0 << -1 << Zelle{};
-    QTest::newRow("leere Liste") << QList<QByteArray>{} << Funde{} << 0 << -1 << Zelle{};
+        << liste << Funde{strecke(0, 4, 3, 4), strecke(15, 0, 15, 4), strecke(10, 4, 13, 7)} << QList<bool>{}
+        << 0 << -1 << Zelle{};
+    QTest::newRow("nirgends im Feld")
+        << QList<QByteArray>{"IGEL", "MAUS"} << Funde{} << QList<bool>{} << 0 << 1 << Zelle{10, 4};
+    QTest::newRow("nichts steht im Feld")
+        << QList<QByteArray>{"IGEL"} << Funde{} << QList<bool>{} << 0 << -1 << Zelle{};
+    QTest::newRow("leere Liste") << QList<QByteArray>{} << Funde{} << QList<bool>{} << 0 << -1 << Zelle{};
     // The first letter of a term written backwards is at the end of its row.
     QTest::newRow("rückwärts versteckt")
-        << QList<QByteArray>{"HUND", "HUND"} << Funde{strecke(0, 0, 3, 0)} << 0 << 1 << Zelle{19, 19};
+        << QList<QByteArray>{"HUND", "HUND"} << Funde{strecke(0, 0, 3, 0)} << QList<bool>{} << 0 << 1
+        << Zelle{19, 19};
+    // Terms that cannot be found are passed over, whether or not they stand
+    // somewhere.
+    QTest::newRow("nicht findbare übergangen")
+        << liste << Funde{} << QList<bool>{false, true, true} << 0 << 1 << Zelle{15, 0};
+    QTest::newRow("nur nicht findbare übrig")
+        << liste << Funde{strecke(0, 4, 3, 4)} << QList<bool>{true, false, false} << 1 << -1 << Zelle{};
 }
 
 void TstSolving::tipp()
 {
     QFETCH(QList<QByteArray>, begriffe);
     QFETCH(Funde, funde);
+    QFETCH(QList<bool>, findbar);
     QFETCH(int, ab);
     QFETCH(int, begriff);
     QFETCH(Zelle, zelle);
-    const std::optional<Tipp> t = tippFinden(raetsel(), begriffe, funde, ab);
+    const std::optional<Tipp> t = tippFinden(raetsel(), begriffe, funde, ab, findbar);
     QCOMPARE(t.has_value(), begriff >= 0);
     if (t) {
         QCOMPARE(t->begriff, begriff);

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 Q_DECLARE_METATYPE(Zelle)
 
@@ -58,19 +59,25 @@ Versteck versteck(const QByteArray &wort)
     return {};
 }
 
-// The puzzle file: the terms in a grid of Q, X, Y and Z, which none of them
-// holds.
-QByteArray raetselDatei()
+// The terms in a grid of Q, X, Y and Z, which none of them holds.
+Gitter raetselFeld(const QList<Versteck> &verstecke = Verstecke)
 {
     Gitter feld;
     for (int c = 0; c < FeldSeite; ++c)
         for (int r = 0; r < FeldSeite; ++r)
             feld(c, r) = "QXYZ"[(c * 7 + r * 3) % 4];
-    for (const Versteck &v : Verstecke) {
+    for (const Versteck &v : verstecke) {
         const Schritt s = Richtungsschritt[v.richtung];
         for (int k = 0; k < v.wort.size(); ++k)
             feld(v.anfang.spalte + k * s.spalte, v.anfang.zeile + k * s.zeile) = v.wort[k];
     }
+    return feld;
+}
+
+// The puzzle file of that grid and its terms.
+QByteArray raetselDatei(const QList<Versteck> &verstecke = Verstecke)
+{
+    const Gitter feld = raetselFeld(verstecke);
     QByteArray datei;
     for (int r = 0; r < FeldSeite; ++r) {
         for (int c = 0; c < FeldSeite; ++c)
@@ -78,9 +85,29 @@ QByteArray raetselDatei()
         datei += "\r\n";
     }
     datei += "%\r\n";
-    for (const Versteck &v : Verstecke)
+    for (const Versteck &v : verstecke)
         datei += v.wort + "\r\n";
     return datei;
+}
+
+// Thirty fruits, a class's puzzle with longer terms than the eight above:
+// twenty of up to 13 letters, one a row from its left edge, and ten short
+// ones beside them.
+QList<Versteck> dreissigFruechte()
+{
+    const QList<QByteArray> woerter = {
+        "ANANAS",     "APRIKOSE", "BANANE",        "BROMBEERE",   "CLEMENTINE",   "ERDBEERE",     "GRANATAPFEL",
+        "HEIDELBEERE", "HOLUNDER", "JOHANNISBEERE", "KIRSCHE",     "MIRABELLE",    "NEKTARINE",    "ORANGE",
+        "PAMPELMUSE", "PFIRSICH", "PREISELBEERE",  "QUITTE",      "STACHELBEERE", "WASSERMELONE",
+    };
+    QList<Versteck> verstecke;
+    for (int r = 0; r < woerter.size(); ++r)
+        verstecke.append({woerter[r], {0, r}, 4});
+    const QList<QByteArray> kurz = {"APFEL", "BIRNE", "DATTEL", "FEIGE",   "KIWI",
+                                    "LIMETTE", "MANGO", "MELONE", "ZITRONE", "PFLAUME"};
+    for (int r = 0; r < kurz.size(); ++r)
+        verstecke.append({kurz[r], {13, r}, 4});
+    return verstecke;
 }
 
 // Presses on the first cell, drags through the cells between, a little off
@@ -97,6 +124,41 @@ void ziehen(Loesefeld *feld, Zelle von, Zelle nach)
     QTest::mouseMove(feld, feld->zellMitte(nach) + versatz);
     QTest::mouseRelease(feld, Qt::LeftButton, {}, feld->zellMitte(nach));
 }
+
+// Moves the cursor to the cell with the arrow keys, along a diagonal as far
+// as it goes.
+void cursorNach(Loesefeld *feld, Zelle ziel)
+{
+    while (feld->cursor() != ziel) {
+        const Zelle c = feld->cursor();
+        if (c.spalte != ziel.spalte)
+            QTest::keyClick(feld, c.spalte < ziel.spalte ? Qt::Key_Right : Qt::Key_Left);
+        if (c.zeile != ziel.zeile)
+            QTest::keyClick(feld, c.zeile < ziel.zeile ? Qt::Key_Down : Qt::Key_Up);
+    }
+}
+
+// Selects with the keys: to the first cell, Space, to the last, Space.
+void mitTasten(Loesefeld *feld, Zelle von, Zelle nach)
+{
+    cursorNach(feld, von);
+    QTest::keyClick(feld, Qt::Key_Space);
+    cursorNach(feld, nach);
+    QTest::keyClick(feld, Qt::Key_Space);
+}
+
+// Terms that stand nowhere in the grid of Q, X, Y and Z: "W" and a number.
+QList<QByteArray> nichtImFeld(int anzahl)
+{
+    QList<QByteArray> begriffe;
+    begriffe.reserve(anzahl);
+    for (int i = 0; i < anzahl; ++i)
+        begriffe << "W" + QByteArray::number(i);
+    return begriffe;
+}
+
+// The pixel size of the grid's letters.
+int buchstabenPixel(Loesefeld *feld) { return qRound(feld->zellRechteck(Zelle{0, 0}).width() * 0.6); }
 
 // Whether a row of pixels crosses the whole rectangle in the colour.
 bool durchgestrichen(const QImage &bild, const QRect &text, QRgb farbe)
@@ -149,6 +211,16 @@ private slots:
     void geschafft_data();
     void geschafft();
     void tipp();
+    void fehlenderBegriff_data();
+    void fehlenderBegriff();
+    void keinTippMehr_data();
+    void keinTippMehr();
+    void eineMillionBegriffe();
+    void blaettern_data();
+    void blaettern();
+    void tafel_data();
+    void tafel();
+    void geschafftAufDerTafel();
     void vollbild();
     void anordnung_data();
     void anordnung();
@@ -563,9 +635,283 @@ void TstSolvingwindow::tipp()
     QTest::keyClick(m_f, Qt::Key_T, Qt::AltModifier);
     QTRY_COMPARE(m_f->LabelTipps->text(), QStringLiteral("Tipps: 3"));
     QVERIFY(feld->blinkendeZelle() == versteck("FEIGE").anfang);
-    // The letter blinks for two seconds, then stands still again.
-    QTRY_VERIFY_WITH_TIMEOUT(!feld->blinkendeZelle(), 3000);
+    // The cell blinks until the next selection begins, however long that
+    // takes.
+    QTest::qWait(2500);
+    QVERIFY(feld->blinkendeZelle() == versteck("FEIGE").anfang);
+    QTest::mousePress(feld, Qt::LeftButton, {}, feld->zellMitte(Zelle{0, 0}));
+    QVERIFY(!feld->blinkendeZelle());
+    QTest::mouseRelease(feld, Qt::LeftButton, {}, feld->zellMitte(Zelle{0, 0}));
     QVERIFY(feld->hasFocus());
+    // A tip taken with the keys goes the same way.
+    QTest::keyClick(m_f, Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(feld->blinkendeZelle());
+    QTest::keyClick(feld, Qt::Key_Space);
+    QVERIFY(!feld->blinkendeZelle());
+    QVERIFY(m_dialoge->meldungen.isEmpty());
+}
+
+void TstSolvingwindow::fehlenderBegriff_data()
+{
+    QTest::addColumn<bool>("tasten");
+    QTest::newRow("mit der Maus") << false;
+    QTest::newRow("mit den Tasten") << true;
+}
+
+void TstSolvingwindow::fehlenderBegriff()
+{
+    QFETCH(bool, tasten);
+    // ZITRONE is in the list, not in the grid.
+    raetselLaden(raetselDatei() + "ZITRONE\r\n");
+    QCOMPARE(m_w->SuchListe->count(), 9);
+    m_dialoge->auswahlAntworten << 0;
+    fensterOeffnen();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(m_dialoge->meldungen.size(), 1);
+    QCOMPARE(m_dialoge->meldungen[0].typ, Meldungstyp::Information);
+    QCOMPARE(m_dialoge->meldungen[0].text,
+             QStringLiteral("Der Begriff „ZITRONE“ steht nicht im Gitter. Er zählt nicht mit."));
+    QCOMPARE(gefundenText(), QStringLiteral("0 von 8 gefunden"));
+    for (const Versteck &v : Verstecke) {
+        if (tasten)
+            mitTasten(m_f->Gitterfeld, v.anfang, v.ende());
+        else
+            ziehen(m_f->Gitterfeld, v.anfang, v.ende());
+    }
+    QCOMPARE(m_dialoge->meldungen.size(), 2);
+    QCOMPARE(m_dialoge->meldungen[1].titel, QStringLiteral("Geschafft!"));
+    QCOMPARE(m_dialoge->meldungen[1].text, QStringLiteral("Alle 8 Begriffe gefunden! Zeit: 0:00"));
+    // "Nochmal" starts again without naming the term a second time.
+    QCOMPARE(gefundenText(), QStringLiteral("0 von 8 gefunden"));
+    QTest::qWait(50);
+    QCOMPARE(m_dialoge->meldungen.size(), 2);
+}
+
+void TstSolvingwindow::keinTippMehr_data()
+{
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<bool>("allesFinden");
+    QTest::newRow("alles gefunden") << raetselDatei() + "ZITRONE\r\n" << true;
+    QTest::newRow("nichts im Gitter") << QByteArray("ABCDEFGH\r\nIJKLMNOP\r\nQRSTUVWX\r\nYZABCDEF\r\nGHIJKLMN\r\n"
+                                                    "OPQRSTUV\r\nWXYZABCD\r\nEFGHIJKL\r\n%\r\nZZZZ\r\n")
+                                      << false;
+}
+
+void TstSolvingwindow::keinTippMehr()
+{
+    QFETCH(QByteArray, datei);
+    QFETCH(bool, allesFinden);
+    raetselLaden(datei);
+    fensterOeffnen();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(m_dialoge->meldungen.size(), 1);
+    if (allesFinden) {
+        // "Geschafft!" closed by its close box: the window stays.
+        m_dialoge->auswahlAntworten << -1;
+        for (const Versteck &v : Verstecke)
+            ziehen(m_f->Gitterfeld, v.anfang, v.ende());
+        QCOMPARE(m_dialoge->meldungen.last().titel, QStringLiteral("Geschafft!"));
+        QVERIFY(m_f->isVisible());
+    }
+    const qsizetype vorher = m_dialoge->meldungen.size();
+    QTest::keyClick(m_f, Qt::Key_T, Qt::AltModifier);
+    QTRY_COMPARE(m_dialoge->meldungen.size(), vorher + 1);
+    QCOMPARE(m_dialoge->meldungen.last().typ, Meldungstyp::Information);
+    QCOMPARE(m_dialoge->meldungen.last().text, QStringLiteral("Kein Tipp mehr."));
+    QCOMPARE(m_f->LabelTipps->text(), QStringLiteral("Tipps: 0"));
+    QVERIFY(!m_f->Gitterfeld->blinkendeZelle());
+}
+
+void TstSolvingwindow::eineMillionBegriffe()
+{
+    QList<QByteArray> begriffe;
+    for (const QString &b : Liste)
+        begriffe << b.toLatin1();
+    begriffe += nichtImFeld(1000000 - 8);
+    TRaetselLoesen fenster(*m_dialoge, m_uhr);
+    fenster.raetselSetzen(raetselFeld(), begriffe);
+    fenster.show();
+    fenster.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    // The terms that cannot be found are named once: the first ten, and how
+    // many more.
+    QTRY_COMPARE(m_dialoge->meldungen.size(), 1);
+    QCOMPARE(m_dialoge->meldungen[0].text,
+             QStringLiteral("999992 Begriffe stehen nicht im Gitter und zählen nicht mit: „W0“, „W1“, „W2“, „W3“, "
+                            "„W4“, „W5“, „W6“, „W7“, „W8“, „W9“ \u2026 und 999982 weitere."));
+    QCOMPARE(fenster.LabelGefunden->text(), QStringLiteral("0 von 8 gefunden"));
+    Begriffstafel *tafel = fenster.Begriffe;
+    for (const QSize groesse : {QSize(1600, 1200), QSize(640, 1000), QSize(1024, 700)}) {
+        fenster.resize(groesse);
+        QTRY_COMPARE(fenster.size(), groesse);
+        fenster.repaint();
+        // A page of the terms, laid out from the few that fit: the list is
+        // never measured whole.
+        QVERIFY2(tafel->gemessen() <= 1000, qPrintable(QString::number(tafel->gemessen())));
+        QVERIFY(tafel->gezeigt() >= 8);
+        QCOMPARE(tafel->erster(), 0);
+        QCOMPARE(tafel->weitere(), 1000000 - tafel->gezeigt());
+        QVERIFY(tafel->rect().contains(tafel->weitereRechteck()));
+        QVERIFY(tafel->rect().contains(tafel->textRechteck(tafel->gezeigt() - 1)));
+    }
+    QTest::keyClick(fenster.Gitterfeld, Qt::Key_F11);
+    QTRY_VERIFY(fenster.isFullScreen());
+    QVERIFY(tafel->gemessen() <= 1000);
+    // The eight in the grid are found, and only they count.
+    for (const Versteck &v : Verstecke)
+        ziehen(fenster.Gitterfeld, v.anfang, v.ende());
+    QCOMPARE(m_dialoge->meldungen.size(), 2);
+    QCOMPARE(m_dialoge->meldungen[1].text, QStringLiteral("Alle 8 Begriffe gefunden! Zeit: 0:00"));
+}
+
+void TstSolvingwindow::blaettern_data()
+{
+    QTest::addColumn<QString>("wie");
+    QTest::newRow("Bildtasten") << "Tasten";
+    QTest::newRow("Klick auf die Zeile") << "Klick";
+    QTest::newRow("Mausrad") << "Rad";
+}
+
+void TstSolvingwindow::blaettern()
+{
+    QFETCH(QString, wie);
+    QList<QByteArray> begriffe;
+    for (const QString &b : Liste)
+        begriffe << b.toLatin1();
+    begriffe += nichtImFeld(2000);
+    const int anzahl = int(begriffe.size());
+    TRaetselLoesen fenster(*m_dialoge, m_uhr);
+    fenster.raetselSetzen(raetselFeld(), begriffe);
+    fenster.show();
+    fenster.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    Begriffstafel *tafel = fenster.Begriffe;
+    const auto blaettern = [&](bool vor) {
+        if (wie == QLatin1String("Tasten")) {
+            QTest::keyClick(fenster.Gitterfeld, vor ? Qt::Key_PageDown : Qt::Key_PageUp);
+        } else if (wie == QLatin1String("Klick")) {
+            QTest::mouseClick(tafel, Qt::LeftButton, {},
+                              (vor ? tafel->weitereRechteck() : tafel->davorRechteck()).center());
+        } else {
+            const QPointF mitte = QRectF(tafel->rect()).center();
+            QWheelEvent rad(mitte, tafel->mapToGlobal(mitte), QPoint(), QPoint(0, vor ? -120 : 120), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(tafel, &rad);
+        }
+    };
+    // Forwards to the end: every term on exactly one page, in order.
+    QList<int> anfaenge;
+    int naechster = 0;
+    for (;;) {
+        QCOMPARE(tafel->erster(), naechster);
+        QCOMPARE(tafel->davorRechteck().isEmpty(), naechster == 0);
+        QVERIFY(tafel->gezeigt() > 0);
+        for (const int i : {tafel->erster(), tafel->erster() + tafel->gezeigt() - 1}) {
+            QVERIFY(tafel->rect().contains(tafel->textRechteck(i)));
+            QVERIFY(!tafel->textRechteck(i).intersects(tafel->weitereRechteck()));
+            QVERIFY(!tafel->textRechteck(i).intersects(tafel->davorRechteck()));
+        }
+        QVERIFY(tafel->textRechteck(naechster + tafel->gezeigt()).isEmpty());
+        anfaenge << naechster;
+        naechster += tafel->gezeigt();
+        QCOMPARE(tafel->weitere(), anzahl - naechster);
+        if (naechster == anzahl)
+            break;
+        QVERIFY(tafel->rect().contains(tafel->weitereRechteck()));
+        blaettern(true);
+    }
+    QVERIFY(anfaenge.size() > 2);
+    QVERIFY(tafel->weitereRechteck().isEmpty());
+    blaettern(true);
+    QCOMPARE(tafel->erster(), anfaenge.last());
+    // And back, page by page, to the first.
+    while (anfaenge.size() > 1) {
+        anfaenge.removeLast();
+        blaettern(false);
+        QCOMPARE(tafel->erster(), anfaenge.last());
+    }
+    QVERIFY(fenster.Gitterfeld->hasFocus());
+}
+
+void TstSolvingwindow::tafel_data()
+{
+    QTest::addColumn<QSize>("groesse");
+    QTest::newRow("1024 × 700") << QSize(1024, 700);
+    QTest::newRow("1600 × 1200") << QSize(1600, 1200);
+    QTest::newRow("1920 × 1080") << QSize(1920, 1080);
+    QTest::newRow("2560 × 1600") << QSize(2560, 1600);
+}
+
+// On a board the terms, the counter and the clock are read from as far as
+// the grid: their letters are not much smaller than the grid's.
+void TstSolvingwindow::tafel()
+{
+    QFETCH(QSize, groesse);
+    raetselLaden(raetselDatei(dreissigFruechte()));
+    fensterOeffnen();
+    if (QTest::currentTestFailed())
+        return;
+    m_f->resize(groesse);
+    QTRY_COMPARE(m_f->size(), groesse);
+    const int buchstaben = buchstabenPixel(m_f->Gitterfeld);
+    const QString masse = QStringLiteral("Gitter %1, Liste %2, Zähler %3")
+                              .arg(buchstaben)
+                              .arg(m_f->Begriffe->schriftPixel())
+                              .arg(m_f->LabelGefunden->font().pixelSize());
+    QVERIFY2(m_f->Begriffe->schriftPixel() * 5 >= buchstaben * 4, qPrintable(masse));
+    QVERIFY2(m_f->LabelGefunden->font().pixelSize() * 5 >= buchstaben * 4, qPrintable(masse));
+    QVERIFY2(m_f->LabelZeit->font().pixelSize() * 5 >= buchstaben * 4, qPrintable(masse));
+    // What does not fit in such letters is on the next page.
+    Begriffstafel *tafel = m_f->Begriffe;
+    QVERIFY(tafel->gezeigt() >= 10);
+    QCOMPARE(tafel->weitere(), 30 - tafel->gezeigt());
+    QCOMPARE(tafel->weitereRechteck().isEmpty(), tafel->gezeigt() == 30);
+    for (int i = 0; i < tafel->gezeigt(); ++i)
+        QVERIFY(tafel->rect().contains(tafel->textRechteck(i)));
+}
+
+// The box at the end is read from as far as the window: on a board it is no
+// small island in the middle.
+void TstSolvingwindow::geschafftAufDerTafel()
+{
+    QtDialoge dialoge;
+    TRaetselLoesen fenster(dialoge, m_uhr);
+    QList<QByteArray> begriffe;
+    for (const QString &b : Liste)
+        begriffe << b.toLatin1();
+    fenster.raetselSetzen(raetselFeld(), begriffe);
+    fenster.resize(1600, 1200);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QTRY_COMPARE(fenster.size(), QSize(1600, 1200));
+    for (int i = 0; i + 1 < Verstecke.size(); ++i)
+        ziehen(fenster.Gitterfeld, Verstecke[i].anfang, Verstecke[i].ende());
+    QSize box;
+    int schrift = 0;
+    QString titel;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *offen = QApplication::activeModalWidget();
+        if (!offen)
+            return;
+        titel = offen->windowTitle();
+        box = offen->size();
+        schrift = offen->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->font().pixelSize();
+        QTimer::singleShot(0, offen, [offen] { offen->close(); });
+    });
+    ziehen(fenster.Gitterfeld, Verstecke.last().anfang, Verstecke.last().ende());
+    QCOMPARE(titel, QStringLiteral("Geschafft!"));
+    const int buchstaben = buchstabenPixel(fenster.Gitterfeld);
+    const QString masse = QStringLiteral("Box %1 x %2, Schrift %3, Gitter %4")
+                              .arg(box.width())
+                              .arg(box.height())
+                              .arg(schrift)
+                              .arg(buchstaben);
+    QVERIFY2(schrift * 2 >= buchstaben, qPrintable(masse));
+    // The box of the program's own letters is about 240 × 100 pixels; Qt
+    // keeps a box's width to a share of the screen, so it grows in height too.
+    QVERIFY2(box.width() * box.height() >= 3 * 240 * 100, qPrintable(masse));
 }
 
 void TstSolvingwindow::vollbild()

@@ -31,6 +31,8 @@ private slots:
     void weiterlesenNachCrAmBlockende();
     void weiterlesenFindetWindows1252();
     void utf16DateiInBloecken();
+    void kodierungAufGanzerDatei_data();
+    void kodierungAufGanzerDatei();
     void begriffsdatei_data();
     void begriffsdatei();
     void fortschrittUndAbbruch();
@@ -367,6 +369,71 @@ static Begriffsdatei begriffeAusText(const QByteArray &bytes, qsizetype hoechste
         }
     }
     return d;
+}
+
+// The choice between UTF-8 and Windows-1252 is made on the whole file, also
+// when its first bytes beyond ASCII come in its last line or after the first
+// block of 1 MiB: every reader of the file takes the lines that the whole
+// text read at once gives.
+void TstTextfile::kodierungAufGanzerDatei_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Kodierung>("kodierung");
+    QTest::addColumn<QByteArray>("letzte"); // the last line, as Windows-1252
+
+    const QByteArray ascii = QByteArray("APFEL\r\nBIRNE\r\n").repeated(80000); // over a block
+    QVERIFY(ascii.size() > (1 << 20));
+    const QByteArray aepfelUtf8 = "\xC3\x84PFEL";
+    QTest::newRow("Umlaut in der letzten Zeile ohne Zeilenende")
+        << "APFEL\r\nBIRNE\r\n" + aepfelUtf8 << Kodierung::Utf8 << QByteArray("\xC4PFEL");
+    QTest::newRow("Umlaut in der letzten Zeile mit Zeilenende")
+        << "APFEL\r\nBIRNE\r\n" + aepfelUtf8 + "\r\n" << Kodierung::Utf8 << QByteArray("\xC4PFEL");
+    QTest::newRow("Umlaut erst im zweiten Block") << ascii + aepfelUtf8 + "\r\nZ" << Kodierung::Utf8 << QByteArray("Z");
+    QTest::newRow("Umlaut im zweiten Block, letzte Zeile")
+        << ascii + aepfelUtf8 << Kodierung::Utf8 << QByteArray("\xC4PFEL");
+    QTest::newRow("Windows-1252 erst im zweiten Block")
+        << ascii + "\xC4PFEL" << Kodierung::Cp1252 << QByteArray("\xC4PFEL");
+    // UTF-8 in the second block, a byte that is no UTF-8 in the third: the
+    // whole text is Windows-1252, the second block's "Ä" two characters.
+    QTest::newRow("UTF-8 im zweiten Block, Windows-1252 im dritten")
+        << ascii + aepfelUtf8 + "\r\n" + ascii + "\xC4RGER" << Kodierung::Cp1252 << QByteArray("\xC4RGER");
+    // A line too long to be kept still counts for the choice.
+    QTest::newRow("Windows-1252 nur in einer zu langen Zeile")
+        << "A\r\n" + QByteArray(ZeilenGrenze + 10, 'W') + "\xC4\r\n" + aepfelUtf8 << Kodierung::Cp1252
+        << QByteArray("\xC3\x84PFEL");
+    QTest::newRow("UTF-8 nur in einer zu langen Zeile")
+        << "A\r\n" + QByteArray(ZeilenGrenze + 10, 'W') + aepfelUtf8 + "\r\nB" << Kodierung::Utf8
+        << QByteArray("B");
+    QTest::newRow("nur ASCII") << ascii + "ENDE" << Kodierung::Cp1252 << QByteArray("ENDE");
+}
+
+void TstTextfile::kodierungAufGanzerDatei()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Kodierung, kodierung);
+    QFETCH(QByteArray, letzte);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(QStringLiteral("liste.txt"));
+    dateiSchreiben(pfad, bytes);
+
+    const GeleseneZeilen ganz = TextLesen(bytes);
+    QCOMPARE(ganz.kodierung, kodierung);
+    QCOMPARE(ganz.zeilen.constLast(), letzte);
+
+    const GeleseneZeilen gelesen = DateiLesen(pfad);
+    QCOMPARE(gelesen.kodierung, kodierung);
+    QVERIFY(gelesen.zeilen == ganz.zeilen);
+
+    Zeilen kurze;
+    for (const QByteArray &zeile : ganz.zeilen)
+        if (zeile.size() <= ZeilenGrenze)
+            kurze << zeile;
+    QVERIFY(BegriffsdateiLesen(pfad, AlleZeilen).begriffe == kurze);
+    const GeleseneZeilen begrenzt = DateiLesenBegrenzt(pfad);
+    QCOMPARE(begrenzt.kodierung, kodierung);
+    QCOMPARE(begrenzt.zeilen.size(), ganz.zeilen.size());
+    QCOMPARE(begrenzt.zeilen.constLast(), letzte);
 }
 
 void TstTextfile::begriffsdatei_data()

@@ -72,7 +72,7 @@ QString typEndung(const Dateiwahl &wahl)
     return wahl.standardEndung;
 }
 
-void dateiGewaehlt(Dateiwahl &wahl, const QString &name)
+void dateiGewaehlt(Dateiwahl &wahl, const QString &name, bool oeffnen)
 {
     const auto eintraege = filterEintraege(wahl.filter);
     const QString endung = QFileInfo(name).suffix();
@@ -80,7 +80,9 @@ void dateiGewaehlt(Dateiwahl &wahl, const QString &name)
         for (int i = 0; i < eintraege.size(); ++i)
             if (endung.compare(musterEndung(eintraege.at(i).second), Qt::CaseInsensitive) == 0)
                 wahl.typ = i;
-    wahl.dateiName = mitStandardEndung(name, typEndung(wahl));
+    const QString mitEndung = mitStandardEndung(name, typEndung(wahl));
+    const bool wieGetippt = oeffnen && mitEndung != name && QFileInfo(name).isFile() && !QFileInfo::exists(mitEndung);
+    wahl.dateiName = wieGetippt ? name : mitEndung;
 }
 
 namespace {
@@ -90,7 +92,10 @@ bool dateiDialog(QWidget *eltern, Dateiwahl &wahl, QFileDialog::AcceptMode modus
     dialog.setAcceptMode(modus);
     // The open dialog does not insist that the named file exists.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(typEndung(wahl));
+    // An open dialog leaves the extension to dateiGewaehlt, which knows
+    // whether a name typed without one names a file as it stands.
+    if (modus == QFileDialog::AcceptSave)
+        dialog.setDefaultSuffix(typEndung(wahl));
     // The list of file types shows each description alone, exactly as the
     // command gives it ("Wortfangdateien (*.txt) "): Qt would add the pattern
     // a second time, or, hiding it, trim the description.
@@ -108,11 +113,11 @@ bool dateiDialog(QWidget *eltern, Dateiwahl &wahl, QFileDialog::AcceptMode modus
         for (int i = 0; i < typen->count() && i < beschreibungen.size(); ++i)
             typen->setItemText(i, beschreibungen[i]);
     }
-    // The name chosen last is proposed where it lies in the folder the
-    // command names; elsewhere the dialog opens in that folder, empty.
-    const bool nameImOrdner = wahl.ordner.isEmpty()
-                              || QFileInfo(wahl.dateiName).absolutePath() == QDir(wahl.ordner).absolutePath();
-    if (!wahl.dateiName.isEmpty() && nameImOrdner)
+    // The name chosen last in this dialog is proposed in its own folder for
+    // the rest of the run; the folder the command names is where the dialog
+    // starts only while nothing was chosen in it, or when the folder of that
+    // name is gone.
+    if (!wahl.dateiName.isEmpty() && QFileInfo(wahl.dateiName).dir().exists())
         dialog.selectFile(wahl.dateiName);
     else if (!wahl.ordner.isEmpty())
         dialog.setDirectory(wahl.ordner);
@@ -128,20 +133,45 @@ bool dateiDialog(QWidget *eltern, Dateiwahl &wahl, QFileDialog::AcceptMode modus
         return false;
     if (mehrereTypen && typen)
         wahl.typ = typen->currentIndex();
-    dateiGewaehlt(wahl, dialog.selectedFiles().constFirst());
+    dateiGewaehlt(wahl, dialog.selectedFiles().constFirst(), modus == QFileDialog::AcceptOpen);
     return true;
+}
+} // namespace
+
+namespace {
+// A window that sets letters of its own size, as the solving window does on
+// a board, gets its boxes in the same letters; the others keep the
+// program's.
+void schriftDesFensters(QWidget &box, QWidget *eltern)
+{
+    if (eltern && eltern->window()->testAttribute(Qt::WA_SetFont))
+        box.setFont(eltern->window()->font());
 }
 } // namespace
 
 int QtDialoge::meldung(QWidget *eltern, Meldungstyp typ, const QString &text, Knoepfe knoepfe)
 {
     Meldungsbox box(eltern, meldungsTitel(typ), typ, text, knoepfe);
+    schriftDesFensters(box, eltern);
+    return box.exec();
+}
+
+int Dialoge::meldungNeben(QWidget *eltern, const QRect &, Meldungstyp typ, const QString &text, Knoepfe knoepfe)
+{
+    return meldung(eltern, typ, text, knoepfe);
+}
+
+int QtDialoge::meldungNeben(QWidget *eltern, const QRect &bereich, Meldungstyp typ, const QString &text,
+                            Knoepfe knoepfe)
+{
+    Meldungsbox box(eltern, meldungsTitel(typ), typ, text, knoepfe, bereich);
     return box.exec();
 }
 
 int QtDialoge::auswahl(QWidget *eltern, const QString &titel, const QString &text, const QStringList &knoepfe)
 {
     QMessageBox box(QMessageBox::Information, titel, text, QMessageBox::NoButton, eltern);
+    schriftDesFensters(box, eltern);
     QList<QAbstractButton *> reihe;
     // One role for all, so they keep the order given on every desktop.
     for (const QString &k : knoepfe)
@@ -157,6 +187,7 @@ int QtDialoge::auswahl(QWidget *eltern, const QString &titel, const QString &tex
 void QtDialoge::fehlerbox(QWidget *eltern, const QString &titel, const QString &text)
 {
     Meldungsbox box(eltern, titel, Meldungstyp::Fehler, text, Knopf::Ok);
+    schriftDesFensters(box, eltern);
     box.exec();
 }
 
@@ -240,6 +271,18 @@ private:
     QProgressDialog m_dialog;
 };
 } // namespace
+
+std::unique_ptr<Fortschrittsanzeige> ladeFortschritt(Dialoge &dialoge, QWidget *eltern, const QString &pfad)
+{
+    return dialoge.fortschritt(eltern, QStringLiteral("„%1“ wird geladen …").arg(QFileInfo(pfad).fileName()));
+}
+
+Fortschritt teilFortschritt(Fortschrittsanzeige &anzeige, int teil, int teile)
+{
+    return [&anzeige, teil, teile](qint64 erledigt, qint64 gesamt) {
+        return anzeige.melden(teil * gesamt + erledigt, teile * gesamt);
+    };
+}
 
 std::unique_ptr<Fortschrittsanzeige> Dialoge::fortschritt(QWidget *, const QString &)
 {
