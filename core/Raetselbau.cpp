@@ -22,10 +22,13 @@ QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &wo
 
     QList<qsizetype> offen;
     QList<QByteArray> offeneWoerter;
+    QList<QByteArray> imFeld;
     for (qsizetype i = 0; i < woerter.size(); ++i) {
         if (i >= naechster && woerter[i].isEmpty())
             verbleib[i] = Verbleib::leer;
-        if (verbleib[i] != Verbleib::versteckt && verbleib[i] != Verbleib::leer) {
+        if (verbleib[i] == Verbleib::versteckt) {
+            imFeld.append(woerter[i]);
+        } else if (verbleib[i] != Verbleib::leer) {
             offen.append(i);
             offeneWoerter.append(woerter[i]);
         }
@@ -33,7 +36,7 @@ QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &wo
     if (offen.isEmpty())
         return verbleib;
     const QList<std::optional<Platz>> plaetze =
-        BegriffePacken(raetsel.Feld, raetsel.richtungen, offeneWoerter, umgebung.zufall, umgebung.uhr);
+        BegriffePacken(raetsel.Feld, raetsel.richtungen, offeneWoerter, umgebung.zufall, umgebung.uhr, imFeld);
     for (qsizetype k = 0; k < offen.size(); ++k) {
         const QByteArray &wort = offeneWoerter[k];
         if (plaetze[k]) {
