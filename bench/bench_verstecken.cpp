@@ -78,6 +78,7 @@ QList<QByteArray> woerterbuchListe(int anzahl, int von, int bis, bool umlaut, qu
         return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }();
     QList<QByteArray> passend;
+    QSet<QByteArray> schon;
     for (const QString &wort : woerterbuch) {
         if (!wort.front().isUpper())
             continue;
@@ -87,8 +88,10 @@ QList<QByteArray> woerterbuchListe(int anzahl, int von, int bis, bool umlaut, qu
         if (!nurBuchstaben || (umlaut && !wort.contains(QRegularExpression(QStringLiteral("[äöüÄÖÜß]")))))
             continue;
         const QByteArray form = Versteckform(nachCp1252(wort));
-        if (form.size() >= von && form.size() <= bis && !passend.contains(form))
+        if (form.size() >= von && form.size() <= bis && !schon.contains(form)) {
+            schon.insert(form);
             passend.append(form);
+        }
     }
     Zufallsgenerator zufall(saat);
     QList<QByteArray> gewaehlt;

@@ -134,12 +134,19 @@ private:
         int linie;
         int spalte;
         int zeile;
+
+        bool operator==(const Kandidat &o) const
+        {
+            return linie == o.linie && spalte == o.spalte && zeile == o.zeile;
+        }
     };
 
-    // Every place the term may take in the grid as it stands, rated.
+    // The places the term may take in the grid as it stands that have the
+    // best rating, leaving out those in `m_verworfen`.
     void kandidatenSammeln(const Begriff &begriff, Ziel ziel)
     {
         m_kandidaten.clear();
+        int bester = -1;
         const int laenge = begriff.laenge;
         const Zellzeichen *zellen = m_feld.zellen.data();
         // What term letters reach so far, for a spreading round.
@@ -194,7 +201,16 @@ private:
                         }
                         wert += BlockWert * qPopulationCount(bloecke) + LinienWert * linien;
                     }
-                    m_kandidaten.append({wert, int(l), spalte, zeile});
+                    if (wert < bester)
+                        continue;
+                    const Kandidat k{wert, int(l), spalte, zeile};
+                    if (!m_verworfen.isEmpty() && m_verworfen.contains(k))
+                        continue;
+                    if (wert > bester) {
+                        bester = wert;
+                        m_kandidaten.clear();
+                    }
+                    m_kandidaten.append(k);
                 }
             }
         }
@@ -221,17 +237,15 @@ private:
     // make a term stand twice is passed over for the next best.
     std::optional<Platz> platzieren(const Begriff &begriff, Ziel ziel)
     {
-        kandidatenSammeln(begriff, ziel);
+        m_verworfen.clear();
         for (;;) {
-            int bester = -1;
-            for (const Kandidat &k : m_kandidaten)
-                bester = std::max(bester, k.wert);
-            if (bester < 0)
+            kandidatenSammeln(begriff, ziel);
+            if (m_kandidaten.isEmpty())
                 return std::nullopt;
             std::array<int, 8> jeLinie{};
             int linienMitBestem = 0;
             for (const Kandidat &k : m_kandidaten)
-                if (k.wert == bester && jeLinie[size_t(k.linie)]++ == 0)
+                if (jeLinie[size_t(k.linie)]++ == 0)
                     ++linienMitBestem;
             int linie = m_zufall.Random(linienMitBestem);
             for (qsizetype l = 0; l < m_linien.size(); ++l)
@@ -240,9 +254,9 @@ private:
                     break;
                 }
             int gewaehlt = m_zufall.Random(jeLinie[size_t(linie)]);
-            Kandidat *k = nullptr;
-            for (Kandidat &kandidat : m_kandidaten)
-                if (kandidat.wert == bester && kandidat.linie == linie && gewaehlt-- == 0) {
+            const Kandidat *k = nullptr;
+            for (const Kandidat &kandidat : m_kandidaten)
+                if (kandidat.linie == linie && gewaehlt-- == 0) {
                     k = &kandidat;
                     break;
                 }
@@ -254,7 +268,7 @@ private:
             if (!machtZweites(platz, vorher))
                 return platz;
             m_feld = vorher;
-            k->wert = -1;
+            m_verworfen.append(*k);
         }
     }
 
@@ -266,6 +280,8 @@ private:
     QList<Begriff> m_begriffe;
     Gitter m_feld;
     QList<Kandidat> m_kandidaten;
+    // Places of the term at hand that would make a term stand twice.
+    QList<Kandidat> m_verworfen;
 };
 
 } // namespace

@@ -108,13 +108,16 @@ const QList<Wortzeichen> &Schimpfwoerter()
 
 int FreieVorkommen(const Gitter &feld, const Wortzeichen &wort, const QList<Wortzeichen> &begriffe)
 {
+    const QList<Vorkommen> vorkommen = VorkommenFinden(feld, wort);
+    if (vorkommen.isEmpty())
+        return 0;
     QList<Strecke> laengere;
     for (const Wortzeichen &w : begriffe)
         if (w.size() > wort.size())
             for (const Vorkommen &v : VorkommenFinden(feld, w))
                 laengere.append({v.spalte, v.zeile, v.richtung, v.laenge});
     QList<Strecke> frei;
-    for (const Vorkommen &v : VorkommenFinden(feld, wort)) {
+    for (const Vorkommen &v : vorkommen) {
         const Strecke s{v.spalte, v.zeile, v.richtung, v.laenge};
         const auto umfasst = [&](const Strecke &l) { return l.enthaelt(s); };
         // A word that reads the same backwards is found twice on the same cells.
