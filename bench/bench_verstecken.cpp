@@ -45,11 +45,6 @@ struct Liste
     Richtungen richtungen;
 };
 
-const char *stufe(Richtungen r)
-{
-    return r == Richtungen::leicht ? "leicht" : r == Richtungen::mittel ? "mittel" : "schwer";
-}
-
 double prozessSekunden()
 {
     timespec t{};
@@ -234,7 +229,7 @@ void messen(const Liste &liste, int versteckungen)
         buchstaben += w.size();
     std::printf("%s: %lld Begriffe, %ld Buchstaben auf %d x %d = %d Zellen, %s\n", qPrintable(liste.name),
                 static_cast<long long>(liste.woerter.size()), buchstaben, liste.seite, liste.seite,
-                liste.seite * liste.seite, stufe(liste.richtungen));
+                liste.seite * liste.seite, liste.richtungen == Richtungen::leicht ? "leicht" : liste.richtungen == Richtungen::mittel ? "mittel" : "schwer");
     std::printf("  %-18s %6s %4s   %5s %6s   %6s %5s %5s   %7s  %s\n", "", "platz.", "min", "Bl.", ">=2",
                 "Linien", "dopp.", "Schpf", "schraeg", "ms je Verstecken (CPU)");
     Systemuhr uhr;

@@ -26,6 +26,11 @@ enum class Richtungen {
     mittel, // also down-right and up-right: every term reads forwards
     schwer, // all eight directions, forwards and backwards
 };
+// The name the menu and the worksheet dialog give the directions.
+inline const char *richtungsName(Richtungen r)
+{
+    return r == Richtungen::leicht ? "leicht" : r == Richtungen::mittel ? "mittel" : "schwer";
+}
 
 // One step along a line: the change of column and of row.
 struct Schritt

@@ -2,6 +2,7 @@
 
 #include "Dialogcode.h"
 #include "Packen.h"
+#include "Suche.h"
 
 QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &woerter,
                                    Versteckumgebung &umgebung)
@@ -76,4 +77,23 @@ GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const QList<QByte
     FeldAuffuellen(raetsel.Feld, zufall, gebaut.versteckt);
     gebaut.feld = raetsel.Feld;
     return gebaut;
+}
+
+Richtungen EngsteRichtungen(const Gitter &feld, const QList<QByteArray> &woerter)
+{
+    // The least level that reads each search direction 1 ... 8.
+    constexpr Richtungen stufe[9] = {Richtungen::schwer, Richtungen::schwer, Richtungen::leicht,
+                                     Richtungen::mittel, Richtungen::leicht, Richtungen::mittel,
+                                     Richtungen::schwer, Richtungen::schwer, Richtungen::schwer};
+    Richtungen engste = Richtungen::leicht;
+    for (const QByteArray &wort : woerter) {
+        const QList<Vorkommen> stellen = VorkommenFinden(feld, wort);
+        if (stellen.isEmpty())
+            continue;
+        Richtungen fuerDiesen = Richtungen::schwer;
+        for (const Vorkommen &v : stellen)
+            fuerDiesen = std::min(fuerDiesen, stufe[v.richtung]);
+        engste = std::max(engste, fuerDiesen);
+    }
+    return engste;
 }
