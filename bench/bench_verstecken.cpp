@@ -4,7 +4,8 @@
 // answered "Yes" to every question (the per-term draws, the reference for how
 // random placement spreads). Four class lists kept in bench/data, and four
 // over-full lists drawn from Debian's German word list, with more letters
-// than cells. Build in Release and run bench_verstecken [hides per list]; it
+// than cells. Build in Release and run bench_verstecken [hides per list
+// [part of a list's name]]; it
 // prints one table per list:
 //
 //   platziert      terms placed, mean and least
@@ -261,6 +262,8 @@ void messen(const Liste &liste, int versteckungen)
 int main(int argc, char **argv)
 {
     const int versteckungen = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
+    // A second argument keeps only the lists whose name holds it.
+    const QString nur = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     const QList<Liste> listen = {
         {QStringLiteral("nomen60.txt"), dateiListe("nomen60.txt"), 20, Richtungen::schwer},
         {QStringLiteral("gemuese20.txt"), dateiListe("gemuese20.txt"), 12, Richtungen::schwer},
@@ -278,6 +281,8 @@ int main(int argc, char **argv)
          Richtungen::schwer},
     };
     for (const Liste &liste : listen) {
+        if (!liste.name.contains(nur))
+            continue;
         if (liste.woerter.isEmpty()) {
             std::printf("%s: keine Woerter (fehlt /usr/share/dict/ngerman? Paket wngerman)\n", qPrintable(liste.name));
             continue;

@@ -188,7 +188,8 @@ private:
                     int wert = gemeinsam * GemeinsamWert;
                     if (ziel == Ziel::streuen) {
                         quint32 bloecke = 0;
-                        int linien = 0;
+                        int spalten = 0;
+                        int zeilen = 0;
                         for (int k = 0; k < laenge; ++k) {
                             const int c = spalte + k * s.spalte;
                             const int z = zeile + k * s.zeile;
@@ -196,10 +197,14 @@ private:
                             if (!blockBelegt[size_t(bl)])
                                 bloecke |= 1u << bl;
                             // A row or a column counts once, however many letters it gets.
-                            linien += !spalteBelegt[size_t(c)] && (k == 0 || s.spalte != 0);
-                            linien += !zeileBelegt[size_t(z)] && (k == 0 || s.zeile != 0);
+                            spalten += !spalteBelegt[size_t(c)] && (k == 0 || s.spalte != 0);
+                            zeilen += !zeileBelegt[size_t(z)] && (k == 0 || s.zeile != 0);
                         }
-                        wert += BlockWert * qPopulationCount(bloecke) + LinienWert * linien;
+                        // The rows or the columns, whichever it reaches more
+                        // of: a diagonal reaches as many of both as a
+                        // horizontal term reaches columns, and must not win
+                        // for that alone.
+                        wert += BlockWert * qPopulationCount(bloecke) + LinienWert * std::max(spalten, zeilen);
                     }
                     if (wert < bester)
                         continue;
