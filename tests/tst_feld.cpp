@@ -244,7 +244,7 @@ void TstFeld::auffuellenOhneNeuesVorkommen_data()
     QTest::newRow("Schimpfwort rückwärts") << QByteArray(".CSRA") << QList<QByteArray>{} << QList<int>{H, 1}
                                            << QByteArray("BCSRA");
     QTest::newRow("Schimpfwort nur aus Füllern")
-        << QByteArray("....") << QList<QByteArray>{} << QList<int>{'F' - 'A', U, 'C' - 'A', 'K' - 'A', 10}
+        << QByteArray("....") << QList<QByteArray>{} << QList<int>{'F' - 'A', U, 'C' - 'A', 'K' - 'A', 'L' - 'A'}
         << QByteArray("FUCL");
     // Every letter completes a term: the last letter drawn stays.
     QTest::newRow("kein Buchstabe frei") << QByteArray(".") << einzelbuchstaben("")
