@@ -631,19 +631,14 @@ void TstRaetselmenue::klassensatzWieSeinRaetsel()
                                             {"schwer", {1, 2, 3, 4, 5, 6, 7, 8}}};
     QList<GebautesRaetsel> satz;
     QString beschriftung;
-    m_dialoge->beiModal = [&](QDialog &d) {
-        auto *blatt = qobject_cast<TArbeitsblatt *>(&d);
-        QVERIFY(blatt);
-        blatt->show();
-        blatt->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(blatt));
-        QTest::keyClick(blatt, Qt::Key_K, Qt::AltModifier);
-        QTest::keyClick(blatt->Klassensatz, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(blatt->Klassensatz, QStringLiteral("30"));
-        beschriftung = blatt->SatzStufe->text();
-        satz = blatt->satz();
-        blatt->close();
+    const std::function<void(TArbeitsblatt &)> bedienen = [&](TArbeitsblatt &blatt) {
+        QTest::keyClick(&blatt, Qt::Key_K, Qt::AltModifier);
+        QTest::keyClick(blatt.Klassensatz, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(blatt.Klassensatz, QStringLiteral("30"));
+        beschriftung = blatt.SatzStufe->text();
+        satz = blatt.satz();
     };
+    m_dialoge->beiModal = [&](QDialog &d) { aktivBedienen(d, bedienen); };
     menueTasten(m_w, {Qt::Key_W, Qt::Key_A});
     m_dialoge->beiModal = nullptr;
 
