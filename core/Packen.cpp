@@ -82,6 +82,9 @@ public:
         }
     }
 
+    // Start cells tried so far.
+    long arbeit() const { return m_arbeit; }
+
     bool allePackbaren(const Runde &runde) const
     {
         for (qsizetype i = 0; i < m_begriffe.size(); ++i)
@@ -170,6 +173,7 @@ private:
             const Schritt s = Richtungsschritt[linie.richtung];
             const Bahn b = bahn(linie, m_seite, laenge);
             const char *text = (linie.rueckwaerts ? begriff.rueckwaerts : begriff.vorwaerts).constData();
+            m_arbeit += long(b.spalteBis - b.spalteVon + 1) * long(b.zeileBis - b.zeileVon + 1);
             for (int spalte = b.spalteVon; spalte <= b.spalteBis; ++spalte) {
                 for (int zeile = b.zeileVon; zeile <= b.zeileBis; ++zeile) {
                     int zelle = spalte * m_seite + zeile;
@@ -287,6 +291,7 @@ private:
     QList<Kandidat> m_kandidaten;
     // Places of the term at hand that would make a term stand twice.
     QList<Kandidat> m_verworfen;
+    long m_arbeit = 0;
 };
 
 } // namespace
@@ -303,7 +308,8 @@ QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtu
     Packer packer(feld, richtungen, woerter, imFeld, zufall);
     const double start = uhr.SekundenJetzt();
     Runde beste = packer.runde(Ziel::streuen);
-    for (int runde = 1; runde < PackRunden && !packer.allePackbaren(beste); ++runde) {
+    for (int runde = 1; runde < PackRunden && packer.arbeit() < PackArbeit && !packer.allePackbaren(beste);
+         ++runde) {
         double vergangen = uhr.SekundenJetzt() - start;
         if (vergangen < 0)
             vergangen += 86400.0;

@@ -19,12 +19,16 @@
 class Zufall;
 class Uhr;
 
-// The packer's effort is a fixed number of rounds, so that one seed gives one
-// puzzle on any machine, however busy. The first `StreuRunden` lay the terms
-// out for spread, the others share as many letters as they can. Only a clock
-// reading of more than `PackzeitHoechstens` seconds after a round, which no
-// ordinary list comes near, ends the rounds early.
-constexpr int PackRunden = 40;
+// The packer's effort is a fixed amount of work, so that one seed gives one
+// puzzle on any machine, however busy: at most `PackRunden` rounds, and no
+// further round once the rounds made have tried `PackArbeit` start cells in
+// all (a long list on a large grid tries some 200,000 a round). The first
+// `StreuRunden` lay the terms out for spread, the others share as many
+// letters as they can. Only a clock reading of more than
+// `PackzeitHoechstens` seconds after a round, which no ordinary list comes
+// near, ends the rounds early.
+constexpr int PackRunden = 60;
+constexpr long PackArbeit = 5'000'000;
 constexpr int StreuRunden = 2;
 constexpr double PackzeitHoechstens = 2.0;
 
