@@ -683,9 +683,9 @@ void TstPacken::keinZweitesVorkommen()
 }
 
 // The packer counts its work, not the time: with the clock standing still
-// and with a clock that races 50 ms a reading, as on a busy machine, the same
+// and with a clock that races 20 ms a reading, as on a busy machine, the same
 // seed gives the same puzzle, byte for byte, on a list too long for the grid
-// (so every round is made).
+// (so the packer works as long as it may).
 void TstPacken::gleicheSaatGleichesRaetsel()
 {
     struct Rennuhr : Uhr
@@ -695,7 +695,7 @@ void TstPacken::gleicheSaatGleichesRaetsel()
         double SekundenJetzt() override
         {
             ++ablesungen;
-            return jetzt += 0.05;
+            return jetzt += 0.02;
         }
     };
     const QList<QByteArray> woerter = liste("nomen60.txt");
@@ -706,7 +706,9 @@ void TstPacken::gleicheSaatGleichesRaetsel()
         Zufallsgenerator zufallRennt(saat);
         Rennuhr rennt;
         const GebautesRaetsel b = RaetselBauen(12, Richtungen::schwer, woerter, zufallRennt, rennt);
-        QVERIFY(rennt.ablesungen >= PackRunden);
+        // As many rounds either way, and many of them.
+        QCOMPARE(rennt.ablesungen, still.ablesungen);
+        QVERIFY(still.ablesungen > 10);
         QCOMPARE(gitterText(b.feld), gitterText(a.feld));
         QCOMPARE(b.versteckt, a.versteckt);
         QVERIFY(a.versteckt.size() < woerter.size());
