@@ -14,18 +14,17 @@ bool Strecke::enthaelt(const Strecke &andere) const
         return false;
     const Schritt s = Richtungsschritt[richtung];
     const Schritt a = Richtungsschritt[andere.richtung];
-    // Along the same line, forwards or backwards.
-    if (!((a.spalte == s.spalte && a.zeile == s.zeile) || (a.spalte == -s.spalte && a.zeile == -s.zeile)))
-        return false;
-    const auto stelle = [&](int spalte, int zeile) {
-        // The index of the cell on this stretch, or -1.
-        for (int i = 0; i < laenge; ++i)
-            if (this->spalte + i * s.spalte == spalte && this->zeile + i * s.zeile == zeile)
-                return i;
-        return -1;
-    };
-    return stelle(andere.spalte, andere.zeile) >= 0
-        && stelle(andere.spalte + (andere.laenge - 1) * a.spalte, andere.zeile + (andere.laenge - 1) * a.zeile) >= 0;
+    // Cell by cell, so a word of one letter counts in any direction.
+    for (int k = 0; k < andere.laenge; ++k) {
+        const int spalte = andere.spalte + k * a.spalte;
+        const int zeile = andere.zeile + k * a.zeile;
+        bool gefunden = false;
+        for (int i = 0; i < laenge && !gefunden; ++i)
+            gefunden = this->spalte + i * s.spalte == spalte && this->zeile + i * s.zeile == zeile;
+        if (!gefunden)
+            return false;
+    }
+    return true;
 }
 
 void Wortwache::hinzu(const Wortzeichen &wort)
