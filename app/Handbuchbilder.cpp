@@ -1,17 +1,20 @@
 // Takes the pictures of the manual from the program's own windows, without a
 // display (QT_QPA_PLATFORM=offscreen): the main window with a puzzle, the
-// worksheet dialog, and the first page of the worksheet as the PDF has it.
+// editor with a list, the solving window, the worksheet dialog, and the
+// first page of the worksheet as the PDF has it.
 // The puzzle comes from a fixed list and a fixed seed, so a second run gives
 // the same pictures as long as the windows stay as they are.
 //
 //   handbuchbilder ORDNER
 //
-// writes hauptfenster.png, arbeitsblatt-dialog.png and arbeitsblatt-seite.png
-// into ORDNER. The page is rendered by pdftoppm (poppler-utils).
+// writes hauptfenster.png, editor.png, loesen.png, arbeitsblatt-dialog.png
+// and arbeitsblatt-seite.png into ORDNER. The page is rendered by pdftoppm (poppler-utils).
 #include "ArbeitsblattFenster.h"
 #include "Dialogcode.h"
 #include "Oberflaeche.h"
+#include "RaetselLoesen.h"
 #include "TWortfang.h"
+#include "WortEditor.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,6 +24,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -113,6 +117,21 @@ QImage verkleinert(const QImage &bild)
     return bild.scaledToWidth(FensterBreite, Qt::SmoothTransformation);
 }
 
+// A small window on a white margin with a thin grey edge, so that it stands
+// out on the manual's white page and the picture is as wide as the manual
+// shows pictures at least.
+QImage mitRand(const QImage &fenster)
+{
+    constexpr int Rand = 20;
+    QImage bild(fenster.width() + 2 * Rand, fenster.height() + 2 * Rand, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    maler.drawImage(Rand, Rand, fenster);
+    maler.setPen(QColor(0x90, 0x90, 0x90));
+    maler.drawRect(QRect(QPoint(Rand - 1, Rand - 1), fenster.size() + QSize(1, 1)));
+    return bild;
+}
+
 // The first page of a PDF as a picture `SeitenBreite` wide, with a thin grey
 // edge so the white sheet stands out on the manual's white page.
 QImage ersteSeite(const QString &pdf, const QString &ordner)
@@ -179,6 +198,29 @@ int main(int argc, char *argv[])
     fenster.Verstecken->trigger();
     warten(200);
     bool gut = !dialoge.fehler() && speichern(verkleinert(fenster.grab().toImage()), QDir(ziel).filePath(QStringLiteral("hauptfenster.png")));
+
+    // The editor with the list as the teacher typed it.
+    TBegriffEditor editor(dialoge);
+    editor.show();
+    warten(200);
+    dialoge.datei = liste;
+    editor.Laden->trigger();
+    editor.Wortschatz->moveCursor(QTextCursor::End);
+    warten(200);
+    gut = gut && !dialoge.fehler()
+          && speichern(mitRand(editor.grab().toImage()), QDir(ziel).filePath(QStringLiteral("editor.png")));
+    editor.hide();
+
+    // The solving window at the size of a laptop's screen.
+    fenster.BildschirmLoesen->trigger();
+    auto *loesen = fenster.findChild<TRaetselLoesen *>();
+    if (!loesen)
+        return 1;
+    loesen->resize(1100, 700);
+    warten(500);
+    gut = gut && !dialoge.fehler()
+          && speichern(verkleinert(loesen->grab().toImage()), QDir(ziel).filePath(QStringLiteral("loesen.png")));
+    loesen->hide();
 
     dialoge.datei = QDir(arbeit.path()).filePath(QStringLiteral("Tiere.pdf"));
     dialoge.beiModal = [&](QDialog &dialog) {

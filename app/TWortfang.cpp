@@ -6,6 +6,7 @@
 #include "Begriffsliste.h"
 #include "Cp1252.h"
 #include "Drucken.h"
+#include "Einstellungen.h"
 #include "Fehler.h"
 #include "Raetseldatei.h"
 #include "RaetselLoesen.h"
@@ -28,8 +29,6 @@
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QSessionManager>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -55,24 +54,10 @@ const QString SchluesselRichtungen = QStringLiteral("Raetsel/Richtungen");
 const std::array<QString, 3> RichtungsNamen = {QStringLiteral("leicht"), QStringLiteral("mittel"),
                                                QStringLiteral("schwer")};
 
-// ~/.config/Dizevezerudezavud/Dizevezerudezavud.ini on Linux. Something
-// other than a plain file of that name (a pipe, whose reading would wait
-// for a writer for ever, a folder, a device) is left alone: the settings
-// then live only in memory, the defaults first.
-std::unique_ptr<QSettings> einstellungen()
-{
-    const QString name = QStringLiteral("Dizevezerudezavud");
-    const QFileInfo datei(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
-                          + name + QLatin1Char('/') + name + QStringLiteral(".ini"));
-    if (datei.exists() && !datei.isFile())
-        return std::make_unique<QSettings>(QString(), QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, name, name);
-}
-
-int gespeicherteSeite()
+int gespeicherteSeite(const Einstellungen &einstellungen)
 {
     bool zahlOk = false;
-    const int seite = einstellungen()->value(SchluesselGroesse).toString().toInt(&zahlOk);
+    const int seite = einstellungen.wert(SchluesselGroesse).toString().toInt(&zahlOk);
     return zahlOk && istFeldseite(seite) ? seite : FeldSeite;
 }
 
@@ -80,9 +65,9 @@ int gespeicherteSeite()
 const ZuletztVerwendet Begriffslisten(QStringLiteral("Begriffslisten"));
 const ZuletztVerwendet Raetseldateien(QStringLiteral("Raetsel"));
 
-Richtungen gespeicherteRichtungen()
+Richtungen gespeicherteRichtungen(const Einstellungen &einstellungen)
 {
-    const QString name = einstellungen()->value(SchluesselRichtungen).toString();
+    const QString name = einstellungen.wert(SchluesselRichtungen).toString();
     for (size_t i = 0; i < RichtungsNamen.size(); ++i)
         if (name == RichtungsNamen[i])
             return Richtungen(i);
@@ -96,11 +81,12 @@ TWortfang::TWortfang(Dialoge &dialoge, Zufall *zufall, Uhr *uhr, QWidget *eltern
                               | Qt::MSWindowsFixedSizeDialogHint),
       m_dialoge(dialoge),
       m_zufall(zufall ? *zufall : static_cast<Zufall &>(m_generator)),
-      m_uhr(uhr ? *uhr : static_cast<Uhr &>(m_systemuhr))
+      m_uhr(uhr ? *uhr : static_cast<Uhr &>(m_systemuhr)),
+      m_einstellungen(std::make_unique<Einstellungen>())
 {
     setWindowTitle(QStringLiteral("Dizevezerudezavud"));
-    m_seite = gespeicherteSeite();
-    m_raetsel.richtungen = gespeicherteRichtungen();
+    m_seite = gespeicherteSeite(*m_einstellungen);
+    m_raetsel.richtungen = gespeicherteRichtungen(*m_einstellungen);
     steuerelementeAufbauen();
     menueAufbauen();
     // A smaller size kept from the last run: its cells, empty, from the start.
@@ -125,11 +111,44 @@ void TWortfang::fensterSetzen(QDialog *editor, QDialog *infoBox, QDialog *regeln
     m_editor = editor;
     m_infoBox = infoBox;
     m_regelnBox = regelnBox;
+    editorVerbinden(editor);
+}
+
+void TWortfang::editorVerbinden(QDialog *editor)
+{
     // The editor's lists share the term lists' folder and "Zuletzt &verwendet".
     if (auto *e = qobject_cast<TBegriffEditor *>(editor)) {
-        e->listenOrdner = [] { return Begriffslisten.ordner(*einstellungen()); };
+        e->listenOrdner = [this] { return Begriffslisten.ordner(*m_einstellungen); };
         e->listeBenutzt = [this](const QString &pfad) { benutzt(Begriffslisten, pfad); };
     }
+}
+
+QDialog *TWortfang::editorFenster()
+{
+    if (!m_editor && m_bau.editor)
+        editorVerbinden(m_editor = m_bau.editor());
+    return m_editor;
+}
+
+QDialog *TWortfang::infoFenster()
+{
+    if (!m_infoBox && m_bau.infoBox)
+        m_infoBox = m_bau.infoBox();
+    return m_infoBox;
+}
+
+QDialog *TWortfang::regelnFenster()
+{
+    if (!m_regelnBox && m_bau.regelnBox)
+        m_regelnBox = m_bau.regelnBox();
+    return m_regelnBox;
+}
+
+QWidget *TWortfang::handbuchFenster()
+{
+    if (!m_handbuch && m_bau.handbuch)
+        m_handbuch = m_bau.handbuch();
+    return m_handbuch;
 }
 
 void TWortfang::steuerelementeAufbauen()
@@ -286,7 +305,7 @@ void TWortfang::seiteWaehlen(int seite)
 {
     m_seite = seite;
     groessenEintrag(seite)->setChecked(true);
-    einstellungen()->setValue(SchluesselGroesse, seite);
+    m_einstellungen->setzen(SchluesselGroesse, seite);
 }
 
 // A new size is a new attempt in that size: an empty grid, no hidden terms;
@@ -302,6 +321,7 @@ void TWortfang::GroesseClick(int seite)
     seiteWaehlen(seite);
     m_ungespeichert = false;
     SuchListe->clear();
+    SuchbegriffeZaehlen();
     FeldLeeren();
     FeldAnzeigen();
 }
@@ -310,7 +330,7 @@ void TWortfang::GroesseClick(int seite)
 void TWortfang::RichtungenClick(Richtungen richtungen)
 {
     m_raetsel.richtungen = richtungen;
-    einstellungen()->setValue(SchluesselRichtungen, RichtungsNamen[size_t(richtungen)]);
+    m_einstellungen->setzen(SchluesselRichtungen, RichtungsNamen[size_t(richtungen)]);
 }
 
 void TWortfang::FeldLeeren()
@@ -395,9 +415,11 @@ void TWortfang::VersteckenClick()
         Versteckumgebung umgebung{
             m_zufall,
             m_uhr,
+            // The question stands beside the grid, whose letters it asks about.
             [this](const QByteArray &wort) {
-                return m_dialoge.meldung(this, Meldungstyp::Bestaetigung, ausCp1252(Zufriedenfrage(wort)),
-                                         Knopf::Ja | Knopf::Nein | Knopf::AlleJa);
+                return m_dialoge.meldungNeben(this, QRect(Ausgabe->mapToGlobal(QPoint()), Ausgabe->size()),
+                                              Meldungstyp::Bestaetigung, ausCp1252(Zufriedenfrage(wort)),
+                                              Knopf::Ja | Knopf::Nein | Knopf::AlleJa);
             },
             [this] { FeldAnzeigen(); },
             [this](const QByteArray &wort) { SuchListe->add(wort); },
@@ -420,6 +442,8 @@ void TWortfang::VersteckenClick()
             : ausCp1252(formen[i]);
         nichtEingefuegt.append(name + QLatin1Char(' ') + grund(verbleib[i], m_raetsel.Feld.seite()));
     }
+    // A grid of filler letters alone is no work to lose.
+    m_ungespeichert = SuchListe->count() > 0;
     FeldAuffuellen();
     FeldAnzeigen();
     m_gemachtesFeld = m_raetsel.Feld;
@@ -428,6 +452,11 @@ void TWortfang::VersteckenClick()
                       zusammenfassung(DatListe->count(), SuchListe->count(), int(markiert.size()),
                                       nichtEingefuegt, weitere),
                       Knopf::Ok);
+    SuchbegriffeZaehlen();
+}
+
+void TWortfang::SuchbegriffeZaehlen()
+{
     LabelS->setText(QStringLiteral("Suchbegriffe - ") + zahl(SuchListe->count()));
 }
 
@@ -438,6 +467,7 @@ void TWortfang::NeuClick()
     FeldLeeren();
     FeldAnzeigen();
     m_ungespeichert = false;
+    SuchbegriffeZaehlen();
 }
 
 void TWortfang::OeffnenClick()
@@ -445,25 +475,19 @@ void TWortfang::OeffnenClick()
     if (!vorherSpeichern())
         return;
     wortfangdateien(DateiLesen, QStringLiteral("txt"));
-    DateiLesen.ordner = Begriffslisten.ordner(*einstellungen());
+    DateiLesen.ordner = Begriffslisten.ordner(*m_einstellungen);
     BegriffeEinlesen(m_dialoge.oeffnen(this, DateiLesen));
 }
 
 std::unique_ptr<Fortschrittsanzeige> TWortfang::ladeAnzeige()
 {
-    return m_dialoge.fortschritt(
-        this, QStringLiteral("„%1“ wird geladen …").arg(QFileInfo(DateiLesen.dateiName).fileName()));
+    return ladeFortschritt(m_dialoge, this, DateiLesen.dateiName);
 }
 
 namespace {
 // One half of the progress bar of a load: reading the file (0), then
 // sorting its terms (1).
-Fortschritt haelfte(Fortschrittsanzeige &anzeige, int teil)
-{
-    return [&anzeige, teil](qint64 erledigt, qint64 gesamt) {
-        return anzeige.melden(teil * gesamt + erledigt, 2 * gesamt);
-    };
-}
+Fortschritt haelfte(Fortschrittsanzeige &anzeige, int teil) { return teilFortschritt(anzeige, teil, 2); }
 } // namespace
 
 void TWortfang::BegriffeEinlesen(bool gewaehlt)
@@ -520,13 +544,13 @@ void TWortfang::WortMarkieren(const QByteArray &wort)
 
 void TWortfang::EditorClick()
 {
-    if (m_editor)
-        m_dialoge.modalZeigen(*m_editor);
+    if (QDialog *editor = editorFenster())
+        m_dialoge.modalZeigen(*editor);
 }
 
 void TWortfang::HandbuchClick()
 {
-    if (!m_handbuch)
+    if (!handbuchFenster())
         return;
     if (m_handbuch->isMinimized())
         m_handbuch->showNormal();
@@ -537,14 +561,14 @@ void TWortfang::HandbuchClick()
 
 void TWortfang::InfoClick()
 {
-    if (m_infoBox)
-        m_dialoge.modalZeigen(*m_infoBox);
+    if (QDialog *info = infoFenster())
+        m_dialoge.modalZeigen(*info);
 }
 
 void TWortfang::AnleitungClick()
 {
-    if (m_regelnBox)
-        m_dialoge.modalZeigen(*m_regelnBox);
+    if (QDialog *regeln = regelnFenster())
+        m_dialoge.modalZeigen(*regeln);
 }
 
 void TWortfang::SpeichernSClick() { speichernUnter(); }
@@ -552,7 +576,7 @@ void TWortfang::SpeichernSClick() { speichernUnter(); }
 bool TWortfang::speichernUnter()
 {
     wortfangdateien(DateiSpeichern, QStringLiteral("wfg"));
-    DateiSpeichern.ordner = Raetseldateien.ordner(*einstellungen());
+    DateiSpeichern.ordner = Raetseldateien.ordner(*m_einstellungen);
     if (!m_dialoge.speichern(this, DateiSpeichern))
         return false;
     RaetselSpeichern(DateiSpeichern.dateiName, m_raetsel.Feld, SuchListe->eintraege().eintraege());
@@ -611,7 +635,7 @@ void TWortfang::LadenSClick()
     if (!vorherSpeichern())
         return;
     wortfangdateien(DateiLesen, QStringLiteral("wfg"));
-    DateiLesen.ordner = Raetseldateien.ordner(*einstellungen());
+    DateiLesen.ordner = Raetseldateien.ordner(*m_einstellungen);
     RaetselEinlesen(m_dialoge.oeffnen(this, DateiLesen));
 }
 
@@ -633,7 +657,7 @@ bool TWortfang::zuletztWaehlen(const ZuletztVerwendet &art, const QString &pfad)
         return false;
     // A file that is gone leaves the list; the load then says it is gone.
     if (!QFileInfo::exists(pfad)) {
-        art.vergessen(*einstellungen(), pfad);
+        art.vergessen(*m_einstellungen, pfad);
         zuletztAnzeigen();
     }
     DateiLesen.dateiName = pfad;
@@ -642,17 +666,15 @@ bool TWortfang::zuletztWaehlen(const ZuletztVerwendet &art, const QString &pfad)
 
 void TWortfang::benutzt(const ZuletztVerwendet &art, const QString &pfad)
 {
-    const auto e = einstellungen();
-    art.merken(*e, pfad);
-    art.ordnerMerken(*e, pfad);
+    art.merken(*m_einstellungen, pfad);
+    art.ordnerMerken(*m_einstellungen, pfad);
     zuletztAnzeigen();
 }
 
 void TWortfang::zuletztAnzeigen()
 {
-    const auto e = einstellungen();
-    zuletztVerwendetZeigen(*ZuletztBegriffe, Begriffslisten.dateien(*e));
-    zuletztVerwendetZeigen(*ZuletztRaetsel, Raetseldateien.dateien(*e));
+    zuletztVerwendetZeigen(*ZuletztBegriffe, Begriffslisten.dateien(*m_einstellungen));
+    zuletztVerwendetZeigen(*ZuletztRaetsel, Raetseldateien.dateien(*m_einstellungen));
 }
 
 void TWortfang::RaetselEinlesen(bool gewaehlt)
@@ -685,7 +707,7 @@ void TWortfang::RaetselEinlesen(bool gewaehlt)
         m_ungespeichert = false;
         benutzt(Raetseldateien, pfad);
     }
-    LabelS->setText(QStringLiteral("Suchbegriffe - ") + zahl(SuchListe->count()));
+    SuchbegriffeZaehlen();
     DatListe->clear();
     LabelB->setText(QStringLiteral("Begriffe"));
     AusgelasseneMelden(ausgelassen);

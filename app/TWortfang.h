@@ -13,10 +13,12 @@
 #include "Zufall.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class QAction;
 class QDate;
+class Einstellungen;
 class QDialog;
 class QLabel;
 class QMenu;
@@ -39,6 +41,14 @@ public:
     void fensterSetzen(QDialog *editor, QDialog *infoBox, QDialog *regelnBox);
     // The manual window, shown beside the main window, not modally.
     void handbuchSetzen(QWidget *handbuch) { m_handbuch = handbuch; }
+    // The same windows made only the first time the menu needs them, so a
+    // start builds the main window alone. A window set above is used as it is.
+    struct Fensterbau
+    {
+        std::function<QDialog *()> editor, infoBox, regelnBox;
+        std::function<QWidget *()> handbuch;
+    };
+    void fensterBeiBedarf(Fensterbau bau) { m_bau = std::move(bau); }
 
     // Shows the window. A file named on the command line is then loaded the
     // way the menu loads it, after the window is shown: a puzzle (*.wfg) as
@@ -152,6 +162,8 @@ private:
     // them all when more were left out than are named.
     void AusgelasseneMelden(const QList<FremdeZeile> &ausgelassen, qsizetype anzahl = 0);
 
+    // "Suchbegriffe - " and the number of hidden terms over their list.
+    void SuchbegriffeZaehlen();
     void FeldAnzeigen();
     void FeldAuffuellen();
     void WortMarkieren(const QByteArray &wort);
@@ -177,7 +189,18 @@ private:
     Systemuhr m_systemuhr;
     Zufall &m_zufall;
     Uhr &m_uhr;
+    // The size, the directions and the files used last, read once; each
+    // change is written at once where the file lets it.
+    std::unique_ptr<Einstellungen> m_einstellungen;
     std::unique_ptr<QPrinter> m_drucker;
+    // The windows of the menu, once made or set; each made on first use
+    // where `m_bau` tells how.
+    QDialog *editorFenster();
+    QDialog *infoFenster();
+    QDialog *regelnFenster();
+    QWidget *handbuchFenster();
+    void editorVerbinden(QDialog *editor);
+    Fensterbau m_bau;
     QDialog *m_editor = nullptr;
     QDialog *m_infoBox = nullptr;
     QDialog *m_regelnBox = nullptr;

@@ -1,10 +1,11 @@
 #include "ZuletztVerwendet.h"
 
+#include "Einstellungen.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 
 namespace {
 QString schluessel(const char *gruppe, const QString &art)
@@ -15,40 +16,40 @@ QString schluessel(const char *gruppe, const QString &art)
 QString vollerPfad(const QString &pfad) { return QFileInfo(pfad).absoluteFilePath(); }
 } // namespace
 
-QStringList ZuletztVerwendet::dateien(const QSettings &einstellungen) const
+QStringList ZuletztVerwendet::dateien(const Einstellungen &einstellungen) const
 {
     QStringList liste;
     // A list edited by hand may hold empty or repeated names, or too many.
-    for (const QString &pfad : einstellungen.value(schluessel("Zuletzt", m_art)).toStringList())
+    for (const QString &pfad : einstellungen.wert(schluessel("Zuletzt", m_art)).toStringList())
         if (!pfad.isEmpty() && !liste.contains(pfad) && liste.size() < Hoechstens)
             liste << pfad;
     return liste;
 }
 
-void ZuletztVerwendet::merken(QSettings &einstellungen, const QString &pfad) const
+void ZuletztVerwendet::merken(Einstellungen &einstellungen, const QString &pfad) const
 {
     const QString voll = vollerPfad(pfad);
     QStringList liste = dateien(einstellungen);
     liste.removeAll(voll);
     liste.prepend(voll);
-    einstellungen.setValue(schluessel("Zuletzt", m_art), liste.mid(0, Hoechstens));
+    einstellungen.setzen(schluessel("Zuletzt", m_art), liste.mid(0, Hoechstens));
 }
 
-void ZuletztVerwendet::vergessen(QSettings &einstellungen, const QString &pfad) const
+void ZuletztVerwendet::vergessen(Einstellungen &einstellungen, const QString &pfad) const
 {
     QStringList liste = dateien(einstellungen);
     liste.removeAll(vollerPfad(pfad));
-    einstellungen.setValue(schluessel("Zuletzt", m_art), liste);
+    einstellungen.setzen(schluessel("Zuletzt", m_art), liste);
 }
 
-QString ZuletztVerwendet::ordner(const QSettings &einstellungen) const
+QString ZuletztVerwendet::ordner(const Einstellungen &einstellungen) const
 {
-    return einstellungen.value(schluessel("Ordner", m_art)).toString();
+    return einstellungen.wert(schluessel("Ordner", m_art)).toString();
 }
 
-void ZuletztVerwendet::ordnerMerken(QSettings &einstellungen, const QString &pfad) const
+void ZuletztVerwendet::ordnerMerken(Einstellungen &einstellungen, const QString &pfad) const
 {
-    einstellungen.setValue(schluessel("Ordner", m_art), QFileInfo(pfad).absolutePath());
+    einstellungen.setzen(schluessel("Ordner", m_art), QFileInfo(pfad).absolutePath());
 }
 
 void zuletztVerwendetZeigen(QMenu &menue, const QStringList &dateien)

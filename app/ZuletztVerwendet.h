@@ -8,7 +8,7 @@
 #include <utility>
 
 class QMenu;
-class QSettings;
+class Einstellungen;
 
 // One kind of file: "Begriffslisten" or "Raetsel", the settings' group.
 class ZuletztVerwendet
@@ -19,14 +19,14 @@ public:
     explicit ZuletztVerwendet(QString art) : m_art(std::move(art)) {}
 
     // Newest first, full paths, at most `Hoechstens`.
-    QStringList dateien(const QSettings &einstellungen) const;
+    QStringList dateien(const Einstellungen &einstellungen) const;
     // Puts the file at the top of the list, once.
-    void merken(QSettings &einstellungen, const QString &pfad) const;
-    void vergessen(QSettings &einstellungen, const QString &pfad) const;
+    void merken(Einstellungen &einstellungen, const QString &pfad) const;
+    void vergessen(Einstellungen &einstellungen, const QString &pfad) const;
 
     // The folder of the file last chosen, loaded or saved of this kind.
-    QString ordner(const QSettings &einstellungen) const;
-    void ordnerMerken(QSettings &einstellungen, const QString &pfad) const;
+    QString ordner(const Einstellungen &einstellungen) const;
+    void ordnerMerken(Einstellungen &einstellungen, const QString &pfad) const;
 
 private:
     QString m_art;

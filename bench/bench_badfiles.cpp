@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QTemporaryDir>
@@ -35,7 +36,7 @@ struct Fall
     const char *beschreibung;
     // Makes the file; returns false when it could not.
     std::function<bool(const QString &pfad)> anlegen;
-    enum Befehl { Begriffe, Raetsel, Editor } befehl;
+    enum Befehl { Begriffe, Raetsel, Editor, EditorSpeichern } befehl;
 };
 
 // A file of `groesse` bytes, really written (not sparse), as `muster`
@@ -61,6 +62,16 @@ class BeobachteteDialoge : public SkriptDialoge
 public:
     bool gezeigt = false;
     qint64 laengstePauseMs = 0;
+    // The time from the command to its save dialog, which is cancelled.
+    const QElapsedTimer *uhr = nullptr;
+    double bisSpeicherdialog = -1;
+
+    bool speichern(QWidget *eltern, Dateiwahl &wahl) override
+    {
+        if (uhr)
+            bisSpeicherdialog = uhr->nsecsElapsed() / 1e9;
+        return SkriptDialoge::speichern(eltern, wahl);
+    }
 
     std::unique_ptr<Fortschrittsanzeige> fortschritt(QWidget *eltern, const QString &text) override
     {
@@ -149,6 +160,12 @@ const std::map<QString, Fall> &faelle()
         {"editor-10mib-zeile",
          {"Editor laden, eine Zeile von 10 MiB",
           [](const QString &p) { return schreiben(p, QByteArray(10 << 20, 'W')); }, Fall::Editor}},
+        {"editor-4mib-kurz",
+         {"Editor laden, 4 MiB in 419430 Zeilen von 8 Buchstaben",
+          [](const QString &p) { return zeilenDatei(p, (qsizetype(4) << 20) / 10, 8); }, Fall::Editor}},
+        {"editor-speichern-4mib",
+         {"Editor speichern, 4 MiB in 419430 Zeilen von 8 Buchstaben, bis zum Dateidialog (abgebrochen)",
+          [](const QString &p) { return zeilenDatei(p, (qsizetype(4) << 20) / 10, 8); }, Fall::EditorSpeichern}},
         {"editor-zufall",
          {"Editor laden, 1 MiB Zufallsbytes ohne Null",
           [](const QString &p) { return schreiben(p, zufallsBytes(1 << 20, 4, true)); }, Fall::Editor}},
@@ -164,16 +181,27 @@ int messen(const Fall &fall)
     if (!fall.anlegen(pfad))
         return 1;
     BeobachteteDialoge dialoge;
-    dialoge.dateien << pfad;
     TWortfang w(dialoge);
     TBegriffEditor ed(dialoge);
-    QWidget &fenster = fall.befehl == Fall::Editor ? static_cast<QWidget &>(ed) : w;
+    const bool editor = fall.befehl == Fall::Editor || fall.befehl == Fall::EditorSpeichern;
+    if (fall.befehl == Fall::EditorSpeichern) {
+        // The text as typed or pasted: in small letters, so that saving has
+        // every line to change.
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadOnly))
+            return 1;
+        ed.Wortschatz->setPlainText(QString::fromLatin1(datei.readAll()).toLower());
+    } else {
+        dialoge.dateien << pfad;
+    }
+    QWidget &fenster = editor ? static_cast<QWidget &>(ed) : w;
     fenster.show();
     if (!QTest::qWaitForWindowExposed(&fenster))
         return 1;
     const long vorherKb = spitzenspeicherKb();
 
     QElapsedTimer uhr;
+    dialoge.uhr = &uhr;
     uhr.start();
     switch (fall.befehl) {
     case Fall::Begriffe:
@@ -185,14 +213,19 @@ int messen(const Fall &fall)
     case Fall::Editor:
         ed.Laden->trigger();
         break;
+    case Fall::EditorSpeichern:
+        ed.Speichern->trigger();
+        break;
     }
     fenster.repaint();
     QCoreApplication::processEvents();
     const double sekunden = uhr.nsecsElapsed() / 1e9;
 
     QString ergebnis = dialoge.meldungen.isEmpty() ? QStringLiteral("geladen") : dialoge.letzterText();
-    if (fall.befehl == Fall::Editor)
+    if (editor)
         ergebnis += QStringLiteral(", ") + ed.LabelD->text();
+    if (dialoge.bisSpeicherdialog >= 0)
+        ergebnis += QStringLiteral("; Dateidialog nach %1 s").arg(dialoge.bisSpeicherdialog, 0, 'f', 2);
     else
         ergebnis += QStringLiteral(", %1 / %2").arg(w.LabelB->text(), w.LabelS->text());
     if (dialoge.gezeigt)

@@ -10,6 +10,10 @@
 //   bench_mainwindow verstecken 300   hiding 300 terms of 4 ... 10 letters
 //                                     with Yes to all, each of 5 runs
 //   bench_mainwindow markieren        time of one highlight of 20 occurrences
+//   bench_mainwindow start 15         start-up against a bare Qt main window,
+//                                     15 starts of each in turn: from the
+//                                     process's start to its window shown,
+//                                     and its memory then (medians)
 #include "TWortfang.h"
 #include "EigeneEinstellungen.h"
 #include "SkriptDialoge.h"
@@ -18,8 +22,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -186,10 +192,81 @@ int markieren(quint32 saat, bool messen)
                 q, ms, malen / Runden, zellen / Runden);
     return q;
 }
+
+struct Start
+{
+    double ms = 0;
+    double rssMb = 0, hwmMb = 0;
+};
+
+// One start of the program, each with a settings folder of its own, from
+// its exec until it reports its window visible.
+bool starten(const QString &programm, Start &start)
+{
+    QTemporaryDir einstellungen;
+    QProcess prozess;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), einstellungen.path());
+    prozess.setProcessEnvironment(umgebung);
+    QElapsedTimer uhr;
+    uhr.start();
+    prozess.start(programm, {});
+    QByteArray ausgabe;
+    while (!ausgabe.contains('\n') && prozess.waitForReadyRead(30000))
+        ausgabe += prozess.readAllStandardOutput();
+    start.ms = uhr.nsecsElapsed() / 1e6;
+    prozess.waitForFinished(30000);
+    const QList<QByteArray> teile = ausgabe.trimmed().split(' ');
+    if (teile.size() != 3 || teile[0] != "sichtbar")
+        return false;
+    start.rssMb = teile[1].toLong() / 1024.0;
+    start.hwmMb = teile[2].toLong() / 1024.0;
+    return true;
+}
+
+double median(QList<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    const qsizetype n = werte.size();
+    return n == 0 ? 0 : n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
+}
+
+// The program and a bare QMainWindow started in turn, the order swapped each
+// round, so a change of load hits both alike.
+int startVergleichen(int runden)
+{
+    const QString programme[2] = {QStringLiteral(START_PROGRAMM), QStringLiteral(START_LEER)};
+    const char *namen[2] = {"Programm", "leeres QMainWindow"};
+    QList<double> ms[2], rss[2], hwm[2];
+    for (int runde = 0; runde < runden; ++runde)
+        for (int k = 0; k < 2; ++k) {
+            const int welches = (runde % 2) ? 1 - k : k;
+            Start start;
+            if (!starten(programme[welches], start)) {
+                std::fprintf(stderr, "%s: kein Fenster\n", namen[welches]);
+                return 1;
+            }
+            ms[welches] << start.ms;
+            rss[welches] << start.rssMb;
+            hwm[welches] << start.hwmMb;
+        }
+    for (int i = 0; i < 2; ++i)
+        std::printf("Start bis zum sichtbaren Fenster, %s: %.1f ms, Speicher %.1f MB (Spitze %.1f MB), "
+                    "Median aus %d\n",
+                    namen[i], median(ms[i]), median(rss[i]), median(hwm[i]), runden);
+    std::printf("Verhaeltnis Programm / leeres QMainWindow: Zeit %.2f, Speicher %.2f\n",
+                median(ms[0]) / median(ms[1]), median(rss[0]) / median(rss[1]));
+    return 0;
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc >= 2 && std::strcmp(argv[1], "start") == 0) {
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")).toLocal8Bit());
+        QCoreApplication app(argc, argv);
+        return startVergleichen(argc >= 3 ? std::atoi(argv[2]) : 15);
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     eigeneEinstellungen();
     QApplication app(argc, argv);
@@ -204,6 +281,7 @@ int main(int argc, char *argv[])
             ++saat;
         return markieren(saat, true) == 20 ? 0 : 1;
     }
-    std::fprintf(stderr, "bench_mainwindow laden N [utf8|cp1252|utf16] | verstecken N [LAEUFE] | markieren\n");
+    std::fprintf(stderr,
+                 "bench_mainwindow laden N [utf8|cp1252|utf16] | verstecken N [LAEUFE] | markieren | start [RUNDEN]\n");
     return 2;
 }

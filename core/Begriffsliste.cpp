@@ -6,31 +6,99 @@
 #include <QFileInfo>
 #include <algorithm>
 
-GeleseneZeilen EditorDateiLesen(const QString &pfad)
+namespace {
+QString zuVielText() { return QStringLiteral("Der Editor nimmt höchstens %1 MiB Text.").arg(MemoKapazitaet >> 20); }
+
+// Counts a text line by line against the memo's limits and keeps the first
+// one it breaks.
+class MemoZaehler
+{
+public:
+    MemoZaehler(qsizetype ausserdem, qsizetype ersteZeile) : m_zeichen(ausserdem), m_zeile(ersteZeile) {}
+
+    // A line of `laenge` characters, followed by a line end when `mitEnde`.
+    void zeile(qsizetype laenge, bool mitEnde)
+    {
+        if (laenge > MemoZeilenKapazitaet && m_grund.isEmpty())
+            m_grund = QStringLiteral("Zeile %1 ist länger als %2 Zeichen, die längste Zeile, die der Editor "
+                                     "nimmt.")
+                          .arg(m_zeile + 1)
+                          .arg(MemoZeilenKapazitaet);
+        m_zeichen += laenge + (mitEnde ? 1 : 0);
+        ++m_zeile;
+    }
+
+    QString grund() const
+    {
+        return m_zeichen > MemoKapazitaet ? zuVielText() : m_grund;
+    }
+
+private:
+    qsizetype m_zeichen;
+    qsizetype m_zeile;
+    QString m_grund;
+};
+
+bool istZeilenende(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator
+           || c == QChar::LineSeparator;
+}
+} // namespace
+
+QString MemoUeberschritten(QStringView text, qsizetype ausserdem, qsizetype ersteZeile)
+{
+    MemoZaehler zaehler(ausserdem, ersteZeile);
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!istZeilenende(text[i]))
+            continue;
+        zaehler.zeile(i - anfang, true);
+        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        anfang = i + 1;
+    }
+    zaehler.zeile(text.size() - anfang, false);
+    return zaehler.grund();
+}
+
+GeleseneZeilen EditorDateiLesen(const QString &pfad, const Fortschritt &fortschritt)
 {
     const auto zuGross = [&pfad](const QString &grund) {
         Fehler f(Meldung::memoKapazitaet(), grund);
         f.setDatei(pfad);
         return f;
     };
-    // One byte more than the memo takes tells a text that is too large apart
-    // from one that just fits, without reading a huge file whole.
+    // A character of the memo takes at most four bytes in the file: a line
+    // end written as CR LF in UTF-16. One byte more than that many tells a
+    // file that is surely too large, without reading a huge file whole.
+    constexpr qsizetype Hoechstens = 4 * MemoKapazitaet + 4;
+    // Most texts end within the first MemoKapazitaet bytes, at their end or
+    // their first zero (a file that is all holes after its first line):
+    // only a longer one is read again, that far.
     QByteArray text = DateiInhalt(pfad, MemoKapazitaet + 1);
+    if (TextLaenge(text) > MemoKapazitaet)
+        text = DateiInhalt(pfad, Hoechstens + 1);
     text.truncate(TextLaenge(text));
-    if (text.size() > MemoKapazitaet)
-        throw zuGross(QStringLiteral("Der Editor nimmt höchstens %1 MiB Text.").arg(MemoKapazitaet >> 20));
+    if (text.size() > Hoechstens)
+        throw zuGross(zuVielText());
+    if (fortschritt && !fortschritt(1, 2))
+        throw Abbruch();
     GeleseneZeilen gelesen = TextLesen(text);
+    text.clear();
+    if (fortschritt && !fortschritt(2, 2))
+        throw Abbruch();
+    // As the memo will hold it: each line followed by its line end.
+    MemoZaehler zaehler(0, 0);
     auto fremd = gelesen.fremde.cbegin();
     for (qsizetype i = 0; i < gelesen.zeilen.size(); ++i) {
         qsizetype laenge = gelesen.zeilen.at(i).size();
         if (fremd != gelesen.fremde.cend() && fremd->nummer == i)
             laenge = (fremd++)->text.size();
-        if (laenge > MemoZeilenKapazitaet)
-            throw zuGross(QStringLiteral("Zeile %1 ist länger als %2 Zeichen, die längste Zeile, die der "
-                                         "Editor nimmt.")
-                              .arg(i + 1)
-                              .arg(MemoZeilenKapazitaet));
+        zaehler.zeile(laenge, true);
     }
+    if (const QString grund = zaehler.grund(); !grund.isEmpty())
+        throw zuGross(grund);
     return gelesen;
 }
 

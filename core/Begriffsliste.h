@@ -9,13 +9,24 @@
 
 #include <QString>
 
-// The most text the memo takes from a file, in bytes up to the end of its text
-// (the first byte 0, in UTF-16 the first character 0), and the longest line. Beyond these the memo stops answering promptly: filling
-// it takes about a quarter of a second per megabyte, and every keystroke lays
-// out the whole line it falls in, in time that grows with the square of the
-// length of a line without blanks (some 50 ms at 16 KiB, 200 ms at 32 KiB).
+// The most text the memo takes, in characters with each line end counted as
+// one (so a Windows-1252 file of that many bytes with LF line ends just
+// fits), and the longest line. The same limits hold for what is loaded,
+// typed, pasted and saved, so every list the editor saves it loads again.
+// Beyond these the memo stops answering promptly: filling it takes about a
+// quarter of a second per megabyte, and every keystroke lays out the whole
+// line it falls in, in time that grows with the square of the length of a
+// line without blanks (some 50 ms at 16 KiB, 200 ms at 32 KiB).
 constexpr qsizetype MemoKapazitaet = 4 * 1024 * 1024;
 constexpr qsizetype MemoZeilenKapazitaet = 16 * 1024;
+
+// Why a text does not fit the memo: it has more than MemoKapazitaet
+// characters, or a line of more than MemoZeilenKapazitaet; empty when it
+// fits. A line ends at CR LF, a lone CR or LF, and at the memo's own
+// paragraph and line separators. `ausserdem` counts the characters of the
+// memo around the text, `ersteZeile` the lines before it, so that a line is
+// named by its number in the memo.
+QString MemoUeberschritten(QStringView text, qsizetype ausserdem = 0, qsizetype ersteZeile = 0);
 
 // What of a term goes into the grid: upper case by the Windows-1252 table,
 // then "ß" as "SS" (it has no capital in the code page), and of the rest only
@@ -31,9 +42,10 @@ QByteArray Versteckform(const QByteArray &begriff);
 // editor saves it again; lines with characters that Windows-1252 lacks are
 // kept as written, for the memo to show. Throws Fehler with the open
 // message, or with "Text überschreitet Memo-Kapazität" when the text (in
-// bytes up to its end, see TextLaenge) or one of its lines (in characters)
-// is larger than the memo takes; nothing is returned then.
-GeleseneZeilen EditorDateiLesen(const QString &pfad);
+// characters as the memo holds it) or one of its lines is larger than the
+// memo takes; nothing is returned then. Tells its progress to `fortschritt`,
+// which can stop it (Abbruch).
+GeleseneZeilen EditorDateiLesen(const QString &pfad, const Fortschritt &fortschritt = {});
 
 // One line in saved form: upper case by the Windows-1252 table (ß and other
 // letters without a single-byte capital stay) and every space (code 32, and

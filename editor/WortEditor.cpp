@@ -4,11 +4,14 @@
 #include "Begriffsliste.h"
 #include "Oberflaeche.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -26,6 +29,60 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::red); }
+};
+
+// The memo: it takes typed, pasted and dropped text only within the limits
+// that a load keeps (MemoUeberschritten). A paste or drop past them is
+// refused whole and named through `zuViel`; a key past them only beeps.
+class Memo : public QPlainTextEdit
+{
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    std::function<void(const QString &grund)> zuViel;
+
+protected:
+    void insertFromMimeData(const QMimeData *quelle) override
+    {
+        if (quelle->hasText()) {
+            if (const QString grund = ueberschritten(quelle->text()); !grund.isEmpty()) {
+                if (zuViel)
+                    zuViel(grund);
+                return;
+            }
+        }
+        QPlainTextEdit::insertFromMimeData(quelle);
+    }
+
+    void keyPressEvent(QKeyEvent *ereignis) override
+    {
+        const QString text = ereignis->text();
+        const bool zeichen = !text.isEmpty() && (text.at(0).isPrint() || text.at(0) == QLatin1Char('\r'))
+                             && !(ereignis->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (zeichen && !ueberschritten(text == QLatin1String("\r") ? QStringLiteral("\n") : text).isEmpty()) {
+            QApplication::beep();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(ereignis);
+    }
+
+private:
+    // Why the memo would break its limits with `neu` in place of the
+    // selection; empty when it would not. Only the lines the change touches
+    // are looked at, the rest is counted.
+    QString ueberschritten(const QString &neu) const
+    {
+        const QTextCursor auswahl = textCursor();
+        const QTextBlock erster = document()->findBlock(auswahl.selectionStart());
+        const QTextBlock letzter = document()->findBlock(auswahl.selectionEnd());
+        const QString betroffen = erster.text().left(auswahl.selectionStart() - erster.position()) + neu
+                                  + letzter.text().mid(auswahl.selectionEnd() - letzter.position());
+        // The characters before the first touched line and after the last,
+        // the line end of the last included.
+        const qsizetype alle = document()->characterCount() - 1;
+        const qsizetype rest = alle - (letzter.position() + letzter.length() - 1 - erster.position());
+        return MemoUeberschritten(betroffen, rest, erster.blockNumber());
+    }
 };
 
 } // namespace
@@ -48,7 +105,12 @@ TBegriffEditor::TBegriffEditor(Dialoge &dialoge, QWidget *eltern)
     auto *flaeche = new RoteFlaeche(this);
     flaeche->setFixedSize(285, 414);
 
-    Wortschatz = new QPlainTextEdit(flaeche);
+    auto *memo = new Memo(flaeche);
+    memo->zuViel = [this](const QString &grund) {
+        m_dialoge.meldung(this, Meldungstyp::Fehler,
+                          QStringLiteral("Der Text wurde nicht eingefügt.\n") + grund, Knopf::Ok);
+    };
+    Wortschatz = memo;
     Wortschatz->setGeometry(16, 28, 250, 370);
     Wortschatz->setFont(schrift("MS Sans Serif", 15, true));
     Wortschatz->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -133,11 +195,14 @@ void TBegriffEditor::LadenClick()
         DateiLesen.ordner = listenOrdner();
     if (!m_dialoge.oeffnen(this, DateiLesen))
         return;
+    // Reading the file, then filling the memo; a long load shows its
+    // progress, and its "Abbrechen" leaves everything as it was.
+    const std::unique_ptr<Fortschrittsanzeige> anzeige = ladeFortschritt(m_dialoge, this, DateiLesen.dateiName);
     // Lines with characters that Windows-1252 lacks are shown as written;
     // saving keeps them in a UTF-8 or UTF-16 file, and in a Windows-1252 file
     // names them and refuses.
-    const GeleseneZeilen gelesen = EditorDateiLesen(DateiLesen.dateiName);
-    Wortschatz->setPlainText(TextAusGelesenen(gelesen));
+    const GeleseneZeilen gelesen = EditorDateiLesen(DateiLesen.dateiName, teilFortschritt(*anzeige, 0, 2));
+    WortschatzFuellen(TextAusGelesenen(gelesen), teilFortschritt(*anzeige, 1, 2));
     LabelD->setText(BeschriftungNachLaden(DateiLesen.dateiName, gelesen.zeilen.size()));
     m_kodierung = gelesen.kodierung;
     m_gespeichert = memotext(*Wortschatz);
@@ -145,10 +210,48 @@ void TBegriffEditor::LadenClick()
         listeBenutzt(DateiLesen.dateiName);
 }
 
+void TBegriffEditor::WortschatzFuellen(const QString &text, const Fortschritt &fortschritt)
+{
+    // A document of its own, filled in pieces with the progress told
+    // between them, takes the memo's place only when it is complete.
+    auto neu = std::make_unique<QTextDocument>();
+    neu->setDocumentLayout(new QPlainTextDocumentLayout(neu.get()));
+    const QTextDocument *bisher = Wortschatz->document();
+    neu->setDefaultFont(bisher->defaultFont());
+    neu->setDefaultTextOption(bisher->defaultTextOption());
+    neu->setDocumentMargin(bisher->documentMargin());
+    neu->setUndoRedoEnabled(false);
+    QTextCursor cursor(neu.get());
+    constexpr qsizetype Stueck = 64 * 1024;
+    for (qsizetype anfang = 0; anfang < text.size();) {
+        qsizetype ende = std::min(anfang + Stueck, text.size());
+        // Never between the CR and the LF of one line end.
+        if (ende < text.size() && text.at(ende - 1) == QLatin1Char('\r') && text.at(ende) == QLatin1Char('\n'))
+            ++ende;
+        cursor.insertText(text.mid(anfang, ende - anfang));
+        anfang = ende;
+        if (fortschritt && !fortschritt(anfang, text.size()))
+            throw Abbruch();
+    }
+    neu->setUndoRedoEnabled(true);
+    neu->setModified(false);
+    // The memo's first document belongs to the memo's text control, which
+    // deletes it when another takes its place; the later ones belong to the
+    // memo, and go here.
+    QTextDocument *alt = Wortschatz->document();
+    const bool altLoeschen = alt->parent() == Wortschatz;
+    neu->setParent(Wortschatz);
+    Wortschatz->setDocument(neu.release());
+    if (altLoeschen)
+        delete alt;
+}
+
 void TBegriffEditor::SpeichernClick() { BegriffeSpeichern(); }
 
 bool TBegriffEditor::BegriffeSpeichern()
 {
+    // Nothing changes until a file is chosen: a cancelled dialog leaves the
+    // text, its undo history and the label as they were.
     GeleseneZeilen gelesen = WortschatzZeilen();
     if (gelesen.zeilen.isEmpty()) {
         m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt NICHTS zu speichern!!"),
@@ -163,9 +266,14 @@ bool TBegriffEditor::BegriffeSpeichern()
                           Knopf::Ok);
         return false;
     }
-    const QStringList zeilen = BegriffstexteOrdnen(std::move(gelesen));
-    LabelD->setText(BeschriftungNachSpeichern(LabelD->text(), zeilen.size()));
-    WortschatzSetzen(zeilen);
+    // What the memo could not load again is not saved.
+    if (const QString grund = MemoUeberschritten(memotext(*Wortschatz)); !grund.isEmpty()) {
+        m_dialoge.meldung(this, Meldungstyp::Fehler,
+                          Meldung::memoKapazitaet() + QStringLiteral(".\n") + grund
+                              + QStringLiteral(" Es wurde nichts gespeichert."),
+                          Knopf::Ok);
+        return false;
+    }
 
     DateiSpeichern.filter = wortdateien;
     DateiSpeichern.standardEndung = QStringLiteral("txt");
@@ -173,7 +281,14 @@ bool TBegriffEditor::BegriffeSpeichern()
         DateiSpeichern.ordner = listenOrdner();
     if (!m_dialoge.speichern(this, DateiSpeichern))
         return false;
+    const QStringList zeilen = BegriffstexteOrdnen(std::move(gelesen));
+    WortschatzSetzen(zeilen);
+    // Should the write fail, the memo shows the saved form and the label the
+    // count, with the name it had.
+    LabelD->setText(BeschriftungNachSpeichern(LabelD->text(), zeilen.size()));
     DateiSchreiben(DateiSpeichern.dateiName, zeilen, m_kodierung);
+    // The label names the file the list is now in, as after a load.
+    LabelD->setText(BeschriftungNachLaden(DateiSpeichern.dateiName, zeilen.size()));
     m_gespeichert = memotext(*Wortschatz);
     if (listeBenutzt)
         listeBenutzt(DateiSpeichern.dateiName);

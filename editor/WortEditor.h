@@ -60,6 +60,9 @@ private:
     GeleseneZeilen WortschatzZeilen() const;
     // Replaces the memo's text by the lines, each followed by a line break.
     void WortschatzSetzen(const QStringList &zeilen);
+    // Replaces the memo's text by a loaded one, telling the progress; when
+    // stopped (Abbruch) the memo is left as it was.
+    void WortschatzFuellen(const QString &text, const Fortschritt &fortschritt);
 
     Dialoge &m_dialoge;
     // The encoding the memo's text is saved in: the one of the list last

@@ -26,6 +26,8 @@ private slots:
     void beschriftung();
     void kapazitaet_data();
     void kapazitaet();
+    void memoGrenze_data();
+    void memoGrenze();
     void verzeichnisLaesstSichNichtLaden();
 };
 
@@ -149,14 +151,27 @@ void TstBegriffsliste::kapazitaet_data()
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<bool>("passt");
     QTest::addColumn<int>("zeilen");
+    // The memo counts a line end as one character, and the last line has
+    // one there: with LF line ends a full memo is a file of as many bytes.
     const QByteArray zeile(99, 'A');
     QByteArray voll;
     while (voll.size() < MemoKapazitaet)
         voll += zeile + '\n';
-    voll.truncate(MemoKapazitaet);
+    voll.truncate(MemoKapazitaet - 1);
+    voll += '\n';
     const int vollZeilen = int(TextZeilen(voll).size());
     QTest::newRow("genau voll") << voll << true << vollZeilen;
     QTest::newRow("ein Byte zu viel") << voll + 'B' << false << 0;
+    QTest::newRow("genau voll mit CR LF, als Datei größer")
+        << QByteArray(voll).replace("\n", "\r\n") << true << vollZeilen;
+    const QString utf16 = QString::fromLatin1(voll).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    QTest::newRow("genau voll in UTF-16 mit CR LF, als Datei viermal so groß")
+        << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2)
+        << true << vollZeilen;
+    QTest::newRow("UTF-16, ein Zeichen zu viel")
+        << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2)
+               + QByteArray("B\0", 2)
+        << false << 0;
     QTest::newRow("zu viel nach NUL zaehlt nicht")
         << QByteArray("HAUS\r\nBAUM\0", 11) + voll << true << 2;
     QTest::newRow("NUL gleich hinter der Grenze") << voll + '\0' + voll << true << vollZeilen;
@@ -183,6 +198,47 @@ void TstBegriffsliste::kapazitaet()
         QVERIFY2(!passt, qPrintable(f.meldung()));
         QCOMPARE(f.meldung(), QStringLiteral("Text überschreitet Memo-Kapazität"));
     }
+}
+
+// The rule for typed and pasted text counts as a load does: each line end
+// (CR LF, CR, LF, the memo's separators) one character.
+void TstBegriffsliste::memoGrenze_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("ausserdem");
+    QTest::addColumn<qsizetype>("ersteZeile");
+    QTest::addColumn<QString>("grund");
+    const QString zuViel = QStringLiteral("Der Editor nimmt höchstens 4 MiB Text.");
+    const auto zuLang = [](int zeile) {
+        return QStringLiteral("Zeile %1 ist länger als 16384 Zeichen, die längste Zeile, die der Editor nimmt.")
+            .arg(zeile);
+    };
+    // Lines of 127 letters and their line end fill it exactly.
+    const QString voll = (QString(127, QLatin1Char('a')) + QLatin1Char('\n')).repeated(MemoKapazitaet / 128);
+    QTest::newRow("leer") << QString() << qsizetype(0) << qsizetype(0) << QString();
+    QTest::newRow("genau voll") << voll << qsizetype(0) << qsizetype(0) << QString();
+    QTest::newRow("mit dem Rest zu viel") << voll.left(100) << MemoKapazitaet - 99 << qsizetype(0) << zuViel;
+    QTest::newRow("CR LF zählt einmal") << QStringLiteral("a\r\n").repeated(MemoKapazitaet / 2) << qsizetype(0)
+                                        << qsizetype(0) << QString();
+    QTest::newRow("CR und LF zählen je einmal") << QStringLiteral("a\n\r").repeated(MemoKapazitaet / 3 + 1)
+                                                << qsizetype(0) << qsizetype(0) << zuViel;
+    QTest::newRow("Absatztrenner des Memos")
+        << QString(MemoZeilenKapazitaet, QLatin1Char('x')) + QChar::ParagraphSeparator
+               + QString(MemoZeilenKapazitaet + 1, QLatin1Char('x'))
+        << qsizetype(0) << qsizetype(0) << zuLang(2);
+    QTest::newRow("Zeile im Memo gezählt") << "kurz\n" + QString(MemoZeilenKapazitaet + 1, QLatin1Char('x'))
+                                           << qsizetype(10) << qsizetype(6) << zuLang(8);
+    QTest::newRow("zu viel geht vor zu lang") << "\n" + QString(MemoZeilenKapazitaet + 1, QLatin1Char('x'))
+                                              << MemoKapazitaet << qsizetype(0) << zuViel;
+}
+
+void TstBegriffsliste::memoGrenze()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, ausserdem);
+    QFETCH(qsizetype, ersteZeile);
+    QFETCH(QString, grund);
+    QCOMPARE(MemoUeberschritten(text, ausserdem, ersteZeile), grund);
 }
 
 void TstBegriffsliste::verzeichnisLaesstSichNichtLaden()

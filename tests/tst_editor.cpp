@@ -1,11 +1,14 @@
 // The term list editor window, driven through its menu with scripted dialogs.
+#include "Bedienung.h"
 #include "Begriffsliste.h"
 #include "Cp1252.h"
 #include "SkriptDialoge.h"
 #include "Testdateien.h"
 #include "WortEditor.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -57,7 +60,15 @@ private slots:
     void ladenAbgebrochen();
     void frageVorLaden_data();
     void frageVorLaden();
+    void speichernAbgebrochen_data();
     void speichernAbgebrochen();
+    void einfuegenUeberGrenze_data();
+    void einfuegenUeberGrenze();
+    void tippenAnDerGrenze();
+    void grosseListeLaedtWieder();
+    void speichernUeberGrenze();
+    void ladenAbbrechen_data();
+    void ladenAbbrechen();
     void leeresMemo();
     void loeschen_data();
     void loeschen();
@@ -127,26 +138,26 @@ void TstEditor::speichern_data()
     QTest::addColumn<QString>("beschriftung");
     QTest::newRow("gleiche bleiben") << "zebra\nAffe\nroter Apfel\nAffe"
                                      << QByteArray("AFFE\r\nAFFE\r\nROTERAPFEL\r\nZEBRA\r\n")
-                                     << "Noname.txt 4 Begriffe";
+                                     << "liste.txt 4 Begriffe";
     QTest::newRow("ß bleibt") << "der große Wagen" << QByteArray("DERGRO\xDF" "EWAGEN\r\n")
-                              << "Noname.txt 1 Begriffe";
+                              << "liste.txt 1 Begriffe";
     QTest::newRow("Umlaut beim Grundbuchstaben") << "BIRNE\nÄPFEL\nAPFEL"
                                                  << QByteArray("APFEL\r\n\xC4PFEL\r\nBIRNE\r\n")
-                                                 << "Noname.txt 3 Begriffe";
+                                                 << "liste.txt 3 Begriffe";
     QTest::newRow("Zeile aus Blanks oben") << "HAUS\n   \nBAUM" << QByteArray("\r\nBAUM\r\nHAUS\r\n")
-                                           << "Noname.txt 3 Begriffe";
-    QTest::newRow("nur ein Zeilenumbruch") << "\n" << QByteArray("\r\n") << "Noname.txt 1 Begriffe";
+                                           << "liste.txt 3 Begriffe";
+    QTest::newRow("nur ein Zeilenumbruch") << "\n" << QByteArray("\r\n") << "liste.txt 1 Begriffe";
     QTest::newRow("letzter Umbruch zaehlt nicht") << "b\na\n" << QByteArray("A\r\nB\r\n")
-                                                  << "Noname.txt 2 Begriffe";
+                                                  << "liste.txt 2 Begriffe";
     QTest::newRow("Tab und geschuetzter Blank bleiben")
-        << QStringLiteral("a\tb\u00A0c d") << QByteArray("A\tB\xA0" "CD\r\n") << "Noname.txt 1 Begriffe";
+        << QStringLiteral("a\tb\u00A0c d") << QByteArray("A\tB\xA0" "CD\r\n") << "liste.txt 1 Begriffe";
     QTest::newRow("Buchstaben der Codeseite") << QStringLiteral("éàœšÿ µ€")
                                               << QByteArray("\xC9\xC0\x8C\x8A\x9F\xB5\x80\r\n")
-                                              << "Noname.txt 1 Begriffe";
+                                              << "liste.txt 1 Begriffe";
     const QString lang = QStringLiteral("ein sehr langer Begriff ").repeated(12);
     QTest::newRow("breite Zeile bleibt ganz")
         << lang + "\nA" << "A\r\n" + QByteArray("EINSEHRLANGERBEGRIFF").repeated(12) + "\r\n"
-        << "Noname.txt 2 Begriffe";
+        << "liste.txt 2 Begriffe";
 }
 
 void TstEditor::speichern()
@@ -182,16 +193,16 @@ void TstEditor::ladenUndSpeichern_data()
     QTest::addColumn<QByteArray>("gespeichert");
     const QByteArray fuenf = "EULE\r\nAFFE\r\nDACHS\r\nBIBER\r\nCHAMAELEON\r\n";
     const QByteArray sortiert = "AFFE\r\nBIBER\r\nCHAMAELEON\r\nDACHS\r\nEULE\r\n";
-    QTest::newRow("CR LF") << "meine liste.txt" << fuenf << "meine liste.txt 5 Begriffe" << "meine 5 Begriffe"
+    QTest::newRow("CR LF") << "meine liste.txt" << fuenf << "meine liste.txt 5 Begriffe" << "neu.txt 5 Begriffe"
                            << sortiert;
     QTest::newRow("LF") << "tiere.txt" << QByteArray(fuenf).replace("\r\n", "\n") << "tiere.txt 5 Begriffe"
-                        << "tiere.txt 5 Begriffe" << sortiert;
+                        << "neu.txt 5 Begriffe" << sortiert;
     QTest::newRow("CR ohne letzten Umbruch") << "tiere.txt" << QByteArray(fuenf).replace("\r\n", "\r").chopped(1)
-                                             << "tiere.txt 5 Begriffe" << "tiere.txt 5 Begriffe" << sortiert;
+                                             << "tiere.txt 5 Begriffe" << "neu.txt 5 Begriffe" << sortiert;
     QTest::newRow("LF CR gibt leere Zeile") << "a.txt" << QByteArray("b\n\ra") << "a.txt 3 Begriffe"
-                                            << "a.txt 3 Begriffe" << QByteArray("\r\nA\r\nB\r\n");
+                                            << "neu.txt 3 Begriffe" << QByteArray("\r\nA\r\nB\r\n");
     QTest::newRow("NUL beendet den Text") << "a.txt" << QByteArray("b\r\na\0c\r\n", 8) << "a.txt 2 Begriffe"
-                                          << "a.txt 2 Begriffe" << QByteArray("A\r\nB\r\n");
+                                          << "neu.txt 2 Begriffe" << QByteArray("A\r\nB\r\n");
     QTest::newRow("leere Datei") << "leer.txt" << QByteArray() << "leer.txt 0 Begriffe" << "leer.txt 0 Begriffe"
                                  << QByteArray("<fehlt>");
     // Each list is written back in the encoding it was read in, with its
@@ -200,19 +211,19 @@ void TstEditor::ladenUndSpeichern_data()
     const QByteArray obstUtf8 = "\xC3\x84PFEL\r\nSTRA\xC3\x9F" "E\r\nZEBRA\r\n";
     QTest::newRow("Windows-1252") << QStringLiteral("Wörter für Jörg.txt") << QByteArray("zebra\r\n\xE4pfel\r\nStra\xDF" "e")
                                   << QStringLiteral("Wörter für Jörg.txt 3 Begriffe")
-                                  << QStringLiteral("Wörter 3 Begriffe") << obst;
+                                  << QStringLiteral("neu.txt 3 Begriffe") << obst;
     QTest::newRow("UTF-8") << QStringLiteral("Wörter für Jörg.txt") << QByteArray("zebra\r\n\xC3\xA4pfel\r\nStra\xC3\x9F" "e")
                            << QStringLiteral("Wörter für Jörg.txt 3 Begriffe")
-                           << QStringLiteral("Wörter 3 Begriffe") << obstUtf8;
+                           << QStringLiteral("neu.txt 3 Begriffe") << obstUtf8;
     QTest::newRow("UTF-8 mit BOM") << QStringLiteral("Übung.txt")
                                    << QByteArray("\xEF\xBB\xBFzebra\n\xC3\xA4pfel\nStra\xC3\x9F" "e\n")
-                                   << QStringLiteral("Übung.txt 3 Begriffe") << QStringLiteral("Übung.txt 3 Begriffe")
+                                   << QStringLiteral("Übung.txt 3 Begriffe") << QStringLiteral("neu.txt 3 Begriffe")
                                    << "\xEF\xBB\xBF" + obstUtf8;
     QTest::newRow("UTF-16 LE") << QStringLiteral("u.txt") << QByteArray("\xFF\xFEz\0\n\0\xE4\0p\0\n\0\xDF\0", 14)
-                               << QStringLiteral("u.txt 3 Begriffe") << QStringLiteral("u.txt 3 Begriffe")
+                               << QStringLiteral("u.txt 3 Begriffe") << QStringLiteral("neu.txt 3 Begriffe")
                                << QByteArray("\xFF\xFE\xC4\0P\0\r\0\n\0\xDF\0\r\0\n\0Z\0\r\0\n\0", 22);
     QTest::newRow("UTF-16 BE zerlegt") << QStringLiteral("u.txt") << QByteArray("\xFE\xFF\0z\0\n\0a\x03\x08\0p", 12)
-                                       << QStringLiteral("u.txt 2 Begriffe") << QStringLiteral("u.txt 2 Begriffe")
+                                       << QStringLiteral("u.txt 2 Begriffe") << QStringLiteral("neu.txt 2 Begriffe")
                                        << QByteArray("\xFE\xFF\0\xC4\0P\0\r\0\n\0Z\0\r\0\n", 16);
 }
 
@@ -479,19 +490,230 @@ void TstEditor::frageVorLaden()
     }
 }
 
+// A cancelled save dialog changes nothing: the text as typed, its undo
+// history, the label; the save that follows writes the list as always and
+// names its file. Driven by keys, from a new list and from a loaded one.
+void TstEditor::speichernAbgebrochen_data()
+{
+    QTest::addColumn<QString>("geladen"); // the list's file before typing, or none
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QByteArray>("gespeichert");
+    QTest::newRow("neue Liste") << QString() << "Noname.txt" << QByteArray("APFEL\r\nROTEBEETE\r\n");
+    QTest::newRow("geladene Liste") << "gemuese.txt" << "gemuese.txt 1 Begriffe"
+                                    << QByteArray("APFEL\r\nKOHL\r\nROTEBEETE\r\n");
+}
+
 void TstEditor::speichernAbgebrochen()
 {
+    QFETCH(QString, geladen);
+    QFETCH(QString, label);
+    QFETCH(QByteArray, gespeichert);
     SkriptDialoge dialoge;
-    dialoge.dateien = {QString()};
     TBegriffEditor ed(dialoge);
-    ed.Wortschatz->setPlainText("zebra\nroter Apfel");
+    ed.show();
+    QVERIFY(QTest::qWaitForWindowActive(&ed));
+    QString vorTippen;
+    if (!geladen.isEmpty()) {
+        dateiSchreiben(pfad(geladen), "Kohl\r\n");
+        dialoge.dateien = {pfad(geladen)};
+        // "&Laden" and "&Löschen" share their key, which thus only selects;
+        // "&Laden" is the entry selected when the menu opens.
+        menueTasten(&ed, {Qt::Key_D, Qt::Key_Return});
+        vorTippen = memo(ed);
+    }
+    ed.Wortschatz->setFocus();
+    ed.Wortschatz->moveCursor(QTextCursor::End);
+    tippen(ed.Wortschatz, QStringLiteral("rote Beete"));
+    QTest::keyClick(ed.Wortschatz, Qt::Key_Return);
+    tippen(ed.Wortschatz, QStringLiteral("Apfel"));
+    const QString getippt = memo(ed);
+    QCOMPARE(ed.LabelD->text(), label);
+    dialoge.dateien = {QString()};
+
+    menueTasten(&ed, {Qt::Key_D, Qt::Key_S});
+
+    QCOMPARE(dialoge.dateiDialoge.size(), geladen.isEmpty() ? 1 : 2);
+    QCOMPARE(memo(ed), getippt);
+    QCOMPARE(ed.LabelD->text(), label);
+    QCOMPARE(QDir(m_ordner->path()).entryList(QDir::Files), geladen.isEmpty() ? QStringList() : QStringList{geladen});
+    // Undo goes back through the typing, to the text before it.
+    QVERIFY(ed.Wortschatz->document()->isUndoAvailable());
+    while (ed.Wortschatz->document()->isUndoAvailable())
+        QTest::keyClick(ed.Wortschatz, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(memo(ed), vorTippen);
+    while (ed.Wortschatz->document()->isRedoAvailable())
+        QTest::keyClick(ed.Wortschatz, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(memo(ed), getippt);
+
+    dialoge.dateien = {pfad("liste.txt")};
+    menueTasten(&ed, {Qt::Key_D, Qt::Key_S});
+    QCOMPARE(dialoge.meldungen.size(), 0);
+    QCOMPARE(dateiBytes(pfad("liste.txt")), gespeichert);
+    QCOMPARE(memo(ed), ausCp1252(gespeichert).replace("\r\n", "\n"));
+    QCOMPARE(ed.LabelD->text(), QStringLiteral("liste.txt %1 Begriffe").arg(gespeichert.count('\n')));
+}
+
+// One limit for typed, pasted, loaded and saved text: a paste past it is
+// refused whole and named; one that just fits is taken.
+void TstEditor::einfuegenUeberGrenze_data()
+{
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<QString>("eingefuegt");
+    QTest::addColumn<QString>("grund"); // empty: taken
+    const QString zuViel = QStringLiteral("Der Editor nimmt höchstens 4 MiB Text.");
+    // "HAUS" and its line end take five characters, the lines of 127
+    // letters and their line end 128.
+    const QString zeilen = (QString(127, QLatin1Char('a')) + QLatin1Char('\n')).repeated(MemoKapazitaet / 128 - 1);
+    QTest::newRow("passt genau") << "HAUS\n" << zeilen + QString(123, QLatin1Char('a')) << QString();
+    QTest::newRow("ein Zeichen zu viel") << "HAUS\n" << zeilen + QString(124, QLatin1Char('a')) << zuViel;
+    QTest::newRow("CR LF zählt einmal")
+        << "HAUS\n" << (QString(126, QLatin1Char('a')) + QStringLiteral("\r\n")).repeated((MemoKapazitaet - 5) / 127)
+        << QString();
+    QTest::newRow("zehn MiB") << "" << QString(10 << 20, QLatin1Char('a')) << zuViel;
+    QTest::newRow("Zeile genau so lang") << "HAUS" << QString(MemoZeilenKapazitaet - 4, QLatin1Char('a'))
+                                         << QString();
+    QTest::newRow("Zeile zu lang, mit dem Text davor")
+        << "HAUS\nBAUM" << QString(MemoZeilenKapazitaet - 3, QLatin1Char('a'))
+        << QStringLiteral("Zeile 2 ist länger als 16384 Zeichen, die längste Zeile, die der Editor nimmt.");
+}
+
+void TstEditor::einfuegenUeberGrenze()
+{
+    QFETCH(QString, vorher);
+    QFETCH(QString, eingefuegt);
+    QFETCH(QString, grund);
+    SkriptDialoge dialoge;
+    TBegriffEditor ed(dialoge);
+    ed.show();
+    QVERIFY(QTest::qWaitForWindowActive(&ed));
+    ed.Wortschatz->setPlainText(vorher);
+    ed.Wortschatz->setFocus();
+    ed.Wortschatz->moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText(eingefuegt);
+
+    QTest::keyClick(ed.Wortschatz, Qt::Key_V, Qt::ControlModifier);
+
+    if (grund.isEmpty()) {
+        QCOMPARE(dialoge.meldungen.size(), 0);
+        QCOMPARE(memo(ed).size(), vorher.size() + QString(eingefuegt).replace("\r\n", "\n").size());
+        return;
+    }
+    QCOMPARE(dialoge.meldungen.size(), 1);
+    QCOMPARE(dialoge.meldungen.first().typ, Meldungstyp::Fehler);
+    QCOMPARE(dialoge.meldungen.first().text, QStringLiteral("Der Text wurde nicht eingefügt.\n") + grund);
+    QCOMPARE(memo(ed), vorher);
+    QVERIFY(!ed.Wortschatz->document()->isUndoAvailable());
+}
+
+// A key that would make a line longer than the editor takes is not taken;
+// a new line still is.
+void TstEditor::tippenAnDerGrenze()
+{
+    SkriptDialoge dialoge;
+    TBegriffEditor ed(dialoge);
+    ed.show();
+    QVERIFY(QTest::qWaitForWindowActive(&ed));
+    const QString voll(MemoZeilenKapazitaet, QLatin1Char('a'));
+    ed.Wortschatz->setPlainText(voll);
+    ed.Wortschatz->setFocus();
+    ed.Wortschatz->moveCursor(QTextCursor::End);
+
+    QTest::keyClick(ed.Wortschatz, Qt::Key_B);
+    QCOMPARE(memo(ed), voll);
+    QTest::keyClick(ed.Wortschatz, Qt::Key_Return);
+    QTest::keyClick(ed.Wortschatz, Qt::Key_B);
+    QCOMPARE(memo(ed), voll + QStringLiteral("\nb"));
+    QVERIFY(dialoge.meldungen.isEmpty());
+}
+
+// A list as large as the editor takes, saved with CR LF line ends and so
+// larger as a file than the text, loads again as it was saved.
+void TstEditor::grosseListeLaedtWieder()
+{
+    const QString zeile = QString(99, QLatin1Char('A')) + QLatin1Char('\n');
+    const qsizetype anzahl = MemoKapazitaet / zeile.size();
+    SkriptDialoge dialoge;
+    TBegriffEditor ed(dialoge);
+    ed.Wortschatz->setPlainText(zeile.repeated(anzahl));
+    dialoge.dateien = {pfad("gross.txt")};
+    ed.Speichern->trigger();
+    QVERIFY(QFileInfo(pfad("gross.txt")).size() > MemoKapazitaet);
+    const QString gespeichert = memo(ed);
+
+    dialoge.antworten = {DialogJa};
+    ed.Loeschen->trigger();
+    dialoge.dateien = {pfad("gross.txt")};
+    ed.Laden->trigger();
+
+    QCOMPARE(dialoge.meldungen.size(), 1); // the question before clearing
+    QCOMPARE(ed.LabelD->text(), QStringLiteral("gross.txt %1 Begriffe").arg(anzahl));
+    QVERIFY(memo(ed) == gespeichert);
+}
+
+// Text beyond the limit, however it came in, is not saved: the file could
+// not be loaded again.
+void TstEditor::speichernUeberGrenze()
+{
+    dateiSchreiben(pfad("liste.txt"), "ALT\r\n");
+    SkriptDialoge dialoge;
+    dialoge.dateien = {pfad("liste.txt")};
+    TBegriffEditor ed(dialoge);
+    const QString text = QStringLiteral("kurz\n") + QString(MemoZeilenKapazitaet + 1, QLatin1Char('b'));
+    ed.Wortschatz->setPlainText(text);
 
     ed.Speichern->trigger();
 
-    QCOMPARE(memo(ed), QStringLiteral("ROTERAPFEL\nZEBRA\n"));
-    QCOMPARE(ed.LabelD->text(), QStringLiteral("Noname.txt 2 Begriffe"));
-    QCOMPARE(dialoge.dateiDialoge.size(), 1);
-    QVERIFY(QDir(m_ordner->path()).isEmpty());
+    QCOMPARE(dialoge.letzterText(),
+             QStringLiteral("Text überschreitet Memo-Kapazität.\nZeile 2 ist länger als 16384 Zeichen, die "
+                            "längste Zeile, die der Editor nimmt. Es wurde nichts gespeichert."));
+    QVERIFY(dialoge.dateiDialoge.isEmpty());
+    QCOMPARE(memo(ed), text);
+    QCOMPARE(dateiBytes(pfad("liste.txt")), QByteArray("ALT\r\n"));
+}
+
+// A long load reports its progress; "Abbrechen" at any report leaves the
+// memo, its undo history and the label as they were.
+void TstEditor::ladenAbbrechen_data()
+{
+    QTest::addColumn<int>("meldung");
+    QTest::newRow("nach dem Lesen") << 1;
+    QTest::newRow("beim Füllen des Memos") << 4;
+}
+
+void TstEditor::ladenAbbrechen()
+{
+    QFETCH(int, meldung);
+    QByteArray liste;
+    for (int i = 0; i < 50000; ++i)
+        liste += "BEGRIFF" + QByteArray::number(i) + "\r\n";
+    dateiSchreiben(pfad("viele.txt"), liste);
+    SkriptDialoge dialoge;
+    TBegriffEditor ed(dialoge);
+    ed.show();
+    QVERIFY(QTest::qWaitForWindowActive(&ed));
+    ed.Wortschatz->setFocus();
+    tippen(ed.Wortschatz, QStringLiteral("haus"));
+    dialoge.antworten = {DialogNein}; // not saved first
+    dialoge.dateien = {pfad("viele.txt")};
+    dialoge.abbrechenBeiMeldung = meldung;
+
+    menueTasten(&ed, {Qt::Key_D, Qt::Key_Return}); // "&Laden"
+
+    QCOMPARE(dialoge.fortschrittsTexte, QStringList{QStringLiteral("„viele.txt“ wird geladen …")});
+    QCOMPARE(dialoge.fortschrittsMeldungen, meldung);
+    QCOMPARE(memo(ed), QStringLiteral("haus"));
+    QCOMPARE(ed.LabelD->text(), QStringLiteral("Noname.txt"));
+    QVERIFY(ed.Wortschatz->document()->isUndoAvailable());
+    QCOMPARE(dialoge.meldungen.size(), 1); // the question alone
+
+    // Loaded to its end, the list replaces the text.
+    dialoge.abbrechenBeiMeldung = 0;
+    dialoge.antworten = {DialogNein};
+    dialoge.dateien = {pfad("viele.txt")};
+    menueTasten(&ed, {Qt::Key_D, Qt::Key_Return}); // "&Laden"
+    QCOMPARE(ed.LabelD->text(), QStringLiteral("viele.txt 50000 Begriffe"));
+    QCOMPARE(memo(ed), ausCp1252(liste).replace("\r\n", "\n"));
+    QVERIFY(dialoge.fortschrittsMeldungen > meldung + 3);
 }
 
 void TstEditor::leeresMemo()
@@ -567,7 +789,7 @@ void TstEditor::beendenUndWiederOeffnen()
     QTimer::singleShot(0, &ed, [&] {
         QVERIFY(QTest::qWaitForWindowExposed(&ed));
         QCOMPARE(memo(ed), QStringLiteral("HAUS\nbaum"));
-        QCOMPARE(ed.LabelD->text(), QStringLiteral("Noname.txt 1 Begriffe"));
+        QCOMPARE(ed.LabelD->text(), QStringLiteral("erst.txt 1 Begriffe"));
         ed.close(); // the close box
     });
     ed.exec();

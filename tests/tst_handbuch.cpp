@@ -3,10 +3,12 @@
 // a section of the manual; its pictures load and are taken anew, headless, by
 // the program that makes them.
 #include "ArbeitsblattFenster.h"
+#include "Bedienung.h"
 #include "EigeneEinstellungen.h"
 #include "Handbuch.h"
 #include "RaetselLoesen.h"
 #include "SkriptDialoge.h"
+#include "Testdateien.h"
 #include "TWortfang.h"
 #include "WortEditor.h"
 #include "Zufall.h"
@@ -105,8 +107,27 @@ QString ankerVon(const QTextBlock &block)
 }
 
 // The manual's pictures as the program carries them.
-const QStringList Bilder = {QStringLiteral("hauptfenster.png"), QStringLiteral("arbeitsblatt-dialog.png"),
+const QStringList Bilder = {QStringLiteral("hauptfenster.png"), QStringLiteral("editor.png"),
+                            QStringLiteral("loesen.png"), QStringLiteral("arbeitsblatt-dialog.png"),
                             QStringLiteral("arbeitsblatt-seite.png")};
+
+// The text of the section or subsection whose heading has the anchor, up to
+// the next heading.
+QString abschnitt(const QTextDocument &dokument, const QString &anker)
+{
+    QString text;
+    bool darin = false;
+    for (QTextBlock block = dokument.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0) {
+            if (darin)
+                break;
+            darin = ankerVon(block) == anker;
+        } else if (darin) {
+            text += block.text() + QLatin1Char(' ');
+        }
+    }
+    return text.simplified();
+}
 } // namespace
 
 class TstHandbuch : public QObject
@@ -130,6 +151,8 @@ private slots:
     void suchen();
     void weitersuchenRundum();
     void bilderNeuGemacht();
+    void groesseBehaeltMarkierungen();
+    void ersteSchritteWieImHandbuch();
 
 private:
     // The manual shown and taking the keys, as after a click into it.
@@ -437,6 +460,57 @@ void TstHandbuch::bilderNeuGemacht()
                  qPrintable(name + QStringLiteral(" has changed its size: run scripts/handbuchbilder and "
                                                   "commit the pictures")));
     }
+}
+
+// What the manual says of a new size is what the program does: the grid and
+// the hidden terms go, the marks of the term list stay, unlike after "neuer
+// Versuch".
+void TstHandbuch::groesseBehaeltMarkierungen()
+{
+    QTemporaryDir ordner;
+    const QString liste = ordner.filePath(QStringLiteral("tiere.txt"));
+    dateiSchreiben(liste, "HUND\r\nKATZE\r\nMAUS\r\n");
+    m_dialoge->dateien = {liste};
+    menueTasten(m_w, {Qt::Key_D, Qt::Key_L});
+    m_w->DatListe->setFocus();
+    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
+    m_dialoge->antworten = {DialogAlleJa, DialogOk, DialogNein};
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(m_w->SuchListe->count(), 3);
+    const int seite = m_w->raetsel().Feld.seite() == 8 ? 10 : 8;
+    menueTasten(m_w, {Qt::Key_R, Qt::Key_G, seite == 8 ? Qt::Key_8 : Qt::Key_1});
+    QCOMPARE(m_w->raetsel().Feld.seite(), seite);
+    QCOMPARE(m_w->SuchListe->count(), 0);
+    for (int i = 0; i < m_w->DatListe->count(); ++i)
+        QVERIFY(m_w->DatListe->markiert(i));
+
+    m_handbuch->show(); // the page is read when the window is first shown
+    const QString text = abschnitt(*m_handbuch->Text->document(), QStringLiteral("groesse"));
+    QVERIFY2(!text.isEmpty(), "no section on size");
+    QVERIFY2(!text.contains(QStringLiteral("wie ein neuer Versuch")), qPrintable(text));
+    bool genannt = false;
+    for (const QString &satz : text.split(QStringLiteral(". ")))
+        if (satz.contains(QStringLiteral("Markierungen"))) {
+            genannt = true;
+            QVERIFY2(satz.contains(QStringLiteral("bleiben")), qPrintable(satz));
+        }
+    QVERIFY2(genannt, qPrintable(text));
+}
+
+// The README's first steps tell, as the manual's do, to close the editor
+// before loading the list in the main window, whose menu the modal editor
+// would otherwise hold.
+void TstHandbuch::ersteSchritteWieImHandbuch()
+{
+    m_handbuch->show();
+    const QString handbuch = abschnitt(*m_handbuch->Text->document(), QStringLiteral("erstes-raetsel"));
+    QVERIFY2(handbuch.contains(QStringLiteral("Schließen Sie den Editor")), qPrintable(handbuch));
+    QFile datei(QStringLiteral(WORTFANG_README));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QString readme = QString::fromUtf8(datei.readAll());
+    const QString schritt1 = readme.section(QStringLiteral("1. **Liste schreiben:**"), 1).section(QStringLiteral("2. **"), 0, 0);
+    QVERIFY2(!schritt1.isEmpty(), "no step 1 in the README");
+    QVERIFY2(schritt1.simplified().contains(QStringLiteral("den Editor schließen")), qPrintable(schritt1));
 }
 
 QTEST_MAIN(TstHandbuch)

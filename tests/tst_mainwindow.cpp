@@ -154,6 +154,19 @@ int randpunkte(const QImage &bild, const QRect &zelle, QRgb farbe)
         }
     return anzahl;
 }
+// Scripted dialogs that keep the region each question beside a part of the
+// window is to leave free.
+class FrageNeben : public SkriptDialoge
+{
+public:
+    QList<QRect> bereiche;
+    int meldungNeben(QWidget *eltern, const QRect &bereich, Meldungstyp typ, const QString &text,
+                     Knoepfe knoepfe) override
+    {
+        bereiche << bereich;
+        return SkriptDialoge::meldungNeben(eltern, bereich, typ, text, knoepfe);
+    }
+};
 } // namespace
 
 class TstMainwindow : public QObject
@@ -187,6 +200,9 @@ private slots:
     void fuellerMitUmlauten();
     void wieRaetselBauen();
     void neuerVersuch();
+    void suchbegriffeNachLeeren_data();
+    void suchbegriffeNachLeeren();
+    void frageNebenDemGitter();
     void hervorheben_data();
     void hervorheben();
     void hervorhebenOhneAuswahl();
@@ -233,6 +249,9 @@ private:
     void versteckenUndZeigen(const QByteArray &begriffe);
     // Loads `begriffe` and hides them all, answering "A&lle Ja".
     void allesVerstecken(const QByteArray &begriffe);
+    // Shows the window, marks the whole term list with Ctrl+A and hides it
+    // with Alt+V, answering "A&lle Ja".
+    void allesPerTastenVerstecken();
     // Opens the worksheet dialog from the menu; `bedienen` works it while it
     // is shown, as a user would, and it is closed afterwards.
     void arbeitsblattOeffnen(const std::function<void(TArbeitsblatt &)> &bedienen);
@@ -255,6 +274,16 @@ void TstMainwindow::cleanup()
     delete m_w;
     delete m_zufall;
     delete m_dialoge;
+}
+
+void TstMainwindow::allesPerTastenVerstecken()
+{
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    m_w->DatListe->setFocus();
+    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
+    m_dialoge->antworten = {DialogAlleJa};
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
 }
 
 void TstMainwindow::ladeDatei(const QByteArray &inhalt)
@@ -866,12 +895,7 @@ void TstMainwindow::fuellerMitUmlauten()
 {
     ladeDatei("B\xC4R\r\nL\xD6WE\r\nK\xC4" "FER\r\nK\xDC" "KEN\r\nFR\xD6SCHE\r\nBR\xDC" "CKE\r\n"
               "M\xDC" "HLE\r\nSCHL\xDCSSEL\r\nG\xC4RTNER\r\nK\xD6NIGIN\r\n");
-    m_w->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_w));
-    m_w->DatListe->setFocus();
-    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
-    m_dialoge->antworten = {DialogAlleJa};
-    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    allesPerTastenVerstecken();
     QCOMPARE(m_dialoge->letzterText(), QStringLiteral("von 10 Begriffen wurden 10 eingefügt!"));
 
     const Gitter &feld = m_w->raetsel().Feld;
@@ -920,12 +944,76 @@ void TstMainwindow::neuerVersuch()
     QVERIFY(!m_w->DatListe->markiert(0));
     QVERIFY(!m_w->DatListe->markiert(1));
     QCOMPARE(m_w->DatListe->count(), 2);
-    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 2"));
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 0"));
     for (int c = 0; c < FeldSeite; ++c)
         for (int r = 0; r < FeldSeite; ++r) {
             QCOMPARE(m_w->raetsel().Feld(c, r), '.');
             QCOMPARE(m_w->Ausgabe->zellText(c, r), QStringLiteral("."));
         }
+}
+
+// The label over the hidden terms counts what the list holds after each
+// command that empties it, given by its keys: "neuer Versuch" also takes the
+// marks away, a new size keeps them for the next hide.
+void TstMainwindow::suchbegriffeNachLeeren_data()
+{
+    QTest::addColumn<QList<Qt::Key>>("tasten");
+    QTest::addColumn<bool>("markiertDanach");
+    // "neuer Versuch" has no access key: after "Begriffe laden" and
+    // "Zuletzt verwendet" it is the third entry of "&Datei".
+    QTest::newRow("neuer Versuch") << QList<Qt::Key>{Qt::Key_D, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+                                   << false;
+    QTest::newRow("Größe") << QList<Qt::Key>{Qt::Key_R, Qt::Key_G, Qt::Key_8} << true;
+}
+
+void TstMainwindow::suchbegriffeNachLeeren()
+{
+    QFETCH(QList<Qt::Key>, tasten);
+    QFETCH(bool, markiertDanach);
+    ladeDatei("HAUS\r\nBAUM\r\nTISCH\r\n");
+    allesPerTastenVerstecken();
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 3"));
+    m_dialoge->antworten = {DialogNein}; // should the unsaved puzzle be asked about
+
+    menueTasten(m_w, tasten);
+
+    QCOMPARE(m_w->SuchListe->count(), 0);
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 0"));
+    QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - 3"));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(m_w->DatListe->markiert(i), markiertDanach);
+    // The size outlives the window in the settings: back to 20 × 20.
+    menueTasten(m_w, {Qt::Key_R, Qt::Key_G, Qt::Key_0});
+    QCOMPARE(m_w->raetsel().Feld.seite(), 20);
+}
+
+// "Zufrieden mit …?" asks about the letters just placed: each time it is
+// asked, the question keeps the grid free (where the box then stands is
+// tested with the box itself).
+void TstMainwindow::frageNebenDemGitter()
+{
+    FrageNeben dialoge;
+    Zufallsgenerator zufall(20261216);
+    TWortfang w(dialoge, &zufall);
+    const QString pfad = m_dir.filePath(QStringLiteral("tiere.txt"));
+    dateiSchreiben(pfad, "Elefant\r\nEichh\xF6rnchen\r\n");
+    dialoge.dateien = {pfad};
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    menueTasten(&w, {Qt::Key_D, Qt::Key_L});
+    w.DatListe->setFocus();
+    QTest::keyClick(w.DatListe, Qt::Key_A, Qt::ControlModifier);
+    // "&Nein" draws the term anew and asks again, "A&lle Ja" ends.
+    dialoge.antworten = {DialogNein, DialogAlleJa};
+
+    QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
+
+    const QRect gitter(w.Ausgabe->mapToGlobal(QPoint()), w.Ausgabe->size());
+    QCOMPARE(dialoge.bereiche, (QList<QRect>{gitter, gitter}));
+    QCOMPARE(dialoge.meldungen.size(), 3);
+    QCOMPARE(dialoge.meldungen.at(1).text, QStringLiteral("Zufrieden mit EICHHÖRNCHEN?"));
+    QCOMPARE(dialoge.meldungen.at(1).knoepfe, Knopf::Ja | Knopf::Nein | Knopf::AlleJa);
+    QCOMPARE(w.SuchListe->count(), 2);
 }
 
 void TstMainwindow::hervorheben_data()

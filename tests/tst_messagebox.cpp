@@ -1,5 +1,6 @@
 // The real message box, answered the way a user answers it.
 #include "Meldungsbox.h"
+#include "Oberflaeche.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,6 +21,9 @@ private slots:
     void langerDateiname_data();
     void langerDateiname();
     void fortschrittsdialog();
+    void platzNeben_data();
+    void platzNeben();
+    void boxNebenDemBereich();
 };
 
 void TstMessagebox::knopfReihe_data()
@@ -162,4 +166,46 @@ void TstMessagebox::fortschrittsdialog()
 }
 
 QTEST_MAIN(TstMessagebox)
+// Where a box goes that must keep a region of the screen free: in the middle
+// where that is free, else right of the region, left, below, above, kept on
+// the screen; where nothing is free, where it covers least.
+void TstMessagebox::platzNeben_data()
+{
+    QTest::addColumn<QRect>("frei");
+    QTest::addColumn<QPoint>("platz");
+    // A screen of 1280 × 900 and a box of 300 × 100; the middle is (490, 400).
+    QTest::newRow("nichts freizuhalten") << QRect() << QPoint(490, 400);
+    QTest::newRow("Mitte schon frei") << QRect(0, 0, 200, 200) << QPoint(490, 400);
+    QTest::newRow("Gitter links: rechts daneben") << QRect(210, 170, 505, 505) << QPoint(723, 372);
+    QTest::newRow("rechts zu eng: links daneben") << QRect(400, 170, 700, 505) << QPoint(92, 372);
+    QTest::newRow("beide Seiten zu eng: darunter") << QRect(100, 100, 1100, 500) << QPoint(499, 608);
+    QTest::newRow("nur oben frei") << QRect(100, 300, 1100, 600) << QPoint(499, 192);
+    // Each place covers a strip: beside 280 × 100 pixels, below 300 × 80.
+    QTest::newRow("nirgends frei: wo es am wenigsten verdeckt")
+        << QRect(20, 20, 1240, 860) << QPoint(489, 800);
+}
+
+void TstMessagebox::platzNeben()
+{
+    QFETCH(QRect, frei);
+    QFETCH(QPoint, platz);
+    QCOMPARE(platzAufDemSchirm(QSize(300, 100), QRect(0, 0, 1280, 900), frei), platz);
+}
+
+// The real box, shown, stands beside the region it is given, on the screen.
+void TstMessagebox::boxNebenDemBereich()
+{
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    // The left half of the screen, as a grid at the left would be.
+    const QRect frei(schirm.left() + 10, schirm.top() + 10, schirm.width() / 2, schirm.height() - 20);
+    Meldungsbox box(nullptr, QStringLiteral("Bestätigen"), Meldungstyp::Bestaetigung,
+                    QStringLiteral("Zufrieden mit EICHHÖRNCHEN?"), Knopf::Ja | Knopf::Nein | Knopf::AlleJa, frei);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY2(!box.frameGeometry().intersects(frei), qPrintable(QStringLiteral("%1 %2")
+                                                                   .arg(box.frameGeometry().x())
+                                                                   .arg(box.frameGeometry().width())));
+    QVERIFY(schirm.contains(box.frameGeometry()));
+}
+
 #include "tst_messagebox.moc"

@@ -212,8 +212,9 @@ void TstOberflaeche::dateitypen()
     QCOMPARE(wahl.typ, gewaehlt);
 }
 
-// The folder the command names: the dialog opens there, and proposes the
-// name chosen last only where that name lies in it.
+// The name chosen last is proposed in its own folder, wherever the folder
+// the command names is; that folder is where the dialog opens while no name
+// was chosen, or when the name's folder is gone.
 void TstOberflaeche::dialogOrdner_data()
 {
     QTest::addColumn<QString>("ordner");
@@ -222,7 +223,8 @@ void TstOberflaeche::dialogOrdner_data()
     QTest::addColumn<QString>("vorgeschlagen");
     QTest::newRow("nur der Ordner") << "listen" << "" << "listen" << "";
     QTest::newRow("Name im Ordner") << "listen" << "listen/a.txt" << "listen" << "a.txt";
-    QTest::newRow("Name anderswo") << "listen" << "raetsel/p.wfg" << "listen" << "";
+    QTest::newRow("Name anderswo") << "listen" << "raetsel/p.wfg" << "raetsel" << "p.wfg";
+    QTest::newRow("Ordner des Namens fort") << "listen" << "fort/p.wfg" << "listen" << "";
     QTest::newRow("ohne Ordner") << "" << "raetsel/p.wfg" << "raetsel" << "p.wfg";
 }
 

@@ -292,7 +292,7 @@ void TstRaetselmenue::groesseWieNeuerVersuch()
             QCOMPARE(m_w->Ausgabe->zellText(c, r), QStringLiteral("."));
         }
     QCOMPARE(m_w->SuchListe->count(), 0);
-    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 2"));
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 0"));
     QVERIFY(m_w->DatListe->markiert(0));
     QVERIFY(!m_w->DatListe->markiert(1));
     QVERIFY(m_w->DatListe->markiert(2));

@@ -287,6 +287,10 @@ void TstUngespeichert::keineFrage_data()
     QTest::newRow("neuer Versuch, Begriffe laden") << "neuer Versuch" << "Begriffe laden";
     QTest::newRow("Begriffe geladen, Beenden") << "Begriffe laden" << "Beenden";
     QTest::newRow("Größe geändert, Alt+F4") << "Größe" << "Alt+F4";
+    // A hide that placed nothing leaves filler letters alone: no work.
+    QTest::newRow("nichts versteckt, Alt+F4") << "nichts versteckt" << "Alt+F4";
+    QTest::newRow("nichts versteckt, Laden") << "nichts versteckt" << "Laden";
+    QTest::newRow("nichts versteckt, Begriffe laden") << "nichts versteckt" << "Begriffe laden";
 }
 
 void TstUngespeichert::keineFrage()
@@ -328,6 +332,16 @@ void TstUngespeichert::keineFrage()
             m_dialoge->antworten = {DialogNein};
             befehlGeben("Größe");
             QCOMPARE(m_dialoge->meldungen.size(), 1);
+            m_dialoge->meldungen.clear();
+        } else if (vorher == "nichts versteckt") {
+            zeigen();
+            m_w->DatListe->clearSelection();
+            QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+            QCOMPARE(m_dialoge->meldungen.size(), 1); // the summary alone
+            QVERIFY(m_dialoge->meldungen.first().text.startsWith(QStringLiteral("von 3 Begriffen wurden 0 eingefügt!")));
+            for (int c = 0; c < m_w->raetsel().Feld.seite(); ++c)
+                for (int r = 0; r < m_w->raetsel().Feld.seite(); ++r)
+                    QVERIFY(m_w->raetsel().Feld(c, r) != '.');
             m_dialoge->meldungen.clear();
         }
     }

@@ -3,15 +3,19 @@
 // folder each kind of file dialog opens in.
 #include "TWortfang.h"
 #include "WortEditor.h"
+#include "Bedienung.h"
 #include "EigeneEinstellungen.h"
 #include "SkriptDialoge.h"
 #include "Testdateien.h"
 
 #include "Befehl.h"
+#include "Einstellungen.h"
 #include "Raetseldatei.h"
 #include "TextDatei.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -24,6 +28,46 @@ void einstellungenLeeren()
 {
     QSettings(QSettings::IniFormat, QSettings::UserScope, "Dizevezerudezavud", "Dizevezerudezavud").clear();
 }
+
+// The program's real file dialogs, answered as a user does: the folder the
+// dialog shows and the name in its name field are noted, then the next name
+// of `dateien` is typed there and Enter pressed; an empty name cancels.
+class EchteDateidialoge : public SkriptDialoge
+{
+public:
+    struct Anblick
+    {
+        QString ordner, name;
+    };
+    QList<Anblick> gesehen;
+
+    bool oeffnen(QWidget *eltern, Dateiwahl &wahl) override { return echt(eltern, wahl, false); }
+    bool speichern(QWidget *eltern, Dateiwahl &wahl) override { return echt(eltern, wahl, true); }
+
+private:
+    bool echt(QWidget *eltern, Dateiwahl &wahl, bool speichern)
+    {
+        dateiDialoge.append(wahl);
+        const QString name = dateien.isEmpty() ? QString() : dateien.takeFirst();
+        Bedienung bedienung({[this, name](QWidget *fenster) {
+            auto *dialog = qobject_cast<QFileDialog *>(fenster);
+            auto *feld = fenster->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!dialog || !feld)
+                return false;
+            gesehen.append({dialog->directory().absolutePath(), feld->text()});
+            if (name.isEmpty()) {
+                QTest::keyClick(feld, Qt::Key_Escape);
+                return true;
+            }
+            feld->setFocus();
+            feld->selectAll();
+            QTest::keyClicks(feld, name);
+            QTest::keyClick(feld, Qt::Key_Return);
+            return true;
+        }});
+        return speichern ? QtDialoge().speichern(eltern, wahl) : QtDialoge().oeffnen(eltern, wahl);
+    }
+};
 
 QStringList texte(const QMenu *menue)
 {
@@ -81,6 +125,8 @@ private slots:
     void kaufmannsUnd();
     void ordner();
     void editorListen();
+    void namensvorschlag_data();
+    void namensvorschlag();
 };
 
 void TstZuletzt::init()
@@ -334,6 +380,92 @@ void TstZuletzt::editorListen()
     m_w->Oeffnen->trigger();
     QCOMPARE(m_dialoge->dateiDialoge.last().ordner, m_dir.filePath("neu"));
     QVERIFY(m_dialoge->meldungen.isEmpty());
+}
+
+void TstZuletzt::namensvorschlag_data()
+{
+    // The dialog, its file's extension, and the command that moves the
+    // folder kept for that kind of file somewhere else meanwhile.
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("endung");
+    QTest::addColumn<QString>("anderer");
+    QTest::newRow("Begriffe laden") << "Begriffe laden" << "txt" << "Editor laden";
+    QTest::newRow("Rätsel laden") << "Rätsel laden" << "wfg" << "Rätsel speichern";
+    QTest::newRow("Rätsel speichern") << "Rätsel speichern" << "wfg" << "Rätsel laden";
+    QTest::newRow("Editor laden") << "Editor laden" << "txt" << "Begriffe laden";
+    QTest::newRow("Editor speichern") << "Editor speichern" << "txt" << "Begriffe laden";
+}
+
+// Each file dialog proposes the name last chosen in it, in that name's
+// folder, for the rest of the run, wherever another dialog has moved the
+// kept folder meanwhile. The kept folder is where a dialog starts only while
+// nothing was chosen in it in this run.
+void TstZuletzt::namensvorschlag()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, endung);
+    QFETCH(QString, anderer);
+    const QByteArray inhalt = endung == "wfg" ? raetsel("HAUS") : QByteArray("HAUS\r\n");
+    // A folder of the row's own, its name typed as ASCII.
+    const QString zeile = QString::fromUtf8(QTest::currentDataTag()).replace("ä", "ae");
+    // The folder a run before this one kept for both kinds of file.
+    const QString frueher = QFileInfo(datei(zeile + "/frueher", "alt." + endung, inhalt)).absolutePath();
+    {
+        Einstellungen vorher;
+        vorher.setzen("Ordner/Begriffslisten", frueher);
+        vorher.setzen("Ordner/Raetsel", frueher);
+    }
+    // A load finds the file, a save makes it.
+    auto ziel = [&](const QString &befehl, const QString &ordner, const QString &name) {
+        return befehl.endsWith("laden") ? datei(ordner, name, inhalt)
+                                        : (QDir(m_dir.path()).mkpath(ordner), m_dir.filePath(ordner + "/" + name));
+    };
+    const QString erst = ziel(dialog, zeile + "/erst", "x." + endung);
+    const QString zweit = ziel(anderer, zeile + "/zweit", "y." + endung);
+
+    EchteDateidialoge echte;
+    delete m_w;
+    m_w = new TWortfang(echte);
+    TBegriffEditor editor(echte, m_w);
+    QDialog info, regeln;
+    m_w->fensterSetzen(&editor, &info, &regeln);
+    if (dialog == "Editor speichern")
+        editor.Wortschatz->setPlainText(QStringLiteral("zebra"));
+    // A command of the main window by its keys; the editor's by its entry.
+    auto befehl = [&](const QString &name) {
+        if (name == "Editor laden")
+            return editor.Laden->trigger();
+        if (name == "Editor speichern")
+            return editor.Speichern->trigger();
+        m_w->show();
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w));
+        const QMap<QString, QList<Qt::Key>> tasten = {{"Begriffe laden", {Qt::Key_D, Qt::Key_L}},
+                                                      {"Rätsel laden", {Qt::Key_W, Qt::Key_L}},
+                                                      {"Rätsel speichern", {Qt::Key_W, Qt::Key_S}}};
+        menueTasten(m_w, tasten.value(name));
+    };
+
+    echte.dateien << QString(); // looked at, cancelled
+    befehl(dialog);
+    QCOMPARE(echte.gesehen.size(), 1);
+    QCOMPARE(echte.gesehen.last().ordner, frueher);
+    QCOMPARE(echte.gesehen.last().name, QString());
+
+    echte.dateien << erst;
+    befehl(dialog);
+    QTRY_COMPARE(echte.gesehen.size(), 2);
+    QVERIFY(QFileInfo::exists(erst));
+    echte.dateien << zweit;
+    befehl(anderer);
+    QCOMPARE(echte.gesehen.size(), 3);
+
+    echte.dateien << QString();
+    befehl(dialog);
+    QCOMPARE(echte.gesehen.size(), 4);
+    QCOMPARE(echte.gesehen.last().ordner, QFileInfo(erst).absolutePath());
+    QCOMPARE(echte.gesehen.last().name, "x." + endung);
+    QVERIFY(echte.meldungen.isEmpty());
 }
 
 QTEST_MAIN(TstZuletzt)

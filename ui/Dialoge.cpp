@@ -106,11 +106,11 @@ bool dateiDialog(QWidget *eltern, Dateiwahl &wahl, QFileDialog::AcceptMode modus
         for (int i = 0; i < typen->count() && i < beschreibungen.size(); ++i)
             typen->setItemText(i, beschreibungen[i]);
     }
-    // The name chosen last is proposed where it lies in the folder the
-    // command names; elsewhere the dialog opens in that folder, empty.
-    const bool nameImOrdner = wahl.ordner.isEmpty()
-                              || QFileInfo(wahl.dateiName).absolutePath() == QDir(wahl.ordner).absolutePath();
-    if (!wahl.dateiName.isEmpty() && nameImOrdner)
+    // The name chosen last in this dialog is proposed in its own folder for
+    // the rest of the run; the folder the command names is where the dialog
+    // starts only while nothing was chosen in it, or when the folder of that
+    // name is gone.
+    if (!wahl.dateiName.isEmpty() && QFileInfo(wahl.dateiName).dir().exists())
         dialog.selectFile(wahl.dateiName);
     else if (!wahl.ordner.isEmpty())
         dialog.setDirectory(wahl.ordner);
@@ -134,6 +134,18 @@ bool dateiDialog(QWidget *eltern, Dateiwahl &wahl, QFileDialog::AcceptMode modus
 int QtDialoge::meldung(QWidget *eltern, Meldungstyp typ, const QString &text, Knoepfe knoepfe)
 {
     Meldungsbox box(eltern, meldungsTitel(typ), typ, text, knoepfe);
+    return box.exec();
+}
+
+int Dialoge::meldungNeben(QWidget *eltern, const QRect &, Meldungstyp typ, const QString &text, Knoepfe knoepfe)
+{
+    return meldung(eltern, typ, text, knoepfe);
+}
+
+int QtDialoge::meldungNeben(QWidget *eltern, const QRect &bereich, Meldungstyp typ, const QString &text,
+                            Knoepfe knoepfe)
+{
+    Meldungsbox box(eltern, meldungsTitel(typ), typ, text, knoepfe, bereich);
     return box.exec();
 }
 
@@ -229,6 +241,18 @@ private:
     QProgressDialog m_dialog;
 };
 } // namespace
+
+std::unique_ptr<Fortschrittsanzeige> ladeFortschritt(Dialoge &dialoge, QWidget *eltern, const QString &pfad)
+{
+    return dialoge.fortschritt(eltern, QStringLiteral("„%1“ wird geladen …").arg(QFileInfo(pfad).fileName()));
+}
+
+Fortschritt teilFortschritt(Fortschrittsanzeige &anzeige, int teil, int teile)
+{
+    return [&anzeige, teil, teile](qint64 erledigt, qint64 gesamt) {
+        return anzeige.melden(teil * gesamt + erledigt, teile * gesamt);
+    };
+}
 
 std::unique_ptr<Fortschrittsanzeige> Dialoge::fortschritt(QWidget *, const QString &)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Dialogcode.h"
+#include "Fehler.h"
 
 #include <QFlags>
 #include <QString>
@@ -13,6 +14,7 @@
 
 class QDialog;
 class QPrinter;
+class QRect;
 class QUrl;
 class QWidget;
 
@@ -42,8 +44,9 @@ struct Dateiwahl
     // whose extension the name was given. A name typed without an extension
     // gets the chosen entry's in place of `standardEndung`.
     int typ = 0;
-    // The folder the dialog opens in, unless the name above lies in it and is
-    // proposed there; empty: the folder of that name, or Qt's choice.
+    // The folder the dialog opens in while no name was chosen in it (or that
+    // name's folder is gone); empty: Qt's choice. A chosen name is proposed
+    // in its own folder.
     QString ordner;
 };
 
@@ -62,6 +65,14 @@ public:
     virtual bool melden(qint64 erledigt, qint64 gesamt) = 0;
 };
 
+// The progress dialog of a load of the file at `pfad`, "„tiere.txt“ wird
+// geladen …".
+class Dialoge;
+std::unique_ptr<Fortschrittsanzeige> ladeFortschritt(Dialoge &dialoge, QWidget *eltern, const QString &pfad);
+// Part `teil` (from 0) of `teile` equal parts of the progress bar: a load in
+// steps, each telling its own progress.
+Fortschritt teilFortschritt(Fortschrittsanzeige &anzeige, int teil, int teile);
+
 class Dialoge
 {
 public:
@@ -71,6 +82,11 @@ public:
     // Cancel, Yes to all from left to right; returns the Dialogcode of the
     // answer (Cancel and the close box: DialogAbbruch).
     virtual int meldung(QWidget *eltern, Meldungstyp typ, const QString &text, Knoepfe knoepfe) = 0;
+    // The same, for a question about what the window shows in `bereich`
+    // (in screen coordinates): the box stands beside it, not over it, as far
+    // as the screen leaves room.
+    virtual int meldungNeben(QWidget *eltern, const QRect &bereich, Meldungstyp typ, const QString &text,
+                             Knoepfe knoepfe);
     // A modal message box with the information icon and buttons of the
     // caller's own, standing left to right in the order given; returns the
     // index of the button chosen. Enter chooses the first, Escape and the
@@ -99,6 +115,8 @@ class QtDialoge : public Dialoge
 {
 public:
     int meldung(QWidget *eltern, Meldungstyp typ, const QString &text, Knoepfe knoepfe) override;
+    int meldungNeben(QWidget *eltern, const QRect &bereich, Meldungstyp typ, const QString &text,
+                     Knoepfe knoepfe) override;
     int auswahl(QWidget *eltern, const QString &titel, const QString &text,
                 const QStringList &knoepfe) override;
     void fehlerbox(QWidget *eltern, const QString &titel, const QString &text) override;

@@ -89,7 +89,7 @@ QString meldungsTitel(Meldungstyp typ)
 }
 
 Meldungsbox::Meldungsbox(QWidget *eltern, const QString &titel, Meldungstyp typ, const QString &text,
-                         Knoepfe knoepfe)
+                         Knoepfe knoepfe, const QRect &frei)
     : QDialog(eltern, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -151,7 +151,7 @@ Meldungsbox::Meldungsbox(QWidget *eltern, const QString &titel, Meldungstyp typ,
     spalte->setSizeConstraint(QLayout::SetFixedSize);
 
     adjustSize();
-    beimErstenZeigenZentrieren(this);
+    beimErstenZeigenZentrieren(this, frei);
 }
 
 QPushButton *Meldungsbox::knopf(Knopf k) const

@@ -5,6 +5,7 @@
 #include "Dialoge.h"
 
 #include <QDialog>
+#include <QRect>
 
 class QPushButton;
 
@@ -15,8 +16,10 @@ class Meldungsbox : public QDialog
 {
     Q_OBJECT
 public:
+    // The first time it is shown the box stands in the middle of the screen,
+    // or beside `frei` (screen coordinates) where that is given.
     Meldungsbox(QWidget *eltern, const QString &titel, Meldungstyp typ, const QString &text,
-                Knoepfe knoepfe);
+                Knoepfe knoepfe, const QRect &frei = QRect());
 
     QPushButton *knopf(Knopf k) const;
 

@@ -1,5 +1,7 @@
 #include "Oberflaeche.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -58,7 +60,7 @@ namespace {
 class ErstesZeigen : public QObject
 {
 public:
-    explicit ErstesZeigen(QWidget *fenster) : QObject(fenster), m_fenster(fenster)
+    ErstesZeigen(QWidget *fenster, const QRect &frei) : QObject(fenster), m_fenster(fenster), m_frei(frei)
     {
         m_warten.setInterval(20);
         connect(&m_warten, &QTimer::timeout, this, &ErstesZeigen::rahmenPruefen);
@@ -108,20 +110,16 @@ private:
 
     void ohneRahmenZentrieren()
     {
-        if (const QScreen *bildschirm = m_fenster->screen()) {
-            QRect fenster(QPoint(), m_fenster->size());
-            fenster.moveCenter(bildschirm->availableGeometry().center());
-            m_fenster->setGeometry(fenster);
-        }
+        if (const QScreen *bildschirm = m_fenster->screen())
+            m_fenster->setGeometry(QRect(platzAufDemSchirm(m_fenster->size(), bildschirm->availableGeometry(), m_frei),
+                                         m_fenster->size()));
     }
 
     void mitRahmenZentrieren()
     {
-        if (const QScreen *bildschirm = m_fenster->screen()) {
-            QRect rahmen = m_fenster->frameGeometry();
-            rahmen.moveCenter(bildschirm->availableGeometry().center());
-            m_fenster->move(rahmen.topLeft());
-        }
+        if (const QScreen *bildschirm = m_fenster->screen())
+            m_fenster->move(platzAufDemSchirm(m_fenster->frameGeometry().size(), bildschirm->availableGeometry(),
+                                              m_frei));
     }
 
     void fertig()
@@ -132,13 +130,44 @@ private:
     }
 
     QWidget *m_fenster;
+    QRect m_frei;
     QTimer m_warten;
     QSize m_groesse;
     int m_versuche = 0;
 };
 } // namespace
 
-void beimErstenZeigenZentrieren(QWidget *fenster)
+QPoint platzAufDemSchirm(QSize groesse, const QRect &schirm, const QRect &frei)
 {
-    fenster->installEventFilter(new ErstesZeigen(fenster));
+    QRect mitte(QPoint(), groesse);
+    mitte.moveCenter(schirm.center());
+    if (frei.isEmpty() || !mitte.intersects(frei))
+        return mitte.topLeft();
+    // Kept on the screen where it fits, its top left corner first.
+    const auto aufDemSchirm = [&schirm, groesse](int x, int y) {
+        x = std::max(schirm.left(), std::min(x, schirm.right() + 1 - groesse.width()));
+        y = std::max(schirm.top(), std::min(y, schirm.bottom() + 1 - groesse.height()));
+        return QRect(QPoint(x, y), groesse);
+    };
+    constexpr int Abstand = 8;
+    const int neben = frei.center().y() - groesse.height() / 2;
+    const int darueber = frei.center().x() - groesse.width() / 2;
+    const QRect plaetze[] = {
+        aufDemSchirm(frei.right() + 1 + Abstand, neben),
+        aufDemSchirm(frei.left() - Abstand - groesse.width(), neben),
+        aufDemSchirm(darueber, frei.bottom() + 1 + Abstand),
+        aufDemSchirm(darueber, frei.top() - Abstand - groesse.height()),
+    };
+    const auto verdeckt = [&frei](const QRect &platz) {
+        const QRect teil = platz.intersected(frei);
+        return qint64(teil.width()) * teil.height();
+    };
+    return std::min_element(std::begin(plaetze), std::end(plaetze),
+                            [&verdeckt](const QRect &a, const QRect &b) { return verdeckt(a) < verdeckt(b); })
+        ->topLeft();
+}
+
+void beimErstenZeigenZentrieren(QWidget *fenster, const QRect &frei)
+{
+    fenster->installEventFilter(new ErstesZeigen(fenster, frei));
 }

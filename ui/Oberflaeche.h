@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QPalette>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 class QApplication;
 class QColor;
@@ -21,5 +24,13 @@ QFont schrift(const char *name, int pixel, bool fett = false);
 void faerben(QWidget *fenster, QPalette::ColorRole rolle, const QColor &farbe);
 
 // Centres a window on the screen the first time it is shown; afterwards it
-// reopens where the user left it.
-void beimErstenZeigenZentrieren(QWidget *fenster);
+// reopens where the user left it. With a region `frei` of the screen to keep
+// clear, it stands beside that region instead (see platzAufDemSchirm).
+void beimErstenZeigenZentrieren(QWidget *fenster, const QRect &frei = QRect());
+
+// Where a window of the size (its frame included) stands on the screen area
+// `schirm`: in its middle, unless that covers `frei`; then beside `frei`, to
+// its right, left, below or above, the first of these that leaves it clear,
+// as near its middle as the screen allows. Where none does, the one that
+// covers the least of it.
+QPoint platzAufDemSchirm(QSize groesse, const QRect &schirm, const QRect &frei);
