@@ -10,6 +10,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPrintPreviewWidget;
 class QPrinter;
@@ -30,8 +31,9 @@ public:
                   QWidget *eltern = nullptr);
 
     // The puzzle the dialog shows, before it is opened, with the directions
-    // its further puzzles may use. Another puzzle than before drops the
-    // further puzzles made for the last one.
+    // its further puzzles may use; they have its size as well, and the
+    // dialog names both under "&Klassensatz:". Another puzzle than before
+    // drops the further puzzles made for the last one.
     void raetselSetzen(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
                        Richtungen richtungen);
     // The heading proposed from the file last loaded or saved. It replaces
@@ -50,6 +52,7 @@ public:
     QCheckBox *LoesungAnhaengen;
     QCheckBox *Kleinbuchstaben;
     QSpinBox *Klassensatz;
+    QLabel *SatzStufe;
     QPushButton *DruckenKnopf;
     QPushButton *PdfKnopf;
     QPushButton *BildKnopf;

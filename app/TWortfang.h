@@ -221,6 +221,10 @@ private:
     // A file was loaded since the worksheet dialog was last opened, so the
     // dialog proposes a new heading even over one the teacher typed.
     bool m_neuGeladen = false;
+    // The grid the last hide command made and the directions it used; the
+    // class set takes them as long as that puzzle is on screen.
+    Gitter m_gemachtesFeld;
+    Richtungen m_gemachtMit = Richtungen::schwer;
     // The worksheet dialog, made the first time the command opens it.
     std::unique_ptr<TArbeitsblatt> m_arbeitsblatt;
     // The solving window, made the first time it is opened.
