@@ -68,6 +68,7 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     Klassensatz->setRange(1, Blatt::KlassensatzHoechstens);
     Klassensatz->setValue(1);
     satzBeschriftung->setBuddy(Klassensatz);
+    SatzStufe = new QLabel(this);
     DruckenKnopf = new QPushButton(QStringLiteral("&Drucken …"), this);
     PdfKnopf = new QPushButton(QStringLiteral("Als &PDF speichern …"), this);
     BildKnopf = new QPushButton(QStringLiteral("Als B&ild speichern …"), this);
@@ -90,6 +91,7 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     seite->addWidget(Kleinbuchstaben);
     seite->addWidget(LoesungswortUebrige);
     seite->addLayout(satzZeile);
+    seite->addWidget(SatzStufe);
     seite->addStretch();
     seite->addWidget(DruckenKnopf);
     seite->addWidget(PdfKnopf);
@@ -146,6 +148,9 @@ void TArbeitsblatt::raetselSetzen(const Gitter &feld, const QList<QByteArray> &s
     m_loesungswort = loesungswort;
     m_uebrige = loesungswort.leer() ? LoesungswortDerUebrigen(feld, suchbegriffe) : Loesungswort{};
     LoesungswortUebrige->setVisible(!m_uebrige.leer());
+    SatzStufe->setText(QStringLiteral("Weitere Blätter: %1 × %1, %2")
+                           .arg(feld.seite())
+                           .arg(QLatin1String(richtungsName(richtungen))));
     // The worksheet is always upright.
     m_drucker.setPageOrientation(QPageLayout::Portrait);
     Vorschau->updatePreview();

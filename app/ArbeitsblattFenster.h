@@ -12,6 +12,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPrintPreviewWidget;
 class QPrinter;
@@ -32,9 +33,10 @@ public:
                   QWidget *eltern = nullptr);
 
     // The puzzle the dialog shows, before it is opened, with the directions
-    // its further puzzles may use and the Lösungswort that stands in it.
-    // Another puzzle than before drops the further puzzles made for the last
-    // one.
+    // its further puzzles may use, and the Lösungswort that stands in it;
+    // they have its size as well, and the dialog names both under
+    // "&Klassensatz:". Another puzzle than before drops the further puzzles
+    // made for the last one.
     void raetselSetzen(const Gitter &feld, const QList<QByteArray> &suchbegriffe, Richtungen richtungen,
                        const Loesungswort &loesungswort = {});
     // The heading proposed from the file last loaded or saved. It replaces
@@ -57,6 +59,7 @@ public:
     // few enough: their letters become its Lösungswort, and that of every
     // further puzzle of the set.
     QCheckBox *LoesungswortUebrige;
+    QLabel *SatzStufe;
     QPushButton *DruckenKnopf;
     QPushButton *PdfKnopf;
     QPushButton *BildKnopf;

@@ -498,6 +498,8 @@ void TWortfang::VersteckenClick()
     m_ungespeichert = SuchListe->count() > 0;
     FeldAuffuellen();
     FeldAnzeigen();
+    m_gemachtesFeld = m_raetsel.Feld;
+    m_gemachtMit = m_raetsel.richtungen;
     m_dialoge.meldung(this, Meldungstyp::Information,
                       zusammenfassung(DatListe->count(), SuchListe->count(), int(markiert.size()),
                                       nichtEingefuegt, weitere, LoesungswortZeile(stand)),
@@ -890,8 +892,16 @@ void TWortfang::ArbeitsblattClick()
     }
     m_arbeitsblatt->ueberschriftVorschlagen(UeberschriftVorschlag(m_letzteDatei), m_neuGeladen);
     m_neuGeladen = false;
-    m_arbeitsblatt->raetselSetzen(m_raetsel.Feld, SuchListe->eintraege().eintraege(), m_raetsel.richtungen,
-                                  m_loesungswort);
+    // The class set is as easy or hard as the puzzle: the directions it was
+    // made with, or for a puzzle from elsewhere the narrowest that hold its
+    // terms.
+    const QList<QByteArray> begriffe = SuchListe->eintraege().eintraege();
+    QList<QByteArray> formen;
+    for (const QByteArray &begriff : begriffe)
+        formen.append(Versteckform(begriff));
+    const Richtungen richtungen =
+        m_raetsel.Feld == m_gemachtesFeld ? m_gemachtMit : EngsteRichtungen(m_raetsel.Feld, formen);
+    m_arbeitsblatt->raetselSetzen(m_raetsel.Feld, begriffe, richtungen, m_loesungswort);
     m_dialoge.modalZeigen(*m_arbeitsblatt);
 }
 

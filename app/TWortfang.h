@@ -230,6 +230,10 @@ private:
     // The Lösungswort that stands in the puzzle on screen; a loaded puzzle
     // has none.
     Loesungswort m_loesungswort;
+    // The grid the last hide command made and the directions it used; the
+    // class set takes them as long as that puzzle is on screen.
+    Gitter m_gemachtesFeld;
+    Richtungen m_gemachtMit = Richtungen::schwer;
     // The worksheet dialog, made the first time the command opens it.
     std::unique_ptr<TArbeitsblatt> m_arbeitsblatt;
     // The solving window, made the first time it is opened.

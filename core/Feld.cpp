@@ -1,67 +1,10 @@
 #include "Feld.h"
 
 #include "Cp1252.h"
+#include "Wortwache.h"
 #include "Zufall.h"
 
 #include <algorithm>
-
-namespace {
-
-// The hidden terms by letter: for each byte value, every term that holds it
-// and where. A filler letter is then checked only against the terms that
-// hold it, along the eight lines through its cell.
-class Begriffsindex
-{
-public:
-    Begriffsindex(const QList<QByteArray> &suchbegriffe, int seite)
-    {
-        for (const QByteArray &wort : suchbegriffe)
-            if (!wort.isEmpty() && wort.size() <= seite)
-                m_begriffe.append(wort);
-        std::sort(m_begriffe.begin(), m_begriffe.end());
-        m_begriffe.erase(std::unique(m_begriffe.begin(), m_begriffe.end()), m_begriffe.end());
-        for (qsizetype b = 0; b < m_begriffe.size(); ++b)
-            for (int k = 0; k < m_begriffe[b].size(); ++k)
-                m_stellen[static_cast<unsigned char>(m_begriffe[b][k])].append({int(b), k});
-    }
-
-    bool leer() const { return m_begriffe.isEmpty(); }
-
-    // Whether `buchstabe` in the cell would make some term stand there, the
-    // other cells of that place holding the term's letters already.
-    bool vollendet(const Gitter &feld, int spalte, int zeile, char buchstabe) const
-    {
-        for (const Stelle &stelle : m_stellen[static_cast<unsigned char>(buchstabe)]) {
-            const QByteArray &wort = m_begriffe[stelle.begriff];
-            const int laenge = int(wort.size());
-            for (int d = 1; d <= 8; ++d) {
-                const Schritt s = Richtungsschritt[d];
-                const int c0 = spalte - stelle.position * s.spalte;
-                const int r0 = zeile - stelle.position * s.zeile;
-                if (!feld.imFeld(c0, r0)
-                    || !feld.imFeld(c0 + (laenge - 1) * s.spalte, r0 + (laenge - 1) * s.zeile))
-                    continue;
-                bool passt = true;
-                for (int k = 0; k < laenge && passt; ++k)
-                    passt = k == stelle.position || feld(c0 + k * s.spalte, r0 + k * s.zeile) == wort[k];
-                if (passt)
-                    return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    struct Stelle
-    {
-        int begriff;
-        int position;
-    };
-    QList<QByteArray> m_begriffe; // each once, 1 ... N letters
-    std::array<QList<Stelle>, 256> m_stellen;
-};
-
-} // namespace
 
 QByteArray Fuellalphabet(const QList<QByteArray> &suchbegriffe)
 {
@@ -85,7 +28,10 @@ QByteArray Fuellalphabet(const QList<QByteArray> &suchbegriffe)
 void FeldAuffuellen(Gitter &feld, Zufall &zufall, const QList<QByteArray> &suchbegriffe)
 {
     const int seite = feld.seite();
-    const Begriffsindex index(suchbegriffe, seite);
+    // The hidden terms must not stand a second time, nor a rude word at all.
+    Wortwache index(seite);
+    index.hinzu(suchbegriffe);
+    index.hinzu(Schimpfwoerter());
     const QByteArray alphabet = Fuellalphabet(suchbegriffe);
     const int groesse = int(alphabet.size());
     for (int spalte = 0; spalte < seite; ++spalte) {
@@ -94,18 +40,16 @@ void FeldAuffuellen(Gitter &feld, Zufall &zufall, const QList<QByteArray> &suchb
             if (zelle != LeereZelle)
                 continue;
             int gezogen = zufall.Random(groesse);
-            if (!index.leer()) {
-                bool frei = !index.vollendet(feld, spalte, zeile, alphabet[gezogen]);
-                for (int zuege = 1; !frei && zuege < FuellZuege; ++zuege) {
-                    gezogen = zufall.Random(groesse);
-                    frei = !index.vollendet(feld, spalte, zeile, alphabet[gezogen]);
-                }
-                for (int i = 1; !frei && i < groesse; ++i) {
-                    const int naechster = (gezogen + i) % groesse;
-                    if (!index.vollendet(feld, spalte, zeile, alphabet[naechster])) {
-                        gezogen = naechster;
-                        frei = true;
-                    }
+            bool frei = !index.vollendet(feld, spalte, zeile, alphabet[gezogen]);
+            for (int zuege = 1; !frei && zuege < FuellZuege; ++zuege) {
+                gezogen = zufall.Random(groesse);
+                frei = !index.vollendet(feld, spalte, zeile, alphabet[gezogen]);
+            }
+            for (int i = 1; !frei && i < groesse; ++i) {
+                const int naechster = (gezogen + i) % groesse;
+                if (!index.vollendet(feld, spalte, zeile, alphabet[naechster])) {
+                    gezogen = naechster;
+                    frei = true;
                 }
             }
             zelle = alphabet[gezogen];

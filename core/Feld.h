@@ -26,6 +26,11 @@ enum class Richtungen {
     mittel, // also down-right and up-right: every term reads forwards
     schwer, // all eight directions, forwards and backwards
 };
+// The name the menu and the worksheet dialog give the directions.
+inline const char *richtungsName(Richtungen r)
+{
+    return r == Richtungen::leicht ? "leicht" : r == Richtungen::mittel ? "mittel" : "schwer";
+}
 
 // One step along a line: the change of column and of row.
 struct Schritt
@@ -111,17 +116,18 @@ QByteArray Fuellalphabet(const QList<QByteArray> &suchbegriffe);
 // Gives every empty cell a random letter of the fill alphabet of
 // `suchbegriffe`, drawn by Random(26 + k) for its k letters beyond A to Z,
 // cell by cell in column-then-row order; no call is made for a cell that is
-// not ".". Without `suchbegriffe` each empty cell takes exactly one
-// Random(26).
+// not ".". Without `suchbegriffe` each empty cell takes one Random(26) as
+// long as no forbidden word is at stake.
 //
-// A filler letter must not make a term of `suchbegriffe` stand once more: a
-// letter that would complete an occurrence through its cell is drawn again,
-// up to `FuellZuege` draws for the cell in all. When every one of those draws
-// would complete one, the letters after the last one drawn are tried in the
-// order of the alphabet (its last letter followed by A) and the first that
-// completes none is taken; when none is free (one-letter terms of every
-// letter), the last letter drawn stays. Occurrences made by the terms' own
-// letters are left.
+// A filler letter must not make a term of `suchbegriffe` stand once more, nor
+// complete a rude word of `Schimpfwoerter` (Wortwache.h), in any of the eight
+// directions: a letter that would complete one through its cell is drawn
+// again, up to `FuellZuege` draws for the cell in all. When every one of
+// those draws would complete one, the letters after the last one drawn are
+// tried in the order of the alphabet (its last letter followed by A) and the
+// first that completes none is taken; when none is free (one-letter terms of
+// every letter), the last letter drawn stays. Occurrences made by the terms'
+// own letters are left.
 void FeldAuffuellen(Gitter &feld, Zufall &zufall, const QList<QByteArray> &suchbegriffe = {});
 constexpr int FuellZuege = 26;
 

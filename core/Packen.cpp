@@ -1,5 +1,6 @@
 #include "Packen.h"
 
+#include "Wortwache.h"
 #include "Zufall.h"
 
 #include <algorithm>
@@ -34,41 +35,67 @@ Bahn bahn(const Linie &linie, int seite, int laenge)
 
 struct Begriff
 {
-    QByteArray vorwaerts;
-    QByteArray rueckwaerts;
+    Wortzeichen vorwaerts;
+    Wortzeichen rueckwaerts;
     int laenge = 0;
     bool packbar = false;
     int ausgelassen = 0; // rounds that left it out
 };
 
+enum class Ziel { streuen, teilen };
+
+// A spreading round rates a place by what it reaches that no term letter
+// reached yet: a block counts for more than a row or a column, and either
+// for more than a shared letter.
+constexpr int BlockWert = 8;
+constexpr int LinienWert = 2;
+constexpr int GemeinsamWert = 1;
+
+struct Runde
+{
+    QList<std::optional<Platz>> plaetze;
+    int anzahl = 0;
+    Streuung streuung;
+
+    bool besserAls(const Runde &o) const { return anzahl != o.anzahl ? anzahl > o.anzahl : streuung < o.streuung; }
+};
+
 class Packer
 {
 public:
-    Packer(const Gitter &feld, Richtungen richtungen, const QList<QByteArray> &woerter, Zufall &zufall)
-        : m_start(feld), m_seite(feld.seite()), m_linien(ErlaubteLinien(richtungen)), m_zufall(zufall)
+    Packer(const Gitter &feld, Richtungen richtungen, const QList<QByteArray> &woerter,
+           const QList<QByteArray> &imFeld, Zufall &zufall)
+        : m_start(feld), m_seite(feld.seite()), m_linien(ErlaubteLinien(richtungen)), m_zufall(zufall),
+          m_wache(feld.seite())
     {
+        m_wache.hinzu(woerter);
+        m_wache.hinzu(imFeld);
         for (const QByteArray &wort : woerter) {
             Begriff b;
             b.vorwaerts = wort;
             b.rueckwaerts = wort;
             std::reverse(b.rueckwaerts.begin(), b.rueckwaerts.end());
             b.laenge = int(std::min<qsizetype>(wort.size(), 1 << 20));
-            b.packbar = PacktInLeeresFeld(wort, m_seite);
+            b.packbar = PacktInLeeresFeld(wort, m_seite)
+                && FreieVorkommen(feld, wort, imFeld + woerter) <= imFeld.count(wort);
             m_begriffe.append(b);
         }
     }
 
-    bool allePackbaren(const QList<std::optional<Platz>> &plaetze) const
+    // Start cells tried so far.
+    long arbeit() const { return m_arbeit; }
+
+    bool allePackbaren(const Runde &runde) const
     {
         for (qsizetype i = 0; i < m_begriffe.size(); ++i)
-            if (m_begriffe[i].packbar && !plaetze[i])
+            if (m_begriffe[i].packbar && !runde.plaetze[i])
                 return false;
         return true;
     }
 
     // One round on a fresh copy of the grid: the terms left out most often
     // first, then the longer before the shorter, equal ones in random order.
-    QList<std::optional<Platz>> runde()
+    Runde runde(Ziel ziel)
     {
         struct Eintrag
         {
@@ -90,99 +117,182 @@ public:
         });
 
         m_feld = m_start;
-        QList<std::optional<Platz>> plaetze(m_begriffe.size());
+        Runde r;
+        r.plaetze.resize(m_begriffe.size());
         for (const Eintrag &e : reihenfolge) {
-            plaetze[e.begriff] = platzieren(m_begriffe[e.begriff]);
-            if (!plaetze[e.begriff])
+            r.plaetze[e.begriff] = platzieren(m_begriffe[e.begriff], ziel);
+            if (r.plaetze[e.begriff])
+                ++r.anzahl;
+            else
                 ++m_begriffe[e.begriff].ausgelassen;
         }
-        return plaetze;
+        r.streuung = StreuungMessen(m_seite, [this](int c, int z) { return m_feld(c, z) != LeereZelle; });
+        return r;
     }
 
 private:
-    // The best place for one term in the grid as it stands, written in: the
-    // most letters shared with the grid; among the lines that offer that
-    // many, one at random, each with the same chance, so that short lines
-    // (the diagonals near a corner) are taken as often as long ones; on that
-    // line, one of the equally good start cells at random.
-    std::optional<Platz> platzieren(const Begriff &begriff)
+    struct Kandidat
     {
-        const int laenge = begriff.laenge;
-        const char *zellen = m_feld.zellen.data();
-        struct Bester
+        int wert;
+        int linie;
+        int spalte;
+        int zeile;
+
+        bool operator==(const Kandidat &o) const
         {
-            int gemeinsam = -1;
-            int spalte = 0;
-            int zeile = 0;
-        };
-        std::array<Bester, 8> besteJeLinie;
-        int gemeinsamHoechstens = -1;
+            return linie == o.linie && spalte == o.spalte && zeile == o.zeile;
+        }
+    };
+
+    // The places the term may take in the grid as it stands that have the
+    // best rating, leaving out those in `m_verworfen`.
+    void kandidatenSammeln(const Begriff &begriff, Ziel ziel)
+    {
+        m_kandidaten.clear();
+        int bester = -1;
+        const int laenge = begriff.laenge;
+        const Zellzeichen *zellen = m_feld.zellen.data();
+        // What term letters reach so far, for a spreading round.
+        std::array<bool, Blockstreifen * Blockstreifen> blockBelegt{};
+        std::array<bool, FeldSeite> spalteBelegt{};
+        std::array<bool, FeldSeite> zeileBelegt{};
+        std::array<int, FeldSeite> streifen{};
+        for (int c = 0; c < m_seite; ++c)
+            streifen[size_t(c)] = blockstreifen(c, m_seite);
+        if (ziel == Ziel::streuen) {
+            for (int c = 0; c < m_seite; ++c)
+                for (int z = 0; z < m_seite; ++z)
+                    if (m_feld(c, z) != LeereZelle) {
+                        blockBelegt[size_t(streifen[size_t(c)] * Blockstreifen + streifen[size_t(z)])] = true;
+                        spalteBelegt[size_t(c)] = true;
+                        zeileBelegt[size_t(z)] = true;
+                    }
+        }
         for (qsizetype l = 0; l < m_linien.size(); ++l) {
             const Linie &linie = m_linien[l];
+            const Schritt s = Richtungsschritt[linie.richtung];
             const Bahn b = bahn(linie, m_seite, laenge);
             const char *text = (linie.rueckwaerts ? begriff.rueckwaerts : begriff.vorwaerts).constData();
-            Bester &bester = besteJeLinie[size_t(l)];
-            int gleichGute = 0;
+            m_arbeit += long(b.spalteBis - b.spalteVon + 1) * long(b.zeileBis - b.zeileVon + 1);
             for (int spalte = b.spalteVon; spalte <= b.spalteBis; ++spalte) {
                 for (int zeile = b.zeileVon; zeile <= b.zeileBis; ++zeile) {
                     int zelle = spalte * m_seite + zeile;
                     int gemeinsam = 0;
                     int i = 0;
                     for (; i < laenge; ++i, zelle += b.zellSchritt) {
-                        const char z = zellen[zelle];
+                        const Zellzeichen z = zellen[zelle];
                         if (z == LeereZelle)
                             continue;
-                        if (z != text[i])
+                        if (z != Zellzeichen(text[i]))
                             break;
                         ++gemeinsam;
                     }
-                    if (i < laenge || gemeinsam == laenge || gemeinsam < bester.gemeinsam)
+                    if (i < laenge || gemeinsam == laenge)
                         continue;
-                    if (gemeinsam > bester.gemeinsam) {
-                        bester.gemeinsam = gemeinsam;
-                        gleichGute = 0;
+                    int wert = gemeinsam * GemeinsamWert;
+                    if (ziel == Ziel::streuen) {
+                        quint32 bloecke = 0;
+                        int spalten = 0;
+                        int zeilen = 0;
+                        for (int k = 0; k < laenge; ++k) {
+                            const int c = spalte + k * s.spalte;
+                            const int z = zeile + k * s.zeile;
+                            const int bl = streifen[size_t(c)] * Blockstreifen + streifen[size_t(z)];
+                            if (!blockBelegt[size_t(bl)])
+                                bloecke |= 1u << bl;
+                            // A row or a column counts once, however many letters it gets.
+                            spalten += !spalteBelegt[size_t(c)] && (k == 0 || s.spalte != 0);
+                            zeilen += !zeileBelegt[size_t(z)] && (k == 0 || s.zeile != 0);
+                        }
+                        // The rows or the columns, whichever it reaches more
+                        // of: a diagonal reaches as many of both as a
+                        // horizontal term reaches columns, and must not win
+                        // for that alone.
+                        wert += BlockWert * qPopulationCount(bloecke) + LinienWert * std::max(spalten, zeilen);
                     }
-                    // Each of the equally good start cells with the same chance.
-                    if (m_zufall.Random(++gleichGute) == 0) {
-                        bester.spalte = spalte;
-                        bester.zeile = zeile;
+                    if (wert < bester)
+                        continue;
+                    const Kandidat k{wert, int(l), spalte, zeile};
+                    if (!m_verworfen.isEmpty() && m_verworfen.contains(k))
+                        continue;
+                    if (wert > bester) {
+                        bester = wert;
+                        m_kandidaten.clear();
                     }
+                    m_kandidaten.append(k);
                 }
             }
-            gemeinsamHoechstens = std::max(gemeinsamHoechstens, bester.gemeinsam);
         }
-        if (gemeinsamHoechstens < 0)
-            return std::nullopt;
+    }
 
-        int linienMitBestem = 0;
-        for (qsizetype l = 0; l < m_linien.size(); ++l)
-            linienMitBestem += besteJeLinie[size_t(l)].gemeinsam == gemeinsamHoechstens;
-        int gewaehlt = m_zufall.Random(linienMitBestem);
-        for (qsizetype l = 0; l < m_linien.size(); ++l) {
-            const Bester &bester = besteJeLinie[size_t(l)];
-            if (bester.gemeinsam != gemeinsamHoechstens || gewaehlt-- > 0)
-                continue;
-            const Linie &linie = m_linien[l];
-            Platz platz{linie.richtung, linie.rueckwaerts, bester.spalte, bester.zeile,
-                        linie.rueckwaerts ? begriff.rueckwaerts : begriff.vorwaerts};
-            Einschreiben(m_feld, platz);
-            return platz;
+    // Whether the place just written makes a word of the index stand through
+    // one of the cells it filled, other than inside the place itself.
+    bool machtZweites(const Platz &platz, const Gitter &vorher) const
+    {
+        const Schritt s = Richtungsschritt[platz.richtung];
+        const Strecke eigene{platz.spalte, platz.zeile, platz.richtung, int(platz.text.size())};
+        for (int k = 0; k < platz.text.size(); ++k) {
+            const int c = platz.spalte + k * s.spalte;
+            const int z = platz.zeile + k * s.zeile;
+            if (vorher(c, z) == LeereZelle && m_wache.stehtDurch(m_feld, c, z, eigene))
+                return true;
         }
-        return std::nullopt;
+        return false;
+    }
+
+    // The best place for one term, written in: the highest rating; among the
+    // lines that offer it, one at random, each with the same chance; on that
+    // line, one of the equally good start cells at random. A place that would
+    // make a term stand twice is passed over for the next best.
+    std::optional<Platz> platzieren(const Begriff &begriff, Ziel ziel)
+    {
+        m_verworfen.clear();
+        for (;;) {
+            kandidatenSammeln(begriff, ziel);
+            if (m_kandidaten.isEmpty())
+                return std::nullopt;
+            std::array<int, 8> jeLinie{};
+            int linienMitBestem = 0;
+            for (const Kandidat &k : m_kandidaten)
+                if (jeLinie[size_t(k.linie)]++ == 0)
+                    ++linienMitBestem;
+            int linie = m_zufall.Random(linienMitBestem);
+            for (qsizetype l = 0; l < m_linien.size(); ++l)
+                if (jeLinie[size_t(l)] > 0 && linie-- == 0) {
+                    linie = int(l);
+                    break;
+                }
+            int gewaehlt = m_zufall.Random(jeLinie[size_t(linie)]);
+            const Kandidat *k = nullptr;
+            for (const Kandidat &kandidat : m_kandidaten)
+                if (kandidat.linie == linie && gewaehlt-- == 0) {
+                    k = &kandidat;
+                    break;
+                }
+            const Linie &l = m_linien[linie];
+            Platz platz{l.richtung, l.rueckwaerts, k->spalte, k->zeile,
+                        l.rueckwaerts ? begriff.rueckwaerts : begriff.vorwaerts};
+            const Gitter vorher = m_feld;
+            Einschreiben(m_feld, platz);
+            if (!machtZweites(platz, vorher))
+                return platz;
+            m_feld = vorher;
+            m_verworfen.append(*k);
+        }
     }
 
     const Gitter m_start;
     const int m_seite;
     const QList<Linie> m_linien;
     Zufall &m_zufall;
+    Wortwache m_wache;
     QList<Begriff> m_begriffe;
     Gitter m_feld;
+    QList<Kandidat> m_kandidaten;
+    // Places of the term at hand that would make a term stand twice.
+    QList<Kandidat> m_verworfen;
+    long m_arbeit = 0;
 };
-
-int anzahl(const QList<std::optional<Platz>> &plaetze)
-{
-    return int(std::count_if(plaetze.begin(), plaetze.end(), [](const auto &p) { return p.has_value(); }));
-}
 
 } // namespace
 
@@ -192,20 +302,22 @@ bool PacktInLeeresFeld(const QByteArray &wort, int seite)
 }
 
 QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtungen,
-                                           const QList<QByteArray> &woerter, Zufall &zufall, Uhr &uhr)
+                                           const QList<QByteArray> &woerter, Zufall &zufall, Uhr &uhr,
+                                           const QList<QByteArray> &imFeld)
 {
-    Packer packer(feld, richtungen, woerter, zufall);
+    Packer packer(feld, richtungen, woerter, imFeld, zufall);
     const double start = uhr.SekundenJetzt();
-    QList<std::optional<Platz>> beste = packer.runde();
-    for (int runde = 1; runde < PackRunden && !packer.allePackbaren(beste); ++runde) {
+    Runde beste = packer.runde(Ziel::streuen);
+    for (int runde = 1; runde < PackRunden && packer.arbeit() < PackArbeit && !packer.allePackbaren(beste);
+         ++runde) {
         double vergangen = uhr.SekundenJetzt() - start;
         if (vergangen < 0)
             vergangen += 86400.0;
-        if (vergangen > Packzeit)
+        if (vergangen > PackzeitHoechstens)
             break;
-        QList<std::optional<Platz>> plaetze = packer.runde();
-        if (anzahl(plaetze) > anzahl(beste))
-            beste = std::move(plaetze);
+        Runde r = packer.runde(runde < StreuRunden ? Ziel::streuen : Ziel::teilen);
+        if (r.besserAls(beste))
+            beste = std::move(r);
     }
-    return beste;
+    return beste.plaetze;
 }

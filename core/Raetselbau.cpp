@@ -2,6 +2,7 @@
 
 #include "Dialogcode.h"
 #include "Packen.h"
+#include "Suche.h"
 
 QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &woerter,
                                    Versteckumgebung &umgebung)
@@ -22,10 +23,13 @@ QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &wo
 
     QList<qsizetype> offen;
     QList<QByteArray> offeneWoerter;
+    QList<QByteArray> imFeld;
     for (qsizetype i = 0; i < woerter.size(); ++i) {
         if (i >= naechster && woerter[i].isEmpty())
             verbleib[i] = Verbleib::leer;
-        if (verbleib[i] != Verbleib::versteckt && verbleib[i] != Verbleib::leer) {
+        if (verbleib[i] == Verbleib::versteckt) {
+            imFeld.append(woerter[i]);
+        } else if (verbleib[i] != Verbleib::leer) {
             offen.append(i);
             offeneWoerter.append(woerter[i]);
         }
@@ -33,7 +37,7 @@ QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &wo
     if (offen.isEmpty())
         return verbleib;
     const QList<std::optional<Platz>> plaetze =
-        BegriffePacken(raetsel.Feld, raetsel.richtungen, offeneWoerter, umgebung.zufall, umgebung.uhr);
+        BegriffePacken(raetsel.Feld, raetsel.richtungen, offeneWoerter, umgebung.zufall, umgebung.uhr, imFeld);
     for (qsizetype k = 0; k < offen.size(); ++k) {
         const QByteArray &wort = offeneWoerter[k];
         if (plaetze[k]) {
@@ -75,4 +79,23 @@ GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const QList<QByte
     FeldAuffuellen(raetsel.Feld, zufall, gebaut.versteckt);
     gebaut.feld = raetsel.Feld;
     return gebaut;
+}
+
+Richtungen EngsteRichtungen(const Gitter &feld, const QList<QByteArray> &woerter)
+{
+    // The least level that reads each search direction 1 ... 8.
+    constexpr Richtungen stufe[9] = {Richtungen::schwer, Richtungen::schwer, Richtungen::leicht,
+                                     Richtungen::mittel, Richtungen::leicht, Richtungen::mittel,
+                                     Richtungen::schwer, Richtungen::schwer, Richtungen::schwer};
+    Richtungen engste = Richtungen::leicht;
+    for (const QByteArray &wort : woerter) {
+        const QList<Vorkommen> stellen = VorkommenFinden(feld, wort);
+        if (stellen.isEmpty())
+            continue;
+        Richtungen fuerDiesen = Richtungen::schwer;
+        for (const Vorkommen &v : stellen)
+            fuerDiesen = std::min(fuerDiesen, stufe[v.richtung]);
+        engste = std::max(engste, fuerDiesen);
+    }
+    return engste;
 }

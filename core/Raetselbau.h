@@ -48,3 +48,10 @@ struct GebautesRaetsel
 // hidden form is skipped, as the hide command skips it.
 GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const QList<QByteArray> &woerter,
                              Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort = {});
+
+// The narrowest directions that hold every place where the hidden forms
+// `woerter` stand in `feld`: "leicht" when each term reads somewhere left to
+// right or top to bottom, "mittel" when each reads somewhere along one of
+// its four lines, else "schwer". A term that does not stand in the grid
+// asks for nothing.
+Richtungen EngsteRichtungen(const Gitter &feld, const QList<QByteArray> &woerter);

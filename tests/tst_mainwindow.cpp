@@ -337,15 +337,7 @@ void TstMainwindow::allesVerstecken(const QByteArray &begriffe)
 
 void TstMainwindow::arbeitsblattOeffnen(const std::function<void(TArbeitsblatt &)> &bedienen)
 {
-    m_dialoge->beiModal = [&](QDialog &d) {
-        auto *blatt = qobject_cast<TArbeitsblatt *>(&d);
-        QVERIFY(blatt);
-        blatt->show();
-        blatt->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(blatt));
-        bedienen(*blatt);
-        blatt->close();
-    };
+    m_dialoge->beiModal = [&](QDialog &d) { aktivBedienen(d, bedienen); };
     m_w->Arbeitsblatt->trigger();
     m_dialoge->beiModal = nullptr;
 }
