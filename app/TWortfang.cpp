@@ -471,7 +471,7 @@ void TWortfang::VersteckenClick()
             [this] { FeldAnzeigen(); },
             [this](const QByteArray &wort) { SuchListe->add(wort); },
         };
-        verbleib = BegriffeVerstecken(m_raetsel, formen, umgebung);
+        verbleib = BegriffeVerstecken(m_raetsel, formen, umgebung, LoesungswortAusText(m_loesungswortText).buchstaben());
     }
     QStringList nichtEingefuegt;
     int weitere = 0;

@@ -57,11 +57,18 @@ void FeldAuffuellen(Gitter &feld, Zufall &zufall, const QList<QByteArray> &suchb
     }
 }
 
+int FreieZellen(const Gitter &feld)
+{
+    return int(std::count(feld.zellen.begin(), feld.zellen.begin() + feld.zellenzahl(), LeereZelle));
+}
+
 bool InLesefolgeEinschreiben(Gitter &feld, const QByteArray &buchstaben, const QList<QByteArray> &suchbegriffe)
 {
     const int seite = feld.seite();
     const Gitter vorher = feld;
-    const Begriffsindex index(suchbegriffe, seite);
+    // The hidden terms only: the letters are the teacher's, not drawn.
+    Wortwache index(seite);
+    index.hinzu(suchbegriffe);
     qsizetype naechster = 0;
     for (int zeile = 0; zeile < seite && naechster < buchstaben.size(); ++zeile)
         for (int spalte = 0; spalte < seite && naechster < buchstaben.size(); ++spalte) {

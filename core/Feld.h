@@ -138,6 +138,9 @@ constexpr int FuellZuege = 26;
 // nothing written, when there are fewer empty cells than letters.
 bool InLesefolgeEinschreiben(Gitter &feld, const QByteArray &buchstaben, const QList<QByteArray> &suchbegriffe);
 
+// The cells that hold "." .
+int FreieZellen(const Gitter &feld);
+
 // How a cell is drawn follows from its model byte alone: the 30 lower-case
 // letters (a-z, ä, ö, ü, ß) are yellow on blue, everything else black on white.
 struct ZellFarben

@@ -56,11 +56,6 @@ Loesungswort LoesungswortDerUebrigen(const Gitter &feld, const QList<QByteArray>
     return {{buchstaben}};
 }
 
-int FreieZellen(const Gitter &feld)
-{
-    return int(std::count(feld.zellen.begin(), feld.zellen.begin() + feld.zellenzahl(), LeereZelle));
-}
-
 LoesungswortStand LoesungswortSetzen(Gitter &feld, const Loesungswort &loesungswort,
                                      const QList<QByteArray> &suchbegriffe)
 {

@@ -45,8 +45,6 @@ QList<Zelle> UebrigeZellen(const Gitter &feld, const QList<QByteArray> &begriffe
 // are none or more than `LoesungswortHoechstens`.
 Loesungswort LoesungswortDerUebrigen(const Gitter &feld, const QList<QByteArray> &begriffe);
 
-int FreieZellen(const Gitter &feld);
-
 // What became of a Lösungswort in a hide.
 struct LoesungswortStand
 {

@@ -29,10 +29,11 @@ enum class Verbleib {
 // yet, those given up before included, are placed together by
 // BegriffePacken around the terms already accepted, written into the grid,
 // handed to `umgebung.aufnehmen` in list order, and the grid is shown once.
-// An empty hidden form is skipped without a draw. Returns what became of
-// each term, in the order given.
+// An empty hidden form is skipped without a draw. The packer aims at as
+// many free cells as `loesungswort` has letters. Returns what became of each
+// term, in the order given.
 QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &woerter,
-                                   Versteckumgebung &umgebung);
+                                   Versteckumgebung &umgebung, const QByteArray &loesungswort = {});
 
 struct GebautesRaetsel
 {
