@@ -51,15 +51,14 @@ constexpr int BlockWert = 8;
 constexpr int LinienWert = 2;
 constexpr int GemeinsamWert = 1;
 
-// How far a round's free cells are from those a Lösungswort asks for: 0 when
-// exactly as many and its letters can take them; more cells than letters are
-// better than fewer, which leave the Lösungswort out.
-int abweichung(int frei, int ziel, bool wortPasst)
-{
-    if (frei == ziel)
-        return wortPasst ? 0 : 1;
-    return frei > ziel ? 2 * (frei - ziel) : 2 * (ziel - frei) + 1;
-}
+// How far free cells are from those a Lösungswort asks for: 0 when exactly
+// as many. Any number of cells more than letters is closer than fewer, which
+// leave the Lösungswort out.
+int naehe(int frei, int ziel) { return frei >= ziel ? frei - ziel : FeldZellen + ziel - frei; }
+
+// The same for a round, where a Lösungswort whose letters would make a term
+// stand a second time, and so stays out, counts as far as it can be.
+int abweichung(int frei, int ziel, bool wortPasst) { return naehe(frei, ziel) + (wortPasst ? 0 : 2 * FeldZellen); }
 
 struct Runde
 {
@@ -179,12 +178,12 @@ private:
         if (platziert.isEmpty())
             return;
         const int ziel = int(m_loesungswort.size());
-        int jetzt = abweichung(FreieZellen(m_feld), ziel, false);
+        int jetzt = naehe(FreieZellen(m_feld), ziel);
         const int zuege = ZugJeBegriff * int(platziert.size());
         for (int zug = 0; zug < zuege; ++zug) {
             // Exact, but a letter of the Lösungswort would make a term stand
             // twice: other places, just as exact, may change that.
-            const bool genau = jetzt == abweichung(ziel, ziel, false);
+            const bool genau = jetzt == 0;
             if (genau && wortPasst())
                 return;
             const int begriff = platziert[m_zufall.Random(int(platziert.size()))];
@@ -202,7 +201,7 @@ private:
                 continue;
             }
             r.plaetze[begriff] = neu;
-            jetzt = abweichung(FreieZellen(m_feld), ziel, false);
+            jetzt = naehe(FreieZellen(m_feld), ziel);
         }
     }
 
@@ -241,7 +240,7 @@ private:
                     }
                     if (i < laenge || gemeinsam == laenge)
                         continue;
-                    const int a = abweichung(freiOhne - (laenge - gemeinsam), ziel, false);
+                    const int a = naehe(freiOhne - (laenge - gemeinsam), ziel);
                     if (a > besteAbweichung || (a == jetzt && !gleichGut))
                         continue;
                     if (a < besteAbweichung) {

@@ -100,9 +100,9 @@ Streuung StreuungMessen(int seite, Belegt belegt)
 // time, to places that share more or fewer letters, and it goes on with its
 // rounds until one comes out exact with the Lösungswort's letters able to
 // take the free cells in reading order without making a term stand a second
-// time. Of the rounds that placed the most, the one closest to that wins;
-// more free cells count as closer than as many fewer. No term is left out
-// for the Lösungswort's sake.
+// time. Of the rounds that placed the most, the one closest to that wins,
+// any that leaves room for the Lösungswort before one that does not. No
+// term is left out for the Lösungswort's sake.
 QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtungen,
                                            const QList<QByteArray> &woerter, Zufall &zufall, Uhr &uhr,
                                            const QList<QByteArray> &imFeld = {},

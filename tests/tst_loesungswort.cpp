@@ -3,6 +3,8 @@
 // whole puzzle made with one.
 #include "Loesungswort.h"
 #include "Raetselbau.h"
+#include "Begriffsliste.h"
+#include "TextDatei.h"
 #include "SkriptQuellen.h"
 #include "Suche.h"
 #include "Zufall.h"
@@ -60,6 +62,8 @@ private slots:
     void uebrigeZellen();
     void raetselMitLoesungswort_data();
     void raetselMitLoesungswort();
+    void packerZieltGenau_data();
+    void packerZieltGenau();
 };
 
 void TstLoesungswort::ausText_data()
@@ -237,6 +241,55 @@ void TstLoesungswort::raetselMitLoesungswort()
             uebrig += r.feld(z.spalte, z.zeile);
         QVERIFY2(uebrig.startsWith(lw.buchstaben()), uebrig.constData());
     }
+}
+
+// After "Yes to all" the packer aims at as many free cells as the
+// Lösungswort has letters, without leaving out a term for it: the same seeds
+// place the same number of terms with and without it.
+void TstLoesungswort::packerZieltGenau_data()
+{
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("genau");
+    QTest::newRow("Gemüse") << QStringLiteral("gemuese20.txt") << 12
+                            << QStringLiteral("Gemüse ist gesund und schmeckt gut") << true;
+    QTest::newRow("Gemüse, kurz") << QStringLiteral("gemuese20.txt") << 12 << QStringLiteral("Mahlzeit") << false;
+    QTest::newRow("Obst") << QStringLiteral("obst30.txt") << 15
+                          << QStringLiteral("Wer jeden Tag Obst isst, bleibt gesund und froh") << true;
+}
+
+void TstLoesungswort::packerZieltGenau()
+{
+    QFETCH(QString, liste);
+    QFETCH(int, seite);
+    QFETCH(QString, text);
+    QFETCH(bool, genau);
+    QList<QByteArray> woerter;
+    for (const QByteArray &zeile : DateiLesen(QStringLiteral(LISTEN "/") + liste).zeilen)
+        woerter.append(Versteckform(zeile));
+    const Loesungswort lw = LoesungswortAusText(text);
+    int exakt = 0;
+    for (quint32 saat = 1; saat <= 10; ++saat) {
+        StehendeUhr uhr;
+        Zufallsgenerator ohneZufall(saat);
+        const GebautesRaetsel ohne = RaetselBauen(seite, Richtungen::schwer, woerter, ohneZufall, uhr);
+        Zufallsgenerator zufall(saat);
+        const GebautesRaetsel mit = RaetselBauen(seite, Richtungen::schwer, woerter, zufall, uhr, lw);
+        QCOMPARE(mit.versteckt, ohne.versteckt);
+        for (const QByteArray &wort : mit.versteckt)
+            QCOMPARE(VorkommenFinden(mit.feld, wort).size(), 1);
+        const QList<Zelle> uebrige = UebrigeZellen(mit.feld, mit.versteckt);
+        if (mit.loesungswort == lw && uebrige.size() == lw.laenge())
+            ++exakt;
+        // Too short to be reached: as few free cells as the packer can leave,
+        // the Lösungswort in the first of them.
+        if (!genau) {
+            QCOMPARE(mit.loesungswort, lw);
+            QVERIFY(uebrige.size() <= int(UebrigeZellen(ohne.feld, ohne.versteckt).size()));
+        }
+    }
+    QCOMPARE(exakt, genau ? 10 : 0);
 }
 
 QTEST_GUILESS_MAIN(TstLoesungswort)
