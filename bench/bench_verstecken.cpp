@@ -25,6 +25,7 @@
 // measures any version of the program the same way.
 #include "Begriffsliste.h"
 #include "Cp1252.h"
+#include "Loesen.h"
 #include "Loesungswort.h"
 #include "Raetselbau.h"
 #include "Suche.h"

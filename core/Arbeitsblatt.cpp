@@ -1,6 +1,7 @@
 #include "Arbeitsblatt.h"
 
 #include "Cp1252.h"
+#include "Loesen.h"
 #include "Suche.h"
 
 #include <QFileInfo>

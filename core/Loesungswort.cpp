@@ -2,6 +2,7 @@
 
 #include "Begriffsliste.h"
 #include "Cp1252.h"
+#include "Loesen.h"
 #include "Suche.h"
 
 #include <QRegularExpression>

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "Feld.h"
-#include "Loesen.h"
 
 #include <QByteArray>
 #include <QList>
@@ -35,6 +34,8 @@ struct Loesungswort
 // term (capitals, "SS", letters and digits only); words left without a
 // letter or digit are dropped.
 Loesungswort LoesungswortAusText(const QString &text);
+
+struct Zelle; // Loesen.h
 
 // The cells that none of the places of `begriffe` covers, in reading order:
 // row by row from the top, each row from left to right. In a puzzle made

@@ -1,6 +1,7 @@
 // The Lösungswort in the core: its hidden form, its letters in the free
 // cells in reading order before the fill, what the summary says of it, and a
 // whole puzzle made with one.
+#include "Loesen.h"
 #include "Loesungswort.h"
 #include "Raetselbau.h"
 #include "Begriffsliste.h"

@@ -2,6 +2,7 @@
 // the grid, the terms and the rings stand, and when the terms go on.
 #include "Arbeitsblatt.h"
 #include "Cp1252.h"
+#include "Loesen.h"
 
 #include <QHash>
 #include <QLine>
