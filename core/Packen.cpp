@@ -81,6 +81,22 @@ struct Runde
 // each term it placed.
 constexpr int ZugJeBegriff = 3;
 
+// The letters a place from `zelle` on shares with the grid; -1 when it
+// crosses a different letter.
+int gemeinsameBuchstaben(const Zellzeichen *zellen, int zelle, int zellSchritt, const char *text, int laenge)
+{
+    int gemeinsam = 0;
+    for (int i = 0; i < laenge; ++i, zelle += zellSchritt) {
+        const Zellzeichen z = zellen[zelle];
+        if (z == LeereZelle)
+            continue;
+        if (z != Zellzeichen(text[i]))
+            return -1;
+        ++gemeinsam;
+    }
+    return gemeinsam;
+}
+
 class Packer
 {
 public:
@@ -227,18 +243,9 @@ private:
             const char *text = (m_linien[l].rueckwaerts ? begriff.rueckwaerts : begriff.vorwaerts).constData();
             for (int spalte = b.spalteVon; spalte <= b.spalteBis; ++spalte)
                 for (int zeile = b.zeileVon; zeile <= b.zeileBis; ++zeile) {
-                    int zelle = spalte * m_seite + zeile;
-                    int gemeinsam = 0;
-                    int i = 0;
-                    for (; i < laenge; ++i, zelle += b.zellSchritt) {
-                        const Zellzeichen z = zellen[zelle];
-                        if (z == LeereZelle)
-                            continue;
-                        if (z != Zellzeichen(text[i]))
-                            break;
-                        ++gemeinsam;
-                    }
-                    if (i < laenge || gemeinsam == laenge)
+                    const int gemeinsam = gemeinsameBuchstaben(zellen, spalte * m_seite + zeile, b.zellSchritt,
+                                                               text, laenge);
+                    if (gemeinsam < 0 || gemeinsam == laenge)
                         continue;
                     const int a = naehe(freiOhne - (laenge - gemeinsam), ziel);
                     if (a > besteAbweichung || (a == jetzt && !gleichGut))
@@ -311,18 +318,9 @@ private:
             m_arbeit += long(b.spalteBis - b.spalteVon + 1) * long(b.zeileBis - b.zeileVon + 1);
             for (int spalte = b.spalteVon; spalte <= b.spalteBis; ++spalte) {
                 for (int zeile = b.zeileVon; zeile <= b.zeileBis; ++zeile) {
-                    int zelle = spalte * m_seite + zeile;
-                    int gemeinsam = 0;
-                    int i = 0;
-                    for (; i < laenge; ++i, zelle += b.zellSchritt) {
-                        const Zellzeichen z = zellen[zelle];
-                        if (z == LeereZelle)
-                            continue;
-                        if (z != Zellzeichen(text[i]))
-                            break;
-                        ++gemeinsam;
-                    }
-                    if (i < laenge || gemeinsam == laenge)
+                    const int gemeinsam = gemeinsameBuchstaben(zellen, spalte * m_seite + zeile, b.zellSchritt,
+                                                               text, laenge);
+                    if (gemeinsam < 0 || gemeinsam == laenge)
                         continue;
                     int wert = gemeinsam * GemeinsamWert;
                     if (ziel == Ziel::streuen) {
