@@ -976,9 +976,9 @@ void TstMainwindow::suchbegriffeNachLeeren_data()
 {
     QTest::addColumn<QList<Qt::Key>>("tasten");
     QTest::addColumn<bool>("markiertDanach");
-    // "neuer Versuch" has no access key: after "Begriffe laden" and
-    // "Zuletzt verwendet" it is the third entry of "&Datei".
-    QTest::newRow("neuer Versuch") << QList<Qt::Key>{Qt::Key_D, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+    // "neuer Versuch" has no access key: after "Begriffe laden",
+    // "Beispiellisten" and "Zuletzt verwendet" it is the fourth entry of "&Datei".
+    QTest::newRow("neuer Versuch") << QList<Qt::Key>{Qt::Key_D, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
                                    << false;
     QTest::newRow("Größe") << QList<Qt::Key>{Qt::Key_R, Qt::Key_G, Qt::Key_8} << true;
 }
