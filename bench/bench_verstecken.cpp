@@ -17,10 +17,16 @@
 //   schraeg        the share of terms along a diagonal
 //   ms             wall-clock time per hide, and the process's CPU time
 //
+// Then, for two lists with a Lösungswort, the share of hides whose leftover
+// letters are exactly the Lösungswort, the free cells the same hides leave
+// without one, and the terms placed with and without it.
+//
 // The figures are counted here from the finished grids alone, so the bench
 // measures any version of the program the same way.
 #include "Begriffsliste.h"
 #include "Cp1252.h"
+#include "Loesen.h"
+#include "Loesungswort.h"
 #include "Raetselbau.h"
 #include "Suche.h"
 #include "TextDatei.h"
@@ -257,6 +263,37 @@ void messen(const Liste &liste, int versteckungen)
     zeile("Ja zu jeder Frage", einzeln, versteckungen);
 }
 
+// The packer aiming at a Lösungswort: the same seeds with and without it.
+void loesungswortMessen(const Liste &liste, const QString &text, int versteckungen)
+{
+    const Loesungswort lw = LoesungswortAusText(text);
+    Systemuhr uhr;
+    int genau = 0, freiMin = 1 << 30, freiMax = 0;
+    long platziertOhne = 0, platziertMit = 0;
+    double sekunden = 0;
+    for (int lauf = 0; lauf < versteckungen; ++lauf) {
+        Zufallsgenerator ohneZufall(quint32(1000 + lauf));
+        const GebautesRaetsel ohne = RaetselBauen(liste.seite, liste.richtungen, liste.woerter, ohneZufall, uhr);
+        const int frei = int(UebrigeZellen(ohne.feld, ohne.versteckt).size());
+        freiMin = std::min(freiMin, frei);
+        freiMax = std::max(freiMax, frei);
+        platziertOhne += ohne.versteckt.size();
+        Zufallsgenerator zufall(quint32(1000 + lauf));
+        const auto start = std::chrono::steady_clock::now();
+        const GebautesRaetsel mit = RaetselBauen(liste.seite, liste.richtungen, liste.woerter, zufall, uhr, lw);
+        sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        platziertMit += mit.versteckt.size();
+        genau += mit.loesungswort == lw && UebrigeZellen(mit.feld, mit.versteckt).size() == lw.laenge();
+    }
+    const double n = versteckungen;
+    std::printf("%s auf %d x %d mit \"%s\" (%d Buchstaben):\n", qPrintable(liste.name), liste.seite, liste.seite,
+                qPrintable(text), lw.laenge());
+    std::printf("  genau %d von %d   frei ohne Loesungswort %d-%d   platziert %.2f (ohne %.2f)   %.3f ms je "
+                "Verstecken\n",
+                genau, versteckungen, freiMin, freiMax, double(platziertMit) / n, double(platziertOhne) / n,
+                1000 * sekunden / n);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -289,5 +326,12 @@ int main(int argc, char **argv)
         }
         messen(liste, versteckungen);
     }
+    const QList<std::pair<Liste, QString>> mitWort = {
+        {listen[1], QStringLiteral("Gemüse ist gesund und schmeckt gut")},
+        {listen[2], QStringLiteral("Wer jeden Tag Obst isst, bleibt gesund und froh")},
+    };
+    for (const auto &[liste, text] : mitWort)
+        if (liste.name.contains(nur))
+            loesungswortMessen(liste, text, versteckungen);
     return 0;
 }

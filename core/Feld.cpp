@@ -57,6 +57,39 @@ void FeldAuffuellen(Gitter &feld, Zufall &zufall, const QList<QByteArray> &suchb
     }
 }
 
+int FreieZellen(const Gitter &feld)
+{
+    return int(std::count(feld.zellen.begin(), feld.zellen.begin() + feld.zellenzahl(), LeereZelle));
+}
+
+bool InLesefolgeEinschreiben(Gitter &feld, const QByteArray &buchstaben, const QList<QByteArray> &suchbegriffe)
+{
+    const int seite = feld.seite();
+    const Gitter vorher = feld;
+    // The hidden terms only: the letters are the teacher's, not drawn.
+    Wortwache index(seite);
+    index.hinzu(suchbegriffe);
+    qsizetype naechster = 0;
+    for (int zeile = 0; zeile < seite && naechster < buchstaben.size(); ++zeile)
+        for (int spalte = 0; spalte < seite && naechster < buchstaben.size(); ++spalte) {
+            char &zelle = feld(spalte, zeile);
+            if (zelle != LeereZelle)
+                continue;
+            // The cells still empty are not looked at: an occurrence through
+            // one of them is the filler letters' to prevent.
+            if (index.vollendet(feld, spalte, zeile, buchstaben[naechster])) {
+                feld = vorher;
+                return false;
+            }
+            zelle = buchstaben[naechster++];
+        }
+    if (naechster < buchstaben.size()) {
+        feld = vorher;
+        return false;
+    }
+    return true;
+}
+
 bool istFeldseite(int seite)
 {
     return std::find(Feldseiten.begin(), Feldseiten.end(), seite) != Feldseiten.end();

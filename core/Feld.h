@@ -131,6 +131,16 @@ QByteArray Fuellalphabet(const QList<QByteArray> &suchbegriffe);
 void FeldAuffuellen(Gitter &feld, Zufall &zufall, const QList<QByteArray> &suchbegriffe = {});
 constexpr int FuellZuege = 26;
 
+// Writes `buchstaben` into the first empty cells in reading order: row by
+// row from the top, each row from left to right. A letter that would make a
+// term of `suchbegriffe` stand once more cannot be drawn again as a filler
+// letter can, so then nothing is written and false returned; false too, with
+// nothing written, when there are fewer empty cells than letters.
+bool InLesefolgeEinschreiben(Gitter &feld, const QByteArray &buchstaben, const QList<QByteArray> &suchbegriffe);
+
+// The cells that hold "." .
+int FreieZellen(const Gitter &feld);
+
 // How a cell is drawn follows from its model byte alone: the 30 lower-case
 // letters (a-z, ä, ö, ü, ß) are yellow on blue, everything else black on white.
 struct ZellFarben

@@ -51,22 +51,59 @@ constexpr int BlockWert = 8;
 constexpr int LinienWert = 2;
 constexpr int GemeinsamWert = 1;
 
+// How far free cells are from those a Lösungswort asks for: 0 when exactly
+// as many. Any number of cells more than letters is closer than fewer, which
+// leave the Lösungswort out.
+int naehe(int frei, int ziel) { return frei >= ziel ? frei - ziel : FeldZellen + ziel - frei; }
+
+// The same for a round, where a Lösungswort whose letters would make a term
+// stand a second time, and so stays out, counts as far as it can be.
+int abweichung(int frei, int ziel, bool wortPasst) { return naehe(frei, ziel) + (wortPasst ? 0 : 2 * FeldZellen); }
+
 struct Runde
 {
     QList<std::optional<Platz>> plaetze;
     int anzahl = 0;
+    int abweichung = 0; // from the Lösungswort's free cells, 0 without one
     Streuung streuung;
 
-    bool besserAls(const Runde &o) const { return anzahl != o.anzahl ? anzahl > o.anzahl : streuung < o.streuung; }
+    bool besserAls(const Runde &o) const
+    {
+        if (anzahl != o.anzahl)
+            return anzahl > o.anzahl;
+        if (abweichung != o.abweichung)
+            return abweichung < o.abweichung;
+        return streuung < o.streuung;
+    }
 };
+
+// Moves of terms a round may make to reach the Lösungswort's free cells, for
+// each term it placed.
+constexpr int ZugJeBegriff = 3;
+
+// The letters a place from `zelle` on shares with the grid; -1 when it
+// crosses a different letter.
+int gemeinsameBuchstaben(const Zellzeichen *zellen, int zelle, int zellSchritt, const char *text, int laenge)
+{
+    int gemeinsam = 0;
+    for (int i = 0; i < laenge; ++i, zelle += zellSchritt) {
+        const Zellzeichen z = zellen[zelle];
+        if (z == LeereZelle)
+            continue;
+        if (z != Zellzeichen(text[i]))
+            return -1;
+        ++gemeinsam;
+    }
+    return gemeinsam;
+}
 
 class Packer
 {
 public:
     Packer(const Gitter &feld, Richtungen richtungen, const QList<QByteArray> &woerter,
-           const QList<QByteArray> &imFeld, Zufall &zufall)
+           const QList<QByteArray> &imFeld, const QByteArray &loesungswort, Zufall &zufall)
         : m_start(feld), m_seite(feld.seite()), m_linien(ErlaubteLinien(richtungen)), m_zufall(zufall),
-          m_wache(feld.seite())
+          m_wache(feld.seite()), m_loesungswort(loesungswort), m_alle(imFeld + woerter)
     {
         m_wache.hinzu(woerter);
         m_wache.hinzu(imFeld);
@@ -126,11 +163,116 @@ public:
             else
                 ++m_begriffe[e.begriff].ausgelassen;
         }
+        if (!m_loesungswort.isEmpty()) {
+            anpassen(r);
+            r.abweichung = abweichung(FreieZellen(m_feld), int(m_loesungswort.size()), wortPasst());
+        }
         r.streuung = StreuungMessen(m_seite, [this](int c, int z) { return m_feld(c, z) != LeereZelle; });
         return r;
     }
 
 private:
+    // Whether the Lösungswort's letters can take the free cells in reading
+    // order without making a term stand a second time.
+    bool wortPasst() const
+    {
+        Gitter probe = m_feld;
+        return InLesefolgeEinschreiben(probe, m_loesungswort, m_alle);
+    }
+
+    // Brings the round's free cells to the Lösungswort's length by moving
+    // placed terms, one at a time, to a place that shares more or fewer
+    // letters. A move is kept only when it brings the free cells closer; a
+    // term never leaves the grid for it. The number of moves is fixed by the
+    // terms placed, so the work does not depend on the machine.
+    void anpassen(Runde &r)
+    {
+        QList<int> platziert;
+        for (qsizetype i = 0; i < r.plaetze.size(); ++i)
+            if (r.plaetze[i])
+                platziert.append(int(i));
+        if (platziert.isEmpty())
+            return;
+        const int ziel = int(m_loesungswort.size());
+        int jetzt = naehe(FreieZellen(m_feld), ziel);
+        const int zuege = ZugJeBegriff * int(platziert.size());
+        for (int zug = 0; zug < zuege; ++zug) {
+            // Exact, but a letter of the Lösungswort would make a term stand
+            // twice: other places, just as exact, may change that.
+            const bool genau = jetzt == 0;
+            if (genau && wortPasst())
+                return;
+            const int begriff = platziert[m_zufall.Random(int(platziert.size()))];
+            // The grid without this term: the others' letters stay.
+            Gitter ohne = m_start;
+            for (qsizetype i = 0; i < r.plaetze.size(); ++i)
+                if (r.plaetze[i] && i != begriff)
+                    Einschreiben(ohne, *r.plaetze[i]);
+            const int freiOhne = FreieZellen(ohne);
+            const Gitter bisher = m_feld;
+            m_feld = ohne;
+            const std::optional<Platz> neu = umlegen(m_begriffe[begriff], freiOhne, ziel, jetzt, genau);
+            if (!neu) {
+                m_feld = bisher;
+                continue;
+            }
+            r.plaetze[begriff] = neu;
+            jetzt = naehe(FreieZellen(m_feld), ziel);
+        }
+    }
+
+    // A place for the term in the grid as it stands (without it) after
+    // which the free cells come closer to `ziel` than `jetzt` says, or as
+    // close when `gleichGut`: the closest there is, among equally close ones
+    // one at random. Written in when found.
+    std::optional<Platz> umlegen(const Begriff &begriff, int freiOhne, int ziel, int jetzt, bool gleichGut)
+    {
+        struct Ort
+        {
+            int linie;
+            int spalte;
+            int zeile;
+        };
+        QList<Ort> beste;
+        int besteAbweichung = jetzt;
+        const int laenge = begriff.laenge;
+        const Zellzeichen *zellen = m_feld.zellen.data();
+        for (qsizetype l = 0; l < m_linien.size(); ++l) {
+            const Bahn b = bahn(m_linien[l], m_seite, laenge);
+            m_arbeit += long(b.spalteBis - b.spalteVon + 1) * long(b.zeileBis - b.zeileVon + 1);
+            const char *text = (m_linien[l].rueckwaerts ? begriff.rueckwaerts : begriff.vorwaerts).constData();
+            for (int spalte = b.spalteVon; spalte <= b.spalteBis; ++spalte)
+                for (int zeile = b.zeileVon; zeile <= b.zeileBis; ++zeile) {
+                    const int gemeinsam = gemeinsameBuchstaben(zellen, spalte * m_seite + zeile, b.zellSchritt,
+                                                               text, laenge);
+                    if (gemeinsam < 0 || gemeinsam == laenge)
+                        continue;
+                    const int a = naehe(freiOhne - (laenge - gemeinsam), ziel);
+                    if (a > besteAbweichung || (a == jetzt && !gleichGut))
+                        continue;
+                    if (a < besteAbweichung) {
+                        besteAbweichung = a;
+                        beste.clear();
+                    }
+                    beste.append({int(l), spalte, zeile});
+                }
+        }
+        // The closest places in random order, until one makes no term stand
+        // a second time.
+        while (!beste.isEmpty()) {
+            const Ort ort = beste.takeAt(m_zufall.Random(int(beste.size())));
+            const Linie &l = m_linien[ort.linie];
+            Platz platz{l.richtung, l.rueckwaerts, ort.spalte, ort.zeile,
+                        l.rueckwaerts ? begriff.rueckwaerts : begriff.vorwaerts};
+            const Gitter vorher = m_feld;
+            Einschreiben(m_feld, platz);
+            if (!machtZweites(platz, vorher))
+                return platz;
+            m_feld = vorher;
+        }
+        return std::nullopt;
+    }
+
     struct Kandidat
     {
         int wert;
@@ -176,18 +318,9 @@ private:
             m_arbeit += long(b.spalteBis - b.spalteVon + 1) * long(b.zeileBis - b.zeileVon + 1);
             for (int spalte = b.spalteVon; spalte <= b.spalteBis; ++spalte) {
                 for (int zeile = b.zeileVon; zeile <= b.zeileBis; ++zeile) {
-                    int zelle = spalte * m_seite + zeile;
-                    int gemeinsam = 0;
-                    int i = 0;
-                    for (; i < laenge; ++i, zelle += b.zellSchritt) {
-                        const Zellzeichen z = zellen[zelle];
-                        if (z == LeereZelle)
-                            continue;
-                        if (z != Zellzeichen(text[i]))
-                            break;
-                        ++gemeinsam;
-                    }
-                    if (i < laenge || gemeinsam == laenge)
+                    const int gemeinsam = gemeinsameBuchstaben(zellen, spalte * m_seite + zeile, b.zellSchritt,
+                                                               text, laenge);
+                    if (gemeinsam < 0 || gemeinsam == laenge)
                         continue;
                     int wert = gemeinsam * GemeinsamWert;
                     if (ziel == Ziel::streuen) {
@@ -286,6 +419,9 @@ private:
     const QList<Linie> m_linien;
     Zufall &m_zufall;
     Wortwache m_wache;
+    // The letters of the Lösungswort; empty without one.
+    const QByteArray m_loesungswort;
+    QList<QByteArray> m_alle; // every hidden term, those in the grid before included
     QList<Begriff> m_begriffe;
     Gitter m_feld;
     QList<Kandidat> m_kandidaten;
@@ -303,12 +439,13 @@ bool PacktInLeeresFeld(const QByteArray &wort, int seite)
 
 QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtungen,
                                            const QList<QByteArray> &woerter, Zufall &zufall, Uhr &uhr,
-                                           const QList<QByteArray> &imFeld)
+                                           const QList<QByteArray> &imFeld, const QByteArray &loesungswort)
 {
-    Packer packer(feld, richtungen, woerter, imFeld, zufall);
+    Packer packer(feld, richtungen, woerter, imFeld, loesungswort, zufall);
     const double start = uhr.SekundenJetzt();
     Runde beste = packer.runde(Ziel::streuen);
-    for (int runde = 1; runde < PackRunden && packer.arbeit() < PackArbeit && !packer.allePackbaren(beste);
+    for (int runde = 1; runde < PackRunden && packer.arbeit() < PackArbeit
+                        && !(packer.allePackbaren(beste) && beste.abweichung == 0);
          ++runde) {
         double vergangen = uhr.SekundenJetzt() - start;
         if (vergangen < 0)

@@ -94,9 +94,19 @@ Streuung StreuungMessen(int seite, Belegt belegt)
 // place. The round that placed the most wins, and of those the one that
 // leaves the fewest blocks, then rows and columns, empty; `feld` is not
 // changed.
+//
+// With the letters of a Lösungswort, the packer aims at exactly as many free
+// cells as it has letters: after each round it moves placed terms, one at a
+// time, to places that share more or fewer letters, and it goes on with its
+// rounds until one comes out exact with the Lösungswort's letters able to
+// take the free cells in reading order without making a term stand a second
+// time. Of the rounds that placed the most, the one closest to that wins,
+// any that leaves room for the Lösungswort before one that does not. No
+// term is left out for the Lösungswort's sake.
 QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtungen,
                                            const QList<QByteArray> &woerter, Zufall &zufall, Uhr &uhr,
-                                           const QList<QByteArray> &imFeld = {});
+                                           const QList<QByteArray> &imFeld = {},
+                                           const QByteArray &loesungswort = {});
 
 // Whether packing places the term in an empty grid of that side: it has 1 to
 // N letters.

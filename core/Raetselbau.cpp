@@ -5,7 +5,7 @@
 #include "Suche.h"
 
 QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &woerter,
-                                   Versteckumgebung &umgebung)
+                                   Versteckumgebung &umgebung, const QByteArray &loesungswort)
 {
     QList<Verbleib> verbleib(woerter.size(), Verbleib::keinPlatz);
     qsizetype naechster = 0;
@@ -37,7 +37,8 @@ QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &wo
     if (offen.isEmpty())
         return verbleib;
     const QList<std::optional<Platz>> plaetze =
-        BegriffePacken(raetsel.Feld, raetsel.richtungen, offeneWoerter, umgebung.zufall, umgebung.uhr, imFeld);
+        BegriffePacken(raetsel.Feld, raetsel.richtungen, offeneWoerter, umgebung.zufall, umgebung.uhr, imFeld,
+                       loesungswort);
     for (qsizetype k = 0; k < offen.size(); ++k) {
         const QByteArray &wort = offeneWoerter[k];
         if (plaetze[k]) {
@@ -54,7 +55,7 @@ QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &wo
 }
 
 GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const QList<QByteArray> &woerter,
-                             Zufall &zufall, Uhr &uhr)
+                             Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort)
 {
     Raetsel raetsel;
     raetsel.richtungen = richtungen;
@@ -69,11 +70,13 @@ GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const QList<QByte
         [] {},
         [](const QByteArray &) {},
     };
-    const QList<Verbleib> verbleib = BegriffeVerstecken(raetsel, woerter, umgebung);
+    const QList<Verbleib> verbleib = BegriffeVerstecken(raetsel, woerter, umgebung, loesungswort.buchstaben());
     GebautesRaetsel gebaut;
     for (qsizetype i = 0; i < woerter.size(); ++i)
         if (verbleib[i] == Verbleib::versteckt)
             gebaut.versteckt.append(woerter[i]);
+    if (LoesungswortSetzen(raetsel.Feld, loesungswort, gebaut.versteckt).gesetzt())
+        gebaut.loesungswort = loesungswort;
     FeldAuffuellen(raetsel.Feld, zufall, gebaut.versteckt);
     gebaut.feld = raetsel.Feld;
     return gebaut;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Feld.h"
+#include "Loesungswort.h"
 #include "Platzierung.h"
 
 #include <QByteArray>
@@ -28,23 +29,26 @@ enum class Verbleib {
 // yet, those given up before included, are placed together by
 // BegriffePacken around the terms already accepted, written into the grid,
 // handed to `umgebung.aufnehmen` in list order, and the grid is shown once.
-// An empty hidden form is skipped without a draw. Returns what became of
-// each term, in the order given.
+// An empty hidden form is skipped without a draw. The packer aims at as
+// many free cells as `loesungswort` has letters. Returns what became of each
+// term, in the order given.
 QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &woerter,
-                                   Versteckumgebung &umgebung);
+                                   Versteckumgebung &umgebung, const QByteArray &loesungswort = {});
 
 struct GebautesRaetsel
 {
     Gitter feld;                 // every cell a letter
     QList<QByteArray> versteckt; // the hidden forms that got a place, in the order given
+    Loesungswort loesungswort;   // in the cells left over; empty when the puzzle has none
 };
 
 // Hides `woerter` (hidden forms, in list order) in an empty `seite` × `seite`
 // grid along the lines `richtungen` allows, as BegriffeVerstecken does when
-// the first question is answered "Yes to all", then fills the empty cells.
-// An empty hidden form is skipped, as the hide command skips it.
+// the first question is answered "Yes to all", then writes `loesungswort`
+// into the empty cells where it can stand, and fills the rest. An empty
+// hidden form is skipped, as the hide command skips it.
 GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const QList<QByteArray> &woerter,
-                             Zufall &zufall, Uhr &uhr);
+                             Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort = {});
 
 // The narrowest directions that hold every place where the hidden forms
 // `woerter` stand in `feld`: "leicht" when each term reads somewhere left to

@@ -193,7 +193,8 @@ void TstRaetselmenue::menue()
     for (QAction *a : m_w->menuBar()->actions())
         leiste << a->text();
     QCOMPARE(leiste, (QStringList{"&Datei", "&Verstecken", "&Editor", "&Wortfang", QStringLiteral("&Rätsel"), "&Hilfe"}));
-    QCOMPARE(texte(m_w->RaetselMenue), (QStringList{QStringLiteral("&Größe"), "&Richtungen"}));
+    QCOMPARE(texte(m_w->RaetselMenue),
+             (QStringList{QStringLiteral("&Größe"), "&Richtungen", QStringLiteral("&Lösungswort …")}));
     QCOMPARE(texte(m_w->Groesse), (QStringList{QStringLiteral("&8 × 8"), QStringLiteral("&10 × 10"),
                                                QStringLiteral("1&2 × 12"), QStringLiteral("1&5 × 15"),
                                                QStringLiteral("2&0 × 20")}));
