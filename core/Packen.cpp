@@ -363,7 +363,7 @@ private:
     bool machtZweites(const Platz &platz, const Gitter &vorher) const
     {
         const Schritt s = Richtungsschritt[platz.richtung];
-        const Strecke eigene{platz.spalte, platz.zeile, platz.richtung, int(platz.text.size())};
+        const Wortstrecke eigene{platz.spalte, platz.zeile, platz.richtung, int(platz.text.size())};
         for (int k = 0; k < platz.text.size(); ++k) {
             const int c = platz.spalte + k * s.spalte;
             const int z = platz.zeile + k * s.zeile;

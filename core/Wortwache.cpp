@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-bool Strecke::enthaelt(const Strecke &andere) const
+bool Wortstrecke::enthaelt(const Wortstrecke &andere) const
 {
     if (laenge <= 0 || andere.laenge <= 0)
         return false;
@@ -44,7 +44,7 @@ void Wortwache::hinzu(const QList<Wortzeichen> &woerter)
 }
 
 bool Wortwache::steht(const Gitter &feld, int spalte, int zeile, int begriff, int position,
-                      const Strecke &ausser) const
+                      const Wortstrecke &ausser) const
 {
     const Wortzeichen &wort = m_woerter[begriff];
     const int laenge = int(wort.size());
@@ -74,7 +74,7 @@ bool Wortwache::vollendet(const Gitter &feld, int spalte, int zeile, Zellzeichen
     return false;
 }
 
-bool Wortwache::stehtDurch(const Gitter &feld, int spalte, int zeile, const Strecke &ausser) const
+bool Wortwache::stehtDurch(const Gitter &feld, int spalte, int zeile, const Wortstrecke &ausser) const
 {
     const auto stellen = m_stellen.constFind(feld(spalte, zeile));
     if (stellen == m_stellen.cend())
@@ -110,15 +110,15 @@ int FreieVorkommen(const Gitter &feld, const Wortzeichen &wort, const QList<Wort
     const QList<Vorkommen> vorkommen = VorkommenFinden(feld, wort);
     if (vorkommen.isEmpty())
         return 0;
-    QList<Strecke> laengere;
+    QList<Wortstrecke> laengere;
     for (const Wortzeichen &w : begriffe)
         if (w.size() > wort.size())
             for (const Vorkommen &v : VorkommenFinden(feld, w))
                 laengere.append({v.spalte, v.zeile, v.richtung, v.laenge});
-    QList<Strecke> frei;
+    QList<Wortstrecke> frei;
     for (const Vorkommen &v : vorkommen) {
-        const Strecke s{v.spalte, v.zeile, v.richtung, v.laenge};
-        const auto umfasst = [&](const Strecke &l) { return l.enthaelt(s); };
+        const Wortstrecke s{v.spalte, v.zeile, v.richtung, v.laenge};
+        const auto umfasst = [&](const Wortstrecke &l) { return l.enthaelt(s); };
         // A word that reads the same backwards is found twice on the same cells.
         if (std::none_of(laengere.begin(), laengere.end(), umfasst) && std::none_of(frei.begin(), frei.end(), umfasst))
             frei.append(s);

@@ -20,7 +20,7 @@ using Wortzeichen = QByteArray;
 
 // A stretch of cells along one of the eight lines: `laenge` cells from
 // (spalte, zeile) in direction `richtung` (1 ... 8 of Richtungsschritt).
-struct Strecke
+struct Wortstrecke
 {
     int spalte = 0;
     int zeile = 0;
@@ -28,7 +28,7 @@ struct Strecke
     int laenge = 0;
 
     // Whether every cell of `andere` is one of this stretch's cells.
-    bool enthaelt(const Strecke &andere) const;
+    bool enthaelt(const Wortstrecke &andere) const;
 };
 
 class Wortwache
@@ -51,12 +51,12 @@ public:
     // as the grid holds it, apart from words that lie wholly inside `ausser`:
     // the stretch just written, so a term's own place and the shorter terms
     // it holds do not count.
-    bool stehtDurch(const Gitter &feld, int spalte, int zeile, const Strecke &ausser) const;
+    bool stehtDurch(const Gitter &feld, int spalte, int zeile, const Wortstrecke &ausser) const;
 
 private:
     // A word standing through (spalte, zeile) with its letter `position`
     // there; `ausser` as above, or none when its length is 0.
-    bool steht(const Gitter &feld, int spalte, int zeile, int begriff, int position, const Strecke &ausser) const;
+    bool steht(const Gitter &feld, int spalte, int zeile, int begriff, int position, const Wortstrecke &ausser) const;
 
     struct Stelle
     {
