@@ -261,14 +261,8 @@ private:
         // a second time.
         while (!beste.isEmpty()) {
             const Ort ort = beste.takeAt(m_zufall.Random(int(beste.size())));
-            const Linie &l = m_linien[ort.linie];
-            Platz platz{l.richtung, l.rueckwaerts, ort.spalte, ort.zeile,
-                        l.rueckwaerts ? begriff.rueckwaerts : begriff.vorwaerts};
-            const Gitter vorher = m_feld;
-            Einschreiben(m_feld, platz);
-            if (!machtZweites(platz, vorher))
+            if (const auto platz = einschreibenOhneZweites(begriff, ort.linie, ort.spalte, ort.zeile))
                 return platz;
-            m_feld = vorher;
         }
         return std::nullopt;
     }
@@ -358,6 +352,22 @@ private:
         }
     }
 
+    // Writes the term along the line from (spalte, zeile) and keeps it there
+    // unless it makes a word of the index stand a second time; then the grid
+    // is as it was and there is no place.
+    std::optional<Platz> einschreibenOhneZweites(const Begriff &begriff, int linie, int spalte, int zeile)
+    {
+        const Linie &l = m_linien[linie];
+        const Platz platz{l.richtung, l.rueckwaerts, spalte, zeile,
+                          l.rueckwaerts ? begriff.rueckwaerts : begriff.vorwaerts};
+        const Gitter vorher = m_feld;
+        Einschreiben(m_feld, platz);
+        if (!machtZweites(platz, vorher))
+            return platz;
+        m_feld = vorher;
+        return std::nullopt;
+    }
+
     // Whether the place just written makes a word of the index stand through
     // one of the cells it filled, other than inside the place itself.
     bool machtZweites(const Platz &platz, const Gitter &vorher) const
@@ -402,14 +412,8 @@ private:
                     k = &kandidat;
                     break;
                 }
-            const Linie &l = m_linien[linie];
-            Platz platz{l.richtung, l.rueckwaerts, k->spalte, k->zeile,
-                        l.rueckwaerts ? begriff.rueckwaerts : begriff.vorwaerts};
-            const Gitter vorher = m_feld;
-            Einschreiben(m_feld, platz);
-            if (!machtZweites(platz, vorher))
+            if (const auto platz = einschreibenOhneZweites(begriff, linie, k->spalte, k->zeile))
                 return platz;
-            m_feld = vorher;
             m_verworfen.append(*k);
         }
     }
