@@ -61,11 +61,14 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     LoesungAnhaengen = new QCheckBox(QStringLiteral("&Lösung anhängen"), this);
     LoesungAnhaengen->setChecked(true);
     Kleinbuchstaben = new QCheckBox(QStringLiteral("Klein&buchstaben"), this);
+    LoesungswortUebrige = new QCheckBox(QStringLiteral("&Lösungswort aus den übrigen Buchstaben"), this);
+    LoesungswortUebrige->setVisible(false);
     auto *satzBeschriftung = new QLabel(QStringLiteral("&Klassensatz:"), this);
     Klassensatz = new QSpinBox(this);
     Klassensatz->setRange(1, Blatt::KlassensatzHoechstens);
     Klassensatz->setValue(1);
     satzBeschriftung->setBuddy(Klassensatz);
+    SatzStufe = new QLabel(this);
     DruckenKnopf = new QPushButton(QStringLiteral("&Drucken …"), this);
     PdfKnopf = new QPushButton(QStringLiteral("Als &PDF speichern …"), this);
     BildKnopf = new QPushButton(QStringLiteral("Als B&ild speichern …"), this);
@@ -86,7 +89,9 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     seite->addWidget(NameUndDatum);
     seite->addWidget(LoesungAnhaengen);
     seite->addWidget(Kleinbuchstaben);
+    seite->addWidget(LoesungswortUebrige);
     seite->addLayout(satzZeile);
+    seite->addWidget(SatzStufe);
     seite->addStretch();
     seite->addWidget(DruckenKnopf);
     seite->addWidget(PdfKnopf);
@@ -97,9 +102,9 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     auto *ganz = new QHBoxLayout(this);
     ganz->addWidget(Vorschau, 1);
     ganz->addLayout(seite);
-    QWidget *reihenfolge[] = {Ueberschrift, NameUndDatum, LoesungAnhaengen, Kleinbuchstaben, Klassensatz,
-                              DruckenKnopf, PdfKnopf,     BildKnopf,        KopierenKnopf,   Schliessen,
-                              Vorschau};
+    QWidget *reihenfolge[] = {Ueberschrift,  NameUndDatum, LoesungAnhaengen, Kleinbuchstaben,
+                              LoesungswortUebrige, Klassensatz, DruckenKnopf, PdfKnopf,
+                              BildKnopf,     KopierenKnopf, Schliessen,       Vorschau};
     for (size_t i = 1; i < std::size(reihenfolge); ++i)
         setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
     // The dialog opens with the heading ready to be typed over.
@@ -115,7 +120,7 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
 
     connect(Vorschau, &QPrintPreviewWidget::paintRequested, this, &TArbeitsblatt::VorschauMalen);
     connect(Ueberschrift, &QLineEdit::textChanged, Vorschau, &QPrintPreviewWidget::updatePreview);
-    for (QCheckBox *wahl : {NameUndDatum, LoesungAnhaengen, Kleinbuchstaben})
+    for (QCheckBox *wahl : {NameUndDatum, LoesungAnhaengen, Kleinbuchstaben, LoesungswortUebrige})
         connect(wahl, &QCheckBox::toggled, Vorschau, &QPrintPreviewWidget::updatePreview);
     connect(Klassensatz, &QSpinBox::valueChanged, Vorschau, &QPrintPreviewWidget::updatePreview);
     auto knopf = [this](QPushButton *k, void (TArbeitsblatt::*handler)()) {
@@ -129,13 +134,23 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     connect(Schliessen, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TArbeitsblatt::raetselSetzen(const Gitter &feld, const Suchwoerter &suchbegriffe, Richtungen richtungen)
+void TArbeitsblatt::raetselSetzen(const Gitter &feld, const Suchwoerter &suchbegriffe, Richtungen richtungen,
+                                  const Loesungswort &loesungswort)
 {
-    if (feld != m_feld || suchbegriffe != m_suchbegriffe || richtungen != m_richtungen)
+    if (feld != m_feld || suchbegriffe != m_suchbegriffe || richtungen != m_richtungen
+        || loesungswort != m_loesungswort) {
         m_weitere.clear();
+        LoesungswortUebrige->setChecked(false);
+    }
     m_feld = feld;
     m_suchbegriffe = suchbegriffe;
     m_richtungen = richtungen;
+    m_loesungswort = loesungswort;
+    m_uebrige = loesungswort.leer() ? LoesungswortDerUebrigen(feld, suchbegriffe) : Loesungswort{};
+    LoesungswortUebrige->setVisible(!m_uebrige.leer());
+    SatzStufe->setText(QStringLiteral("Weitere Blätter: %1 × %1, %2")
+                           .arg(feld.seite())
+                           .arg(QLatin1String(richtungsName(richtungen))));
     // The worksheet is always upright.
     m_drucker.setPageOrientation(QPageLayout::Portrait);
     Vorschau->updatePreview();
@@ -154,9 +169,21 @@ Blattwahl TArbeitsblatt::wahl() const
             Kleinbuchstaben->isChecked()};
 }
 
+Loesungswort TArbeitsblatt::loesungswort() const
+{
+    if (!m_loesungswort.leer())
+        return m_loesungswort;
+    return LoesungswortUebrige->isChecked() ? m_uebrige : Loesungswort{};
+}
+
 QList<GebautesRaetsel> TArbeitsblatt::satz()
 {
     const int weitere = Klassensatz->value() - 1;
+    const Loesungswort wort = loesungswort();
+    if (wort != m_weitereMit) {
+        m_weitere.clear();
+        m_weitereMit = wort;
+    }
     if (m_weitere.size() < weitere) {
         const Sanduhr sanduhr;
         // Each made as the hide command makes a puzzle answered "Yes to
@@ -165,9 +192,9 @@ QList<GebautesRaetsel> TArbeitsblatt::satz()
         for (const Suchwort &begriff : m_suchbegriffe)
             formen.append(Versteckform(begriff));
         while (m_weitere.size() < weitere)
-            m_weitere.append(RaetselBauen(m_feld.seite(), m_richtungen, formen, m_zufall, m_uhr));
+            m_weitere.append(RaetselBauen(m_feld.seite(), m_richtungen, formen, m_zufall, m_uhr, wort));
     }
-    QList<GebautesRaetsel> satz{GebautesRaetsel{m_feld, m_suchbegriffe}};
+    QList<GebautesRaetsel> satz{GebautesRaetsel{m_feld, m_suchbegriffe, wort}};
     satz += m_weitere.mid(0, weitere);
     return satz;
 }

@@ -2,6 +2,8 @@
 // the heading, the choices, and the buttons that print it, save it as PDF,
 // or save or copy its grid as a picture. For a class set it makes further
 // puzzles of the same terms and keeps them while the puzzle stays the same.
+// A puzzle with a Lösungswort prints its boxes; a loaded one, which has
+// none, can take its leftover letters as one.
 #pragma once
 
 #include "Arbeitsblatt.h"
@@ -10,6 +12,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPrintPreviewWidget;
 class QPrinter;
@@ -30,10 +33,12 @@ public:
                   QWidget *eltern = nullptr);
 
     // The puzzle the dialog shows, before it is opened, with the directions
-    // its further puzzles may use. Another puzzle than before drops the
-    // further puzzles made for the last one.
-    void raetselSetzen(const Gitter &feld, const Suchwoerter &suchbegriffe,
-                       Richtungen richtungen);
+    // its further puzzles may use, and the Lösungswort that stands in it;
+    // they have its size as well, and the dialog names both under
+    // "&Klassensatz:". Another puzzle than before drops the further puzzles
+    // made for the last one.
+    void raetselSetzen(const Gitter &feld, const Suchwoerter &suchbegriffe, Richtungen richtungen,
+                       const Loesungswort &loesungswort = {});
     // The heading proposed from the file last loaded or saved. It replaces
     // the heading when the teacher has not changed the last proposal, and
     // whenever `neuesRaetsel` says that another file was loaded since.
@@ -50,6 +55,11 @@ public:
     QCheckBox *LoesungAnhaengen;
     QCheckBox *Kleinbuchstaben;
     QSpinBox *Klassensatz;
+    // Offered for a puzzle without a Lösungswort whose leftover cells are
+    // few enough: their letters become its Lösungswort, and that of every
+    // further puzzle of the set.
+    QCheckBox *LoesungswortUebrige;
+    QLabel *SatzStufe;
     QPushButton *DruckenKnopf;
     QPushButton *PdfKnopf;
     QPushButton *BildKnopf;
@@ -63,6 +73,9 @@ private:
     void BildClick();
     void KopierenClick();
     Blattbild bild() const;
+    // The Lösungswort the sheets show: the puzzle's own, or its leftover
+    // letters when the teacher asked for them.
+    Loesungswort loesungswort() const;
 
     Dialoge &m_dialoge;
     QPrinter &m_drucker;
@@ -72,6 +85,10 @@ private:
     Gitter m_feld;
     Suchwoerter m_suchbegriffe;
     Richtungen m_richtungen = Richtungen::schwer;
+    Loesungswort m_loesungswort;
+    Loesungswort m_uebrige; // the leftover letters, when there are few enough
+    // The Lösungswort the further puzzles were made with.
+    Loesungswort m_weitereMit;
     // The further puzzles made so far; more than the set may need now, when
     // the teacher asked for more before.
     QList<GebautesRaetsel> m_weitere;

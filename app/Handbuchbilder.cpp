@@ -77,6 +77,13 @@ public:
             beiModal(fenster);
     }
     void shellOeffnen(const QUrl &) override {}
+    // The Lösungswort the teacher types.
+    bool texteingabe(QWidget *, const QString &, const QString &, QString &text) override
+    {
+        text = loesungswort;
+        return true;
+    }
+    QString loesungswort;
 
     bool fehler() const { return m_fehler; }
 
@@ -132,17 +139,18 @@ QImage mitRand(const QImage &fenster)
     return bild;
 }
 
-// The first page of a PDF as a picture `SeitenBreite` wide, with a thin grey
-// edge so the white sheet stands out on the manual's white page.
-QImage ersteSeite(const QString &pdf, const QString &ordner)
+// A page of a PDF, the first unless told, as a picture `SeitenBreite` wide,
+// with a thin grey edge so the white sheet stands out on the manual's white
+// page.
+QImage ersteSeite(const QString &pdf, const QString &ordner, int nummer = 1)
 {
     const QString stamm = QDir(ordner).filePath(QStringLiteral("seite"));
     QProcess p;
     p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-scale-to-x"),
                                          QString::number(SeitenBreite), QStringLiteral("-scale-to-y"),
                                          QStringLiteral("-1"),
-                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                         QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, stamm});
+                                         QStringLiteral("-f"), QString::number(nummer), QStringLiteral("-l"),
+                                         QString::number(nummer), QStringLiteral("-singlefile"), pdf, stamm});
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         std::fprintf(stderr, "pdftoppm: %s\n", qPrintable(p.errorString() + QString::fromLocal8Bit(p.readAllStandardError())));
         return QImage();
@@ -243,5 +251,20 @@ int main(int argc, char *argv[])
     const QImage seite = ersteSeite(dialoge.datei, arbeit.path());
     gut = gut && !dialoge.fehler() && !seite.isNull()
           && speichern(seite, QDir(ziel).filePath(QStringLiteral("arbeitsblatt-seite.png")));
+
+    // The same animals with a Lösungswort: the key, its boxes filled and its
+    // cells shaded.
+    dialoge.loesungswort = QStringLiteral("Tiere im Zoo");
+    fenster.LoesungswortWahl->trigger();
+    fenster.Verstecken->trigger();
+    dialoge.datei = QDir(arbeit.path()).filePath(QStringLiteral("Zoo.pdf"));
+    dialoge.beiModal = [&](QDialog &dialog) {
+        if (auto *arbeitsblatt = qobject_cast<TArbeitsblatt *>(&dialog))
+            arbeitsblatt->PdfKnopf->click();
+    };
+    fenster.Arbeitsblatt->trigger();
+    const QImage schluessel = ersteSeite(dialoge.datei, arbeit.path(), 2);
+    gut = gut && !dialoge.fehler() && !schluessel.isNull()
+          && speichern(schluessel, QDir(ziel).filePath(QStringLiteral("loesungswort.png")));
     return gut ? 0 : 1;
 }

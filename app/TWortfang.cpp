@@ -55,6 +55,7 @@ void wortfangdateien(Dateiwahl &wahl, const QString &endung)
 // the program as it always was.
 const QString SchluesselGroesse = QStringLiteral("Raetsel/Groesse");
 const QString SchluesselRichtungen = QStringLiteral("Raetsel/Richtungen");
+const QString SchluesselLoesungswort = QStringLiteral("Raetsel/Loesungswort");
 const std::array<QString, 3> RichtungsNamen = {QStringLiteral("leicht"), QStringLiteral("mittel"),
                                                QStringLiteral("schwer")};
 
@@ -91,6 +92,7 @@ TWortfang::TWortfang(Dialoge &dialoge, Zufall *zufall, Uhr *uhr, QWidget *eltern
     setWindowTitle(QStringLiteral("Dizevezerudezavud"));
     m_seite = gespeicherteSeite(*m_einstellungen);
     m_raetsel.richtungen = gespeicherteRichtungen(*m_einstellungen);
+    m_loesungswortText = m_einstellungen->wert(SchluesselLoesungswort).toString();
     steuerelementeAufbauen();
     menueAufbauen();
     // A smaller size kept from the last run: its cells, empty, from the start.
@@ -254,6 +256,9 @@ void TWortfang::menueAufbauen()
         a->setCheckable(true);
         richtungen->addAction(a);
     }
+    LoesungswortWahl = RaetselMenue->addAction(text("&Lösungswort …"));
+    LoesungswortWahl->setCheckable(true);
+    LoesungswortWahl->setChecked(!LoesungswortAusText(m_loesungswortText).leer());
     groessenEintrag(m_seite)->setChecked(true);
     (m_raetsel.richtungen == Richtungen::leicht   ? Leicht
      : m_raetsel.richtungen == Richtungen::mittel ? Mittel
@@ -279,6 +284,7 @@ void TWortfang::menueAufbauen()
     befehlVerbinden(LoesungDrucken, this, m_dialoge, &TWortfang::LoesungDruckenClick);
     befehlVerbinden(Arbeitsblatt, this, m_dialoge, &TWortfang::ArbeitsblattClick);
     befehlVerbinden(BildschirmLoesen, this, m_dialoge, &TWortfang::BildschirmLoesenClick);
+    befehlVerbinden(LoesungswortWahl, this, m_dialoge, &TWortfang::LoesungswortClick);
     for (size_t i = 0; i < Feldseiten.size(); ++i) {
         const int seite = Feldseiten[i];
         connect(Groessen[qsizetype(i)], &QAction::triggered, this,
@@ -344,8 +350,33 @@ void TWortfang::RichtungenClick(Richtungen richtungen)
     m_einstellungen->setzen(SchluesselRichtungen, RichtungsNamen[size_t(richtungen)]);
 }
 
+// Only the next hide command uses the new Lösungswort. One with more
+// letters than fit under the term list is asked for again.
+void TWortfang::LoesungswortClick()
+{
+    QString text = m_loesungswortText;
+    while (m_dialoge.texteingabe(this, QStringLiteral("Lösungswort"),
+                                 QStringLiteral("Wort oder kurzer Satz, den die übrigen Buchstaben ergeben sollen "
+                                                "(leer: kein Lösungswort):"),
+                                 text)) {
+        const Loesungswort lw = LoesungswortAusText(text);
+        if (lw.laenge() <= LoesungswortHoechstens) {
+            m_loesungswortText = lw.leer() ? QString() : text.simplified();
+            m_einstellungen->setzen(SchluesselLoesungswort, m_loesungswortText);
+            break;
+        }
+        m_dialoge.meldung(this, Meldungstyp::Fehler,
+                          QStringLiteral("Das Lösungswort hat %1 Buchstaben; höchstens %2 haben Platz.")
+                              .arg(lw.laenge())
+                              .arg(LoesungswortHoechstens),
+                          Knopf::Ok);
+    }
+    LoesungswortWahl->setChecked(!m_loesungswortText.isEmpty());
+}
+
 void TWortfang::FeldLeeren()
 {
+    m_loesungswort = {};
     m_raetsel.Feld.seiteSetzen(m_seite);
     m_raetsel.Feld.leeren();
 }
@@ -390,10 +421,13 @@ QString grund(Verbleib verbleib, int seite, const Suchwort &form)
 // place, a second paragraph naming them with the reason, so the teacher
 // knows which are missing from the puzzle and why; when the list has terms
 // but none was marked, a hint how to mark them.
-QString zusammenfassung(int begriffe, int eingefuegt, int markiert, const QStringList &genannt, int weitere)
+QString zusammenfassung(int begriffe, int eingefuegt, int markiert, const QStringList &genannt, int weitere,
+                        const QString &loesungswortZeile)
 {
     QString text =
         QStringLiteral("von %1 Begriffen wurden %2 eingefügt!").arg(zahl(begriffe), zahl(eingefuegt));
+    if (!loesungswortZeile.isEmpty())
+        text += QLatin1Char('\n') + loesungswortZeile;
     if (begriffe > 0 && markiert == 0)
         text += QStringLiteral("\n\nEs war kein Begriff markiert. Markiere in der Liste „Begriffe“ die "
                                "Begriffe, die versteckt werden sollen (Strg+A markiert alle).");
@@ -445,7 +479,7 @@ void TWortfang::VersteckenClick()
             [this] { FeldAnzeigen(); },
             [this](const Suchwort &wort) { SuchListe->add(wort); },
         };
-        verbleib = BegriffeVerstecken(m_raetsel, formen, umgebung);
+        verbleib = BegriffeVerstecken(m_raetsel, formen, umgebung, LoesungswortAusText(m_loesungswortText).buchstaben());
     }
     QStringList nichtEingefuegt;
     int weitere = 0;
@@ -465,13 +499,20 @@ void TWortfang::VersteckenClick()
                                                           : schriftgruende[i];
         nichtEingefuegt.append(name + QLatin1Char(' ') + warum);
     }
+    const Loesungswort loesungswort = LoesungswortAusText(m_loesungswortText);
+    const LoesungswortStand stand =
+        LoesungswortSetzen(m_raetsel.Feld, loesungswort, SuchListe->eintraege().eintraege());
+    if (stand.gesetzt())
+        m_loesungswort = loesungswort;
     // A grid of filler letters alone is no work to lose.
     m_ungespeichert = SuchListe->count() > 0;
     FeldAuffuellen();
     FeldAnzeigen();
+    m_gemachtesFeld = m_raetsel.Feld;
+    m_gemachtMit = m_raetsel.richtungen;
     m_dialoge.meldung(this, Meldungstyp::Information,
                       zusammenfassung(DatListe->count(), SuchListe->count(), int(markiert.size()),
-                                      nichtEingefuegt, weitere),
+                                      nichtEingefuegt, weitere, LoesungswortZeile(stand)),
                       Knopf::Ok);
     SuchbegriffeZaehlen();
 }
@@ -737,6 +778,7 @@ void TWortfang::RaetselEinlesen(bool gewaehlt)
         m_letzteDatei = pfad;
         m_neuGeladen = true;
         m_raetsel.Feld = std::move(feld);
+        m_loesungswort = {};
         SuchListe->modell().aendern([&liste](SortierteListe &suchListe) { suchListe = std::move(liste); });
         // The grid has the file's size, which "&Größe" shows from then on.
         seiteWaehlen(m_raetsel.Feld.seite());
@@ -862,7 +904,16 @@ void TWortfang::ArbeitsblattClick()
     }
     m_arbeitsblatt->ueberschriftVorschlagen(UeberschriftVorschlag(m_letzteDatei), m_neuGeladen);
     m_neuGeladen = false;
-    m_arbeitsblatt->raetselSetzen(m_raetsel.Feld, SuchListe->eintraege().eintraege(), m_raetsel.richtungen);
+    // The class set is as easy or hard as the puzzle: the directions it was
+    // made with, or for a puzzle from elsewhere the narrowest that hold its
+    // terms.
+    const Suchwoerter begriffe = SuchListe->eintraege().eintraege();
+    Suchwoerter formen;
+    for (const Suchwort &begriff : begriffe)
+        formen.append(Versteckform(begriff));
+    const Richtungen richtungen =
+        m_raetsel.Feld == m_gemachtesFeld ? m_gemachtMit : EngsteRichtungen(m_raetsel.Feld, formen);
+    m_arbeitsblatt->raetselSetzen(m_raetsel.Feld, begriffe, richtungen, m_loesungswort);
     m_dialoge.modalZeigen(*m_arbeitsblatt);
 }
 
@@ -878,7 +929,7 @@ void TWortfang::BildschirmLoesenClick()
     }
     if (!m_loesen)
         m_loesen = std::make_unique<TRaetselLoesen>(m_dialoge, m_uhr, this);
-    m_loesen->raetselSetzen(feld, SuchListe->eintraege().eintraege());
+    m_loesen->raetselSetzen(feld, SuchListe->eintraege().eintraege(), m_loesungswort);
     m_loesen->setWindowState(m_loesen->windowState() & ~Qt::WindowMinimized);
     m_loesen->show();
     m_loesen->raise();

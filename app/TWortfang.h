@@ -1,13 +1,14 @@
 // The main window: the letter grid, the list of loaded terms, the list of
 // hidden terms, and the commands that make, show, save and print a puzzle of
 // N × N cells, open its worksheet, and choose in "&Rätsel" the size and the
-// directions the next puzzle gets. An unsaved puzzle, or an unsaved list in
+// directions the next puzzle gets, and its Lösungswort. An unsaved puzzle, or an unsaved list in
 // the editor, is not thrown away without a question.
 #pragma once
 
 #include "Listenfeld.h"
 #include "Dialoge.h"
 #include "Feld.h"
+#include "Loesungswort.h"
 #include "TextDatei.h"
 #include "Zellengitter.h"
 #include "Zufall.h"
@@ -86,6 +87,7 @@ public:
     QAction *Leicht;
     QAction *Mittel;
     QAction *Schwer;
+    QAction *LoesungswortWahl; // "&Lösungswort …", ticked while one is set
     QMenu *Hilfe;
     QAction *Handbuch;
     QAction *Info;
@@ -124,6 +126,7 @@ private:
     void BildschirmLoesenClick();
     void GroesseClick(int seite);
     void RichtungenClick(Richtungen richtungen);
+    void LoesungswortClick();
 
     // The loading part of "Begriffe &laden" and of "&Laden": `gewaehlt` tells
     // whether a file stands in `DateiLesen`, chosen in the dialog or named on
@@ -221,6 +224,16 @@ private:
     // A file was loaded since the worksheet dialog was last opened, so the
     // dialog proposes a new heading even over one the teacher typed.
     bool m_neuGeladen = false;
+    // The Lösungswort the next hide command writes into the free cells, as
+    // typed; empty for none.
+    QString m_loesungswortText;
+    // The Lösungswort that stands in the puzzle on screen; a loaded puzzle
+    // has none.
+    Loesungswort m_loesungswort;
+    // The grid the last hide command made and the directions it used; the
+    // class set takes them as long as that puzzle is on screen.
+    Gitter m_gemachtesFeld;
+    Richtungen m_gemachtMit = Richtungen::schwer;
     // The worksheet dialog, made the first time the command opens it.
     std::unique_ptr<TArbeitsblatt> m_arbeitsblatt;
     // The solving window, made the first time it is opened.

@@ -1,32 +1,56 @@
-// How many terms a hide command gets into the grid when the first question
-// is answered "Yes to all", how long it takes, and along which directions the
-// terms lie: four class lists kept in bench/data, 100 hides each, through
-// RaetselBauen, which makes a puzzle exactly as the hide command does (the
-// random fill included). Build in Release and run bench_verstecken; it
-// prints one block per list. Times are wall-clock and, for a machine shared
-// with other work, the process's CPU time as well.
+// How a hide command lays out its terms: for each list, 100 hides with a
+// fixed series of seeds, once answered "Yes to all" at the first question
+// (RaetselBauen, the packer, as the class set makes its sheets) and once
+// answered "Yes" to every question (the per-term draws, the reference for how
+// random placement spreads). Four class lists kept in bench/data, and four
+// over-full lists drawn from Debian's German word list, with more letters
+// than cells. Build in Release and run bench_verstecken [hides per list
+// [part of a list's name]]; it
+// prints one table per list:
+//
+//   platziert      terms placed, mean and least
+//   leere Bloecke  blocks of a 4 x 4 split of the grid without a term letter,
+//                  mean and the share of hides with 2 or more
+//   leere Linien   rows and columns without a term letter, mean
+//   doppelt        terms that stand more than once (inside a longer term aside)
+//   Schimpf        rude words of the built-in list that the fill completed
+//   schraeg        the share of terms along a diagonal
+//   ms             wall-clock time per hide, and the process's CPU time
+//
+// Then, for two lists with a Lösungswort, the share of hides whose leftover
+// letters are exactly the Lösungswort, the free cells the same hides leave
+// without one, and the terms placed with and without it.
+//
+// The figures are counted here from the finished grids alone, so the bench
+// measures any version of the program the same way.
 #include "Begriffsliste.h"
+#include "Cp1252.h"
+#include "Loesen.h"
+#include "Loesungswort.h"
 #include "Raetselbau.h"
 #include "Suche.h"
 #include "TextDatei.h"
 #include "Zufall.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <cstdlib>
 
 namespace {
 
 struct Liste
 {
-    const char *datei;
+    QString name;
+    QList<QByteArray> woerter; // hidden forms
     int seite;
     Richtungen richtungen;
-    const char *stufe;
 };
-
-constexpr int Versteckungen = 100;
 
 double prozessSekunden()
 {
@@ -35,75 +59,279 @@ double prozessSekunden()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// The search directions 1 ... 8 as the grid reads them.
-constexpr std::array<const char *, 9> Richtungsnamen = {
-    "", "links unten", "unten", "rechts unten", "rechts", "rechts oben", "oben", "links oben", "links"};
-
-void messen(const Liste &liste)
+QList<QByteArray> dateiListe(const char *datei)
 {
-    const QString pfad = QStringLiteral(BENCHDATEN "/") + QString::fromLatin1(liste.datei);
     QList<QByteArray> woerter;
-    for (const QByteArray &zeile : DateiLesen(pfad).zeilen)
+    for (const QByteArray &zeile : DateiLesen(QStringLiteral(BENCHDATEN "/") + QLatin1String(datei)).zeilen)
         if (!Versteckform(zeile).isEmpty())
             woerter.append(Versteckform(zeile));
-    // At most: every term that fits the empty grid on its own.
-    int hoechstens = 0;
-    for (const QByteArray &wort : woerter)
-        hoechstens += wort.size() <= liste.seite;
+    return woerter;
+}
 
-    Systemuhr uhr;
-    long platziert = 0;
-    int alleDrin = 0;
-    int wenigste = int(woerter.size());
-    double sekunden = 0;
-    double laengste = 0;
-    double rechenzeit = 0;
-    std::array<long, 9> richtungen{};
-    for (int lauf = 0; lauf < Versteckungen; ++lauf) {
-        Zufallsgenerator zufall(quint32(1000 + lauf));
-        const auto start = std::chrono::steady_clock::now();
-        const double rechenStart = prozessSekunden();
-        const GebautesRaetsel raetsel = RaetselBauen(liste.seite, liste.richtungen, woerter, zufall, uhr);
-        rechenzeit += prozessSekunden() - rechenStart;
-        const double dauer = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        sekunden += dauer;
-        laengste = std::max(laengste, dauer);
-        const int anzahl = int(raetsel.versteckt.size());
-        platziert += anzahl;
-        alleDrin += anzahl == hoechstens;
-        wenigste = std::min(wenigste, anzahl);
-        for (const QByteArray &wort : raetsel.versteckt) {
-            const QList<Vorkommen> stellen = VorkommenFinden(raetsel.feld, wort);
-            if (!stellen.isEmpty())
-                ++richtungen[size_t(stellen.first().richtung)];
+// `anzahl` nouns (words with a capital first letter, letters only) of the
+// German word list whose hidden forms have `von` to `bis` letters, drawn with
+// a fixed seed; with `umlaut` only words holding Ä, Ö, Ü or ß.
+QList<QByteArray> woerterbuchListe(int anzahl, int von, int bis, bool umlaut, quint32 saat)
+{
+    static const QStringList woerterbuch = [] {
+        QFile f(QStringLiteral("/usr/share/dict/ngerman"));
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringList();
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }();
+    QList<QByteArray> passend;
+    QSet<QByteArray> schon;
+    for (const QString &wort : woerterbuch) {
+        if (!wort.front().isUpper())
+            continue;
+        bool nurBuchstaben = true;
+        for (const QChar c : wort)
+            nurBuchstaben &= c.isLetter() && cp1252Byte(c.unicode()) >= 0;
+        if (!nurBuchstaben || (umlaut && !wort.contains(QRegularExpression(QStringLiteral("[äöüÄÖÜß]")))))
+            continue;
+        const QByteArray form = Versteckform(nachCp1252(wort));
+        if (form.size() >= von && form.size() <= bis && !schon.contains(form)) {
+            schon.insert(form);
+            passend.append(form);
         }
     }
+    Zufallsgenerator zufall(saat);
+    QList<QByteArray> gewaehlt;
+    while (gewaehlt.size() < anzahl && gewaehlt.size() < passend.size()) {
+        const QByteArray &wort = passend[zufall.Random(int(passend.size()))];
+        if (!gewaehlt.contains(wort))
+            gewaehlt.append(wort);
+    }
+    return gewaehlt;
+}
 
-    std::printf("%s: %lld Begriffe auf %d x %d, %s, %d Versteckungen mit Alle Ja bei der ersten Frage\n",
-                liste.datei, static_cast<long long>(woerter.size()), liste.seite, liste.seite, liste.stufe,
-                Versteckungen);
-    std::printf("  platziert im Mittel %.2f von hoechstens %d (wenigstens %d; alle %d in %d von %d)\n",
-                double(platziert) / Versteckungen, hoechstens, wenigste, hoechstens, alleDrin, Versteckungen);
-    std::printf("  Zeit je Verstecken im Mittel %.3f ms (Rechenzeit %.3f ms), laengstens %.3f ms\n",
-                1000 * sekunden / Versteckungen, 1000 * rechenzeit / Versteckungen, 1000 * laengste);
-    std::printf("  Richtungen:");
-    for (int d = 1; d <= 8; ++d)
-        if (richtungen[size_t(d)] > 0)
-            std::printf(" %s %.1f %%", Richtungsnamen[size_t(d)], 100.0 * double(richtungen[size_t(d)]) / double(platziert));
-    std::printf("\n");
+const QList<QByteArray> &schimpfwoerter()
+{
+    static const QList<QByteArray> woerter = [] {
+        QList<QByteArray> liste;
+        QFile f(QStringLiteral(SCHIMPFWOERTER));
+        if (f.open(QIODevice::ReadOnly))
+            for (const QByteArray &zeile : f.readAll().split('\n'))
+                if (!zeile.trimmed().isEmpty() && !zeile.startsWith('#'))
+                    liste.append(Versteckform(nachCp1252(QString::fromUtf8(zeile.trimmed()))));
+        return liste;
+    }();
+    return woerter;
+}
+
+// A place in the grid as the search finds it, as a set of cells.
+QSet<int> zellen(const Vorkommen &v, int seite)
+{
+    QSet<int> z;
+    const Schritt s = Richtungsschritt[v.richtung];
+    for (int k = 0; k < v.laenge; ++k)
+        z.insert((v.spalte + k * s.spalte) * seite + v.zeile + k * s.zeile);
+    return z;
+}
+
+struct Gebaut
+{
+    Gitter feld;
+    QList<QByteArray> versteckt;
+};
+
+// A hide command answered "Yes" to every question, then the fill.
+Gebaut jaZuJederFrage(const Liste &liste, Zufall &zufall, Uhr &uhr)
+{
+    Raetsel raetsel;
+    raetsel.richtungen = liste.richtungen;
+    raetsel.Feld.seiteSetzen(liste.seite);
+    raetsel.Feld.leeren();
+    raetsel.Antwort = DialogNein;
+    Gebaut g;
+    Versteckumgebung umgebung{
+        zufall, uhr, [](const QByteArray &) { return int(DialogJa); }, [] {},
+        [&g](const QByteArray &w) { g.versteckt.append(w); }};
+    BegriffeVerstecken(raetsel, liste.woerter, umgebung);
+    FeldAuffuellen(raetsel.Feld, zufall, g.versteckt);
+    g.feld = raetsel.Feld;
+    return g;
+}
+
+struct Zahlen
+{
+    long platziert = 0;
+    int wenigste = 1 << 30;
+    long leereBloecke = 0;
+    int zweiOderMehr = 0;
+    long leereLinien = 0;
+    long doppelt = 0;
+    long schimpf = 0;
+    long schraeg = 0;
+    double sekunden = 0;
+    double rechenzeit = 0;
+};
+
+void auswerten(const Gebaut &g, int seite, Zahlen &z)
+{
+    const int anzahl = int(g.versteckt.size());
+    z.platziert += anzahl;
+    z.wenigste = std::min(z.wenigste, anzahl);
+    // Every place of every term; a term counts as twice placed when it has
+    // two places neither of which lies inside a place of a longer term.
+    QList<QList<Vorkommen>> stellen;
+    for (const QByteArray &w : g.versteckt)
+        stellen.append(VorkommenFinden(g.feld, w));
+    std::array<bool, FeldZellen> belegt{};
+    for (qsizetype i = 0; i < g.versteckt.size(); ++i) {
+        QList<QSet<int>> frei;
+        for (const Vorkommen &v : stellen[i]) {
+            const QSet<int> z = zellen(v, seite);
+            for (const int zelle : z)
+                belegt[size_t(zelle)] = true;
+            bool innen = std::any_of(frei.begin(), frei.end(), [&](const QSet<int> &f) { return f == z; });
+            for (qsizetype j = 0; j < g.versteckt.size() && !innen; ++j)
+                if (g.versteckt[j].size() > g.versteckt[i].size())
+                    for (const Vorkommen &l : stellen[j])
+                        innen |= zellen(l, seite).contains(z);
+            if (!innen)
+                frei.append(z);
+        }
+        // A term marked twice may stand twice.
+        z.doppelt += frei.size() > g.versteckt.count(g.versteckt[i]);
+        if (!stellen[i].isEmpty())
+            z.schraeg += stellen[i].first().richtung % 2 == 1;
+    }
+    std::array<bool, 16> block{};
+    std::array<bool, FeldSeite> spalte{};
+    std::array<bool, FeldSeite> zeile{};
+    for (int c = 0; c < seite; ++c)
+        for (int r = 0; r < seite; ++r)
+            if (belegt[size_t(c * seite + r)]) {
+                block[size_t(c * 4 / seite * 4 + r * 4 / seite)] = true;
+                spalte[size_t(c)] = zeile[size_t(r)] = true;
+            }
+    const int leer = int(std::count(block.begin(), block.end(), false));
+    z.leereBloecke += leer;
+    z.zweiOderMehr += leer >= 2;
+    z.leereLinien += std::count(spalte.begin(), spalte.begin() + seite, false)
+        + std::count(zeile.begin(), zeile.begin() + seite, false);
+    // Rude words with at least one filler letter in them.
+    for (const QByteArray &w : schimpfwoerter())
+        for (const Vorkommen &v : VorkommenFinden(g.feld, w)) {
+            const QSet<int> z2 = zellen(v, seite);
+            z.schimpf += std::any_of(z2.begin(), z2.end(), [&](int zelle) { return !belegt[size_t(zelle)]; });
+        }
+}
+
+void zeile(const char *wie, const Zahlen &z, int versteckungen)
+{
+    const double n = versteckungen;
+    std::printf("  %-18s %6.2f %4d   %5.2f %4.0f %%   %6.2f %5ld %5ld   %5.1f %%  %7.3f (%.3f)\n", wie,
+                double(z.platziert) / n, z.wenigste, double(z.leereBloecke) / n, 100.0 * z.zweiOderMehr / n,
+                double(z.leereLinien) / n, z.doppelt, z.schimpf,
+                z.platziert ? 100.0 * double(z.schraeg) / double(z.platziert) : 0.0, 1000 * z.sekunden / n,
+                1000 * z.rechenzeit / n);
+}
+
+void messen(const Liste &liste, int versteckungen)
+{
+    long buchstaben = 0;
+    for (const QByteArray &w : liste.woerter)
+        buchstaben += w.size();
+    std::printf("%s: %lld Begriffe, %ld Buchstaben auf %d x %d = %d Zellen, %s\n", qPrintable(liste.name),
+                static_cast<long long>(liste.woerter.size()), buchstaben, liste.seite, liste.seite,
+                liste.seite * liste.seite, liste.richtungen == Richtungen::leicht ? "leicht" : liste.richtungen == Richtungen::mittel ? "mittel" : "schwer");
+    std::printf("  %-18s %6s %4s   %5s %6s   %6s %5s %5s   %7s  %s\n", "", "platz.", "min", "Bl.", ">=2",
+                "Linien", "dopp.", "Schpf", "schraeg", "ms je Verstecken (CPU)");
+    Systemuhr uhr;
+    Zahlen packer, einzeln;
+    for (int lauf = 0; lauf < versteckungen; ++lauf) {
+        for (int weg = 0; weg < 2; ++weg) {
+            Zahlen &z = weg == 0 ? packer : einzeln;
+            Zufallsgenerator zufall(quint32(1000 + lauf));
+            const auto start = std::chrono::steady_clock::now();
+            const double rechenStart = prozessSekunden();
+            Gebaut g;
+            if (weg == 0) {
+                const GebautesRaetsel r = RaetselBauen(liste.seite, liste.richtungen, liste.woerter, zufall, uhr);
+                g = {r.feld, r.versteckt};
+            } else {
+                g = jaZuJederFrage(liste, zufall, uhr);
+            }
+            z.rechenzeit += prozessSekunden() - rechenStart;
+            z.sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            auswerten(g, liste.seite, z);
+        }
+    }
+    zeile("Alle Ja (Packer)", packer, versteckungen);
+    zeile("Ja zu jeder Frage", einzeln, versteckungen);
+}
+
+// The packer aiming at a Lösungswort: the same seeds with and without it.
+void loesungswortMessen(const Liste &liste, const QString &text, int versteckungen)
+{
+    const Loesungswort lw = LoesungswortAusText(text);
+    Systemuhr uhr;
+    int genau = 0, freiMin = 1 << 30, freiMax = 0;
+    long platziertOhne = 0, platziertMit = 0;
+    double sekunden = 0;
+    for (int lauf = 0; lauf < versteckungen; ++lauf) {
+        Zufallsgenerator ohneZufall(quint32(1000 + lauf));
+        const GebautesRaetsel ohne = RaetselBauen(liste.seite, liste.richtungen, liste.woerter, ohneZufall, uhr);
+        const int frei = int(UebrigeZellen(ohne.feld, ohne.versteckt).size());
+        freiMin = std::min(freiMin, frei);
+        freiMax = std::max(freiMax, frei);
+        platziertOhne += ohne.versteckt.size();
+        Zufallsgenerator zufall(quint32(1000 + lauf));
+        const auto start = std::chrono::steady_clock::now();
+        const GebautesRaetsel mit = RaetselBauen(liste.seite, liste.richtungen, liste.woerter, zufall, uhr, lw);
+        sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        platziertMit += mit.versteckt.size();
+        genau += mit.loesungswort == lw && UebrigeZellen(mit.feld, mit.versteckt).size() == lw.laenge();
+    }
+    const double n = versteckungen;
+    std::printf("%s auf %d x %d mit \"%s\" (%d Buchstaben):\n", qPrintable(liste.name), liste.seite, liste.seite,
+                qPrintable(text), lw.laenge());
+    std::printf("  genau %d von %d   frei ohne Loesungswort %d-%d   platziert %.2f (ohne %.2f)   %.3f ms je "
+                "Verstecken\n",
+                genau, versteckungen, freiMin, freiMax, double(platziertMit) / n, double(platziertOhne) / n,
+                1000 * sekunden / n);
 }
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
-    const Liste listen[] = {
-        {"nomen60.txt", 20, Richtungen::schwer, "schwer"},
-        {"gemuese20.txt", 12, Richtungen::schwer, "schwer"},
-        {"obst30.txt", 15, Richtungen::mittel, "mittel"},
-        {"tiere8.txt", 8, Richtungen::leicht, "leicht"},
+    const int versteckungen = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
+    // A second argument keeps only the lists whose name holds it.
+    const QString nur = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QList<Liste> listen = {
+        {QStringLiteral("nomen60.txt"), dateiListe("nomen60.txt"), 20, Richtungen::schwer},
+        {QStringLiteral("gemuese20.txt"), dateiListe("gemuese20.txt"), 12, Richtungen::schwer},
+        {QStringLiteral("obst30.txt"), dateiListe("obst30.txt"), 15, Richtungen::mittel},
+        {QStringLiteral("tiere8.txt"), dateiListe("tiere8.txt"), 8, Richtungen::leicht},
+        {QStringLiteral("tiere15.txt"), dateiListe("tiere15.txt"), 20, Richtungen::schwer},
+        // Over-full, from the German word list.
+        {QStringLiteral("ngerman: 40 Nomen, 5-10 Buchstaben"), woerterbuchListe(40, 5, 10, false, 40), 15,
+         Richtungen::schwer},
+        {QStringLiteral("ngerman: 25 Nomen, 4-9 Buchstaben"), woerterbuchListe(25, 4, 9, false, 25), 12,
+         Richtungen::mittel},
+        {QStringLiteral("ngerman: 90 Nomen, 4-8 Buchstaben"), woerterbuchListe(90, 4, 8, false, 90), 20,
+         Richtungen::schwer},
+        {QStringLiteral("ngerman: 30 Nomen mit Umlaut oder ss"), woerterbuchListe(30, 5, 10, true, 30), 15,
+         Richtungen::schwer},
     };
-    for (const Liste &liste : listen)
-        messen(liste);
+    for (const Liste &liste : listen) {
+        if (!liste.name.contains(nur))
+            continue;
+        if (liste.woerter.isEmpty()) {
+            std::printf("%s: keine Woerter (fehlt /usr/share/dict/ngerman? Paket wngerman)\n", qPrintable(liste.name));
+            continue;
+        }
+        messen(liste, versteckungen);
+    }
+    const QList<std::pair<Liste, QString>> mitWort = {
+        {listen[1], QStringLiteral("Gemüse ist gesund und schmeckt gut")},
+        {listen[2], QStringLiteral("Wer jeden Tag Obst isst, bleibt gesund und froh")},
+    };
+    for (const auto &[liste, text] : mitWort)
+        if (liste.name.contains(nur))
+            loesungswortMessen(liste, text, versteckungen);
     return 0;
 }

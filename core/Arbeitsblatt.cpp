@@ -1,6 +1,7 @@
 #include "Arbeitsblatt.h"
 
 #include "Cp1252.h"
+#include "Loesen.h"
 #include "Suche.h"
 
 #include <QFileInfo>
@@ -19,6 +20,12 @@ constexpr int NamenAbstand = 15;
 constexpr int NamenHoehe = 50;
 constexpr int GitterAbstand = 40;
 constexpr int ListenAbstand = 50;
+// The block of the Lösungswort: its heading line, the rows of boxes and the
+// line that says where the letters are.
+constexpr int LoesungsKopfHoehe = 50;
+constexpr int LoesungsKopfAbstand = 10;
+constexpr int KastenZeilenAbstand = 15;
+constexpr int HinweisHoehe = 50;
 // The ring's radius as a share of the cell: clear of the letter's capital,
 // clear of the centres of the cells beside the line.
 constexpr double RingRadius = 0.42;
@@ -215,7 +222,47 @@ void listeWachsenLassen(Aufbau &a, int n, const Suchwoerter &begriffe)
     }
 }
 
-Aufbau aufbauen(int n, const Suchwoerter &begriffe, const Blattformat &format)
+// Where each letter's box of the Lösungswort stands within `breite`: its x
+// from the left edge and its row. The words follow each other with half a
+// box between them; a word that does not fit the rest of a row starts the
+// next, and a word longer than a row is broken.
+QList<QPoint> kaestchenVerteilen(const Loesungswort &lw, int breite)
+{
+    const int kasten = Blatt::LoesungsKasten;
+    const int jeZeile = std::max(1, breite / kasten);
+    QList<QPoint> orte;
+    int x = 0, zeile = 0;
+    for (const Suchwort &wort : lw.woerter) {
+        if (x > 0 && x + kasten / 2 + int(wort.size()) * kasten > breite && int(wort.size()) <= jeZeile) {
+            x = 0;
+            ++zeile;
+        } else if (x > 0) {
+            x += kasten / 2;
+        }
+        for (qsizetype i = 0; i < wort.size(); ++i) {
+            if (x + kasten > breite && x > 0) {
+                x = 0;
+                ++zeile;
+            }
+            orte.append({x, zeile});
+            x += kasten;
+        }
+    }
+    return orte;
+}
+
+int kastenZeilen(const QList<QPoint> &orte) { return orte.isEmpty() ? 0 : orte.last().y() + 1; }
+
+// The height of the Lösungswort's block with the gap above it; 0 without one.
+int loesungsHoehe(const Loesungswort &lw, int breite)
+{
+    if (lw.leer())
+        return 0;
+    return ListenAbstand + LoesungsKopfHoehe + LoesungsKopfAbstand
+        + kastenZeilen(kaestchenVerteilen(lw, breite)) * (Blatt::LoesungsKasten + KastenZeilenAbstand) + HinweisHoehe;
+}
+
+Aufbau aufbauen(int n, const Suchwoerter &begriffe, const Blattformat &format, const Loesungswort &lw = {})
 {
     Aufbau a;
     const QRect &bereich = format.druckbereich;
@@ -231,6 +278,8 @@ Aufbau aufbauen(int n, const Suchwoerter &begriffe, const Blattformat &format)
 
     const int groessteZelle = std::min(Blatt::GitterBreiteHoechstens, 2 * halb) / std::max(n, 1);
     const int kleinsteZelle = std::min(groessteZelle, Blatt::ZelleMindestens);
+    // Room for the Lösungswort, as the narrowest list would need it.
+    a.unten -= loesungsHoehe(lw, n * kleinsteZelle);
     a.breiten = begriffBreiten(begriffe, Blatt::BegriffGroesse);
     const QList<int> &breiten = a.breiten;
     const Listenmass &m = a.liste;
@@ -342,10 +391,20 @@ QList<Vorkommen> alleVorkommen(const Gitter &feld, const Suchwoerter &begriffe)
 
 // The grid's letters in their cells and its frame; on the key the letters of
 // terms bold black, the filler light grey, and a ring round every place.
+// The cells of the Lösungswort are shaded on the key, their letters black.
 void gitterSetzen(Blattseite &seite, const Gitter &feld, const Aufbau &a, bool klein, const Loesung *loesung,
-                  const QList<Vorkommen> &vorkommen)
+                  const QList<Vorkommen> &vorkommen, const QList<Zelle> &loesungszellen = {})
 {
     const int n = feld.seite();
+    std::array<bool, FeldZellen> imWort{};
+    for (const Zelle &z : loesungszellen) {
+        imWort[size_t(z.spalte * n + z.zeile)] = true;
+        Blattbefehl grund = rahmen(a.gitterLinks + z.spalte * a.zelle, a.gitterOben + z.zeile * a.zelle, a.zelle,
+                                   a.zelle, 0);
+        grund.art = Blattbefehl::Art::Flaeche;
+        grund.farbe = Blatt::Loesungsgrund;
+        seite.append(grund);
+    }
     for (int zeile = 0; zeile < n; ++zeile)
         for (int spalte = 0; spalte < n; ++spalte) {
             const bool imSchluessel = loesung && (*loesung)(spalte, zeile);
@@ -353,7 +412,8 @@ void gitterSetzen(Blattseite &seite, const Gitter &feld, const Aufbau &a, bool k
             seite.append(text(QString(klein ? kleinesZeichen(zelle) : zelle),
                               a.gitterLinks + spalte * a.zelle, a.gitterOben + zeile * a.zelle, a.zelle, a.zelle,
                               a.buchstabe, imSchluessel, true,
-                              !loesung || imSchluessel ? Blatt::Schwarz : Blatt::Hellgrau));
+                              !loesung || imSchluessel || imWort[size_t(spalte * n + zeile)] ? Blatt::Schwarz
+                                                                                              : Blatt::Hellgrau));
         }
     seite.append(rahmen(a.gitterLinks, a.gitterOben, n * a.zelle, n * a.zelle, Blatt::DuennerStrich));
 
@@ -373,9 +433,44 @@ void gitterSetzen(Blattseite &seite, const Gitter &feld, const Aufbau &a, bool k
 
 // The first page of a sheet or a key. `nummer` > 0 puts "Nr. k" at the top
 // right, the heading kept clear of it on both sides so it stays centred.
-Blattseite blatt(const Gitter &feld, const Suchwoerter &begriffe, const Aufbau &a, const QString &ueberschrift,
-                 bool nameUndDatum, bool klein, int nummer, const Loesung *loesung, const QList<Vorkommen> &vorkommen)
+// The Lösungswort's block from `oben`: on the key with its letters in the
+// boxes. `uebrige` counts the cells no term covers.
+void loesungswortSetzen(Blattseite &seite, const Aufbau &a, int n, const Loesungswort &lw, int uebrige, bool klein,
+                        bool schluessel, int oben)
 {
+    const int links = a.gitterLinks;
+    const int breite = n * a.zelle;
+    const int groesse = Blatt::BegriffGroesse;
+    seite.append(text(QStringLiteral("Lösungswort:"), links, oben, breite, LoesungsKopfHoehe, groesse, true, false));
+    oben += LoesungsKopfHoehe + LoesungsKopfAbstand;
+    const QList<QPoint> orte = kaestchenVerteilen(lw, breite);
+    const Suchwort buchstaben = lw.buchstaben();
+    const int kasten = Blatt::LoesungsKasten;
+    for (qsizetype i = 0; i < orte.size(); ++i) {
+        const int x = links + orte[i].x();
+        const int y = oben + orte[i].y() * (kasten + KastenZeilenAbstand);
+        seite.append(rahmen(x, y, kasten, kasten, Blatt::DuennerStrich));
+        if (schluessel) {
+            const Zeichen c = klein ? kleinesZeichen(buchstaben[i]) : buchstaben[i];
+            seite.append(text(QString(c), x, y, kasten, kasten, buchstabenGroesse(kasten), true,
+                              true));
+        }
+    }
+    oben += kastenZeilen(orte) * (kasten + KastenZeilenAbstand);
+    const QString hinweis = uebrige == lw.laenge()
+        ? QStringLiteral("Die Buchstaben, die übrig bleiben, ergeben Zeile für Zeile gelesen das Lösungswort.")
+        : QStringLiteral("Die ersten %1 Buchstaben, die übrig bleiben, ergeben Zeile für Zeile gelesen das "
+                         "Lösungswort.")
+              .arg(lw.laenge());
+    seite.append(text(hinweis, links, oben, breite, HinweisHoehe, Blatt::NamenGroesse, false, false));
+}
+
+Blattseite blatt(const GebautesRaetsel &r, const Aufbau &a, const QString &ueberschrift, bool nameUndDatum,
+                 bool klein, int nummer, const Loesung *loesung, const QList<Vorkommen> &vorkommen,
+                 const QList<Zelle> &uebrige)
+{
+    const Gitter &feld = r.feld;
+    const Suchwoerter &begriffe = r.versteckt;
     Blattseite seite;
     const int textLinks = a.mitte - a.textBreite / 2;
     const int frei = nummer > 0 ? std::min(a.textBreite / 4, BegriffBreite("Nr. 00", Blatt::NummerGroesse)) : 0;
@@ -390,9 +485,14 @@ Blattseite blatt(const Gitter &feld, const Suchwoerter &begriffe, const Aufbau &
     if (nameUndDatum)
         seite.append(text(QString::fromLatin1(Blatt::Namenszeile), textLinks, a.oben + UeberschriftHoehe + NamenAbstand,
                           a.textBreite, NamenHoehe, Blatt::NamenGroesse, false, true));
-    gitterSetzen(seite, feld, a, klein, loesung, vorkommen);
+    const bool mitWort = !r.loesungswort.leer();
+    gitterSetzen(seite, feld, a, klein, loesung, vorkommen,
+                 loesung && mitWort ? uebrige.mid(0, r.loesungswort.laenge()) : QList<Zelle>{});
     const auto [von, anzahl] = a.seiten.first();
-    listeSetzen(seite, a, feld.seite(), begriffe, klein, von, anzahl, listenOben(a, feld.seite()));
+    const int unten = listeSetzen(seite, a, feld.seite(), begriffe, klein, von, anzahl, listenOben(a, feld.seite()));
+    if (mitWort)
+        loesungswortSetzen(seite, a, feld.seite(), r.loesungswort, int(uebrige.size()), klein, loesung != nullptr,
+                           unten + ListenAbstand);
     return seite;
 }
 
@@ -425,7 +525,7 @@ int BegriffBreite(const Suchwort &begriff, int groesse)
 QList<Blattseite> ArbeitsblattSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
                                      const Blattwahl &wahl, const Blattformat &format)
 {
-    return KlassensatzSeiten({GebautesRaetsel{feld, suchbegriffe}}, wahl, format);
+    return KlassensatzSeiten({GebautesRaetsel{feld, suchbegriffe, {}}}, wahl, format);
 }
 
 QList<Blattseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blattwahl &wahl,
@@ -435,7 +535,7 @@ QList<Blattseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Bl
     QList<Aufbau> aufbauten;
     aufbauten.reserve(satz.size());
     for (const GebautesRaetsel &r : satz)
-        aufbauten.append(aufbauen(r.feld.seite(), r.versteckt, format));
+        aufbauten.append(aufbauen(r.feld.seite(), r.versteckt, format, r.loesungswort));
 
     // Pages after the first hold only terms, under the list's heading line.
     auto weitereSeiten = [&](QList<Blattseite> &seiten, const GebautesRaetsel &r, const Aufbau &a) {
@@ -447,11 +547,16 @@ QList<Blattseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Bl
         }
     };
 
+    // The cells no term covers, where a Lösungswort stands.
+    QList<QList<Zelle>> uebrige;
+    for (const GebautesRaetsel &r : satz)
+        uebrige.append(r.loesungswort.leer() ? QList<Zelle>{} : UebrigeZellen(r.feld, r.versteckt));
+
     QList<Blattseite> seiten;
     for (qsizetype k = 0; k < satz.size(); ++k) {
         const GebautesRaetsel &r = satz.at(k);
-        seiten.append(blatt(r.feld, r.versteckt, aufbauten.at(k), wahl.ueberschrift, wahl.nameUndDatum,
-                            wahl.kleinbuchstaben, nummern ? int(k) + 1 : 0, nullptr, {}));
+        seiten.append(blatt(r, aufbauten.at(k), wahl.ueberschrift, wahl.nameUndDatum, wahl.kleinbuchstaben,
+                            nummern ? int(k) + 1 : 0, nullptr, {}, uebrige.at(k)));
         weitereSeiten(seiten, r, aufbauten.at(k));
     }
     if (wahl.loesung)
@@ -461,8 +566,8 @@ QList<Blattseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Bl
             if (nummern)
                 kopf += QStringLiteral(" – Nr. %1").arg(k + 1);
             const Loesung loesung = LoesungFinden(r.feld, r.versteckt);
-            seiten.append(blatt(r.feld, r.versteckt, aufbauten.at(k), kopf, false, wahl.kleinbuchstaben, 0, &loesung,
-                                alleVorkommen(r.feld, r.versteckt)));
+            seiten.append(blatt(r, aufbauten.at(k), kopf, false, wahl.kleinbuchstaben, 0, &loesung,
+                                alleVorkommen(r.feld, r.versteckt), uebrige.at(k)));
             weitereSeiten(seiten, r, aufbauten.at(k));
         }
     for (Blattseite &seite : seiten)

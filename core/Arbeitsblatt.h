@@ -40,6 +40,8 @@ constexpr int BildRand = 20;
 constexpr int RingStrich = 50;
 constexpr quint32 Schwarz = 0x000000;
 constexpr quint32 Hellgrau = 0xB0B0B0; // the filler letters of the key
+constexpr quint32 Loesungsgrund = 0xFFE9A8; // the key's cells of the Lösungswort
+constexpr int LoesungsKasten = 70;          // a letter's box under "Lösungswort:", 7 mm
 inline constexpr char Namenszeile[] = "Name: ________________   Datum: ____________";
 inline constexpr char Begriffskopf[] = "Suchbegriffe:";
 constexpr int KlassensatzHoechstens = 40;
@@ -56,6 +58,7 @@ struct Blattbefehl
         Rahmen, // the outline of the box (x, y, breite, hoehe)
         Ring,   // an outline with round ends, `radius` around the line from
                 // (x, y) to (x2, y2)
+        Flaeche, // the box (x, y, breite, hoehe) filled with `farbe`, no outline
     };
     Art art = Art::Text;
     int x = 0;
@@ -119,6 +122,11 @@ QList<Blattseite> ArbeitsblattSeiten(const Gitter &feld, const Suchwoerter &such
 // every sheet carries "Nr. k" at its top right and each key is headed
 // "Lösung – " + heading + " – Nr. k"; a set of one puzzle gives exactly the
 // pages of `ArbeitsblattSeiten`.
+//
+// A puzzle with a Lösungswort has under its term list "Lösungswort:", one
+// box per letter with a gap between the words, and a line that says where
+// its letters are; room for them is kept on the first page. Its key fills
+// the boxes and shades the cells the letters stand in.
 QList<Blattseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blattwahl &wahl,
                                     const Blattformat &format);
 

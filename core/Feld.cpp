@@ -1,72 +1,12 @@
 #include "Feld.h"
 
 #include "Cp1252.h"
+#include "Wortwache.h"
 #include "Zufall.h"
 
 #include <QHash>
 
 #include <algorithm>
-
-namespace {
-
-// The hidden terms by letter: for each character, every term that holds it
-// and where. A filler letter is then checked only against the terms that
-// hold it, along the eight lines through its cell.
-class Begriffsindex
-{
-public:
-    Begriffsindex(const Suchwoerter &suchbegriffe, int seite)
-    {
-        for (const Suchwort &wort : suchbegriffe)
-            if (!wort.isEmpty() && wort.size() <= seite)
-                m_begriffe.append(wort);
-        std::sort(m_begriffe.begin(), m_begriffe.end());
-        m_begriffe.erase(std::unique(m_begriffe.begin(), m_begriffe.end()), m_begriffe.end());
-        for (qsizetype b = 0; b < m_begriffe.size(); ++b)
-            for (int k = 0; k < m_begriffe[b].size(); ++k)
-                m_stellen[m_begriffe[b][k].unicode()].append({int(b), k});
-    }
-
-    bool leer() const { return m_begriffe.isEmpty(); }
-
-    // Whether `buchstabe` in the cell would make some term stand there, the
-    // other cells of that place holding the term's letters already.
-    bool vollendet(const Gitter &feld, int spalte, int zeile, Zeichen buchstabe) const
-    {
-        const auto stellen = m_stellen.constFind(buchstabe.unicode());
-        if (stellen == m_stellen.cend())
-            return false;
-        for (const Stelle &stelle : *stellen) {
-            const Suchwort &wort = m_begriffe[stelle.begriff];
-            const int laenge = int(wort.size());
-            for (int d = 1; d <= 8; ++d) {
-                const Schritt s = Richtungsschritt[d];
-                const int c0 = spalte - stelle.position * s.spalte;
-                const int r0 = zeile - stelle.position * s.zeile;
-                if (!feld.imFeld(c0, r0)
-                    || !feld.imFeld(c0 + (laenge - 1) * s.spalte, r0 + (laenge - 1) * s.zeile))
-                    continue;
-                bool passt = true;
-                for (int k = 0; k < laenge && passt; ++k)
-                    passt = k == stelle.position || feld(c0 + k * s.spalte, r0 + k * s.zeile) == wort[k];
-                if (passt)
-                    return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    struct Stelle
-    {
-        int begriff;
-        int position;
-    };
-    Suchwoerter m_begriffe; // each once, 1 ... N letters
-    QHash<char16_t, QList<Stelle>> m_stellen;
-};
-
-} // namespace
 
 namespace {
 // The basic alphabets of the scripts a fill speaks, in the order they come in
@@ -146,7 +86,10 @@ Suchwort Fuellalphabet(const Suchwoerter &suchbegriffe)
 void FeldAuffuellen(Gitter &feld, Zufall &zufall, const Suchwoerter &suchbegriffe)
 {
     const int seite = feld.seite();
-    const Begriffsindex index(suchbegriffe, seite);
+    // The hidden terms must not stand a second time, nor a rude word at all.
+    Wortwache index(seite);
+    index.hinzu(suchbegriffe);
+    index.hinzu(Schimpfwoerter());
     const Suchwort alphabet = Fuellalphabet(suchbegriffe);
     const int groesse = int(alphabet.size());
     for (int spalte = 0; spalte < seite; ++spalte) {
@@ -155,23 +98,54 @@ void FeldAuffuellen(Gitter &feld, Zufall &zufall, const Suchwoerter &suchbegriff
             if (zelle != LeereZelle)
                 continue;
             int gezogen = zufall.Random(groesse);
-            if (!index.leer()) {
-                bool frei = !index.vollendet(feld, spalte, zeile, alphabet[gezogen]);
-                for (int zuege = 1; !frei && zuege < FuellZuege; ++zuege) {
-                    gezogen = zufall.Random(groesse);
-                    frei = !index.vollendet(feld, spalte, zeile, alphabet[gezogen]);
-                }
-                for (int i = 1; !frei && i < groesse; ++i) {
-                    const int naechster = (gezogen + i) % groesse;
-                    if (!index.vollendet(feld, spalte, zeile, alphabet[naechster])) {
-                        gezogen = naechster;
-                        frei = true;
-                    }
+            bool frei = !index.vollendet(feld, spalte, zeile, alphabet[gezogen]);
+            for (int zuege = 1; !frei && zuege < FuellZuege; ++zuege) {
+                gezogen = zufall.Random(groesse);
+                frei = !index.vollendet(feld, spalte, zeile, alphabet[gezogen]);
+            }
+            for (int i = 1; !frei && i < groesse; ++i) {
+                const int naechster = (gezogen + i) % groesse;
+                if (!index.vollendet(feld, spalte, zeile, alphabet[naechster])) {
+                    gezogen = naechster;
+                    frei = true;
                 }
             }
             zelle = alphabet[gezogen];
         }
     }
+}
+
+int FreieZellen(const Gitter &feld)
+{
+    return int(std::count(feld.zellen.begin(), feld.zellen.begin() + feld.zellenzahl(), LeereZelle));
+}
+
+bool InLesefolgeEinschreiben(Gitter &feld, const Suchwort &buchstaben, const Suchwoerter &suchbegriffe)
+{
+    const int seite = feld.seite();
+    const Gitter vorher = feld;
+    // The hidden terms only: the letters are the teacher's, not drawn.
+    Wortwache index(seite);
+    index.hinzu(suchbegriffe);
+    qsizetype naechster = 0;
+    for (int zeile = 0; zeile < seite && naechster < buchstaben.size(); ++zeile)
+        for (int spalte = 0; spalte < seite && naechster < buchstaben.size(); ++spalte) {
+            Zeichen &zelle = feld(spalte, zeile);
+            if (zelle != LeereZelle)
+                continue;
+            // The cells still empty are not looked at: an occurrence through
+            // one of them is the filler letters' to prevent.
+            if (index.vollendet(feld, spalte, zeile, buchstaben[naechster])) {
+                feld = vorher;
+                return false;
+            }
+            zelle = buchstaben[naechster++];
+        }
+    if (naechster < buchstaben.size()) {
+        feld = vorher;
+        return false;
+    }
+    return true;
 }
 
 bool istFeldseite(int seite)

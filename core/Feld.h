@@ -27,6 +27,11 @@ enum class Richtungen {
     mittel, // also down-right and up-right: every term reads forwards
     schwer, // all eight directions, forwards and backwards
 };
+// The name the menu and the worksheet dialog give the directions.
+inline const char *richtungsName(Richtungen r)
+{
+    return r == Richtungen::leicht ? "leicht" : r == Richtungen::mittel ? "mittel" : "schwer";
+}
 
 // One step along a line: the change of column and of row.
 struct Schritt
@@ -127,19 +132,30 @@ Suchwort Fuellalphabet(const Suchwoerter &suchbegriffe);
 // Gives every empty cell a random letter of the fill alphabet of
 // `suchbegriffe`, drawn by Random(k) for its k letters, cell by cell in
 // column-then-row order; no call is made for a cell that is not ".". Without
-// `suchbegriffe`, or with terms in A to Z alone, each empty cell takes
-// exactly one Random(26).
+// `suchbegriffe`, or with terms in A to Z alone, each empty cell takes one
+// Random(26) as long as no forbidden word is at stake.
 //
-// A filler letter must not make a term of `suchbegriffe` stand once more: a
-// letter that would complete an occurrence through its cell is drawn again,
-// up to `FuellZuege` draws for the cell in all. When every one of those draws
-// would complete one, the letters after the last one drawn are tried in the
-// order of the alphabet (its last letter followed by A) and the first that
-// completes none is taken; when none is free (one-letter terms of every
-// letter), the last letter drawn stays. Occurrences made by the terms' own
-// letters are left.
+// A filler letter must not make a term of `suchbegriffe` stand once more, nor
+// complete a rude word of `Schimpfwoerter` (Wortwache.h), in any of the eight
+// directions: a letter that would complete one through its cell is drawn
+// again, up to `FuellZuege` draws for the cell in all. When every one of
+// those draws would complete one, the letters after the last one drawn are
+// tried in the order of the alphabet (its last letter followed by A) and the
+// first that completes none is taken; when none is free (one-letter terms of
+// every letter), the last letter drawn stays. Occurrences made by the terms'
+// own letters are left.
 void FeldAuffuellen(Gitter &feld, Zufall &zufall, const Suchwoerter &suchbegriffe = {});
 constexpr int FuellZuege = 26;
+
+// Writes `buchstaben` into the first empty cells in reading order: row by
+// row from the top, each row from left to right. A letter that would make a
+// term of `suchbegriffe` stand once more cannot be drawn again as a filler
+// letter can, so then nothing is written and false returned; false too, with
+// nothing written, when there are fewer empty cells than letters.
+bool InLesefolgeEinschreiben(Gitter &feld, const Suchwort &buchstaben, const Suchwoerter &suchbegriffe);
+
+// The cells that hold "." .
+int FreieZellen(const Gitter &feld);
 
 // How a cell is drawn follows from its model character and its mark: a
 // marked cell, and one holding one of the 30 lower-case letters a-z, ä, ö,

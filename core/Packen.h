@@ -1,39 +1,111 @@
 // Placing the rest of a hide command's terms together, once no placement is
 // asked about any more: instead of one random draw after another, which
 // leaves out the last terms of a long list once the grid fills up, the terms
-// are packed, longest first, each where it shares the most letters with the
-// grid.
+// are packed, longest first. While the grid has room they are spread over it,
+// so that pupils find terms everywhere; where the list needs the room, they
+// share letters.
 #pragma once
 
 #include "Feld.h"
 #include "Platzierung.h"
 
 #include <QList>
+
+#include <algorithm>
+#include <array>
 #include <optional>
 
 class Zufall;
 class Uhr;
 
-// While terms that fit an empty grid are still left out, the packer starts
-// another round with those terms first, until a round places them all, or
-// `PackRunden` rounds are made, or a reading of the clock after a round shows
-// more than `Packzeit` seconds gone.
-constexpr double Packzeit = 0.012;
-constexpr int PackRunden = 40;
+// The packer's effort is a fixed amount of work, so that one seed gives one
+// puzzle on any machine, however busy: at most `PackRunden` rounds, and no
+// further round once the rounds made have tried `PackArbeit` start cells in
+// all (a long list on a large grid tries some 200,000 a round). The first
+// `StreuRunden` lay the terms out for spread, the others share as many
+// letters as they can. Only a clock reading of more than
+// `PackzeitHoechstens` seconds after a round, which no ordinary list comes
+// near, ends the rounds early.
+constexpr int PackRunden = 60;
+constexpr long PackArbeit = 5'000'000;
+constexpr int StreuRunden = 2;
+constexpr double PackzeitHoechstens = 2.0;
+
+// The grid split into 4 × 4 blocks of near-equal size (5 × 5 cells on
+// 20 × 20, 2 × 2 on 8 × 8): column or row c lies in block strip c × 4 / N.
+constexpr int Blockstreifen = 4;
+inline int blockstreifen(int c, int seite) { return c * Blockstreifen / seite; }
+
+// How evenly the letters of the terms cover the grid: the blocks of the
+// 4 × 4 split and the rows and columns that hold none of them.
+struct Streuung
+{
+    int leereBloecke = 0;
+    int leereLinien = 0; // rows and columns
+
+    bool operator<(const Streuung &o) const
+    {
+        return leereBloecke != o.leereBloecke ? leereBloecke < o.leereBloecke : leereLinien < o.leereLinien;
+    }
+};
+// `belegt` tells for each cell (column by column, as in Gitter) whether a term
+// covers it.
+template <typename Belegt>
+Streuung StreuungMessen(int seite, Belegt belegt)
+{
+    std::array<bool, Blockstreifen * Blockstreifen> block{};
+    std::array<bool, FeldSeite> spalte{};
+    std::array<bool, FeldSeite> zeile{};
+    for (int c = 0; c < seite; ++c)
+        for (int r = 0; r < seite; ++r)
+            if (belegt(c, r)) {
+                block[size_t(blockstreifen(c, seite) * Blockstreifen + blockstreifen(r, seite))] = true;
+                spalte[size_t(c)] = true;
+                zeile[size_t(r)] = true;
+            }
+    Streuung s;
+    s.leereBloecke = int(std::count(block.begin(), block.end(), false));
+    s.leereLinien = int(std::count(spalte.begin(), spalte.begin() + seite, false)
+                        + std::count(zeile.begin(), zeile.begin() + seite, false));
+    return s;
+}
 
 // Places for `woerter` in `feld` along the lines `richtungen` allows: one
-// entry per term, in their order, empty for a term that found none. A round
-// takes the terms longest first (equal lengths in random order) and puts
-// each where it shares the most letters with the grid as it stands: among
-// the lines that offer that many, one at random, each line with the same
-// chance, and on it one of the equally good start cells at random. Every
+// entry per term, in their order, empty for a term that found none. `imFeld`
+// are the terms already standing in `feld`.
+//
+// A round takes the terms longest first (those left out by earlier rounds
+// before all others, equal lengths in random order) and gives each the best
+// place in the grid as it stands. A spreading round rates a place by the
+// blocks and the rows and columns without a term letter that it reaches,
+// then by the letters it shares; a sharing round by the shared letters
+// alone. Among the best places, one line at random, each line with the same
+// chance, so that short lines (the diagonals near a corner) are taken as
+// often as long ones; on it, one of its best start cells at random. Every
 // start cell from which a term lies inside the grid counts, so a term of N
-// letters fits an empty N × N grid. A place crosses only empty cells and
-// cells holding the same letter, and takes at least one cell that is still
-// empty, so no term lies exactly on another. The places of the round that
-// placed the most are returned; `feld` is not changed.
+// letters fits an empty N × N grid.
+//
+// A place crosses only empty cells and cells holding the same letter, and
+// takes at least one cell that is still empty, so no term lies exactly on
+// another. It makes no term of `woerter` or `imFeld` stand a second time in
+// any of the eight directions, apart from a term lying inside a longer one;
+// a term that stands in `feld` more often than `imFeld` lists it gets no
+// place. The round that placed the most wins, and of those the one that
+// leaves the fewest blocks, then rows and columns, empty; `feld` is not
+// changed.
+//
+// With the letters of a Lösungswort, the packer aims at exactly as many free
+// cells as it has letters: after each round it moves placed terms, one at a
+// time, to places that share more or fewer letters, and it goes on with its
+// rounds until one comes out exact with the Lösungswort's letters able to
+// take the free cells in reading order without making a term stand a second
+// time. Of the rounds that placed the most, the one closest to that wins,
+// any that leaves room for the Lösungswort before one that does not. No
+// term is left out for the Lösungswort's sake.
 QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtungen,
-                                           const Suchwoerter &woerter, Zufall &zufall, Uhr &uhr);
+                                           const Suchwoerter &woerter, Zufall &zufall, Uhr &uhr,
+                                           const Suchwoerter &imFeld = {},
+                                           const Suchwort &loesungswort = {});
 
 // Whether packing places the term in an empty grid of that side: it has 1 to
 // N letters.

@@ -2,9 +2,10 @@
 
 #include "Dialogcode.h"
 #include "Packen.h"
+#include "Suche.h"
 
 QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const Suchwoerter &woerter,
-                                   Versteckumgebung &umgebung)
+                                   Versteckumgebung &umgebung, const Suchwort &loesungswort)
 {
     QList<Verbleib> verbleib(woerter.size(), Verbleib::keinPlatz);
     qsizetype naechster = 0;
@@ -22,10 +23,13 @@ QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const Suchwoerter &woerter,
 
     QList<qsizetype> offen;
     Suchwoerter offeneWoerter;
+    Suchwoerter imFeld;
     for (qsizetype i = 0; i < woerter.size(); ++i) {
         if (i >= naechster && woerter[i].isEmpty())
             verbleib[i] = Verbleib::leer;
-        if (verbleib[i] != Verbleib::versteckt && verbleib[i] != Verbleib::leer) {
+        if (verbleib[i] == Verbleib::versteckt) {
+            imFeld.append(woerter[i]);
+        } else if (verbleib[i] != Verbleib::leer) {
             offen.append(i);
             offeneWoerter.append(woerter[i]);
         }
@@ -33,7 +37,8 @@ QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const Suchwoerter &woerter,
     if (offen.isEmpty())
         return verbleib;
     const QList<std::optional<Platz>> plaetze =
-        BegriffePacken(raetsel.Feld, raetsel.richtungen, offeneWoerter, umgebung.zufall, umgebung.uhr);
+        BegriffePacken(raetsel.Feld, raetsel.richtungen, offeneWoerter, umgebung.zufall, umgebung.uhr, imFeld,
+                       loesungswort);
     for (qsizetype k = 0; k < offen.size(); ++k) {
         const Suchwort &wort = offeneWoerter[k];
         if (plaetze[k]) {
@@ -50,7 +55,7 @@ QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const Suchwoerter &woerter,
 }
 
 GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter &woerter,
-                             Zufall &zufall, Uhr &uhr)
+                             Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort)
 {
     Raetsel raetsel;
     raetsel.richtungen = richtungen;
@@ -65,12 +70,33 @@ GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter
         [] {},
         [](const Suchwort &) {},
     };
-    const QList<Verbleib> verbleib = BegriffeVerstecken(raetsel, woerter, umgebung);
+    const QList<Verbleib> verbleib = BegriffeVerstecken(raetsel, woerter, umgebung, loesungswort.buchstaben());
     GebautesRaetsel gebaut;
     for (qsizetype i = 0; i < woerter.size(); ++i)
         if (verbleib[i] == Verbleib::versteckt)
             gebaut.versteckt.append(woerter[i]);
+    if (LoesungswortSetzen(raetsel.Feld, loesungswort, gebaut.versteckt).gesetzt())
+        gebaut.loesungswort = loesungswort;
     FeldAuffuellen(raetsel.Feld, zufall, gebaut.versteckt);
     gebaut.feld = raetsel.Feld;
     return gebaut;
+}
+
+Richtungen EngsteRichtungen(const Gitter &feld, const Suchwoerter &woerter)
+{
+    // The least level that reads each search direction 1 ... 8.
+    constexpr Richtungen stufe[9] = {Richtungen::schwer, Richtungen::schwer, Richtungen::leicht,
+                                     Richtungen::mittel, Richtungen::leicht, Richtungen::mittel,
+                                     Richtungen::schwer, Richtungen::schwer, Richtungen::schwer};
+    Richtungen engste = Richtungen::leicht;
+    for (const Suchwort &wort : woerter) {
+        const QList<Vorkommen> stellen = VorkommenFinden(feld, wort);
+        if (stellen.isEmpty())
+            continue;
+        Richtungen fuerDiesen = Richtungen::schwer;
+        for (const Vorkommen &v : stellen)
+            fuerDiesen = std::min(fuerDiesen, stufe[v.richtung]);
+        engste = std::max(engste, fuerDiesen);
+    }
+    return engste;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Feld.h"
+#include "Loesungswort.h"
 #include "Platzierung.h"
 
 #include <QList>
@@ -27,20 +28,30 @@ enum class Verbleib {
 // yet, those given up before included, are placed together by
 // BegriffePacken around the terms already accepted, written into the grid,
 // handed to `umgebung.aufnehmen` in list order, and the grid is shown once.
-// An empty hidden form is skipped without a draw. Returns what became of
-// each term, in the order given.
+// An empty hidden form is skipped without a draw. The packer aims at as
+// many free cells as `loesungswort` has letters. Returns what became of each
+// term, in the order given.
 QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const Suchwoerter &woerter,
-                                   Versteckumgebung &umgebung);
+                                   Versteckumgebung &umgebung, const Suchwort &loesungswort = {});
 
 struct GebautesRaetsel
 {
     Gitter feld;                 // every cell a letter
     Suchwoerter versteckt; // the hidden forms that got a place, in the order given
+    Loesungswort loesungswort;   // in the cells left over; empty when the puzzle has none
 };
 
 // Hides `woerter` (hidden forms, in list order) in an empty `seite` × `seite`
 // grid along the lines `richtungen` allows, as BegriffeVerstecken does when
-// the first question is answered "Yes to all", then fills the empty cells.
-// An empty hidden form is skipped, as the hide command skips it.
+// the first question is answered "Yes to all", then writes `loesungswort`
+// into the empty cells where it can stand, and fills the rest. An empty
+// hidden form is skipped, as the hide command skips it.
 GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter &woerter,
-                             Zufall &zufall, Uhr &uhr);
+                             Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort = {});
+
+// The narrowest directions that hold every place where the hidden forms
+// `woerter` stand in `feld`: "leicht" when each term reads somewhere left to
+// right or top to bottom, "mittel" when each reads somewhere along one of
+// its four lines, else "schwer". A term that does not stand in the grid
+// asks for nothing.
+Richtungen EngsteRichtungen(const Gitter &feld, const Suchwoerter &woerter);

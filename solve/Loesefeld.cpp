@@ -13,6 +13,9 @@ namespace {
 // coloured ring of a find; the blinking cell of a tip is yellow.
 const QColor Bandfarbe(70, 70, 70);
 const QColor Blinkfarbe(255, 200, 0);
+// The cells of the Lösungswort light up in this colour, the letter and the
+// rings still seen through it.
+const QColor Leuchtfarbe(255, 235, 0, 150);
 const QColor Cursorfarbe(0, 0, 255);
 const QColor Linienfarbe(200, 200, 200);
 // A ring or band is this share of a cell wide.
@@ -42,6 +45,13 @@ Loesefeld::Loesefeld(QWidget *eltern) : QWidget(eltern)
         m_blinkAn = !m_blinkAn;
         update(zellRechteck(*m_blinkZelle));
     });
+    connect(&m_leuchtTakt, &QTimer::timeout, this, [this] {
+        if (m_leuchtend >= m_leuchten.size()) {
+            m_leuchtTakt.stop();
+            return;
+        }
+        update(zellRechteck(m_leuchten[m_leuchtend++]));
+    });
 }
 
 void Loesefeld::setFeld(const Gitter &feld)
@@ -52,6 +62,9 @@ void Loesefeld::setFeld(const Gitter &feld)
     m_mitTasten = false;
     m_cursor = Zelle{};
     blinkenBeenden();
+    m_leuchtTakt.stop();
+    m_leuchten.clear();
+    m_leuchtend = 0;
     gitterMessen();
     m_bildVeraltet = true;
     update();
@@ -61,6 +74,14 @@ void Loesefeld::ringHinzufuegen(const Strecke &stelle, const QColor &farbe)
 {
     m_ringe.append(Ring{stelle, farbe});
     m_bildVeraltet = true;
+    update();
+}
+
+void Loesefeld::leuchten(const QList<Zelle> &zellen, int abstandMs)
+{
+    m_leuchten = zellen;
+    m_leuchtend = 0;
+    m_leuchtTakt.start(abstandMs);
     update();
 }
 
@@ -180,6 +201,8 @@ void Loesefeld::paintEvent(QPaintEvent *)
         bildZeichnen();
     QPainter maler(this);
     maler.drawPixmap(0, 0, m_bild);
+    for (int i = 0; i < m_leuchtend; ++i)
+        maler.fillRect(zellRechteck(m_leuchten[i]).adjusted(1, 1, 0, 0), Leuchtfarbe);
     if (m_blinkZelle && m_blinkAn) {
         const QRect zelle = zellRechteck(*m_blinkZelle);
         maler.fillRect(zelle.adjusted(1, 1, 0, 0), Blinkfarbe);

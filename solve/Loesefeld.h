@@ -1,6 +1,7 @@
 // The grid of the solving window: the puzzle's letters in capitals, as large
 // as the space allows, the rings of the terms found, the band of the
-// selection under way, the keyboard cursor and the blinking cell of a tip.
+// selection under way, the keyboard cursor, the blinking cell of a tip and
+// the cells of the Lösungswort lighting up one after another.
 // Mouse, finger and keys make the same kind of selection: a start cell and an
 // end cell on one of the eight lines through it, as the rules in core/ snap
 // it. What a selection finds is the window's business.
@@ -39,6 +40,12 @@ public:
     // blinks.
     void blinken(Zelle zelle);
     std::optional<Zelle> blinkendeZelle() const { return m_blinkZelle; }
+
+    // Lights the cells up one after another, `abstandMs` apart; they stay
+    // lit until the puzzle starts again.
+    void leuchten(const QList<Zelle> &zellen, int abstandMs);
+    // The cells lit so far.
+    QList<Zelle> leuchtende() const { return m_leuchten.mid(0, m_leuchtend); }
 
     // Where a cell stands in the widget, and its middle.
     QRect zellRechteck(Zelle zelle) const;
@@ -95,6 +102,9 @@ private:
     std::optional<Zelle> m_blinkZelle;
     bool m_blinkAn = false;
     QTimer m_blinker;
+    QList<Zelle> m_leuchten;
+    int m_leuchtend = 0;
+    QTimer m_leuchtTakt;
     QPixmap m_bild;
     bool m_bildVeraltet = true;
     // The top-left corner of the cells and the side of one cell, in pixels.

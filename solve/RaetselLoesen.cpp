@@ -21,6 +21,8 @@ constexpr int Rand = 8;
 // The terms that cannot be found are named up to this many; the rest are
 // counted.
 constexpr int GenannteFehlende = 10;
+// The cells of the Lösungswort light up this far apart.
+constexpr int LeuchtAbstandMs = 120;
 
 // A colour of its own for every find: the hue turns by the golden angle, so
 // neighbouring finds never look alike.
@@ -86,10 +88,12 @@ TRaetselLoesen::TRaetselLoesen(Dialoge &dialoge, Uhr &uhr, QWidget *eltern)
     anordnen();
 }
 
-void TRaetselLoesen::raetselSetzen(const Gitter &feld, const Suchwoerter &begriffe)
+void TRaetselLoesen::raetselSetzen(const Gitter &feld, const Suchwoerter &begriffe,
+                                   const Loesungswort &loesungswort)
 {
     m_feld = feld;
     m_begriffe = begriffe;
+    m_loesungswort = loesungswort;
     m_findbar = findbareBegriffe(feld, begriffe);
     m_zuFinden = int(std::count(m_findbar.begin(), m_findbar.end(), true));
     Nochmal();
@@ -191,8 +195,14 @@ void TRaetselLoesen::Geschafft()
     repaint();
     const int anzahl = m_zuFinden;
     const QString zeit = zeitText(*m_dauer);
-    const QString text = anzahl == 1 ? QStringLiteral("Den einen Begriff gefunden! Zeit: %1").arg(zeit)
-                                     : QStringLiteral("Alle %1 Begriffe gefunden! Zeit: %2").arg(anzahl).arg(zeit);
+    QString text = anzahl == 1 ? QStringLiteral("Den einen Begriff gefunden! Zeit: %1").arg(zeit)
+                               : QStringLiteral("Alle %1 Begriffe gefunden! Zeit: %2").arg(anzahl).arg(zeit);
+    // The letters left over spell the Lösungswort: their cells light up in
+    // reading order while the box stands.
+    if (!m_loesungswort.leer()) {
+        text += QStringLiteral("\n\nLösungswort: ") + m_loesungswort.text();
+        Gitterfeld->leuchten(UebrigeZellen(m_feld, m_begriffe).mid(0, m_loesungswort.laenge()), LeuchtAbstandMs);
+    }
     const int antwort = m_dialoge.auswahl(this, QStringLiteral("Geschafft!"), text,
                                           {QStringLiteral("&Nochmal"), QStringLiteral("S&chließen")});
     if (antwort == 0)

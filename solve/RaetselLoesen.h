@@ -7,6 +7,7 @@
 
 #include "Feld.h"
 #include "Loesen.h"
+#include "Loesungswort.h"
 #include "Zufall.h"
 
 #include <QList>
@@ -29,8 +30,10 @@ public:
     TRaetselLoesen(Dialoge &dialoge, Uhr &uhr, QWidget *eltern = nullptr);
 
     // The puzzle to solve, its grid and its hidden terms in the order the
-    // list shows them; solving starts from the beginning.
-    void raetselSetzen(const Gitter &feld, const Suchwoerter &begriffe);
+    // list shows them, and the Lösungswort in its leftover cells; solving
+    // starts from the beginning.
+    void raetselSetzen(const Gitter &feld, const Suchwoerter &begriffe,
+                       const Loesungswort &loesungswort = {});
 
     // Where each term was found, in the order of the terms; empty while not.
     const QList<std::optional<Strecke>> &funde() const { return m_funde; }
@@ -71,6 +74,7 @@ private:
     QWidget *m_leiste;
     Gitter m_feld;
     Suchwoerter m_begriffe;
+    Loesungswort m_loesungswort;
     QList<std::optional<Strecke>> m_funde;
     // Which terms can be found, how many, and how many are.
     QList<bool> m_findbar;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <QTest>
@@ -66,4 +67,18 @@ inline void menueTasten(QWidget *fenster, const QList<Qt::Key> &folge)
         QTest::keyClick(offen, folge[i]);
     }
     QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+// Shows a modal dialog that a command opened as the active window, lets
+// `bedienen` act on it as a user does, and closes it.
+template <typename Dialog>
+void aktivBedienen(QDialog &d, const std::function<void(Dialog &)> &bedienen)
+{
+    auto *dialog = qobject_cast<Dialog *>(&d);
+    QVERIFY(dialog);
+    dialog->show();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    bedienen(*dialog);
+    dialog->close();
 }

@@ -37,6 +37,11 @@ public:
     // Answers for boxes with buttons of their own: the index of the button
     // chosen; when none are left, the last button, as Escape chooses.
     QList<int> auswahlAntworten;
+    // Answers of boxes asking for a line of text, in order; when none are
+    // left, the box is cancelled. Each box is recorded: its question and
+    // the text it proposed.
+    QStringList texte;
+    QList<QStringList> texteingaben; // title, question, proposed text
     // Called with the window a command shows modally (instead of exec()).
     std::function<void(QDialog &)> beiModal;
     // Called with every message box as it is shown, before it is answered.
@@ -92,6 +97,14 @@ public:
         ++modal;
         if (beiModal)
             beiModal(fenster);
+    }
+    bool texteingabe(QWidget *, const QString &titel, const QString &frage, QString &text) override
+    {
+        texteingaben.append({titel, frage, text});
+        if (texte.isEmpty())
+            return false;
+        text = texte.takeFirst();
+        return true;
     }
     void shellOeffnen(const QUrl &adresse) override { shell.append(adresse); }
     std::unique_ptr<Fortschrittsanzeige> fortschritt(QWidget *, const QString &text) override

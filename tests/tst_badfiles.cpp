@@ -15,6 +15,7 @@
 #include "Fehler.h"
 #include "Lesewege.h"
 #include "Raetseldatei.h"
+#include "../bench/Spitzenspeicher.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -612,19 +613,6 @@ void TstBadfiles::raetselUeberKapazitaet()
     nochBrauchbar();
 }
 
-// The peak of this process's resident memory in KiB since it was last
-// reset (the kernel forgets the old peak on "5" in clear_refs).
-static long spitzeKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &zeile : status.readAll().split('\n'))
-        if (zeile.startsWith("VmHWM:"))
-            return zeile.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
 static bool spitzeZuruecksetzen()
 {
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
@@ -653,12 +641,12 @@ void TstBadfiles::raetselEineRiesigeZeile()
     QVERIFY(QTest::qWaitForWindowActive(m_w));
     if (!spitzeZuruecksetzen())
         QSKIP("das System setzt den Spitzenspeicher nicht zurück");
-    const long anfangKb = spitzeKb();
+    const long anfangKb = spitzenspeicherKb();
 
     m_dialoge->dateien << pfad;
     menueTasten(m_w, {Qt::Key_W, Qt::Key_L});
 
-    const long zuwachsKb = spitzeKb() - anfangKb;
+    const long zuwachsKb = spitzenspeicherKb() - anfangKb;
     QFile::remove(pfad);
     QCOMPARE(m_dialoge->meldungen.size(), 1);
     QCOMPARE(m_dialoge->letzterText(),

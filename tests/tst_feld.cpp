@@ -238,6 +238,16 @@ void TstFeld::auffuellenOhneNeuesVorkommen_data()
                                                      << QList<int>(26, 2) << QByteArray("Z");
     QTest::newRow("nach Z kommt A") << QByteArray(".") << einzelbuchstaben("B") << QList<int>(26, 24)
                                     << QByteArray("B");
+    // A rude word is kept out the same way, without any term, whether it
+    // crosses letters that stood before or lies wholly on filler letters.
+    const int H = 'H' - 'A';
+    QTest::newRow("Schimpfwort") << QByteArray("ARSC.") << QList<QByteArray>{} << QList<int>{H, 0}
+                                 << QByteArray("ARSCA");
+    QTest::newRow("Schimpfwort rückwärts") << QByteArray(".CSRA") << QList<QByteArray>{} << QList<int>{H, 1}
+                                           << QByteArray("BCSRA");
+    QTest::newRow("Schimpfwort nur aus Füllern")
+        << QByteArray("....") << QList<QByteArray>{} << QList<int>{'F' - 'A', U, 'C' - 'A', 'K' - 'A', 'L' - 'A'}
+        << QByteArray("FUCL");
     // Every letter completes a term: the last letter drawn stays.
     QTest::newRow("kein Buchstabe frei") << QByteArray(".") << einzelbuchstaben("")
                                          << (QList<int>(25, 0) << 7) << QByteArray("H");

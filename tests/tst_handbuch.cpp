@@ -109,7 +109,7 @@ QString ankerVon(const QTextBlock &block)
 // The manual's pictures as the program carries them.
 const QStringList Bilder = {QStringLiteral("hauptfenster.png"), QStringLiteral("editor.png"),
                             QStringLiteral("loesen.png"), QStringLiteral("arbeitsblatt-dialog.png"),
-                            QStringLiteral("arbeitsblatt-seite.png")};
+                            QStringLiteral("arbeitsblatt-seite.png"), QStringLiteral("loesungswort.png")};
 
 // The text of the section or subsection whose heading has the anchor, up to
 // the next heading.
@@ -498,8 +498,8 @@ void TstHandbuch::groesseBehaeltMarkierungen()
 }
 
 // The README's first steps tell, as the manual's do, to close the editor
-// before loading the list in the main window, whose menu the modal editor
-// would otherwise hold.
+// before loading one's own list in the main window, whose menu the modal
+// editor would otherwise hold.
 void TstHandbuch::ersteSchritteWieImHandbuch()
 {
     m_handbuch->show();
@@ -508,9 +508,9 @@ void TstHandbuch::ersteSchritteWieImHandbuch()
     QFile datei(QStringLiteral(WORTFANG_README));
     QVERIFY(datei.open(QIODevice::ReadOnly));
     const QString readme = QString::fromUtf8(datei.readAll());
-    const QString schritt1 = readme.section(QStringLiteral("1. **Liste schreiben:**"), 1).section(QStringLiteral("2. **"), 0, 0);
-    QVERIFY2(!schritt1.isEmpty(), "no step 1 in the README");
-    QVERIFY2(schritt1.simplified().contains(QStringLiteral("den Editor schließen")), qPrintable(schritt1));
+    const QString eigeneListe = readme.section(QStringLiteral("**Eine eigene Liste:**"), 1).section(QStringLiteral("\n\n"), 0, 0);
+    QVERIFY2(!eigeneListe.isEmpty(), "no own list in the README's first steps");
+    QVERIFY2(eigeneListe.simplified().contains(QStringLiteral("den Editor schließen")), qPrintable(eigeneListe));
 }
 
 QTEST_MAIN(TstHandbuch)

@@ -337,15 +337,7 @@ void TstMainwindow::allesVerstecken(const QByteArray &begriffe)
 
 void TstMainwindow::arbeitsblattOeffnen(const std::function<void(TArbeitsblatt &)> &bedienen)
 {
-    m_dialoge->beiModal = [&](QDialog &d) {
-        auto *blatt = qobject_cast<TArbeitsblatt *>(&d);
-        QVERIFY(blatt);
-        blatt->show();
-        blatt->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(blatt));
-        bedienen(*blatt);
-        blatt->close();
-    };
+    m_dialoge->beiModal = [&](QDialog &d) { aktivBedienen(d, bedienen); };
     m_w->Arbeitsblatt->trigger();
     m_dialoge->beiModal = nullptr;
 }
@@ -984,9 +976,9 @@ void TstMainwindow::suchbegriffeNachLeeren_data()
 {
     QTest::addColumn<QList<Qt::Key>>("tasten");
     QTest::addColumn<bool>("markiertDanach");
-    // "neuer Versuch" has no access key: after "Begriffe laden" and
-    // "Zuletzt verwendet" it is the third entry of "&Datei".
-    QTest::newRow("neuer Versuch") << QList<Qt::Key>{Qt::Key_D, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+    // "neuer Versuch" has no access key: after "Begriffe laden",
+    // "Beispiellisten" and "Zuletzt verwendet" it is the fourth entry of "&Datei".
+    QTest::newRow("neuer Versuch") << QList<Qt::Key>{Qt::Key_D, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
                                    << false;
     QTest::newRow("Größe") << QList<Qt::Key>{Qt::Key_R, Qt::Key_G, Qt::Key_8} << true;
 }

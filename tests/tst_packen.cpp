@@ -7,6 +7,7 @@
 #include "SkriptQuellen.h"
 #include "Suche.h"
 #include "TextDatei.h"
+#include "Wortwache.h"
 
 #include <QSet>
 #include <QTest>
@@ -156,6 +157,13 @@ private slots:
     void gleicherBegriffZweimal();
     void keinPlatzEndetNachRunden_data();
     void keinPlatzEndetNachRunden();
+    void verteilt_data();
+    void verteilt();
+    void jederBegriffEinmal_data();
+    void jederBegriffEinmal();
+    void keinZweitesVorkommen_data();
+    void keinZweitesVorkommen();
+    void gleicheSaatGleichesRaetsel();
 
     void ohneAlleJaWieBisher();
     void alleJaPacktDenRest();
@@ -347,14 +355,17 @@ void TstPacken::keinPlatzEndetNachRunden_data()
     QTest::addColumn<double>("schritt"); // seconds the clock moves per reading
     QTest::addColumn<int>("ablesungen");
     QTest::newRow("stehende Uhr: die Höchstzahl der Runden") << 1000.0 << 0.0 << PackRunden;
-    // Readings 0.005, 0.010, 0.015 s after the start: the third is past the
-    // time, so three rounds are made.
-    QTest::newRow("laufende Uhr: bis die Zeit um ist") << 1000.0 << 0.005 << 4;
-    QTest::newRow("über Mitternacht") << 86399.993 << 0.005 << 4;
+    // A busy machine: 30 ms a round is far from the safety net.
+    QTest::newRow("laufende Uhr: ebenso viele Runden") << 1000.0 << 0.03 << PackRunden;
+    // Readings 1.5 and 3.0 s after the start: the second is past the
+    // safety net, so two rounds are made.
+    QTest::newRow("hängende Maschine: das Sicherheitsnetz") << 1000.0 << 1.5 << 3;
+    QTest::newRow("über Mitternacht") << 86399.0 << 1.5 << 3;
 }
 
 // A term without room makes the packer try again, but not for ever: it
-// stops after its rounds or its time, and the rest keep their places.
+// stops after its rounds, or when a clock reading shows the machine hung far
+// beyond any ordinary list, and the rest keep their places.
 void TstPacken::keinPlatzEndetNachRunden()
 {
     QFETCH(double, start);
@@ -542,6 +553,165 @@ void TstPacken::raetselBauenWieAlleJaBeiDerErstenFrage()
                 inListenfolge.append(w);
         QCOMPARE(gebaut.versteckt, inListenfolge);
         QCOMPARE(gebaut.versteckt.size(), 19);
+    }
+}
+
+void TstPacken::verteilt_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<Richtungen>("richtungen");
+    QTest::addColumn<double>("leereBloeckeHoechstens");
+    QTest::newRow("15 Tiere, 20 x 20, schwer") << "tiere15.txt" << 20 << Richtungen::schwer << 0.5;
+    QTest::newRow("8 Tiere, 8 x 8, leicht") << "tiere8.txt" << 8 << Richtungen::leicht << 2.0;
+    QTest::newRow("30 Obst, 15 x 15, mittel") << "obst30.txt" << 15 << Richtungen::mittel << 0.5;
+}
+
+// A list that leaves room is spread over the whole grid: on average hardly a
+// block of the 4 x 4 split, and no row or column, stays without a term
+// letter; every term still gets in.
+void TstPacken::verteilt()
+{
+    QFETCH(QString, datei);
+    QFETCH(int, seite);
+    QFETCH(Richtungen, richtungen);
+    QFETCH(double, leereBloeckeHoechstens);
+    const QList<QByteArray> woerter = liste(qPrintable(datei));
+    constexpr int Laeufe = 30;
+    int leereBloecke = 0;
+    int leereLinien = 0;
+    for (quint32 saat = 1; saat <= Laeufe; ++saat) {
+        Zufallsgenerator zufall(saat);
+        StehendeUhr uhr;
+        const auto plaetze = BegriffePacken(leer(seite), richtungen, woerter, zufall, uhr);
+        QCOMPARE(anzahl(plaetze), int(woerter.size()));
+        Gitter feld = leer(seite);
+        QVERIFY(einschreibenGeprueft(feld, woerter, plaetze, richtungen).isEmpty());
+        QSet<int> bloecke;
+        QSet<int> spalten;
+        QSet<int> zeilen;
+        for (int c = 0; c < seite; ++c)
+            for (int r = 0; r < seite; ++r)
+                if (feld(c, r) != LeereZelle) {
+                    bloecke.insert(c * 4 / seite * 4 + r * 4 / seite);
+                    spalten.insert(c);
+                    zeilen.insert(r);
+                }
+        leereBloecke += 16 - int(bloecke.size());
+        leereLinien += 2 * seite - int(spalten.size() + zeilen.size());
+    }
+    QVERIFY2(double(leereBloecke) / Laeufe <= leereBloeckeHoechstens, qPrintable(QString::number(leereBloecke)));
+    QVERIFY2(double(leereLinien) / Laeufe <= 1.0, qPrintable(QString::number(leereLinien)));
+}
+
+void TstPacken::jederBegriffEinmal_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<Richtungen>("richtungen");
+    QTest::newRow("60 Nomen, 20 x 20, schwer") << "nomen60.txt" << 20 << Richtungen::schwer;
+    QTest::newRow("60 Nomen, 12 x 12, schwer (übervoll)") << "nomen60.txt" << 12 << Richtungen::schwer;
+    QTest::newRow("20 Gemüse, 12 x 12, schwer") << "gemuese20.txt" << 12 << Richtungen::schwer;
+    QTest::newRow("30 Obst, 15 x 15, mittel") << "obst30.txt" << 15 << Richtungen::mittel;
+    QTest::newRow("8 Tiere, 8 x 8, leicht") << "tiere8.txt" << 8 << Richtungen::leicht;
+}
+
+// Whole puzzles, packed and filled: every hidden term stands exactly once in
+// the eight directions, a place inside a longer hidden term aside.
+void TstPacken::jederBegriffEinmal()
+{
+    QFETCH(QString, datei);
+    QFETCH(int, seite);
+    QFETCH(Richtungen, richtungen);
+    const QList<QByteArray> woerter = liste(qPrintable(datei));
+    for (quint32 saat = 1; saat <= 20; ++saat) {
+        Zufallsgenerator zufall(saat);
+        StehendeUhr uhr;
+        const GebautesRaetsel r = RaetselBauen(seite, richtungen, woerter, zufall, uhr);
+        QVERIFY(!r.versteckt.isEmpty());
+        for (const QByteArray &w : r.versteckt)
+            QVERIFY2(FreieVorkommen(r.feld, w, r.versteckt) == 1,
+                     qPrintable(QStringLiteral("Saat %1: %2").arg(saat).arg(QString::fromLatin1(w))));
+    }
+}
+
+void TstPacken::keinZweitesVorkommen_data()
+{
+    QTest::addColumn<QList<QByteArray>>("zeilen"); // the grid's first rows; the rest is X
+    QTest::addColumn<QList<QByteArray>>("imFeld");
+    QTest::addColumn<QByteArray>("wort");
+    QTest::addColumn<bool>("platziert");
+    // SS shares the S of HAUS going right or going down; down it would
+    // complete HAUS in row 1 as well, so it always goes right.
+    QTest::newRow("würde HAUS ein zweites Mal bilden")
+        << QList<QByteArray>{"HAUS....", "HAU.XXXX"} << QList<QByteArray>{"HAUS"} << QByteArray("SS") << true;
+    // Two other terms spell HAUS already: hidden again, it would stand twice.
+    QTest::newRow("steht schon im Feld") << QList<QByteArray>{"HAUS...."} << QList<QByteArray>{"HA", "US"}
+                                         << QByteArray("HAUS") << false;
+    // Inside a longer term it does not count.
+    QTest::newRow("steht in einem längeren")
+        << QList<QByteArray>{"HAUSBOOT", "........"} << QList<QByteArray>{"HAUSBOOT"} << QByteArray("HAUS") << true;
+    // Marked twice, a term may stand twice.
+    QTest::newRow("zweimal in der Liste")
+        << QList<QByteArray>{"HAUS....", "........"} << QList<QByteArray>{"HAUS"} << QByteArray("HAUS") << true;
+}
+
+// No place the packer chooses makes a hidden term stand a second time.
+void TstPacken::keinZweitesVorkommen()
+{
+    QFETCH(QList<QByteArray>, zeilen);
+    QFETCH(QList<QByteArray>, imFeld);
+    QFETCH(QByteArray, wort);
+    QFETCH(bool, platziert);
+    Gitter feld = leer(8);
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+            feld(c, r) = r < zeilen.size() ? zeilen[r][c] : 'X';
+    for (quint32 saat = 1; saat <= 20; ++saat) {
+        Zufallsgenerator zufall(saat);
+        StehendeUhr uhr;
+        const auto plaetze = BegriffePacken(feld, Richtungen::leicht, {wort}, zufall, uhr, imFeld);
+        QCOMPARE(plaetze[0].has_value(), platziert);
+        if (!platziert)
+            continue;
+        Gitter danach = feld;
+        QVERIFY(einschreibenGeprueft(danach, {wort}, plaetze, Richtungen::leicht).isEmpty());
+        const QList<QByteArray> alle = imFeld + QList<QByteArray>{wort};
+        for (const QByteArray &w : alle)
+            QCOMPARE(FreieVorkommen(danach, w, alle), int(alle.count(w)));
+    }
+}
+
+// The packer counts its work, not the time: with the clock standing still
+// and with a clock that races 20 ms a reading, as on a busy machine, the same
+// seed gives the same puzzle, byte for byte, on a list too long for the grid
+// (so the packer works as long as it may).
+void TstPacken::gleicheSaatGleichesRaetsel()
+{
+    struct Rennuhr : Uhr
+    {
+        double jetzt = 3600.0;
+        int ablesungen = 0;
+        double SekundenJetzt() override
+        {
+            ++ablesungen;
+            return jetzt += 0.02;
+        }
+    };
+    const QList<QByteArray> woerter = liste("nomen60.txt");
+    for (quint32 saat : {7u, 8u}) {
+        Zufallsgenerator zufallStill(saat);
+        StehendeUhr still;
+        const GebautesRaetsel a = RaetselBauen(12, Richtungen::schwer, woerter, zufallStill, still);
+        Zufallsgenerator zufallRennt(saat);
+        Rennuhr rennt;
+        const GebautesRaetsel b = RaetselBauen(12, Richtungen::schwer, woerter, zufallRennt, rennt);
+        // As many rounds either way, and many of them.
+        QCOMPARE(rennt.ablesungen, still.ablesungen);
+        QVERIFY(still.ablesungen > 10);
+        QCOMPARE(gitterText(b.feld), gitterText(a.feld));
+        QCOMPARE(b.versteckt, a.versteckt);
+        QVERIFY(a.versteckt.size() < woerter.size());
     }
 }
 

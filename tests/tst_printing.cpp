@@ -780,7 +780,7 @@ void TstPrinting::klassensatzNummerRechts()
     const Blattraetsel r = blattraetsel();
     const QString pfad = m_ordner.filePath(QStringLiteral("nummer.pdf"));
     const QString kopf = QStringLiteral("Eine sehr lange Überschrift für die ganze Klasse 3b der Schule am See");
-    ArbeitsblattAlsPdf(pfad, {GebautesRaetsel{r.feld, r.begriffe}, GebautesRaetsel{r.feld, r.begriffe}},
+    ArbeitsblattAlsPdf(pfad, {GebautesRaetsel{r.feld, r.begriffe, {}}, GebautesRaetsel{r.feld, r.begriffe, {}}},
                        {kopf, true, false});
     const QList<Seite> seiten = textLesen(pfad, pdfFormat());
     QCOMPARE(seiten.size(), 2);

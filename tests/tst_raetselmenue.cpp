@@ -1,6 +1,7 @@
 // The "&Rätsel" menu of the main window: the grid size and the directions,
 // chosen by keyboard, kept in the user's settings, and what they change.
 #include "TWortfang.h"
+#include "ArbeitsblattFenster.h"
 #include "Bedienung.h"
 #include "EigeneEinstellungen.h"
 #include "SkriptDialoge.h"
@@ -20,8 +21,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -125,6 +128,8 @@ private slots:
     void hervorhebenUndLoesung();
     void seitenlangAufAchtMalAcht_data();
     void seitenlangAufAchtMalAcht();
+    void klassensatzWieSeinRaetsel_data();
+    void klassensatzWieSeinRaetsel();
 
 private:
     void neuesFenster();
@@ -188,7 +193,8 @@ void TstRaetselmenue::menue()
     for (QAction *a : m_w->menuBar()->actions())
         leiste << a->text();
     QCOMPARE(leiste, (QStringList{"&Datei", "&Verstecken", "&Editor", "&Wortfang", QStringLiteral("&Rätsel"), "&Hilfe"}));
-    QCOMPARE(texte(m_w->RaetselMenue), (QStringList{QStringLiteral("&Größe"), "&Richtungen"}));
+    QCOMPARE(texte(m_w->RaetselMenue),
+             (QStringList{QStringLiteral("&Größe"), "&Richtungen", QStringLiteral("&Lösungswort …")}));
     QCOMPARE(texte(m_w->Groesse), (QStringList{QStringLiteral("&8 × 8"), QStringLiteral("&10 × 10"),
                                                QStringLiteral("1&2 × 12"), QStringLiteral("1&5 × 15"),
                                                QStringLiteral("2&0 × 20")}));
@@ -574,6 +580,84 @@ void TstRaetselmenue::seitenlangAufAchtMalAcht()
     for (int d = 1; d <= 8; ++d)
         gefunden |= stehtIn(feld, "SCHULHOF", d);
     QVERIFY(gefunden);
+}
+
+void TstRaetselmenue::klassensatzWieSeinRaetsel_data()
+{
+    QTest::addColumn<Qt::Key>("gemacht");   // access key in "&Richtungen" for the hide command
+    QTest::addColumn<bool>("neustart");     // saved, the program started anew and the puzzle loaded
+    QTest::addColumn<Qt::Key>("danach");    // the menu's choice when the class set is made
+    QTest::addColumn<QString>("stufe");
+    QTest::newRow("leicht geladen, Menü schwer") << Qt::Key_L << true << Qt::Key_S << "leicht";
+    QTest::newRow("mittel geladen, Menü leicht") << Qt::Key_M << true << Qt::Key_L << "mittel";
+    QTest::newRow("schwer gemacht, Menü leicht") << Qt::Key_S << false << Qt::Key_L << "schwer";
+}
+
+// An 8 × 8 puzzle made by keys, and a class set of 30 made from it after the
+// menu was set to other directions: every further sheet is 8 × 8 and its
+// terms run only along the lines of the puzzle's own level, which the dialog
+// names. A puzzle made in this run keeps the level it was made with; a loaded
+// one gets the narrowest level that holds its terms.
+void TstRaetselmenue::klassensatzWieSeinRaetsel()
+{
+    QFETCH(Qt::Key, gemacht);
+    QFETCH(bool, neustart);
+    QFETCH(Qt::Key, danach);
+    QFETCH(QString, stufe);
+    zeigen();
+    menueTasten(m_w, {Qt::Key_R, Qt::Key_G, Qt::Key_8});
+    menueTasten(m_w, {Qt::Key_R, Qt::Key_R, gemacht});
+    begriffeLaden("Hund\r\nKatze\r\nMaus\r\nEsel\r\nKuh\r\nPferd\r\nIgel\r\nZiege\r\n");
+    m_w->DatListe->setFocus();
+    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
+    m_dialoge->antworten = {DialogAlleJa};
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    m_dialoge->meldungen.clear();
+    const QList<QByteArray> begriffe = m_w->SuchListe->eintraege().eintraege();
+    QVERIFY(begriffe.size() >= 7);
+    if (neustart) {
+        m_dialoge->dateien << datei("tiere.wfg");
+        menueTasten(m_w, {Qt::Key_W, Qt::Key_S});
+        neuesFenster();
+        zeigen();
+        menueTasten(m_w, {Qt::Key_R, Qt::Key_G, Qt::Key_0});
+        m_dialoge->dateien << datei("tiere.wfg");
+        menueTasten(m_w, {Qt::Key_W, Qt::Key_L});
+        QCOMPARE(m_w->SuchListe->eintraege().eintraege(), begriffe);
+    }
+    menueTasten(m_w, {Qt::Key_R, Qt::Key_R, danach});
+
+    // The lines each level allows, as search directions.
+    const QHash<QString, QSet<int>> erlaubt{{"leicht", {2, 4}}, {"mittel", {2, 3, 4, 5}},
+                                            {"schwer", {1, 2, 3, 4, 5, 6, 7, 8}}};
+    QList<GebautesRaetsel> satz;
+    QString beschriftung;
+    const std::function<void(TArbeitsblatt &)> bedienen = [&](TArbeitsblatt &blatt) {
+        QTest::keyClick(&blatt, Qt::Key_K, Qt::AltModifier);
+        QTest::keyClick(blatt.Klassensatz, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(blatt.Klassensatz, QStringLiteral("30"));
+        beschriftung = blatt.SatzStufe->text();
+        satz = blatt.satz();
+    };
+    m_dialoge->beiModal = [&](QDialog &d) { aktivBedienen(d, bedienen); };
+    menueTasten(m_w, {Qt::Key_W, Qt::Key_A});
+    m_dialoge->beiModal = nullptr;
+
+    QCOMPARE(beschriftung, QStringLiteral("Weitere Blätter: 8 × 8, %1").arg(stufe));
+    QCOMPARE(satz.size(), 30);
+    QSet<int> genutzt;
+    for (qsizetype k = 1; k < satz.size(); ++k) {
+        QCOMPARE(satz[k].feld.seite(), 8);
+        for (const QByteArray &b : satz[k].versteckt)
+            for (int d = 1; d <= 8; ++d)
+                if (stehtIn(satz[k].feld, b, d)) {
+                    QVERIFY2(erlaubt[stufe].contains(d),
+                             qPrintable(QStringLiteral("Blatt %1: %2 in Richtung %3").arg(k + 1).arg(QLatin1String(b)).arg(d)));
+                    genutzt.insert(d);
+                }
+    }
+    // The sheets use the level's lines, not a narrower choice.
+    QCOMPARE(genutzt, erlaubt[stufe]);
 }
 
 QTEST_MAIN(TstRaetselmenue)

@@ -2,6 +2,7 @@
 // the grid, the terms and the rings stand, and when the terms go on.
 #include "Arbeitsblatt.h"
 #include "Cp1252.h"
+#include "Loesen.h"
 
 #include <QHash>
 #include <QLine>
@@ -107,6 +108,26 @@ GebautesRaetsel raetsel(char buchstabe, int anzahl, int laenge)
     return r;
 }
 
+// A puzzle with a Lösungswort in its first leftover cells, as a hide makes it.
+GebautesRaetsel mitLoesungswort(Gitter feld, const QList<QByteArray> &begriffe, const QString &text)
+{
+    const Loesungswort lw = LoesungswortAusText(text);
+    const QList<Zelle> uebrige = UebrigeZellen(feld, begriffe);
+    for (int i = 0; i < lw.laenge(); ++i)
+        feld(uebrige[i].spalte, uebrige[i].zeile) = lw.buchstaben()[i];
+    return {feld, begriffe, lw};
+}
+
+// The boxes of the Lösungswort: the outlines as large as a letter's box.
+QList<Blattbefehl> kaestchen(const Blattseite &seite)
+{
+    QList<Blattbefehl> k;
+    for (const Blattbefehl &b : seite)
+        if (b.art == Blattbefehl::Art::Rahmen && b.breite == Blatt::LoesungsKasten && b.hoehe == b.breite)
+            k.append(b);
+    return k;
+}
+
 } // namespace
 
 class TstWorksheet : public QObject
@@ -139,6 +160,9 @@ private slots:
     void listeWaechst();
     void gitterBild_data();
     void gitterBild();
+    void loesungswort_data();
+    void loesungswort();
+    void loesungswortImKlassensatz();
 };
 
 // Heading, name line, a grid 180 mm wide centred on the sheet with a frame,
@@ -777,6 +801,139 @@ void TstWorksheet::gitterBild()
     // The sizes of the sheet where it holds the whole list.
     if (listenTexte(blatt).size() == anzahl)
         QCOMPARE(eintraege.first().groesse, listenTexte(blatt).first().groesse);
+}
+
+
+// Under the terms "Lösungswort:", a box per letter, the words half a box
+// apart, and the line that says where the letters are; the key fills the
+// boxes and shades the cells the letters stand in, their letters black.
+void TstWorksheet::loesungswort_data()
+{
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<QList<QByteArray>>("begriffe");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hinweis");
+    QTest::newRow("mehr Felder frei")
+        << 20 << QList<QByteArray>{"HAUS"} << QStringLiteral("Ab cde")
+        << QStringLiteral("Die ersten 5 Buchstaben, die übrig bleiben, ergeben Zeile für Zeile gelesen das Lösungswort.");
+    QTest::newRow("genau") << 8 << QList<QByteArray>{"HAUS", "KLMNOPQR"} << QStringLiteral("zo ot")
+                           << QStringLiteral("Die Buchstaben, die übrig bleiben, ergeben Zeile für Zeile gelesen "
+                                             "das Lösungswort.");
+    QTest::newRow("40 Buchstaben, 150 Begriffe")
+        << 20 << begriffe(150, 12) << QStringLiteral("ABCDEFGHIJ KLMNOPQRST ABCDEFGHIJ KLMNOPQRST")
+        << QStringLiteral("Die ersten 40 Buchstaben, die übrig bleiben, ergeben Zeile für Zeile gelesen das "
+                          "Lösungswort.");
+}
+
+void TstWorksheet::loesungswort()
+{
+    QFETCH(int, seite);
+    QFETCH(QList<QByteArray>, begriffe);
+    QFETCH(QString, text);
+    QFETCH(QString, hinweis);
+    Gitter g = xGitter();
+    g.seiteSetzen(seite);
+    for (int zeile = 0; zeile < seite; ++zeile)
+        for (int spalte = 0; spalte < seite; ++spalte)
+            g(spalte, zeile) = zeile == 0 ? (spalte < 4 ? "HAUS"[spalte] : 'X') : seite == 8 ? "KLMNOPQR"[spalte] : 'X';
+    const GebautesRaetsel r = mitLoesungswort(g, begriffe, text);
+    const Blattformat f = a4();
+    const QList<Blattseite> seiten = KlassensatzSeiten({r}, {QStringLiteral("T"), true, true}, f);
+    const int blattSeiten = int(seiten.size()) / 2;
+    const Blattseite &blatt = seiten.at(0);
+    const Blattseite &schluessel = seiten.at(blattSeiten);
+    const QByteArray wortBuchstaben = r.loesungswort.buchstaben();
+
+    for (const Blattseite *s : {&blatt, &schluessel}) {
+        QString was;
+        QVERIFY2(imDruckbereich(*s, f, &was), qPrintable(was));
+        const QList<Blattbefehl> t = texte(*s);
+        const auto kopf = std::find_if(t.begin(), t.end(),
+                                       [](const Blattbefehl &b) { return b.text == QStringLiteral("Lösungswort:"); });
+        QVERIFY(kopf != t.end());
+        QVERIFY(kopf->fett);
+        // Under the last term of the page.
+        for (const Blattbefehl &b : listenTexte(*s))
+            if (b.text != QStringLiteral("Lösungswort:") && b.text != hinweis)
+                QVERIFY(b.y + b.hoehe <= kopf->y);
+        const QList<Blattbefehl> k = kaestchen(*s);
+        QCOMPARE(k.size(), wortBuchstaben.size());
+        QVERIFY(k.first().y >= kopf->y + kopf->hoehe);
+        // Letter after letter, a word's boxes side by side, half a box
+        // between the words.
+        int i = 0;
+        for (const QByteArray &wort : r.loesungswort.woerter) {
+            for (int j = 0; j < wort.size(); ++j, ++i) {
+                if (i == 0 || k[i].y != k[i - 1].y)
+                    continue;
+                const int abstand = j == 0 ? Blatt::LoesungsKasten * 3 / 2 : Blatt::LoesungsKasten;
+                QCOMPARE(k[i].x - k[i - 1].x, abstand);
+            }
+        }
+        const auto zeile = std::find_if(t.begin(), t.end(), [&](const Blattbefehl &b) { return b.text == hinweis; });
+        QVERIFY(zeile != t.end());
+        QVERIFY(zeile->y >= k.last().y + k.last().hoehe);
+    }
+
+    // The sheet's boxes are empty, no cell shaded.
+    for (const Blattbefehl &b : blatt) {
+        QVERIFY(b.art != Blattbefehl::Art::Flaeche);
+        if (b.art == Blattbefehl::Art::Text)
+            for (const Blattbefehl &k : kaestchen(blatt))
+                QVERIFY(QRect(b.x, b.y, b.breite, b.hoehe) != QRect(k.x, k.y, k.breite, k.hoehe));
+    }
+    // The key's boxes hold the letters in order, and the cells they came
+    // from are shaded, in the same order.
+    const QList<Blattbefehl> k = kaestchen(schluessel);
+    QList<Blattbefehl> gefuellt, grund;
+    for (const Blattbefehl &b : schluessel) {
+        if (b.art == Blattbefehl::Art::Flaeche)
+            grund.append(b);
+        if (b.art == Blattbefehl::Art::Text)
+            for (const Blattbefehl &kasten : k)
+                if (QRect(b.x, b.y, b.breite, b.hoehe) == QRect(kasten.x, kasten.y, kasten.breite, kasten.hoehe))
+                    gefuellt.append(b);
+    }
+    QString inKaestchen;
+    for (const Blattbefehl &b : gefuellt)
+        inKaestchen += b.text;
+    QCOMPARE(inKaestchen, ausCp1252(wortBuchstaben));
+    QCOMPARE(grund.size(), wortBuchstaben.size());
+    const QList<Blattbefehl> gitter = buchstaben(schluessel).mid(0, seite * seite);
+    const QList<Zelle> uebrige = UebrigeZellen(r.feld, r.versteckt);
+    for (int i = 0; i < grund.size(); ++i) {
+        QCOMPARE(grund[i].farbe, Blatt::Loesungsgrund);
+        const Blattbefehl &zelle = gitter.at(uebrige[i].zeile * seite + uebrige[i].spalte);
+        QCOMPARE(QRect(grund[i].x, grund[i].y, grund[i].breite, grund[i].hoehe),
+                 QRect(zelle.x, zelle.y, zelle.breite, zelle.hoehe));
+        QCOMPARE(zelle.text, QString(QChar::fromLatin1(wortBuchstaben[i])));
+        QCOMPARE(zelle.farbe, Blatt::Schwarz);
+    }
+    // The other filler letters stay grey.
+    const Blattbefehl &naechste = gitter.at(uebrige.value(wortBuchstaben.size()).zeile * seite
+                                            + uebrige.value(wortBuchstaben.size()).spalte);
+    if (uebrige.size() > wortBuchstaben.size())
+        QCOMPARE(naechste.farbe, Blatt::Hellgrau);
+}
+
+// Every sheet of a class set has the boxes of its own Lösungswort; a puzzle
+// of the set that has none has none.
+void TstWorksheet::loesungswortImKlassensatz()
+{
+    const GebautesRaetsel mit = mitLoesungswort(xGitter(), {"HAUS"}, QStringLiteral("Tor"));
+    GebautesRaetsel ohne = mit;
+    ohne.loesungswort = {};
+    const QList<Blattseite> seiten =
+        KlassensatzSeiten({mit, ohne, mit}, {QStringLiteral("T"), true, true}, a4());
+    QCOMPARE(seiten.size(), 6);
+    const QList<int> kaestchenJeSeite{3, 0, 3, 3, 0, 3};
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(kaestchen(seiten.at(i)).size(), kaestchenJeSeite[i]);
+        const bool kopf = std::any_of(seiten.at(i).begin(), seiten.at(i).end(), [](const Blattbefehl &b) {
+            return b.text == QStringLiteral("Lösungswort:");
+        });
+        QCOMPARE(kopf, kaestchenJeSeite[i] > 0);
+    }
 }
 
 QTEST_APPLESS_MAIN(TstWorksheet)

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPrintDialog>
@@ -206,6 +208,15 @@ bool QtDialoge::drucken(QWidget *eltern, QPrinter &drucker)
 }
 
 void QtDialoge::modalZeigen(QDialog &fenster) { fenster.exec(); }
+
+bool QtDialoge::texteingabe(QWidget *eltern, const QString &titel, const QString &frage, QString &text)
+{
+    bool ok = false;
+    const QString antwort = QInputDialog::getText(eltern, titel, frage, QLineEdit::Normal, text, &ok);
+    if (ok)
+        text = antwort;
+    return ok;
+}
 
 void QtDialoge::shellOeffnen(const QUrl &adresse) { QDesktopServices::openUrl(adresse); }
 

@@ -107,6 +107,10 @@ public:
     // Hands an address (web page, mailto:) to the desktop; the result is not
     // examined.
     virtual void shellOeffnen(const QUrl &adresse) = 0;
+    // A modal box asking for one line of text under `frage`, with "OK" and
+    // "Abbrechen". `text` is proposed and, when the user confirms, takes the
+    // answer; false when the box was cancelled or closed.
+    virtual bool texteingabe(QWidget *eltern, const QString &titel, const QString &frage, QString &text) = 0;
     // A progress dialog for a load, with "Abbrechen"; it appears only when
     // the load takes longer than half a second, and goes with the object.
     virtual std::unique_ptr<Fortschrittsanzeige> fortschritt(QWidget *eltern, const QString &text);
@@ -127,6 +131,7 @@ public:
     bool drucken(QWidget *eltern, QPrinter &drucker) override;
     void modalZeigen(QDialog &fenster) override;
     void shellOeffnen(const QUrl &adresse) override;
+    bool texteingabe(QWidget *eltern, const QString &titel, const QString &frage, QString &text) override;
     std::unique_ptr<Fortschrittsanzeige> fortschritt(QWidget *eltern, const QString &text) override;
 };
 

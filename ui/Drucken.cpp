@@ -243,6 +243,10 @@ void blattseiteMalen(QPainter &maler, Blattschriften &schriften, const Blattseit
             maler.setBrush(Qt::NoBrush);
             maler.drawRect(QRectF(b.x * Feinheit, b.y * Feinheit, b.breite * Feinheit, b.hoehe * Feinheit));
             break;
+        case Blattbefehl::Art::Flaeche:
+            maler.fillRect(QRectF(b.x * Feinheit, b.y * Feinheit, b.breite * Feinheit, b.hoehe * Feinheit),
+                           QColor::fromRgb(QRgb(0xFF000000u | b.farbe)));
+            break;
         case Blattbefehl::Art::Ring: {
             // A rounded rectangle along the line, its ends half circles round
             // the first and the last cell's centre.
@@ -291,7 +295,7 @@ void BlattMalen(QPagedPaintDevice &geraet, const QList<Blattseite> &seiten)
 void ArbeitsblattDrucken(QPrinter &drucker, const Gitter &feld, const Suchwoerter &suchbegriffe,
                          const Blattwahl &wahl)
 {
-    ArbeitsblattDrucken(drucker, {GebautesRaetsel{feld, suchbegriffe}}, wahl);
+    ArbeitsblattDrucken(drucker, {GebautesRaetsel{feld, suchbegriffe, {}}}, wahl);
 }
 
 void ArbeitsblattDrucken(QPrinter &drucker, const QList<GebautesRaetsel> &satz, const Blattwahl &wahl)
@@ -338,7 +342,7 @@ QString programmMitVersion()
 void ArbeitsblattAlsPdf(const QString &pfad, const Gitter &feld, const Suchwoerter &suchbegriffe,
                         const Blattwahl &wahl)
 {
-    ArbeitsblattAlsPdf(pfad, {GebautesRaetsel{feld, suchbegriffe}}, wahl);
+    ArbeitsblattAlsPdf(pfad, {GebautesRaetsel{feld, suchbegriffe, {}}}, wahl);
 }
 
 void ArbeitsblattAlsPdf(const QString &pfad, const QList<GebautesRaetsel> &satz, const Blattwahl &wahl)
