@@ -576,7 +576,7 @@ void TstPacken::verteilt()
     QFETCH(int, seite);
     QFETCH(Richtungen, richtungen);
     QFETCH(double, leereBloeckeHoechstens);
-    const QList<QByteArray> woerter = liste(qPrintable(datei));
+    const Suchwoerter woerter = liste(qPrintable(datei));
     constexpr int Laeufe = 30;
     int leereBloecke = 0;
     int leereLinien = 0;
@@ -623,15 +623,15 @@ void TstPacken::jederBegriffEinmal()
     QFETCH(QString, datei);
     QFETCH(int, seite);
     QFETCH(Richtungen, richtungen);
-    const QList<QByteArray> woerter = liste(qPrintable(datei));
+    const Suchwoerter woerter = liste(qPrintable(datei));
     for (quint32 saat = 1; saat <= 20; ++saat) {
         Zufallsgenerator zufall(saat);
         StehendeUhr uhr;
         const GebautesRaetsel r = RaetselBauen(seite, richtungen, woerter, zufall, uhr);
         QVERIFY(!r.versteckt.isEmpty());
-        for (const QByteArray &w : r.versteckt)
+        for (const Suchwort &w : r.versteckt)
             QVERIFY2(FreieVorkommen(r.feld, w, r.versteckt) == 1,
-                     qPrintable(QStringLiteral("Saat %1: %2").arg(saat).arg(QString::fromLatin1(w))));
+                     qPrintable(QStringLiteral("Saat %1: %2").arg(saat).arg(w)));
     }
 }
 
@@ -666,18 +666,18 @@ void TstPacken::keinZweitesVorkommen()
     Gitter feld = leer(8);
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c)
-            feld(c, r) = r < zeilen.size() ? zeilen[r][c] : 'X';
+            feld(c, r) = r < zeilen.size() ? zeichenAusCp1252(zeilen[r][c]) : Zeichen(u'X');
     for (quint32 saat = 1; saat <= 20; ++saat) {
         Zufallsgenerator zufall(saat);
         StehendeUhr uhr;
-        const auto plaetze = BegriffePacken(feld, Richtungen::leicht, {wort}, zufall, uhr, imFeld);
+        const auto plaetze = BegriffePacken(feld, Richtungen::leicht, {text(wort)}, zufall, uhr, texte(imFeld));
         QCOMPARE(plaetze[0].has_value(), platziert);
         if (!platziert)
             continue;
         Gitter danach = feld;
-        QVERIFY(einschreibenGeprueft(danach, {wort}, plaetze, Richtungen::leicht).isEmpty());
-        const QList<QByteArray> alle = imFeld + QList<QByteArray>{wort};
-        for (const QByteArray &w : alle)
+        QVERIFY(einschreibenGeprueft(danach, {text(wort)}, plaetze, Richtungen::leicht).isEmpty());
+        const Suchwoerter alle = texte(imFeld + QList<QByteArray>{wort});
+        for (const Suchwort &w : alle)
             QCOMPARE(FreieVorkommen(danach, w, alle), int(alle.count(w)));
     }
 }
@@ -698,7 +698,7 @@ void TstPacken::gleicheSaatGleichesRaetsel()
             return jetzt += 0.02;
         }
     };
-    const QList<QByteArray> woerter = liste("nomen60.txt");
+    const Suchwoerter woerter = liste("nomen60.txt");
     for (quint32 saat : {7u, 8u}) {
         Zufallsgenerator zufallStill(saat);
         StehendeUhr still;
