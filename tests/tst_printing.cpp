@@ -89,6 +89,7 @@ private slots:
     void begriffBreiteReicht();
     void arbeitsblattPdfAngaben();
     void klassensatzNummerRechts();
+    void gitterBildSvgWiePng_data();
     void gitterBildSvgWiePng();
 
 private:
@@ -803,14 +804,32 @@ void TstPrinting::klassensatzNummerRechts()
 }
 
 // The SVG is the same picture as the PNG: rendered at the same size, the
-// two differ in few of their dark pixels.
+// two differ in few of their dark pixels. Letters beyond Windows-1252, which
+// a viewer's fonts may lack, stand in it as their outlines, not as text.
+void TstPrinting::gitterBildSvgWiePng_data()
+{
+    QTest::addColumn<QString>("buchstaben"); // replace A ... Z, in order; empty: none
+    QTest::newRow("Windows-1252") << QString();
+    QTest::newRow("Armenisch und Georgisch") << QStringLiteral("ԱԲԳԴԵԶԷԸԹԺԻԼԽԾԿՀႠႡႢႣႤႥႦႧႨႩ");
+}
+
 void TstPrinting::gitterBildSvgWiePng()
 {
-    const Blattraetsel r = blattraetsel();
+    QFETCH(QString, buchstaben);
+    Blattraetsel r = blattraetsel();
+    const auto ersetzen = [&](QChar c) { return buchstaben.isEmpty() ? c : buchstaben.at(c.unicode() - u'A'); };
+    for (Zeichen &zelle : r.feld.zellen)
+        zelle = ersetzen(zelle);
+    for (Suchwort &wort : r.begriffe)
+        for (QChar &c : wort)
+            c = ersetzen(c);
     const Blattbild bild = GitterBild(r.feld, r.begriffe, false);
+    const QByteArray svgDaten = GitterBildSvg(bild, QStringLiteral("Obst"));
+    for (const QChar c : buchstaben)
+        QVERIFY2(!svgDaten.contains(QString(c).toUtf8()), qPrintable(QString(c)));
     const QImage png = GitterBildMalen(bild);
     QCOMPARE(png.size(), QSize(qCeil(bild.breite * 300 / 254.0), qCeil(bild.hoehe * 300 / 254.0)));
-    QSvgRenderer svg(GitterBildSvg(bild, QStringLiteral("Obst")));
+    QSvgRenderer svg(svgDaten);
     QVERIFY(svg.isValid());
     QImage gerendert(png.size(), QImage::Format_RGB32);
     gerendert.fill(Qt::white);

@@ -15,12 +15,15 @@
 #include <QMimeData>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <QtMath>
 
+#include <algorithm>
 #include <functional>
 
 #include <cerrno>
@@ -221,6 +224,17 @@ void textMalen(QPainter &maler, Blattschriften &schriften, const Blattbefehl &b)
     const double grundlinie = kasten.center().y() + s->mass.capHeight() / 2;
     maler.setFont(s->font);
     maler.setPen(QColor::fromRgb(QRgb(0xFF000000u | b.farbe)));
+    // An SVG names its fonts and leaves the letters to the viewer's, which
+    // may lack Armenian or Georgian ones: letters beyond Windows-1252 go in as
+    // their outlines, taken from the font that has them. A PDF embeds the
+    // fonts it uses by itself.
+    if (maler.paintEngine() && maler.paintEngine()->type() == QPaintEngine::SVG
+        && std::any_of(b.text.begin(), b.text.end(), [](QChar c) { return cp1252Byte(c.unicode()) < 0; })) {
+        QPainterPath umriss;
+        umriss.addText(QPointF(x, grundlinie), s->font, b.text);
+        maler.fillPath(umriss, maler.pen().color());
+        return;
+    }
     maler.drawText(QPointF(x, grundlinie), b.text);
 }
 
