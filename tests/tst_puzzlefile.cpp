@@ -60,6 +60,33 @@ QByteArray mitEnden(const Zeilen &zeilen, const QByteArray &ende)
     return text;
 }
 
+// A puzzle file of these bytes loaded over a grid of "#" and a list holding
+// "ALT", as the window loads one: what the error said, the lines left out.
+struct Geladen
+{
+    Gitter feld;
+    SortierteListe liste;
+    QString meldung;
+    QString grund;
+    QList<qsizetype> nichtGeladen;
+};
+Geladen dateiLaden(const QByteArray &datei)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("test.wfg");
+    dateiSchreiben(pfad, datei);
+    Geladen g{gefuellt('#'), {}, {}, {}, {}};
+    g.liste.add("ALT");
+    try {
+        for (const FremdeZeile &f : RaetselDateiLaden(pfad, g.feld, g.liste))
+            g.nichtGeladen << f.nummer;
+    } catch (const Fehler &f) {
+        g.meldung = f.meldung();
+        g.grund = f.grund();
+    }
+    return g;
+}
+
 } // namespace
 
 class TstPuzzlefile : public QObject
@@ -236,23 +263,11 @@ void TstPuzzlefile::laden()
     QFETCH(Zeilen, begriffe);
     QFETCH(QList<qsizetype>, ausgelassen);
 
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath("test.wfg");
-    dateiSchreiben(pfad, datei);
-
-    Gitter feld = gefuellt('#');
-    SortierteListe liste;
-    liste.add("ALT");
-    QString gesehen;
-    QList<qsizetype> nichtGeladen;
-    try {
-        for (const FremdeZeile &f : RaetselDateiLaden(pfad, feld, liste))
-            nichtGeladen << f.nummer;
-    } catch (const Fehler &f) {
-        gesehen = f.meldung();
-    }
-    QCOMPARE(gesehen, meldung);
-    QCOMPARE(nichtGeladen, ausgelassen);
+    const Geladen g = dateiLaden(datei);
+    const Gitter &feld = g.feld;
+    const SortierteListe &liste = g.liste;
+    QCOMPARE(g.meldung, meldung);
+    QCOMPARE(g.nichtGeladen, ausgelassen);
     for (int zeile = 0; zeile < FeldSeite; ++zeile)
         QCOMPARE(reihe(feld, zeile), zeile < reihen.size() ? reihen.at(zeile) : QByteArray(FeldSeite, '#'));
     QList<QByteArray> eintraege = bytes(liste);
@@ -260,7 +275,6 @@ void TstPuzzlefile::laden()
     QCOMPARE(eintraege, begriffe);
 }
 
-// Terms stand in the list's order, whatever their order in the file.
 // A puzzle with letters beyond Windows-1252 is saved as UTF-8 behind its
 // byte-order mark, in the same lines, and loads and saves again byte for byte.
 void TstPuzzlefile::hinUndZurueckUtf8()
@@ -337,22 +351,11 @@ void TstPuzzlefile::ladenUtf8()
     QFETCH(QStringList, begriffe);
     QFETCH(QList<qsizetype>, ausgelassen);
 
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath("test.wfg");
-    dateiSchreiben(pfad, datei);
-    Gitter feld = gefuellt('#');
-    SortierteListe liste;
-    liste.add("ALT");
-    QString gesehen;
-    QList<qsizetype> nichtGeladen;
-    try {
-        for (const FremdeZeile &f : RaetselDateiLaden(pfad, feld, liste))
-            nichtGeladen << f.nummer;
-    } catch (const Fehler &f) {
-        gesehen = f.grund();
-    }
-    QCOMPARE(gesehen, grund);
-    QCOMPARE(nichtGeladen, ausgelassen);
+    const Geladen g = dateiLaden(datei);
+    const Gitter &feld = g.feld;
+    const SortierteListe &liste = g.liste;
+    QCOMPARE(g.grund, grund);
+    QCOMPARE(g.nichtGeladen, ausgelassen);
     for (int zeile = 0; zeile < reihen.size(); ++zeile)
         for (int spalte = 0; spalte < FeldSeite; ++spalte)
             QCOMPARE(feld(spalte, zeile), reihen.at(zeile).at(spalte));
@@ -361,6 +364,7 @@ void TstPuzzlefile::ladenUtf8()
     QCOMPARE(eintraege, begriffe);
 }
 
+// Terms stand in the list's order, whatever their order in the file.
 void TstPuzzlefile::begriffeSortiert()
 {
     Gitter feld;
