@@ -21,7 +21,10 @@ QStringList gitterTexte(const GeleseneZeilen &gelesen)
         while (fremd != gelesen.fremde.cend() && fremd->nummer < i)
             ++fremd;
         const bool istFremd = fremd != gelesen.fremde.cend() && fremd->nummer == i;
-        texte.append(istFremd ? fremd->text : ausCp1252(gelesen.zeilen.at(i)));
+        // In composed form, as the reader gives every other line: a letter
+        // and its combining mark are one cell.
+        texte.append(istFremd ? fremd->text.normalized(QString::NormalizationForm_C)
+                              : ausCp1252(gelesen.zeilen.at(i)));
         if (!istFremd && texte.constLast() == TrennerText)
             break;
     }
@@ -191,7 +194,7 @@ QList<FremdeZeile> raetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, Sor
                                                  [](QChar c) { return c.isSurrogate(); }))
             ausgelassen.append(*fremd);
         else
-            begriffe.append(fremd->text);
+            begriffe.append(fremd->text.normalized(QString::NormalizationForm_C));
     }
     suchListe.setzen(std::move(begriffe), fortschritt);
     return ausgelassen;

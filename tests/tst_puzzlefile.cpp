@@ -326,6 +326,12 @@ void TstPuzzlefile::ladenUtf8_data()
         << mitEnden(Zeilen{voll, "ABC\xC5\x81" + voll.left(16), "%", "HAUS"}, "\r\n") << QString()
         << QStringList{QString::fromLatin1(voll), QStringLiteral("ABCŁ") + QString::fromLatin1(voll.left(16))}
         << QStringList{"HAUS"} << QList<qsizetype>{};
+    // A letter and its combining mark are one cell, as in a line the code
+    // page holds; saved again, the row keeps its 20 cells.
+    QTest::newRow("zerlegter Buchstabe neben Zeichen ausserhalb")
+        << mitEnden(Zeilen{"\xC5\x81" "E\xCC\x82" + voll.left(18), "%", "E\xCC\x82\xC5\x81"}, "\r\n")
+        << QString() << QStringList{QStringLiteral("ŁÊ") + QString::fromLatin1(voll.left(18))}
+        << QStringList{QStringLiteral("ÊŁ")} << QList<qsizetype>{};
     QTest::newRow("Trenner mit Zeichen ausserhalb ist eine Gitterzeile")
         << mitEnden(Zeilen{"%\xC5\x81", "%", "HAUS"}, "\r\n")
         << QStringLiteral("Zeile 1 hat 2 statt 20 Buchstaben.") << QStringList{QStringLiteral("%Ł") + rest.left(18)}
