@@ -369,6 +369,27 @@ void BM_DateiLesenUndSortieren(benchmark::State &state)
 }
 BENCHMARK(BM_DateiLesenUndSortieren)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A term list file of a million lines loaded as the main window loads it:
+// read by the term-list reader, sorted into the list the list box shows.
+void BM_BegriffslisteLaden(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("liste.txt");
+    {
+        QFile f(pfad);
+        if (!f.open(QIODevice::WriteOnly) || f.write(dateiBytes(int(state.range(0)))) < 0) {
+            state.SkipWithError("cannot write the file");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        SortierteListe liste;
+        liste.setzen(BegriffsdateiLesen(pfad, ListenKapazitaet + 1).begriffe);
+        benchmark::DoNotOptimize(liste.count());
+    }
+}
+BENCHMARK(BM_BegriffslisteLaden)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 BENCHMARK_MAIN();

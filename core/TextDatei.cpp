@@ -423,8 +423,10 @@ Begriffsdatei BegriffsdateiLesen(const QString &pfad, qsizetype hoechstens, cons
         } else {
             datei.begriffe.append(ausCp1252(zeilen.zeilen.at(i)));
         }
-        zeilen.zeilen[i] = QByteArray();
     }
+    // The lines go in one sweep once all are text: freed one by one between
+    // the new strings, they cost the allocator more than the strings do.
+    zeilen.zeilen = Zeilen();
     datei.genannt = std::move(zeilen.fremde);
     return datei;
 }
