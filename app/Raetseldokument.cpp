@@ -1,6 +1,7 @@
 #include "Raetseldokument.h"
 
 #include "Begriffsliste.h"
+#include "Befehl.h"
 #include "Beispiellisten.h"
 #include "Cp1252.h"
 #include "Fehler.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -148,6 +150,14 @@ void Raetseldokument::loesungswortFragen()
     }
 }
 
+bool Raetseldokument::zumLoesen() const
+{
+    const Gitter &feld = m_raetsel.Feld;
+    const bool nurPunkte = std::all_of(feld.zellen.begin(), feld.zellen.begin() + feld.zellenzahl(),
+                                       [](char zelle) { return zelle == LeereZelle || zelle == 0; });
+    return m_suchbegriffe.liste().count() > 0 && !nurPunkte;
+}
+
 Richtungen Raetseldokument::stufe() const
 {
     const QList<QByteArray> &begriffe = suchbegriffListe();
@@ -182,22 +192,24 @@ void Raetseldokument::groesseWechseln(int seite)
     neu();
 }
 
-void Raetseldokument::versteckenBeginnen()
+QString Raetseldokument::verstecken(const QList<QByteArray> &markiert, int begriffe, Versteckumgebung &umgebung)
 {
     m_raetsel.Antwort = DialogNein;
     m_suchbegriffe.aendern([](SortierteListe &liste) { liste.clear(); });
     FeldLeeren();
+    umgebung.anzeigen();
     m_ungespeichert = true;
-}
-
-QList<Verbleib> Raetseldokument::verstecken(const QList<QByteArray> &formen, Versteckumgebung &umgebung)
-{
-    return BegriffeVerstecken(m_raetsel, formen, umgebung, LoesungswortAusText(m_loesungswortText).buchstaben());
-}
-
-QString Raetseldokument::versteckenBeenden(Zufall &zufall, int begriffe, const QList<QByteArray> &markiert,
-                                           const QList<QByteArray> &formen, const QList<Verbleib> &verbleib)
-{
+    // The grid takes each term's hidden form (capitals, "SS", letters and
+    // digits only), and so do the question, the list of hidden terms and all
+    // that follows.
+    QList<QByteArray> formen;
+    for (const QByteArray &begriff : markiert)
+        formen.append(Versteckform(begriff));
+    QList<Verbleib> verbleib;
+    {
+        const Sanduhr sanduhr;
+        verbleib = BegriffeVerstecken(m_raetsel, formen, umgebung, LoesungswortAusText(m_loesungswortText).buchstaben());
+    }
     QStringList nichtEingefuegt;
     int weitere = 0;
     for (qsizetype i = 0; i < verbleib.size(); ++i) {
@@ -220,7 +232,8 @@ QString Raetseldokument::versteckenBeenden(Zufall &zufall, int begriffe, const Q
         m_loesungswort = loesungswort;
     // A grid of filler letters alone is no work to lose.
     m_ungespeichert = m_suchbegriffe.liste().count() > 0;
-    FeldAuffuellen(zufall);
+    FeldAuffuellen(umgebung.zufall);
+    umgebung.anzeigen();
     m_gemachtesFeld = m_raetsel.Feld;
     m_gemachtMit = m_raetsel.richtungen;
     return zusammenfassung(begriffe, int(m_suchbegriffe.liste().count()), int(markiert.size()), nichtEingefuegt,
@@ -238,6 +251,14 @@ QString Raetseldokument::pdfName(const QString &vorher) const
                         : vorher.isEmpty()                 ? QDir::home()
                                                            : QFileInfo(vorher).dir();
     return ordner.filePath(vorlage.completeBaseName() + QStringLiteral(".pdf"));
+}
+
+Raetseldokument::Dateiart Raetseldokument::dateiVorgeben(const QString &pfad)
+{
+    const QFileInfo datei(pfad);
+    DateiLesen.dateiName = datei.absoluteFilePath();
+    const bool raetsel = datei.suffix().compare(QLatin1String("wfg"), Qt::CaseInsensitive) == 0;
+    return raetsel ? Dateiart::Raetsel : Dateiart::Begriffsliste;
 }
 
 void Raetseldokument::dateiGeladen(const QString &pfad)

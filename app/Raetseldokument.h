@@ -47,6 +47,8 @@ public:
 
     // The Lösungswort that stands in the grid; a loaded puzzle has none.
     const Loesungswort &loesungswort() const { return m_loesungswort; }
+    // There is a puzzle to solve: hidden terms, and letters in the grid.
+    bool zumLoesen() const;
     // How easy or hard the puzzle is: the directions it was made with, or
     // for a puzzle from elsewhere the narrowest that hold its terms.
     Richtungen stufe() const;
@@ -69,15 +71,13 @@ public:
     // A new size is a new attempt in that size.
     void groesseWechseln(int seite);
 
-    // The hide command: it begins with an empty grid and no hidden terms,
-    // places the hidden forms `formen` of the marked terms through
-    // `umgebung`, then writes the Lösungswort and the filler letters and
-    // returns the summary the command shows: how many of the list's
-    // `begriffe` terms went in, and which of the `markiert` did not, and why.
-    void versteckenBeginnen();
-    QList<Verbleib> verstecken(const QList<QByteArray> &formen, Versteckumgebung &umgebung);
-    QString versteckenBeenden(Zufall &zufall, int begriffe, const QList<QByteArray> &markiert,
-                              const QList<QByteArray> &formen, const QList<Verbleib> &verbleib);
+    // The hide command: an empty grid and no hidden terms, then the hidden
+    // forms of the terms `markiert` (in list order) placed through
+    // `umgebung`, which asks about them and shows the grid, then the
+    // Lösungswort and the filler letters. Returns the summary the command
+    // shows: how many of the list's `begriffe` terms went in, and which of
+    // the marked ones did not, and why.
+    QString verstecken(const QList<QByteArray> &markiert, int begriffe, Versteckumgebung &umgebung);
 
     // A term list from `pfad` was loaded: it starts a new puzzle. A list
     // that was taken only in part still counts as the file last loaded
@@ -93,6 +93,9 @@ public:
     // "Abbrechen", the question closed, or a save that was cancelled.
     bool vorherSpeichern();
 
+    // A file named on the command line: it stands in the open dialog as if
+    // chosen there, and its extension tells its kind.
+    Dateiart dateiVorgeben(const QString &pfad);
     // The open dialog for a file of the kind; true when one was chosen.
     bool dateiWaehlen(Dateiart art);
     // An entry of "Zuletzt &verwendet": the question, then the file as the

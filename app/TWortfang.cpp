@@ -4,14 +4,12 @@
 #include "Beispiellisten.h"
 
 #include "Befehl.h"
-#include "Begriffsliste.h"
 #include "Cp1252.h"
 #include "Drucken.h"
 #include "Fehler.h"
 #include "RaetselLoesen.h"
 #include "Oberflaeche.h"
 #include "Platzierung.h"
-#include "Raetselbau.h"
 #include "Suche.h"
 #include "TextDatei.h"
 #include "WortEditor.h"
@@ -295,38 +293,24 @@ void TWortfang::FeldAnzeigen()
 
 void TWortfang::VersteckenClick()
 {
-    m_dokument.versteckenBeginnen();
-    FeldAnzeigen();
-    // The grid takes each term's hidden form (capitals, "SS", letters and
-    // digits only), and so do the question, the list of hidden terms and all
-    // that follows.
     QList<QByteArray> markiert;
-    QList<QByteArray> formen;
     const int anzahl = DatListe->count();
     for (int index = 0; index < anzahl; ++index)
-        if (DatListe->markiert(index)) {
+        if (DatListe->markiert(index))
             markiert.append(DatListe->item(index));
-            formen.append(Versteckform(DatListe->item(index)));
-        }
-    QList<Verbleib> verbleib;
-    {
-        const Sanduhr sanduhr;
-        Versteckumgebung umgebung{
-            m_zufall,
-            m_uhr,
-            // The question stands beside the grid, whose letters it asks about.
-            [this](const QByteArray &wort) {
-                return m_dialoge.meldungNeben(this, QRect(Ausgabe->mapToGlobal(QPoint()), Ausgabe->size()),
-                                              Meldungstyp::Bestaetigung, ausCp1252(Zufriedenfrage(wort)),
-                                              Knopf::Ja | Knopf::Nein | Knopf::AlleJa);
-            },
-            [this] { FeldAnzeigen(); },
-            [this](const QByteArray &wort) { SuchListe->add(wort); },
-        };
-        verbleib = m_dokument.verstecken(formen, umgebung);
-    }
-    const QString zusammenfassung = m_dokument.versteckenBeenden(m_zufall, anzahl, markiert, formen, verbleib);
-    FeldAnzeigen();
+    Versteckumgebung umgebung{
+        m_zufall,
+        m_uhr,
+        // The question stands beside the grid, whose letters it asks about.
+        [this](const QByteArray &wort) {
+            return m_dialoge.meldungNeben(this, QRect(Ausgabe->mapToGlobal(QPoint()), Ausgabe->size()),
+                                          Meldungstyp::Bestaetigung, ausCp1252(Zufriedenfrage(wort)),
+                                          Knopf::Ja | Knopf::Nein | Knopf::AlleJa);
+        },
+        [this] { FeldAnzeigen(); },
+        [this](const QByteArray &wort) { SuchListe->add(wort); },
+    };
+    const QString zusammenfassung = m_dokument.verstecken(markiert, anzahl, umgebung);
     m_dialoge.meldung(this, Meldungstyp::Information, zusammenfassung, Knopf::Ok);
     SuchbegriffeZaehlen();
 }
@@ -527,9 +511,7 @@ void TWortfang::dateiOeffnen(const QString &pfad)
 {
     // As if the user had chosen the file in the dialog, which proposes it the
     // next time.
-    const QFileInfo datei(pfad);
-    DateiLesen.dateiName = datei.absoluteFilePath();
-    const bool raetsel = datei.suffix().compare(QLatin1String("wfg"), Qt::CaseInsensitive) == 0;
+    const bool raetsel = m_dokument.dateiVorgeben(pfad) == Raetselart;
     befehl(this, m_dialoge, [this, raetsel] {
         if (raetsel)
             RaetselEinlesen(true);
@@ -624,17 +606,14 @@ void TWortfang::ArbeitsblattClick()
 
 void TWortfang::BildschirmLoesenClick()
 {
-    const Gitter &feld = m_raetsel.Feld;
-    const bool nurPunkte = std::all_of(feld.zellen.begin(), feld.zellen.begin() + feld.zellenzahl(),
-                                       [](char zelle) { return zelle == LeereZelle || zelle == 0; });
-    if (SuchListe->count() == 0 || nurPunkte) {
+    if (!m_dokument.zumLoesen()) {
         m_dialoge.meldung(this, Meldungstyp::Fehler, QStringLiteral("Es gibt noch kein Rätsel zum Lösen."),
                           Knopf::Ok);
         return;
     }
     if (!m_loesen)
         m_loesen = std::make_unique<TRaetselLoesen>(m_dialoge, m_uhr, this);
-    m_loesen->raetselSetzen(feld, SuchListe->eintraege().eintraege(), m_dokument.loesungswort());
+    m_loesen->raetselSetzen(m_raetsel.Feld, SuchListe->eintraege().eintraege(), m_dokument.loesungswort());
     m_loesen->setWindowState(m_loesen->windowState() & ~Qt::WindowMinimized);
     m_loesen->show();
     m_loesen->raise();
