@@ -10,8 +10,9 @@
 //   bench_mainwindow verstecken 300   hiding 300 terms of 4 ... 10 letters
 //                                     with Yes to all, each of 5 runs
 //   bench_mainwindow markieren        time of one highlight of 20 occurrences
-//   bench_mainwindow start 15         start-up against a bare Qt main window,
-//                                     15 starts of each in turn: from the
+//   bench_mainwindow start 15         start-up against a bare Qt main window
+//                                     and one with a menu bar and text, 15
+//                                     starts of each in turn: from the
 //                                     process's start to its window shown,
 //                                     and its memory then (medians)
 #include "TWortfang.h"
@@ -231,16 +232,18 @@ double median(QList<double> werte)
     return n == 0 ? 0 : n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
 }
 
-// The program and a bare QMainWindow started in turn, the order swapped each
-// round, so a change of load hits both alike.
+// The program and the two bare main windows started in turn, the order
+// rotated each round, so a change of load hits all alike.
 int startVergleichen(int runden)
 {
-    const QString programme[2] = {QStringLiteral(START_PROGRAMM), QStringLiteral(START_LEER)};
-    const char *namen[2] = {"Programm", "leeres QMainWindow"};
-    QList<double> ms[2], rss[2], hwm[2];
+    constexpr int anzahl = 3;
+    const QString programme[anzahl] = {QStringLiteral(START_PROGRAMM), QStringLiteral(START_LEER),
+                                       QStringLiteral(START_MENUE)};
+    const char *namen[anzahl] = {"Programm", "leeres QMainWindow", "QMainWindow mit Menuezeile und Text"};
+    QList<double> ms[anzahl], rss[anzahl], hwm[anzahl];
     for (int runde = 0; runde < runden; ++runde)
-        for (int k = 0; k < 2; ++k) {
-            const int welches = (runde % 2) ? 1 - k : k;
+        for (int k = 0; k < anzahl; ++k) {
+            const int welches = (runde + k) % anzahl;
             Start start;
             if (!starten(programme[welches], start)) {
                 std::fprintf(stderr, "%s: kein Fenster\n", namen[welches]);
@@ -250,12 +253,13 @@ int startVergleichen(int runden)
             rss[welches] << start.rssMb;
             hwm[welches] << start.hwmMb;
         }
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < anzahl; ++i)
         std::printf("Start bis zum sichtbaren Fenster, %s: %.1f ms, Speicher %.1f MB (Spitze %.1f MB), "
                     "Median aus %d\n",
                     namen[i], median(ms[i]), median(rss[i]), median(hwm[i]), runden);
-    std::printf("Verhaeltnis Programm / leeres QMainWindow: Zeit %.2f, Speicher %.2f\n",
-                median(ms[0]) / median(ms[1]), median(rss[0]) / median(rss[1]));
+    for (int i = 1; i < anzahl; ++i)
+        std::printf("Verhaeltnis Programm / %s: Zeit %.2f, Speicher %.2f\n", namen[i],
+                    median(ms[0]) / median(ms[i]), median(rss[0]) / median(rss[i]));
     return 0;
 }
 } // namespace

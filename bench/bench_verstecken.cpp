@@ -176,7 +176,7 @@ void auswerten(const Gebaut &g, int seite, Zahlen &z)
     // two places neither of which lies inside a place of a longer term.
     QList<QList<Vorkommen>> stellen;
     for (const QByteArray &w : g.versteckt)
-        stellen.append(VorkommenFinden(g.feld, w));
+        stellen.append(AlleVorkommen(g.feld, w));
     std::array<bool, FeldZellen> belegt{};
     for (qsizetype i = 0; i < g.versteckt.size(); ++i) {
         QList<QSet<int>> frei;
@@ -213,7 +213,7 @@ void auswerten(const Gebaut &g, int seite, Zahlen &z)
         + std::count(zeile.begin(), zeile.begin() + seite, false);
     // Rude words with at least one filler letter in them.
     for (const QByteArray &w : schimpfwoerter())
-        for (const Vorkommen &v : VorkommenFinden(g.feld, w)) {
+        for (const Vorkommen &v : AlleVorkommen(g.feld, w)) {
             const QSet<int> z2 = zellen(v, seite);
             z.schimpf += std::any_of(z2.begin(), z2.end(), [&](int zelle) { return !belegt[size_t(zelle)]; });
         }

@@ -5,6 +5,18 @@
 #include <algorithm>
 
 namespace {
+// Whether `wort` stands at (c, r) in direction d, every letter compared.
+bool stehtDort(const Gitter &feld, int c, int r, const Schritt &s, const QByteArray &wort)
+{
+    const int laenge = int(wort.size());
+    if (!feld.imFeld(c + (laenge - 1) * s.spalte, r + (laenge - 1) * s.zeile))
+        return false;
+    for (int k = 1; k < laenge; ++k)
+        if (feld(c + k * s.spalte, r + k * s.zeile) != wort[k])
+            return false;
+    return true;
+}
+
 // The scan of WortMarkieren, handing each occurrence to `gefunden` right
 // after marking it.
 int VorkommenMarkieren(Gitter &feld, const QByteArray &wort,
@@ -21,13 +33,7 @@ int VorkommenMarkieren(Gitter &feld, const QByteArray &wort,
                 continue;
             for (int d = 1; d <= 8; ++d) {
                 const Schritt s = Richtungsschritt[d];
-                bool passt = true;
-                for (int k = 1; k < laenge && passt; ++k) {
-                    const int spalte = c + k * s.spalte;
-                    const int zeile = r + k * s.zeile;
-                    passt = feld.imFeld(spalte, zeile) && feld(spalte, zeile) == wort[k];
-                }
-                if (!passt)
+                if (!stehtDort(feld, c, r, s, wort))
                     continue;
                 for (int k = 0; k < laenge; ++k)
                     feld(c + k * s.spalte, r + k * s.zeile) = kleinBuchstabe(wort[k]);
@@ -57,6 +63,24 @@ QList<Vorkommen> VorkommenFinden(const Gitter &feld, const QByteArray &wort)
     return stellen;
 }
 
+QList<Vorkommen> AlleVorkommen(const Gitter &feld, const QByteArray &wort)
+{
+    QList<Vorkommen> stellen;
+    const qsizetype laenge = wort.size();
+    const int seite = feld.seite();
+    if (laenge == 0 || laenge > seite)
+        return stellen;
+    for (int c = 0; c < seite; ++c)
+        for (int r = 0; r < seite; ++r) {
+            if (feld(c, r) != wort[0])
+                continue;
+            for (int d = 1; d <= 8; ++d)
+                if (stehtDort(feld, c, r, Richtungsschritt[d], wort))
+                    stellen.append(Vorkommen{c, r, d, int(laenge)});
+        }
+    return stellen;
+}
+
 int Loesung::anzahl() const
 {
     int n = 0;
@@ -65,19 +89,6 @@ int Loesung::anzahl() const
     return n;
 }
 
-namespace {
-// Whether `wort` stands at (c, r) in direction d, every letter compared.
-bool stehtDort(const Gitter &feld, int c, int r, const Schritt &s, const QByteArray &wort)
-{
-    const int laenge = int(wort.size());
-    if (!feld.imFeld(c + (laenge - 1) * s.spalte, r + (laenge - 1) * s.zeile))
-        return false;
-    for (int k = 1; k < laenge; ++k)
-        if (feld(c + k * s.spalte, r + k * s.zeile) != wort[k])
-            return false;
-    return true;
-}
-} // namespace
 
 Loesung LoesungFinden(const Gitter &feld, const QList<QByteArray> &begriffe)
 {

@@ -36,6 +36,13 @@ struct Vorkommen
 // changed.
 QList<Vorkommen> VorkommenFinden(const Gitter &feld, const QByteArray &wort);
 
+// Every place where `wort` stands, in the same order, also those that share a
+// cell with a place found before; the highlight leaves these out, since its
+// marks already cover the shared cell. This is the count for "how often does
+// the term stand", e.g. CHIRAC once on its own and once inside CHIRACS on the
+// same line.
+QList<Vorkommen> AlleVorkommen(const Gitter &feld, const QByteArray &wort);
+
 // The answer key: every cell that the highlight of any one of the terms
 // shows. Each term is looked for in the unmarked grid, so a term inside
 // another (ANN in ANNA) is found as well.

@@ -107,13 +107,13 @@ const QList<Wortzeichen> &Schimpfwoerter()
 
 int FreieVorkommen(const Gitter &feld, const Wortzeichen &wort, const QList<Wortzeichen> &begriffe)
 {
-    const QList<Vorkommen> vorkommen = VorkommenFinden(feld, wort);
+    const QList<Vorkommen> vorkommen = AlleVorkommen(feld, wort);
     if (vorkommen.isEmpty())
         return 0;
     QList<Wortstrecke> laengere;
     for (const Wortzeichen &w : begriffe)
         if (w.size() > wort.size())
-            for (const Vorkommen &v : VorkommenFinden(feld, w))
+            for (const Vorkommen &v : AlleVorkommen(feld, w))
                 laengere.append({v.spalte, v.zeile, v.richtung, v.laenge});
     QList<Wortstrecke> frei;
     for (const Vorkommen &v : vorkommen) {

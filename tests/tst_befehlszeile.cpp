@@ -71,6 +71,8 @@ private slots:
     void ohneProgrammnamen();
     void programm_data();
     void programm();
+    void ohneAnzeige_data();
+    void ohneAnzeige();
     void dateiWieMenue_data();
     void dateiWieMenue();
     void relativerPfad();
@@ -167,6 +169,38 @@ void TstBefehlszeile::programm()
     QCOMPARE(QString::fromUtf8(programm.readAllStandardError()), fehler);
     QCOMPARE(QString::fromUtf8(programm.readAllStandardOutput()), ausgabe);
     QCOMPARE(programm.exitCode(), code);
+}
+
+void TstBefehlszeile::ohneAnzeige_data()
+{
+    QTest::addColumn<QString>("anzeige");
+    QTest::addColumn<QString>("fehler");
+    QTest::newRow("DISPLAY leer") << QString()
+                                  << QStringLiteral("DizevezeRudezavud: Keine Anzeige: die Umgebungsvariable "
+                                                    "DISPLAY ist nicht gesetzt\n");
+    // No X server listens there.
+    QTest::newRow("antwortet nicht") << QStringLiteral(":4711")
+                                     << QStringLiteral("DizevezeRudezavud: Keine Verbindung zur Anzeige „:4711“\n");
+}
+
+// Without a display the program says so in a line and ends with 1, rather
+// than Qt aborting it with a message about platform plugins.
+void TstBefehlszeile::ohneAnzeige()
+{
+    QFETCH(QString, anzeige);
+    QFETCH(QString, fehler);
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        umgebung.remove(QString::fromLatin1(name));
+    if (!anzeige.isEmpty())
+        umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
+    QProcess programm;
+    programm.setProcessEnvironment(umgebung);
+    programm.start(QStringLiteral(WORTFANG_PROGRAMM), {});
+    QVERIFY(programm.waitForFinished(60000));
+    QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(programm.readAllStandardError()), fehler);
+    QCOMPARE(programm.exitCode(), 1);
 }
 
 void TstBefehlszeile::dateiWieMenue_data()

@@ -648,6 +648,11 @@ void TstPacken::keinZweitesVorkommen_data()
     // Two other terms spell HAUS already: hidden again, it would stand twice.
     QTest::newRow("steht schon im Feld") << QList<QByteArray>{"HAUS...."} << QList<QByteArray>{"HA", "US"}
                                          << QByteArray("HAUS") << false;
+    // HAUS stands twice already, across and down through one A: the second
+    // time it is marked is already in the grid.
+    QTest::newRow("steht schon zweimal, über Kreuz")
+        << QList<QByteArray>{".H......", "HAUS....", ".U......", ".S......"} << QList<QByteArray>{"HAUS"}
+        << QByteArray("HAUS") << false;
     // Inside a longer term it does not count.
     QTest::newRow("steht in einem längeren")
         << QList<QByteArray>{"HAUSBOOT", "........"} << QList<QByteArray>{"HAUSBOOT"} << QByteArray("HAUS") << true;
