@@ -180,7 +180,8 @@ void TWortfang::BegriffeEinlesen(bool gewaehlt)
         const QString pfad = DateiLesen.dateiName;
         const std::unique_ptr<Fortschrittsanzeige> anzeige = ladeFortschritt(m_dialoge, this, pfad);
         // One line more than the list takes is enough to learn that it is full.
-        begriffe = BegriffsdateiLesen(pfad, DatListe->eintraege().kapazitaet() + 1, Raetseldokument::haelfte(*anzeige, 0));
+        begriffe = BegriffsdateiLesen(pfad, DatListe->eintraege().kapazitaet() + 1,
+                                      Raetseldokument::haelfte(*anzeige, 0));
         try {
             DatListe->setzen(std::move(begriffe.begriffe), Raetseldokument::haelfte(*anzeige, 1));
         } catch (Fehler &f) {
