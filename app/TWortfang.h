@@ -1,14 +1,16 @@
 // The main window: the letter grid, the list of loaded terms, the list of
-// hidden terms, and the commands that make, show, save and print a puzzle of
-// N × N cells, open its worksheet, and choose in "&Rätsel" the size and the
-// directions the next puzzle gets, and its Lösungswort. An unsaved puzzle, or an unsaved list in
-// the editor, is not thrown away without a question.
+// hidden terms, and the menus whose commands make, show, save and print a
+// puzzle of N × N cells, open its worksheet, and choose in "&Rätsel" the
+// size and the directions the next puzzle gets, and its Lösungswort. The
+// puzzle itself is a document of its own, which the window shows. An
+// unsaved puzzle, or an unsaved list in the editor, is not thrown away
+// without a question.
 #pragma once
 
 #include "Listenfeld.h"
 #include "Dialoge.h"
 #include "Feld.h"
-#include "Loesungswort.h"
+#include "Raetseldokument.h"
 #include "TextDatei.h"
 #include "Zellengitter.h"
 #include "Zufall.h"
@@ -19,7 +21,6 @@
 
 class QAction;
 class QDate;
-class Einstellungen;
 class QDialog;
 class QLabel;
 class QMenu;
@@ -27,7 +28,6 @@ class QPrinter;
 class QSessionManager;
 class TArbeitsblatt;
 class TRaetselLoesen;
-class ZuletztVerwendet;
 
 class TWortfang : public QMainWindow
 {
@@ -125,7 +125,6 @@ private:
     void ArbeitsblattClick();
     void BildschirmLoesenClick();
     void GroesseClick(int seite);
-    void RichtungenClick(Richtungen richtungen);
     void LoesungswortClick();
 
     // The loading part of "Begriffe &laden" and of "&Laden": `gewaehlt` tells
@@ -141,29 +140,13 @@ private:
     // An entry of "Bei&spiellisten": the compiled-in list is loaded as
     // "Begriffe &laden" loads a file.
     void BeispiellisteClick(const QString &pfad);
-    // The question, then the file as the one to load; false when the
-    // question stopped the command.
-    bool zuletztWaehlen(const ZuletztVerwendet &art, const QString &pfad);
-    // A file of the kind was loaded or saved: first in its list, its folder
-    // the one the dialogs open in.
-    void benutzt(const ZuletztVerwendet &art, const QString &pfad);
-    // Fills both "Zuletzt &verwendet" menus from the settings.
+    // Fills both "Zuletzt &verwendet" menus from the document's lists.
     void zuletztAnzeigen();
 
-    // Before a command throws the puzzle away: while it is unsaved, asks
-    // whether to save it first. False when the command must stop:
-    // "Abbrechen", the question closed, or a save that was cancelled.
-    bool vorherSpeichern();
-    // The save dialog and the file; true when the puzzle was written.
-    bool speichernUnter();
     // Both questions before the program ends, the puzzle's first.
     bool endeErlaubt();
     // The desktop session ends: the same questions, where it lets us ask.
     void sitzungEndet(QSessionManager &sitzung);
-    // The progress dialog of a load of the file in `DateiLesen`; it shows
-    // when the load takes longer than half a second, and its "Abbrechen"
-    // ends the command with nothing changed.
-    std::unique_ptr<Fortschrittsanzeige> ladeAnzeige();
     // Names the lines of a file that were not loaded, in one box with the
     // program's title; says nothing when there were none. `anzahl` counts
     // them all when more were left out than are named.
@@ -172,7 +155,6 @@ private:
     // "Suchbegriffe - " and the number of hidden terms over their list.
     void SuchbegriffeZaehlen();
     void FeldAnzeigen();
-    void FeldAuffuellen();
     void WortMarkieren(const Suchwort &wort);
 
     QPrinter &drucker();
@@ -184,56 +166,29 @@ private:
     void menueAufbauen();
     // The entry of "&Größe" for the side.
     QAction *groessenEintrag(int seite) const;
-    // Ticks the size in the menu and keeps it in the settings.
-    void seiteWaehlen(int seite);
-    // Makes the grid the chosen size and clears it.
-    void FeldLeeren();
     void steuerelementeAufbauen();
 
-    Raetsel m_raetsel;
+    Raetseldokument m_dokument;
+    // The document's puzzle: the grid shows it, and the commands that only
+    // show something mark it for a moment and restore it.
+    Raetsel &m_raetsel;
     Dialoge &m_dialoge;
     Zufallsgenerator m_generator;
     Systemuhr m_systemuhr;
     Zufall &m_zufall;
     Uhr &m_uhr;
-    // The size, the directions and the files used last, read once; each
-    // change is written at once where the file lets it.
-    std::unique_ptr<Einstellungen> m_einstellungen;
     std::unique_ptr<QPrinter> m_drucker;
     // The windows of the menu, once made or set; each made on first use
     // where `m_bau` tells how.
     QDialog *editorFenster();
-    QDialog *infoFenster();
-    QDialog *regelnFenster();
-    QWidget *handbuchFenster();
     void editorVerbinden(QDialog *editor);
     Fensterbau m_bau;
     QDialog *m_editor = nullptr;
     QDialog *m_infoBox = nullptr;
     QDialog *m_regelnBox = nullptr;
     QWidget *m_handbuch = nullptr;
-    // The puzzle or term list file last loaded or saved: the PDF and the
-    // worksheet's heading are proposed from its name.
-    QString m_letzteDatei;
-    // The puzzle on screen was made by "&Verstecken" and not saved since.
-    bool m_ungespeichert = false;
     // The user let the session end: the windows it closes ask nothing more.
     bool m_endeBestaetigt = false;
-    // The side the next new grid gets, as ticked in "&Größe".
-    int m_seite = FeldSeite;
-    // A file was loaded since the worksheet dialog was last opened, so the
-    // dialog proposes a new heading even over one the teacher typed.
-    bool m_neuGeladen = false;
-    // The Lösungswort the next hide command writes into the free cells, as
-    // typed; empty for none.
-    QString m_loesungswortText;
-    // The Lösungswort that stands in the puzzle on screen; a loaded puzzle
-    // has none.
-    Loesungswort m_loesungswort;
-    // The grid the last hide command made and the directions it used; the
-    // class set takes them as long as that puzzle is on screen.
-    Gitter m_gemachtesFeld;
-    Richtungen m_gemachtMit = Richtungen::schwer;
     // The worksheet dialog, made the first time the command opens it.
     std::unique_ptr<TArbeitsblatt> m_arbeitsblatt;
     // The solving window, made the first time it is opened.

@@ -34,7 +34,14 @@ qsizetype Begriffsmodell::add(const QString &eintrag)
     return stelle;
 }
 
-Listenfeld::Listenfeld(QWidget *eltern) : QListView(eltern)
+Listenfeld::Listenfeld(QWidget *eltern) : Listenfeld(nullptr, eltern) {}
+
+Listenfeld::Listenfeld(Begriffsmodell &modell, QWidget *eltern) : Listenfeld(&modell, eltern) {}
+
+Listenfeld::Listenfeld(Begriffsmodell *modell, QWidget *eltern)
+    : QListView(eltern),
+      m_eigenesModell(modell ? nullptr : std::make_unique<Begriffsmodell>()),
+      m_modell(modell ? *modell : *m_eigenesModell)
 {
     setModel(&m_modell);
     setUniformItemSizes(true);

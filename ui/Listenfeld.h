@@ -6,6 +6,7 @@
 
 #include <QAbstractListModel>
 #include <QListView>
+#include <memory>
 
 class Begriffsmodell : public QAbstractListModel
 {
@@ -41,6 +42,9 @@ class Listenfeld : public QListView
     Q_OBJECT
 public:
     explicit Listenfeld(QWidget *eltern = nullptr);
+    // A list box that shows the items of `modell`, kept elsewhere; the
+    // model must outlive the list box.
+    Listenfeld(Begriffsmodell &modell, QWidget *eltern);
 
     Begriffsmodell &modell() { return m_modell; }
     const SortierteListe &eintraege() const { return m_modell.liste(); }
@@ -73,7 +77,11 @@ protected:
     void currentChanged(const QModelIndex &aktuell, const QModelIndex &vorher) override;
 
 private:
-    Begriffsmodell m_modell;
+    Listenfeld(Begriffsmodell *modell, QWidget *eltern);
+
+    // The items of a list box that keeps its own; none when it shows another's.
+    std::unique_ptr<Begriffsmodell> m_eigenesModell;
+    Begriffsmodell &m_modell;
     // A selection change since the last mouse press: the click that follows
     // must not raise the event a second time.
     bool m_auswahlSeitDruck = false;

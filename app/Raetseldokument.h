@@ -1,0 +1,151 @@
+// The puzzle that the main window shows, as a document: its grid and its
+// hidden terms, the size, directions and Lösungswort that the next grid
+// gets, the level it was made with, the file it was last loaded from or saved
+// to, and whether it is saved. Its commands make a new grid, hide terms in
+// it, load and save it, and keep the files used last. It reaches file
+// dialogs and questions only through the dialog door; the window holds the
+// controls and shows what the document holds.
+#pragma once
+
+#include "Dialoge.h"
+#include "Einstellungen.h"
+#include "Feld.h"
+#include "Listenfeld.h"
+#include "Loesungswort.h"
+#include "Raetselbau.h"
+#include "TextDatei.h"
+
+#include <QObject>
+
+class Raetseldokument : public QObject
+{
+    Q_OBJECT
+public:
+    // The two kinds of file the program loads; each has its own files used
+    // last and its own folder.
+    enum class Dateiart { Begriffsliste, Raetsel };
+
+    // `lesen` and `speichern` are the window's open and save dialogs, which
+    // propose the names chosen in them last; `fenster` is the window the
+    // dialogs stand over. The settings are read here, once.
+    Raetseldokument(Dialoge &dialoge, Dateiwahl &lesen, Dateiwahl &speichern, QWidget *fenster = nullptr);
+
+    Raetsel &raetsel() { return m_raetsel; }
+    const Raetsel &raetsel() const { return m_raetsel; }
+    // The hidden terms, in their sorted order; the search list shows them.
+    Begriffsmodell &suchbegriffe() { return m_suchbegriffe; }
+    const Suchwoerter &suchbegriffListe() const { return m_suchbegriffe.liste().eintraege(); }
+
+    // The side of the grid, and of every new one, as "&Größe" ticks it.
+    int seite() const { return m_seite; }
+    // Only the next hide command uses the new directions or Lösungswort.
+    void richtungenWaehlen(Richtungen richtungen);
+    // The Lösungswort of the next hide command as typed; empty for none.
+    const QString &loesungswortText() const { return m_loesungswortText; }
+    // Asks for it, proposing the one set.
+    void loesungswortFragen();
+
+    // The Lösungswort that stands in the grid; a loaded puzzle has none.
+    const Loesungswort &loesungswort() const { return m_loesungswort; }
+    // There is a puzzle to solve: hidden terms, and letters in the grid.
+    bool zumLoesen() const;
+    // How easy or hard the puzzle is: the directions it was made with, or
+    // for a puzzle from elsewhere the narrowest that hold its terms.
+    Richtungen stufe() const;
+
+    // The puzzle or term list file last loaded or saved; empty before.
+    const QString &datei() const { return m_letzteDatei; }
+    // The name proposed for a PDF of the puzzle: the file's, with ".pdf";
+    // `vorher` is the PDF written last, or empty.
+    QString pdfName(const QString &vorher) const;
+    // The puzzle on screen was made by a hide command and not saved since.
+    bool ungespeichert() const { return m_ungespeichert; }
+    // A file was loaded since the worksheet dialog was last opened
+    // (`geladenGesehen`), so the dialog proposes a new heading even over one
+    // the teacher typed.
+    bool neuGeladen() const { return m_neuGeladen; }
+    void geladenGesehen() { m_neuGeladen = false; }
+
+    // "neuer Versuch": no hidden terms, an empty grid, nothing to save.
+    void neu();
+    // A new size is a new attempt in that size.
+    void groesseWechseln(int seite);
+
+    // The hide command: an empty grid and no hidden terms, then the hidden
+    // forms of the terms `markiert` (in list order) placed through
+    // `umgebung`, which asks about them and shows the grid, then the
+    // Lösungswort and the filler letters. Returns the summary the command
+    // shows: how many of the list's `begriffe` terms went in, and which of
+    // the marked ones did not, and why.
+    QString verstecken(const Suchwoerter &markiert, int begriffe, Versteckumgebung &umgebung);
+
+    // A term list from `pfad` was loaded: it starts a new puzzle. A list
+    // that was taken only in part still counts as the file last loaded
+    // (`dateiGeladen`).
+    void begriffslisteGeladen(const QString &pfad);
+    void dateiGeladen(const QString &pfad);
+    // Loads the puzzle file `pfad`; returns the lines it left out.
+    QList<FremdeZeile> raetselLaden(const QString &pfad);
+    // The save dialog and the file; true when the puzzle was written.
+    bool speichernUnter();
+    // Before a command throws the puzzle away: while it is unsaved, asks
+    // whether to save it first. False when the command must stop:
+    // "Abbrechen", the question closed, or a save that was cancelled.
+    bool vorherSpeichern();
+
+    // A file named on the command line: it stands in the open dialog as if
+    // chosen there, and its extension tells its kind.
+    Dateiart dateiVorgeben(const QString &pfad);
+    // The open dialog for a file of the kind; true when one was chosen.
+    bool dateiWaehlen(Dateiart art);
+    // An entry of "Zuletzt &verwendet": the question, then the file as the
+    // one to load; false when the question stopped the command.
+    bool zuletztWaehlen(Dateiart art, const QString &pfad);
+    // A file of the kind was loaded or saved: first in its list, its folder
+    // the one the dialogs open in.
+    void benutzt(Dateiart art, const QString &pfad);
+    QStringList zuletzt(Dateiart art) const;
+    QString ordner(Dateiart art) const;
+
+    // One half of the progress bar of a load: reading the file (0), then
+    // sorting its terms (1).
+    static Fortschritt haelfte(Fortschrittsanzeige &anzeige, int teil);
+
+signals:
+    // The grid's side changed with a new size or a loaded puzzle.
+    void seiteGewaehlt(int seite);
+    // A list of files used last changed.
+    void zuletztGeaendert();
+
+private:
+    // Keeps the size for new grids in the settings.
+    void seiteWaehlen(int seite);
+    // Makes the grid the chosen size and clears it.
+    void FeldLeeren();
+    // No filler letter makes a hidden term stand a second time.
+    void FeldAuffuellen(Zufall &zufall);
+
+    Dialoge &m_dialoge;
+    Dateiwahl &DateiLesen;
+    Dateiwahl &DateiSpeichern;
+    QWidget *m_fenster;
+    // The size, the directions and the files used last, read once; each
+    // change is written at once where the file lets it.
+    Einstellungen m_einstellungen;
+
+    Raetsel m_raetsel;
+    Begriffsmodell m_suchbegriffe;
+    QString m_letzteDatei;
+    bool m_ungespeichert = false;
+    bool m_neuGeladen = false;
+    // The side the next new grid gets, as ticked in "&Größe".
+    int m_seite = FeldSeite;
+    // The Lösungswort the next hide command writes into the free cells, as
+    // typed; empty for none.
+    QString m_loesungswortText;
+    Loesungswort m_loesungswort;
+    // The grid the last hide command made and the directions it used; the
+    // class set takes them as long as that puzzle is on screen.
+    Gitter m_gemachtesFeld;
+    Richtungen m_gemachtMit = Richtungen::schwer;
+};
