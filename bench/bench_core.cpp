@@ -344,18 +344,22 @@ BENCHMARK(BM_TextLesen)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
+// A term list file of `zeilen` lines, as dateiBytes makes them.
+bool listeSchreiben(const QString &pfad, int zeilen)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(dateiBytes(zeilen)) >= 0;
+}
+
 // Reading a term list file of a million lines and sorting it: what loading a
 // term list costs before the list box shows it.
 void BM_DateiLesenUndSortieren(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString pfad = dir.filePath("liste.txt");
-    {
-        QFile f(pfad);
-        if (!f.open(QIODevice::WriteOnly) || f.write(dateiBytes(int(state.range(0)))) < 0) {
-            state.SkipWithError("cannot write the file");
-            return;
-        }
+    if (!listeSchreiben(pfad, int(state.range(0)))) {
+        state.SkipWithError("cannot write the file");
+        return;
     }
     const Sortierung sortierung;
     for (auto _ : state) {
@@ -375,12 +379,9 @@ void BM_BegriffslisteLaden(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString pfad = dir.filePath("liste.txt");
-    {
-        QFile f(pfad);
-        if (!f.open(QIODevice::WriteOnly) || f.write(dateiBytes(int(state.range(0)))) < 0) {
-            state.SkipWithError("cannot write the file");
-            return;
-        }
+    if (!listeSchreiben(pfad, int(state.range(0)))) {
+        state.SkipWithError("cannot write the file");
+        return;
     }
     for (auto _ : state) {
         SortierteListe liste;
