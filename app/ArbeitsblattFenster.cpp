@@ -134,7 +134,7 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     connect(Schliessen, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TArbeitsblatt::raetselSetzen(const Gitter &feld, const QList<QByteArray> &suchbegriffe, Richtungen richtungen,
+void TArbeitsblatt::raetselSetzen(const Gitter &feld, const Suchwoerter &suchbegriffe, Richtungen richtungen,
                                   const Loesungswort &loesungswort)
 {
     if (feld != m_feld || suchbegriffe != m_suchbegriffe || richtungen != m_richtungen
@@ -188,8 +188,8 @@ QList<GebautesRaetsel> TArbeitsblatt::satz()
         const Sanduhr sanduhr;
         // Each made as the hide command makes a puzzle answered "Yes to
         // all", from the terms' hidden forms.
-        QList<QByteArray> formen;
-        for (const QByteArray &begriff : m_suchbegriffe)
+        Suchwoerter formen;
+        for (const Suchwort &begriff : m_suchbegriffe)
             formen.append(Versteckform(begriff));
         while (m_weitere.size() < weitere)
             m_weitere.append(RaetselBauen(m_feld.seite(), m_richtungen, formen, m_zufall, m_uhr, wort));

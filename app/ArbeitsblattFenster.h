@@ -37,7 +37,7 @@ public:
     // they have its size as well, and the dialog names both under
     // "&Klassensatz:". Another puzzle than before drops the further puzzles
     // made for the last one.
-    void raetselSetzen(const Gitter &feld, const QList<QByteArray> &suchbegriffe, Richtungen richtungen,
+    void raetselSetzen(const Gitter &feld, const Suchwoerter &suchbegriffe, Richtungen richtungen,
                        const Loesungswort &loesungswort = {});
     // The heading proposed from the file last loaded or saved. It replaces
     // the heading when the teacher has not changed the last proposal, and
@@ -83,7 +83,7 @@ private:
     Zufall &m_zufall;
     Uhr &m_uhr;
     Gitter m_feld;
-    QList<QByteArray> m_suchbegriffe;
+    Suchwoerter m_suchbegriffe;
     Richtungen m_richtungen = Richtungen::schwer;
     Loesungswort m_loesungswort;
     Loesungswort m_uebrige; // the leftover letters, when there are few enough

@@ -56,7 +56,7 @@ constexpr int GenannteHoechstens = 20;
 // Why a marked term is missing from the puzzle, as the summary says it, by
 // its hidden form. A term as long as the grid's side that the draws left out
 // is not too long: "A&lle Ja" places it.
-QString grund(Verbleib verbleib, int seite, const QByteArray &form)
+QString grund(Verbleib verbleib, int seite, const Suchwort &form)
 {
     switch (verbleib) {
     case Verbleib::zuLang:
@@ -154,15 +154,15 @@ bool Raetseldokument::zumLoesen() const
 {
     const Gitter &feld = m_raetsel.Feld;
     const bool nurPunkte = std::all_of(feld.zellen.begin(), feld.zellen.begin() + feld.zellenzahl(),
-                                       [](char zelle) { return zelle == LeereZelle || zelle == 0; });
+                                       [](Zeichen zelle) { return zelle == LeereZelle || zelle.isNull(); });
     return m_suchbegriffe.liste().count() > 0 && !nurPunkte;
 }
 
 Richtungen Raetseldokument::stufe() const
 {
-    const QList<QByteArray> &begriffe = suchbegriffListe();
-    QList<QByteArray> formen;
-    for (const QByteArray &begriff : begriffe)
+    const Suchwoerter &begriffe = suchbegriffListe();
+    Suchwoerter formen;
+    for (const Suchwort &begriff : begriffe)
         formen.append(Versteckform(begriff));
     return m_raetsel.Feld == m_gemachtesFeld ? m_gemachtMit : EngsteRichtungen(m_raetsel.Feld, formen);
 }
@@ -192,7 +192,7 @@ void Raetseldokument::groesseWechseln(int seite)
     neu();
 }
 
-QString Raetseldokument::verstecken(const QList<QByteArray> &markiert, int begriffe, Versteckumgebung &umgebung)
+QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, Versteckumgebung &umgebung)
 {
     m_raetsel.Antwort = DialogNein;
     m_suchbegriffe.aendern([](SortierteListe &liste) { liste.clear(); });
@@ -201,10 +201,16 @@ QString Raetseldokument::verstecken(const QList<QByteArray> &markiert, int begri
     m_ungespeichert = true;
     // The grid takes each term's hidden form (capitals, "SS", letters and
     // digits only), and so do the question, the list of hidden terms and all
-    // that follows.
-    QList<QByteArray> formen;
-    for (const QByteArray &begriff : markiert)
-        formen.append(Versteckform(begriff));
+    // that follows. A term in a script the cells do not take gets no form and
+    // no draw, and the summary names it with the reason.
+    Suchwoerter formen;
+    QStringList schriftgruende;
+    for (const Suchwort &begriff : markiert) {
+        QString zeichen;
+        const Schriftgrund schrift = Schriftpruefung(begriff, &zeichen);
+        formen.append(schrift == Schriftgrund::keiner ? Versteckform(begriff) : Suchwort());
+        schriftgruende.append(SchriftgrundText(schrift, zeichen));
+    }
     QList<Verbleib> verbleib;
     {
         const Sanduhr sanduhr;
@@ -221,10 +227,10 @@ QString Raetseldokument::verstecken(const QList<QByteArray> &markiert, int begri
         }
         // A term with an empty hidden form is named as it stands, in quotes,
         // so the name is seen.
-        const QString name = formen[i].isEmpty()
-            ? QStringLiteral("„%1“").arg(ausCp1252(markiert[i]))
-            : ausCp1252(formen[i]);
-        nichtEingefuegt.append(name + QLatin1Char(' ') + grund(verbleib[i], m_raetsel.Feld.seite(), formen[i]));
+        const QString name = formen[i].isEmpty() ? QStringLiteral("„%1“").arg(markiert[i]) : formen[i];
+        const QString warum = schriftgruende[i].isEmpty() ? grund(verbleib[i], m_raetsel.Feld.seite(), formen[i])
+                                                          : schriftgruende[i];
+        nichtEingefuegt.append(name + QLatin1Char(' ') + warum);
     }
     const Loesungswort loesungswort = LoesungswortAusText(m_loesungswortText);
     const LoesungswortStand stand = LoesungswortSetzen(m_raetsel.Feld, loesungswort, suchbegriffListe());

@@ -34,7 +34,7 @@ public:
     const Raetsel &raetsel() const { return m_raetsel; }
     // The hidden terms, in their sorted order; the search list shows them.
     Begriffsmodell &suchbegriffe() { return m_suchbegriffe; }
-    const QList<QByteArray> &suchbegriffListe() const { return m_suchbegriffe.liste().eintraege(); }
+    const Suchwoerter &suchbegriffListe() const { return m_suchbegriffe.liste().eintraege(); }
 
     // The side of the grid, and of every new one, as "&Größe" ticks it.
     int seite() const { return m_seite; }
@@ -77,7 +77,7 @@ public:
     // Lösungswort and the filler letters. Returns the summary the command
     // shows: how many of the list's `begriffe` terms went in, and which of
     // the marked ones did not, and why.
-    QString verstecken(const QList<QByteArray> &markiert, int begriffe, Versteckumgebung &umgebung);
+    QString verstecken(const Suchwoerter &markiert, int begriffe, Versteckumgebung &umgebung);
 
     // A term list from `pfad` was loaded: it starts a new puzzle. A list
     // that was taken only in part still counts as the file last loaded

@@ -127,12 +127,12 @@ void TWortfang::FeldAnzeigen()
     Ausgabe->setSeite(seite);
     for (int spalte = 0; spalte < seite; ++spalte)
         for (int zeile = 0; zeile < seite; ++zeile)
-            Ausgabe->setZellText(spalte, zeile, QString(zeichenAusCp1252(m_raetsel.Feld(spalte, zeile))));
+            Ausgabe->setZellText(spalte, zeile, QString(m_raetsel.Feld(spalte, zeile)));
 }
 
 void TWortfang::VersteckenClick()
 {
-    QList<QByteArray> markiert;
+    Suchwoerter markiert;
     const int anzahl = DatListe->count();
     for (int index = 0; index < anzahl; ++index)
         if (DatListe->markiert(index))
@@ -141,13 +141,13 @@ void TWortfang::VersteckenClick()
         m_zufall,
         m_uhr,
         // The question stands beside the grid, whose letters it asks about.
-        [this](const QByteArray &wort) {
+        [this](const Suchwort &wort) {
             return m_dialoge.meldungNeben(this, QRect(Ausgabe->mapToGlobal(QPoint()), Ausgabe->size()),
-                                          Meldungstyp::Bestaetigung, ausCp1252(Zufriedenfrage(wort)),
+                                          Meldungstyp::Bestaetigung, Zufriedenfrage(wort),
                                           Knopf::Ja | Knopf::Nein | Knopf::AlleJa);
         },
         [this] { FeldAnzeigen(); },
-        [this](const QByteArray &wort) { SuchListe->add(wort); },
+        [this](const Suchwort &wort) { SuchListe->add(wort); },
     };
     const QString zusammenfassung = m_dokument.verstecken(markiert, anzahl, umgebung);
     m_dialoge.meldung(this, Meldungstyp::Information, zusammenfassung, Knopf::Ok);
@@ -209,13 +209,13 @@ void TWortfang::SuchListeClick()
     const int auswahl = SuchListe->ausgewaehlt();
     if (auswahl < 0)
         return;
-    const QByteArray wort = SuchListe->item(auswahl);
+    const Suchwort wort = SuchListe->item(auswahl);
     m_raetsel.sichern();
     WortMarkieren(wort);
     m_raetsel.zuruecksetzen();
 }
 
-void TWortfang::WortMarkieren(const QByteArray &wort)
+void TWortfang::WortMarkieren(const Suchwort &wort)
 {
     ::WortMarkieren(m_raetsel.Feld, wort, [this] { Ausgabe->geaenderteZellenZeichnen(); });
 }
@@ -415,8 +415,10 @@ void TWortfang::LoesungZeigenClick()
     m_raetsel.sichern();
     for (int spalte = 0; spalte < m_raetsel.Feld.seite(); ++spalte)
         for (int zeile = 0; zeile < m_raetsel.Feld.seite(); ++zeile)
-            if (loesung(spalte, zeile))
-                m_raetsel.Feld(spalte, zeile) = kleinBuchstabe(m_raetsel.Feld(spalte, zeile));
+            if (loesung(spalte, zeile)) {
+                m_raetsel.Feld(spalte, zeile) = kleinesZeichen(m_raetsel.Feld(spalte, zeile));
+                m_raetsel.Feld.markieren(spalte, zeile);
+            }
     Ausgabe->geaenderteZellenZeichnen();
     m_raetsel.zuruecksetzen();
 }

@@ -155,7 +155,7 @@ private:
     // "Suchbegriffe - " and the number of hidden terms over their list.
     void SuchbegriffeZaehlen();
     void FeldAnzeigen();
-    void WortMarkieren(const QByteArray &wort);
+    void WortMarkieren(const Suchwort &wort);
 
     QPrinter &drucker();
     // The check of every command that prints or writes a worksheet: with no

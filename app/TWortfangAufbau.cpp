@@ -26,7 +26,9 @@ void TWortfang::steuerelementeAufbauen()
 
     Ausgabe = new Zellengitter(flaeche);
     Ausgabe->move(8, 16);
-    Ausgabe->setModell([this](int spalte, int zeile) { return m_raetsel.Feld(spalte, zeile); });
+    Ausgabe->setModell([this](int spalte, int zeile) {
+        return istHervorgehoben(m_raetsel.Feld(spalte, zeile), m_raetsel.Feld.markiert(spalte, zeile));
+    });
 
     auto beschriftung = [flaeche](int links, const QColor &farbe) {
         auto *label = new QLabel(flaeche);

@@ -6,6 +6,7 @@
 // Build in Release; run bench_core (targets: >= 20 million draws/s, hiding 30
 // terms <= 0.5 ms on average, given-up terms included, one-letter highlight
 // <= 50 us).
+#include "Cp1252.h"
 #include "Feld.h"
 #include "Platzierung.h"
 #include "Sortierung.h"
@@ -38,7 +39,7 @@ QByteArray zufallsWort(Zufallsgenerator &z, int von = 3, int bis = 12)
     return w;
 }
 
-QList<QByteArray> zufallsWoerter(int anzahl, quint32 saat)
+QList<QByteArray> zufallsBytes(int anzahl, quint32 saat)
 {
     Zufallsgenerator z(saat);
     QList<QByteArray> w;
@@ -48,16 +49,26 @@ QList<QByteArray> zufallsWoerter(int anzahl, quint32 saat)
     return w;
 }
 
+// The same terms as the text the program holds them in.
+Suchwoerter zufallsWoerter(int anzahl, quint32 saat)
+{
+    Suchwoerter w;
+    w.reserve(anzahl);
+    for (const QByteArray &b : zufallsBytes(anzahl, saat))
+        w.append(ausCp1252(b));
+    return w;
+}
+
 // Hides the terms in a cleared grid with Yes to all, as the hide command
 // does, and returns those that found a place.
-QList<QByteArray> allesVerstecken(Raetsel &r, const QList<QByteArray> &woerter, Zufall &zufall, Uhr &uhr)
+Suchwoerter allesVerstecken(Raetsel &r, const Suchwoerter &woerter, Zufall &zufall, Uhr &uhr)
 {
     r.Feld.leeren();
     r.Antwort = DialogAlleJa;
-    QList<QByteArray> suchListe;
-    Versteckumgebung u{zufall, uhr, [](const QByteArray &) { return int(DialogAlleJa); }, [] {},
-                       [&](const QByteArray &w) { suchListe.append(w); }};
-    for (const QByteArray &w : woerter)
+    Suchwoerter suchListe;
+    Versteckumgebung u{zufall, uhr, [](const Suchwort &) { return int(DialogAlleJa); }, [] {},
+                       [&](const Suchwort &w) { suchListe.append(w); }};
+    for (const Suchwort &w : woerter)
         WortVerstecken(r, w, u);
     return suchListe;
 }
@@ -70,9 +81,9 @@ Gitter halbVolles(quint32 saat)
     g.leeren();
     int belegt = 0;
     while (belegt < FeldZellen / 2) {
-        char &zelle = g.zellen[size_t(z.Random(FeldZellen))];
+        Zeichen &zelle = g.zellen[size_t(z.Random(FeldZellen))];
         if (zelle == LeereZelle) {
-            zelle = char('A' + z.Random(26));
+            zelle = QChar(u'A' + z.Random(26));
             ++belegt;
         }
     }
@@ -83,7 +94,7 @@ void BM_Ziehung(benchmark::State &state)
 {
     const Gitter feld = halbVolles(1);
     Zufallsgenerator z(2);
-    const QByteArray wort = QByteArray("WORTFANGSPIEL").left(int(state.range(0)));
+    const Suchwort wort = QStringLiteral("WORTFANGSPIEL").left(int(state.range(0)));
     qint64 passend = 0;
     for (auto _ : state) {
         const auto platz = Ziehung(feld, wort, z);
@@ -113,11 +124,11 @@ void BM_PositionssucheOhnePlatz(benchmark::State &state)
 {
     Zufallsgenerator z(5);
     Gitter feld;
-    for (char &c : feld.zellen)
-        c = char('A' + z.Random(13));
-    QByteArray wort(state.range(0), Qt::Uninitialized);
-    for (char &c : wort)
-        c = char('N' + z.Random(13));
+    for (Zeichen &c : feld.zellen)
+        c = QChar(u'A' + z.Random(13));
+    Suchwort wort(state.range(0), Qt::Uninitialized);
+    for (QChar &c : wort)
+        c = QChar(u'N' + z.Random(13));
     Systemuhr uhr;
     qint64 gefunden = 0;
     for (auto _ : state)
@@ -136,7 +147,7 @@ void BM_Verstecken30(benchmark::State &state)
     Zufallsgenerator z(startSaat());
     Systemuhr uhr;
     // 64 term lists of 30 terms each, taken in turn.
-    QList<QList<QByteArray>> listen;
+    QList<Suchwoerter> listen;
     for (quint32 i = 0; i < 64; ++i)
         listen.append(zufallsWoerter(30, 100 + i));
     qint64 aufgegeben = 0;
@@ -145,9 +156,9 @@ void BM_Verstecken30(benchmark::State &state)
     qsizetype lauf = 0;
     for (auto _ : state) {
         const auto anfang = std::chrono::steady_clock::now();
-        const QList<QByteArray> &woerter = listen[lauf++ % listen.size()];
+        const Suchwoerter &woerter = listen[lauf++ % listen.size()];
         Raetsel r;
-        const QList<QByteArray> suchListe = allesVerstecken(r, woerter, z, uhr);
+        const Suchwoerter suchListe = allesVerstecken(r, woerter, z, uhr);
         benchmark::DoNotOptimize(r);
         const std::chrono::duration<double, std::micro> dauer = std::chrono::steady_clock::now() - anfang;
         aufgegeben += 30 - suchListe.size();
@@ -169,12 +180,12 @@ void BM_Verstecken8Leicht(benchmark::State &state)
 {
     Zufallsgenerator z(startSaat());
     Systemuhr uhr;
-    QList<QList<QByteArray>> listen;
+    QList<Suchwoerter> listen;
     for (quint32 i = 0; i < 64; ++i) {
         Zufallsgenerator w(300 + i);
-        QList<QByteArray> liste;
+        Suchwoerter liste;
         for (int k = 0; k < 8; ++k)
-            liste.append(zufallsWort(w, 3, 8));
+            liste.append(ausCp1252(zufallsWort(w, 3, 8)));
         listen.append(liste);
     }
     qint64 aufgegeben = 0;
@@ -183,7 +194,7 @@ void BM_Verstecken8Leicht(benchmark::State &state)
         Raetsel r;
         r.Feld.seiteSetzen(8);
         r.richtungen = Richtungen::leicht;
-        const QList<QByteArray> suchListe = allesVerstecken(r, listen[lauf++ % listen.size()], z, uhr);
+        const Suchwoerter suchListe = allesVerstecken(r, listen[lauf++ % listen.size()], z, uhr);
         benchmark::DoNotOptimize(r);
         aufgegeben += 8 - suchListe.size();
     }
@@ -199,7 +210,7 @@ void BM_FeldAuffuellen(benchmark::State &state)
     Zufallsgenerator z(7);
     Schrittuhr uhr;
     QList<Gitter> gitter;
-    QList<QList<QByteArray>> versteckt;
+    QList<Suchwoerter> versteckt;
     for (quint32 i = 0; i < 64; ++i) {
         Raetsel r;
         versteckt.append(allesVerstecken(r, zufallsWoerter(30, 100 + i), z, uhr));
@@ -222,9 +233,9 @@ void BM_LoesungFinden(benchmark::State &state)
 {
     Zufallsgenerator z(9);
     Gitter voll;
-    for (char &c : voll.zellen)
-        c = char('A' + z.Random(26));
-    const QList<QByteArray> begriffe = zufallsWoerter(int(state.range(0)), 11);
+    for (Zeichen &c : voll.zellen)
+        c = QChar(u'A' + z.Random(26));
+    const Suchwoerter begriffe = zufallsWoerter(int(state.range(0)), 11);
     for (auto _ : state)
         benchmark::DoNotOptimize(LoesungFinden(voll, begriffe));
 }
@@ -237,8 +248,8 @@ void BM_MarkierenEinBuchstabe(benchmark::State &state)
 {
     Zufallsgenerator z(3);
     Gitter voll;
-    for (char &c : voll.zellen)
-        c = char('A' + z.Random(26));
+    for (Zeichen &c : voll.zellen)
+        c = QChar(u'A' + z.Random(26));
     Gitter feld = voll;
     int treffer = 0;
     for (auto _ : state) {
@@ -254,7 +265,7 @@ BENCHMARK(BM_MarkierenEinBuchstabe)->Unit(benchmark::kMicrosecond);
 void BM_MarkierenEinBuchstabeUeberall(benchmark::State &state)
 {
     Gitter voll;
-    voll.zellen.fill('E');
+    voll.zellen.fill(u'E');
     Gitter feld = voll;
     for (auto _ : state) {
         feld = voll;
@@ -265,7 +276,7 @@ BENCHMARK(BM_MarkierenEinBuchstabeUeberall)->Unit(benchmark::kMicrosecond);
 
 void BM_Sortieren(benchmark::State &state)
 {
-    const QList<QByteArray> woerter = zufallsWoerter(int(state.range(0)), 11);
+    const QList<QByteArray> woerter = zufallsBytes(int(state.range(0)), 11);
     const Sortierung sortierung;
     for (auto _ : state) {
         state.PauseTiming();
@@ -333,18 +344,22 @@ BENCHMARK(BM_TextLesen)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
+// A term list file of `zeilen` lines, as dateiBytes makes them.
+bool listeSchreiben(const QString &pfad, int zeilen)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(dateiBytes(zeilen)) >= 0;
+}
+
 // Reading a term list file of a million lines and sorting it: what loading a
 // term list costs before the list box shows it.
 void BM_DateiLesenUndSortieren(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString pfad = dir.filePath("liste.txt");
-    {
-        QFile f(pfad);
-        if (!f.open(QIODevice::WriteOnly) || f.write(dateiBytes(int(state.range(0)))) < 0) {
-            state.SkipWithError("cannot write the file");
-            return;
-        }
+    if (!listeSchreiben(pfad, int(state.range(0)))) {
+        state.SkipWithError("cannot write the file");
+        return;
     }
     const Sortierung sortierung;
     for (auto _ : state) {
@@ -357,6 +372,24 @@ void BM_DateiLesenUndSortieren(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DateiLesenUndSortieren)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A term list file of a million lines loaded as the main window loads it:
+// read by the term-list reader, sorted into the list the list box shows.
+void BM_BegriffslisteLaden(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("liste.txt");
+    if (!listeSchreiben(pfad, int(state.range(0)))) {
+        state.SkipWithError("cannot write the file");
+        return;
+    }
+    for (auto _ : state) {
+        SortierteListe liste;
+        liste.setzen(BegriffsdateiLesen(pfad, ListenKapazitaet + 1).begriffe);
+        benchmark::DoNotOptimize(liste.count());
+    }
+}
+BENCHMARK(BM_BegriffslisteLaden)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -166,8 +166,8 @@ int markieren(quint32 saat, bool messen)
     w.DatListe->selectAll();
     w.Verstecken->trigger();
     int q = 0;
-    for (char z : w.raetsel().Feld.zellen)
-        q += z == 'Q';
+    for (const Zeichen z : w.raetsel().Feld.zellen)
+        q += z == u'Q';
     if (!messen)
         return q;
     int malen = 0;

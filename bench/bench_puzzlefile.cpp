@@ -21,22 +21,22 @@ Gitter raetselGitter()
 {
     Gitter g;
     for (int i = 0; i < FeldZellen; ++i)
-        g.zellen[size_t(i)] = char('A' + (i * 7) % 26);
+        g.zellen[size_t(i)] = QChar(u'A' + (i * 7) % 26);
     return g;
 }
 
-QList<QByteArray> begriffe(int anzahl)
+Suchwoerter begriffe(int anzahl)
 {
-    QList<QByteArray> liste;
+    Suchwoerter liste;
     for (int i = 0; i < anzahl; ++i)
-        liste.append("BEGRIFF" + QByteArray::number((i * 7919) % 1000));
+        liste.append(QStringLiteral("BEGRIFF") + QString::number((i * 7919) % 1000));
     return liste;
 }
 
 void RaetselZeilenUndBytes(benchmark::State &state)
 {
     const Gitter feld = raetselGitter();
-    const QList<QByteArray> liste = begriffe(int(state.range(0)));
+    const Suchwoerter liste = begriffe(int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(TextAusZeilen(RaetselZeilen(feld, liste)));
 }
@@ -59,7 +59,7 @@ void RaetselDateiSpeichern(benchmark::State &state)
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath("raetsel.wfg");
     const Gitter feld = raetselGitter();
-    const QList<QByteArray> liste = begriffe(int(state.range(0)));
+    const Suchwoerter liste = begriffe(int(state.range(0)));
     for (auto _ : state)
         RaetselSpeichern(pfad, feld, liste);
 }
@@ -83,7 +83,7 @@ BENCHMARK(RaetselDateiLesen)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
 void DruckseitenLayout(benchmark::State &state)
 {
     const Gitter feld = raetselGitter();
-    const QList<QByteArray> liste = begriffe(int(state.range(0)));
+    const Suchwoerter liste = begriffe(int(state.range(0)));
     const QDate datum(2026, 3, 14);
     for (auto _ : state)
         benchmark::DoNotOptimize(RaetselSeiten(feld, liste, datum, 2870));
@@ -94,7 +94,7 @@ BENCHMARK(DruckseitenLayout)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
 void LoesungsseitenLayout(benchmark::State &state)
 {
     const Gitter feld = raetselGitter();
-    const QList<QByteArray> liste = begriffe(int(state.range(0)));
+    const Suchwoerter liste = begriffe(int(state.range(0)));
     const QDate datum(2026, 3, 14);
     for (auto _ : state)
         benchmark::DoNotOptimize(LoesungsSeiten(feld, liste, datum, 2870));
@@ -102,18 +102,18 @@ void LoesungsseitenLayout(benchmark::State &state)
 BENCHMARK(LoesungsseitenLayout)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // Worksheet and key pages of 30 terms of 4 to 15 letters on A4.
-QList<QByteArray> blattBegriffe()
+Suchwoerter blattBegriffe()
 {
-    QList<QByteArray> liste;
+    Suchwoerter liste;
     for (int i = 0; i < 30; ++i)
-        liste.append(QByteArray("GEMUESEOBSTKORB").left(4 + (i * 7) % 12) + QByteArray::number(i));
+        liste.append(QStringLiteral("GEMUESEOBSTKORB").left(4 + (i * 7) % 12) + QString::number(i));
     return liste;
 }
 
 void ArbeitsblattLayout(benchmark::State &state)
 {
     const Gitter feld = raetselGitter();
-    const QList<QByteArray> liste = blattBegriffe();
+    const Suchwoerter liste = blattBegriffe();
     const Blattwahl wahl{QStringLiteral("Obst und Gemüse"), true, true};
     for (auto _ : state)
         benchmark::DoNotOptimize(ArbeitsblattSeiten(feld, liste, wahl, Blattformat()));
@@ -127,7 +127,7 @@ void ArbeitsblattAlsPdfDatei(benchmark::State &state)
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath("arbeitsblatt.pdf");
     const Gitter feld = raetselGitter();
-    const QList<QByteArray> liste = blattBegriffe();
+    const Suchwoerter liste = blattBegriffe();
     const Blattwahl wahl{QStringLiteral("Obst und Gemüse"), true, true};
     for (auto _ : state)
         ArbeitsblattAlsPdf(pfad, feld, liste, wahl);
@@ -135,7 +135,7 @@ void ArbeitsblattAlsPdfDatei(benchmark::State &state)
 BENCHMARK(ArbeitsblattAlsPdfDatei)->Unit(benchmark::kMillisecond);
 
 // The twelve terms of a class's puzzle.
-QList<QByteArray> klassenBegriffe()
+Suchwoerter klassenBegriffe()
 {
     return {"APFEL", "BIRNE", "KIRSCHE", "MELONE", "ZITRONE", "TRAUBE",
             "KIWI",  "MANGO", "FEIGE",   "LAUCH",  "MOEHRE",  "DATTEL"};

@@ -56,8 +56,8 @@ Gitter zufallsfeld()
 {
     Zufallsgenerator zufall(27);
     Gitter feld;
-    for (char &z : feld.zellen)
-        z = char('A' + zufall.Random(26));
+    for (Zeichen &z : feld.zellen)
+        z = QChar(u'A' + zufall.Random(26));
     return feld;
 }
 
@@ -69,15 +69,15 @@ int vieleBegriffe(int anzahl)
     SkriptDialoge dialoge;
     Systemuhr uhr;
     const Gitter feld = zufallsfeld();
-    QList<QByteArray> begriffe;
+    Suchwoerter begriffe;
     begriffe.reserve(anzahl);
     for (int i = 0; i < qMin(anzahl, 20); ++i)
         begriffe << gelesen(feld, Strecke{{i, 0}, {i, 7}});
     Zufallsgenerator zufall(5);
     while (begriffe.size() < anzahl) {
-        QByteArray wort(6 + zufall.Random(8), 'A');
-        for (char &z : wort)
-            z = char('A' + zufall.Random(26));
+        Suchwort wort(6 + zufall.Random(8), u'A');
+        for (QChar &z : wort)
+            z = QChar(u'A' + zufall.Random(26));
         begriffe << wort;
     }
     TRaetselLoesen fenster(dialoge, uhr);
@@ -128,9 +128,9 @@ int main(int argc, char *argv[])
     Systemuhr uhr;
     TRaetselLoesen fenster(dialoge, uhr);
     const Gitter feld = zufallsfeld();
-    QList<QByteArray> begriffe;
+    Suchwoerter begriffe;
     for (int i = 0; i < 20; ++i)
-        begriffe << QByteArray("BEGRIFF") + char('A' + i);
+        begriffe << QStringLiteral("BEGRIFF") + QChar(u'A' + i);
     fenster.raetselSetzen(feld, begriffe);
     fenster.resize(1920, 1080);
     fenster.show();

@@ -47,7 +47,7 @@ namespace {
 struct Liste
 {
     QString name;
-    QList<QByteArray> woerter; // hidden forms
+    Suchwoerter woerter; // hidden forms
     int seite;
     Richtungen richtungen;
 };
@@ -59,19 +59,19 @@ double prozessSekunden()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-QList<QByteArray> dateiListe(const char *datei)
+Suchwoerter dateiListe(const char *datei)
 {
-    QList<QByteArray> woerter;
+    Suchwoerter woerter;
     for (const QByteArray &zeile : DateiLesen(QStringLiteral(BENCHDATEN "/") + QLatin1String(datei)).zeilen)
-        if (!Versteckform(zeile).isEmpty())
-            woerter.append(Versteckform(zeile));
+        if (!Versteckform(ausCp1252(zeile)).isEmpty())
+            woerter.append(Versteckform(ausCp1252(zeile)));
     return woerter;
 }
 
 // `anzahl` nouns (words with a capital first letter, letters only) of the
 // German word list whose hidden forms have `von` to `bis` letters, drawn with
 // a fixed seed; with `umlaut` only words holding Ä, Ö, Ü or ß.
-QList<QByteArray> woerterbuchListe(int anzahl, int von, int bis, bool umlaut, quint32 saat)
+Suchwoerter woerterbuchListe(int anzahl, int von, int bis, bool umlaut, quint32 saat)
 {
     static const QStringList woerterbuch = [] {
         QFile f(QStringLiteral("/usr/share/dict/ngerman"));
@@ -79,8 +79,8 @@ QList<QByteArray> woerterbuchListe(int anzahl, int von, int bis, bool umlaut, qu
             return QStringList();
         return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }();
-    QList<QByteArray> passend;
-    QSet<QByteArray> schon;
+    Suchwoerter passend;
+    QSet<QString> schon;
     for (const QString &wort : woerterbuch) {
         if (!wort.front().isUpper())
             continue;
@@ -89,31 +89,31 @@ QList<QByteArray> woerterbuchListe(int anzahl, int von, int bis, bool umlaut, qu
             nurBuchstaben &= c.isLetter() && cp1252Byte(c.unicode()) >= 0;
         if (!nurBuchstaben || (umlaut && !wort.contains(QRegularExpression(QStringLiteral("[äöüÄÖÜß]")))))
             continue;
-        const QByteArray form = Versteckform(nachCp1252(wort));
+        const Suchwort form = Versteckform(ausCp1252(nachCp1252(wort)));
         if (form.size() >= von && form.size() <= bis && !schon.contains(form)) {
             schon.insert(form);
             passend.append(form);
         }
     }
     Zufallsgenerator zufall(saat);
-    QList<QByteArray> gewaehlt;
+    Suchwoerter gewaehlt;
     while (gewaehlt.size() < anzahl && gewaehlt.size() < passend.size()) {
-        const QByteArray &wort = passend[zufall.Random(int(passend.size()))];
+        const Suchwort &wort = passend[zufall.Random(int(passend.size()))];
         if (!gewaehlt.contains(wort))
             gewaehlt.append(wort);
     }
     return gewaehlt;
 }
 
-const QList<QByteArray> &schimpfwoerter()
+const Suchwoerter &schimpfwoerter()
 {
-    static const QList<QByteArray> woerter = [] {
-        QList<QByteArray> liste;
+    static const Suchwoerter woerter = [] {
+        Suchwoerter liste;
         QFile f(QStringLiteral(SCHIMPFWOERTER));
         if (f.open(QIODevice::ReadOnly))
             for (const QByteArray &zeile : f.readAll().split('\n'))
                 if (!zeile.trimmed().isEmpty() && !zeile.startsWith('#'))
-                    liste.append(Versteckform(nachCp1252(QString::fromUtf8(zeile.trimmed()))));
+                    liste.append(Versteckform(QString::fromUtf8(zeile.trimmed())));
         return liste;
     }();
     return woerter;
@@ -132,7 +132,7 @@ QSet<int> zellen(const Vorkommen &v, int seite)
 struct Gebaut
 {
     Gitter feld;
-    QList<QByteArray> versteckt;
+    Suchwoerter versteckt;
 };
 
 // A hide command answered "Yes" to every question, then the fill.
@@ -145,8 +145,8 @@ Gebaut jaZuJederFrage(const Liste &liste, Zufall &zufall, Uhr &uhr)
     raetsel.Antwort = DialogNein;
     Gebaut g;
     Versteckumgebung umgebung{
-        zufall, uhr, [](const QByteArray &) { return int(DialogJa); }, [] {},
-        [&g](const QByteArray &w) { g.versteckt.append(w); }};
+        zufall, uhr, [](const Suchwort &) { return int(DialogJa); }, [] {},
+        [&g](const Suchwort &w) { g.versteckt.append(w); }};
     BegriffeVerstecken(raetsel, liste.woerter, umgebung);
     FeldAuffuellen(raetsel.Feld, zufall, g.versteckt);
     g.feld = raetsel.Feld;
@@ -175,7 +175,7 @@ void auswerten(const Gebaut &g, int seite, Zahlen &z)
     // Every place of every term; a term counts as twice placed when it has
     // two places neither of which lies inside a place of a longer term.
     QList<QList<Vorkommen>> stellen;
-    for (const QByteArray &w : g.versteckt)
+    for (const Suchwort &w : g.versteckt)
         stellen.append(AlleVorkommen(g.feld, w));
     std::array<bool, FeldZellen> belegt{};
     for (qsizetype i = 0; i < g.versteckt.size(); ++i) {
@@ -212,7 +212,7 @@ void auswerten(const Gebaut &g, int seite, Zahlen &z)
     z.leereLinien += std::count(spalte.begin(), spalte.begin() + seite, false)
         + std::count(zeile.begin(), zeile.begin() + seite, false);
     // Rude words with at least one filler letter in them.
-    for (const QByteArray &w : schimpfwoerter())
+    for (const Suchwort &w : schimpfwoerter())
         for (const Vorkommen &v : AlleVorkommen(g.feld, w)) {
             const QSet<int> z2 = zellen(v, seite);
             z.schimpf += std::any_of(z2.begin(), z2.end(), [&](int zelle) { return !belegt[size_t(zelle)]; });
@@ -232,7 +232,7 @@ void zeile(const char *wie, const Zahlen &z, int versteckungen)
 void messen(const Liste &liste, int versteckungen)
 {
     long buchstaben = 0;
-    for (const QByteArray &w : liste.woerter)
+    for (const Suchwort &w : liste.woerter)
         buchstaben += w.size();
     std::printf("%s: %lld Begriffe, %ld Buchstaben auf %d x %d = %d Zellen, %s\n", qPrintable(liste.name),
                 static_cast<long long>(liste.woerter.size()), buchstaben, liste.seite, liste.seite,

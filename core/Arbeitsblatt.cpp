@@ -34,6 +34,10 @@ constexpr double RingRadius = 0.42;
 // letter, digit or sign is wider than a capital W, except these few.
 constexpr double BreitesZeichen = 1.02;
 constexpr double NormalesZeichen = 0.944;
+// Letters beyond Windows-1252 come from whichever font has them, whose
+// advances are not those of Arial: each counts as wide as the widest of them
+// (Ж, Щ, Ш in DejaVu Sans).
+constexpr double FremdesZeichen = 1.1;
 
 bool breitesZeichen(unsigned char byte)
 {
@@ -108,11 +112,11 @@ Listenmass listenmass(int groesse)
             mal(zwoelf.spaltenAbstand), mal(zwoelf.kopfHoehe), mal(zwoelf.kopfAbstand)};
 }
 
-QList<int> begriffBreiten(const QList<QByteArray> &begriffe, int groesse)
+QList<int> begriffBreiten(const Suchwoerter &begriffe, int groesse)
 {
     QList<int> breiten;
     breiten.reserve(begriffe.size());
-    for (const QByteArray &begriff : begriffe)
+    for (const Suchwort &begriff : begriffe)
         breiten.append(BegriffBreite(begriff, groesse));
     return breiten;
 }
@@ -202,7 +206,7 @@ int buchstabenGroesse(int zelle)
 
 // The largest size, in steps of half a point, at which the whole list fits
 // in the room under the grid; 12 pt when no larger one does.
-void listeWachsenLassen(Aufbau &a, int n, const QList<QByteArray> &begriffe)
+void listeWachsenLassen(Aufbau &a, int n, const Suchwoerter &begriffe)
 {
     const int oben = listenOben(a, n);
     const int hoechstens = std::min(Blatt::BegriffGroesseHoechstens, a.buchstabe) / 5 * 5;
@@ -228,7 +232,7 @@ QList<QPoint> kaestchenVerteilen(const Loesungswort &lw, int breite)
     const int jeZeile = std::max(1, breite / kasten);
     QList<QPoint> orte;
     int x = 0, zeile = 0;
-    for (const QByteArray &wort : lw.woerter) {
+    for (const Suchwort &wort : lw.woerter) {
         if (x > 0 && x + kasten / 2 + int(wort.size()) * kasten > breite && int(wort.size()) <= jeZeile) {
             x = 0;
             ++zeile;
@@ -258,7 +262,7 @@ int loesungsHoehe(const Loesungswort &lw, int breite)
         + kastenZeilen(kaestchenVerteilen(lw, breite)) * (Blatt::LoesungsKasten + KastenZeilenAbstand) + HinweisHoehe;
 }
 
-Aufbau aufbauen(int n, const QList<QByteArray> &begriffe, const Blattformat &format, const Loesungswort &lw = {})
+Aufbau aufbauen(int n, const Suchwoerter &begriffe, const Blattformat &format, const Loesungswort &lw = {})
 {
     Aufbau a;
     const QRect &bereich = format.druckbereich;
@@ -312,21 +316,21 @@ Aufbau aufbauen(int n, const QList<QByteArray> &begriffe, const Blattformat &for
     return a;
 }
 
-// What the pages show of a term or a cell: the puzzle's own bytes, or their
-// small letters.
-QString zeigen(const QByteArray &bytes, bool klein)
+// What the pages show of a term or a cell: the puzzle's own letters, or
+// their small letters.
+QString zeigen(const Suchwort &wort, bool klein)
 {
     if (!klein)
-        return ausCp1252(bytes);
-    QByteArray kleine = bytes;
-    for (char &c : kleine)
-        c = kleinBuchstabe(c);
-    return ausCp1252(kleine);
+        return wort;
+    QString kleine = wort;
+    for (QChar &c : kleine)
+        c = kleinesZeichen(c);
+    return kleine;
 }
 
 // The term list of one page under its heading line, from `oben`; returns
 // the lowest line of its boxes.
-int listeSetzen(Blattseite &seite, const Aufbau &a, int n, const QList<QByteArray> &begriffe, bool klein, int von,
+int listeSetzen(Blattseite &seite, const Aufbau &a, int n, const Suchwoerter &begriffe, bool klein, int von,
                 int anzahl, int oben)
 {
     const Listenmass &m = a.liste;
@@ -362,13 +366,13 @@ int listeSetzen(Blattseite &seite, const Aufbau &a, int n, const QList<QByteArra
 // The places of every term, each once: a term listed twice, a palindrome
 // read both ways and a one-letter term found in every direction stand on
 // the same cells and get one ring.
-QList<Vorkommen> alleVorkommen(const Gitter &feld, const QList<QByteArray> &begriffe)
+QList<Vorkommen> alleVorkommen(const Gitter &feld, const Suchwoerter &begriffe)
 {
     QList<Vorkommen> alle;
-    QSet<QByteArray> gesehen;
+    QSet<Suchwort> gesehen;
     QSet<std::pair<int, int>> strecken; // first and last cell, the smaller first
     const int n = feld.seite();
-    for (const QByteArray &wort : begriffe) {
+    for (const Suchwort &wort : begriffe) {
         if (wort.isEmpty() || wort.size() > n || gesehen.contains(wort))
             continue;
         gesehen.insert(wort);
@@ -404,8 +408,8 @@ void gitterSetzen(Blattseite &seite, const Gitter &feld, const Aufbau &a, bool k
     for (int zeile = 0; zeile < n; ++zeile)
         for (int spalte = 0; spalte < n; ++spalte) {
             const bool imSchluessel = loesung && (*loesung)(spalte, zeile);
-            const char zelle = feld(spalte, zeile);
-            seite.append(text(QString(zeichenAusCp1252(klein ? kleinBuchstabe(zelle) : zelle)),
+            const Zeichen zelle = feld(spalte, zeile);
+            seite.append(text(QString(klein ? kleinesZeichen(zelle) : zelle),
                               a.gitterLinks + spalte * a.zelle, a.gitterOben + zeile * a.zelle, a.zelle, a.zelle,
                               a.buchstabe, imSchluessel, true,
                               !loesung || imSchluessel || imWort[size_t(spalte * n + zeile)] ? Blatt::Schwarz
@@ -440,15 +444,15 @@ void loesungswortSetzen(Blattseite &seite, const Aufbau &a, int n, const Loesung
     seite.append(text(QStringLiteral("Lösungswort:"), links, oben, breite, LoesungsKopfHoehe, groesse, true, false));
     oben += LoesungsKopfHoehe + LoesungsKopfAbstand;
     const QList<QPoint> orte = kaestchenVerteilen(lw, breite);
-    const QByteArray buchstaben = lw.buchstaben();
+    const Suchwort buchstaben = lw.buchstaben();
     const int kasten = Blatt::LoesungsKasten;
     for (qsizetype i = 0; i < orte.size(); ++i) {
         const int x = links + orte[i].x();
         const int y = oben + orte[i].y() * (kasten + KastenZeilenAbstand);
         seite.append(rahmen(x, y, kasten, kasten, Blatt::DuennerStrich));
         if (schluessel) {
-            const char c = klein ? kleinBuchstabe(buchstaben[i]) : buchstaben[i];
-            seite.append(text(QString(zeichenAusCp1252(c)), x, y, kasten, kasten, buchstabenGroesse(kasten), true,
+            const Zeichen c = klein ? kleinesZeichen(buchstaben[i]) : buchstaben[i];
+            seite.append(text(QString(c), x, y, kasten, kasten, buchstabenGroesse(kasten), true,
                               true));
         }
     }
@@ -466,7 +470,7 @@ Blattseite blatt(const GebautesRaetsel &r, const Aufbau &a, const QString &ueber
                  const QList<Zelle> &uebrige)
 {
     const Gitter &feld = r.feld;
-    const QList<QByteArray> &begriffe = r.versteckt;
+    const Suchwoerter &begriffe = r.versteckt;
     Blattseite seite;
     const int textLinks = a.mitte - a.textBreite / 2;
     const int frei = nummer > 0 ? std::min(a.textBreite / 4, BegriffBreite("Nr. 00", Blatt::NummerGroesse)) : 0;
@@ -507,15 +511,18 @@ void verschieben(Blattseite &seite, const QPoint &ursprung)
 
 } // namespace
 
-int BegriffBreite(const QByteArray &begriff, int groesse)
+int BegriffBreite(const Suchwort &begriff, int groesse)
 {
     double em = 0;
-    for (char c : begriff)
-        em += breitesZeichen(static_cast<unsigned char>(c)) ? BreitesZeichen : NormalesZeichen;
+    for (const QChar c : begriff) {
+        const int byte = cp1252Byte(c.unicode());
+        em += byte < 0 ? FremdesZeichen : breitesZeichen(static_cast<unsigned char>(byte)) ? BreitesZeichen
+                                                                                           : NormalesZeichen;
+    }
     return int(std::ceil(em * groesse / 10.0 * ZehntelMmJePunkt));
 }
 
-QList<Blattseite> ArbeitsblattSeiten(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+QList<Blattseite> ArbeitsblattSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
                                      const Blattwahl &wahl, const Blattformat &format)
 {
     return KlassensatzSeiten({GebautesRaetsel{feld, suchbegriffe, {}}}, wahl, format);
@@ -568,7 +575,7 @@ QList<Blattseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Bl
     return seiten;
 }
 
-Blattbild GitterBild(const Gitter &feld, const QList<QByteArray> &suchbegriffe, bool kleinbuchstaben,
+Blattbild GitterBild(const Gitter &feld, const Suchwoerter &suchbegriffe, bool kleinbuchstaben,
                      const Blattformat &format)
 {
     const int n = feld.seite();

@@ -114,7 +114,7 @@ struct Blattwahl
 // 20 pt, whichever is smaller. The key page has the worksheet's grid and
 // list in the same places, the heading "Lösung – " + heading and no name
 // line.
-QList<Blattseite> ArbeitsblattSeiten(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+QList<Blattseite> ArbeitsblattSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
                                      const Blattwahl &wahl, const Blattformat &format);
 
 // A class set: the worksheet of each puzzle in turn, then, when
@@ -140,12 +140,12 @@ struct Blattbild
     int hoehe = 0;
     Blattseite befehle;
 };
-Blattbild GitterBild(const Gitter &feld, const QList<QByteArray> &suchbegriffe, bool kleinbuchstaben,
+Blattbild GitterBild(const Gitter &feld, const Suchwoerter &suchbegriffe, bool kleinbuchstaben,
                      const Blattformat &format = {});
 
 // The widest a term can be in Arial at `groesse` (0.1 pt), in 0.1 mm: every
 // character counted at the widest advance it can have.
-int BegriffBreite(const QByteArray &begriff, int groesse);
+int BegriffBreite(const Suchwort &begriff, int groesse);
 
 // The heading proposed for a puzzle from the file last loaded or saved:
 // "Obst und Gemüse.wfg" gives "Obst und Gemüse"; without a file "Wortfang".

@@ -152,18 +152,117 @@ QStringList BegriffstexteOrdnen(GeleseneZeilen gelesen, const Sortierung &sortie
     return texte;
 }
 
-QByteArray Versteckform(const QByteArray &begriff)
+Suchwort Versteckform(const QString &begriff)
 {
-    QByteArray form;
-    form.reserve(begriff.size());
-    for (const char c : begriff) {
-        const char gross = grossBuchstabe(c);
-        if (gross == '\xDF') // ß
-            form += "SS";
-        else if (istBuchstabeOderZiffer(gross))
-            form += gross;
+    const QString text = begriff.normalized(QString::NormalizationForm_C);
+    Suchwort form;
+    form.reserve(text.size());
+    for (const QChar c : text) {
+        const int byte = cp1252Byte(c.unicode());
+        if (byte >= 0) {
+            const char gross = grossBuchstabe(char(byte));
+            if (gross == '\xDF') // ß
+                form += QLatin1String("SS");
+            else if (istBuchstabeOderZiffer(gross))
+                form += zeichenAusCp1252(gross);
+            continue;
+        }
+        for (const QChar g : QString(c).toUpper())
+            if (g.isLetter() || g.isDigit())
+                form += g;
     }
     return form;
+}
+
+namespace {
+bool istZusatzzeichen(char32_t c)
+{
+    const auto art = QChar::category(c);
+    return art == QChar::Mark_NonSpacing || art == QChar::Mark_SpacingCombining || art == QChar::Mark_Enclosing;
+}
+
+Schriftgrund schriftgrund(char32_t c)
+{
+    if (QChar::requiresSurrogates(c))
+        return Schriftgrund::fremdeSchrift;
+    switch (QChar::script(c)) {
+    case QChar::Script_Common:
+    case QChar::Script_Inherited:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Armenian:
+    case QChar::Script_Georgian:
+    case QChar::Script_Hebrew:
+        return istZusatzzeichen(c) ? Schriftgrund::zusatzzeichen : Schriftgrund::keiner;
+    case QChar::Script_Arabic:
+    case QChar::Script_Syriac:
+    case QChar::Script_Thaana:
+    case QChar::Script_Nko:
+    case QChar::Script_Mongolian:
+    case QChar::Script_Devanagari:
+    case QChar::Script_Bengali:
+    case QChar::Script_Gurmukhi:
+    case QChar::Script_Gujarati:
+    case QChar::Script_Oriya:
+    case QChar::Script_Tamil:
+    case QChar::Script_Telugu:
+    case QChar::Script_Kannada:
+    case QChar::Script_Malayalam:
+    case QChar::Script_Sinhala:
+    case QChar::Script_Thai:
+    case QChar::Script_Lao:
+    case QChar::Script_Tibetan:
+    case QChar::Script_Myanmar:
+    case QChar::Script_Khmer:
+        return Schriftgrund::verbundeneSchrift;
+    default:
+        return QChar::isLetterOrNumber(c) || istZusatzzeichen(c) ? Schriftgrund::fremdeSchrift
+                                                                 : Schriftgrund::keiner;
+    }
+}
+} // namespace
+
+Schriftgrund Schriftpruefung(const QString &begriff, QString *zeichen)
+{
+    const QString text = begriff.normalized(QString::NormalizationForm_C);
+    // The script first, since a joining script also keeps its marks; then the
+    // marks of the capitals, which may bring one in ("ǰ" becomes "J" and a
+    // combining caron).
+    for (const QString &form : {text, text.toUpper().normalized(QString::NormalizationForm_C)}) {
+        for (qsizetype i = 0; i < form.size();) {
+            const char32_t c = form.at(i).isHighSurrogate() && i + 1 < form.size() && form.at(i + 1).isLowSurrogate()
+                ? QChar::surrogateToUcs4(form.at(i), form.at(i + 1))
+                : form.at(i).unicode();
+            const qsizetype breite = QChar::requiresSurrogates(c) ? 2 : 1;
+            const Schriftgrund grund = schriftgrund(c);
+            if (grund != Schriftgrund::keiner) {
+                if (zeichen)
+                    *zeichen = form.mid(i, breite);
+                return grund;
+            }
+            i += breite;
+        }
+    }
+    return Schriftgrund::keiner;
+}
+
+QString SchriftgrundText(Schriftgrund grund, const QString &zeichen)
+{
+    const QString code = QStringLiteral("U+%1").arg(QString::number(zeichen.toUcs4().value(0), 16).toUpper(), 4,
+                                                      QLatin1Char('0'));
+    switch (grund) {
+    case Schriftgrund::zusatzzeichen:
+        return QStringLiteral("(Zusatzzeichen %1, das mit seinem Buchstaben kein einzelnes Zeichen bildet)")
+            .arg(code);
+    case Schriftgrund::verbundeneSchrift:
+        return QStringLiteral("(„%1“ gehört zu einer Schrift, deren Buchstaben sich verbinden)").arg(zeichen);
+    case Schriftgrund::fremdeSchrift:
+        return QStringLiteral("(„%1“ gehört zu keiner Schrift, die das Gitter kennt)").arg(zeichen);
+    case Schriftgrund::keiner:
+        break;
+    }
+    return QString();
 }
 
 namespace {

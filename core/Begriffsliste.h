@@ -28,14 +28,35 @@ constexpr qsizetype MemoZeilenKapazitaet = 16 * 1024;
 // named by its number in the memo.
 QString MemoUeberschritten(QStringView text, qsizetype ausserdem = 0, qsizetype ersteZeile = 0);
 
-// What of a term goes into the grid: upper case by the Windows-1252 table,
-// then "ß" as "SS" (it has no capital in the code page), and of the rest only
-// letters and digits: white space, hyphens, apostrophes, dots, slashes and
-// every other sign are dropped ("T-Shirt" becomes TSHIRT). The grid then
-// never holds a lower-case letter, which would be drawn highlighted, nor a
-// sign that only a term could have put there. A term of capitals and digits
-// without "ß" is its own hidden form.
-QByteArray Versteckform(const QByteArray &begriff);
+#include "Zeichen.h"
+
+// What of a term goes into the grid: the term in composed form (NFC), in
+// capitals, and of that only letters and digits: white space, hyphens,
+// apostrophes, dots, slashes and every other sign are dropped ("T-Shirt"
+// becomes TSHIRT). The capitals are Unicode's (root locale, "ß" becomes
+// "SS", "ł" "Ł", "д" "Д"), except that a letter of Windows-1252 whose
+// capital the code page lacks (µ, ƒ) stays as it is, so a list in Windows-1252
+// gives a puzzle in Windows-1252. The grid then never holds a lower-case
+// letter, which would be drawn highlighted, nor a sign that only a term could
+// have put there. A term of capitals and digits without "ß" is its own hidden
+// form.
+Suchwort Versteckform(const QString &begriff);
+
+// Why a term cannot go into the grid, however much room it has.
+enum class Schriftgrund {
+    keiner,
+    zusatzzeichen,     // a combining mark that has no composed form with its letter
+    verbundeneSchrift, // a script whose letters join (Arabic, Devanagari, Thai ...)
+    fremdeSchrift,     // any other script a cell does not take (CJK, beyond the first plane ...)
+};
+// Scripts a cell takes: Latin, Greek, Cyrillic, Armenian, Georgian, Hebrew
+// (without points), and digits and signs common to all; a mark left over
+// after composition, also one that the capital brings in, is a
+// `zusatzzeichen`. `zeichen` names the first character at fault.
+Schriftgrund Schriftpruefung(const QString &begriff, QString *zeichen = nullptr);
+// The reason as the summary of a hide command gives it, in brackets, naming
+// the character at fault.
+QString SchriftgrundText(Schriftgrund grund, const QString &zeichen);
 
 // Reads a term list file for the memo by the line rules, as UTF-16, UTF-8 or
 // Windows-1252 (TextLesen), with the encoding it was read in, in which the

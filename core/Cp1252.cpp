@@ -111,3 +111,9 @@ QByteArray inGrossbuchstaben(QByteArray text)
         c = gross[static_cast<unsigned char>(c)];
     return text;
 }
+
+QChar kleinesZeichen(QChar zeichen)
+{
+    const int byte = cp1252Byte(zeichen.unicode());
+    return byte >= 0 ? zeichenAusCp1252(kleinBuchstabe(char(byte))) : zeichen.toLower();
+}

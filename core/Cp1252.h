@@ -28,6 +28,10 @@ char grossBuchstabe(char byte);
 char kleinBuchstabe(char byte);
 QByteArray inGrossbuchstaben(QByteArray text);
 
+// The lower-case form a highlighted cell takes: by the table above for a
+// character of the code page, else Unicode's simple lower case.
+QChar kleinesZeichen(QChar zeichen);
+
 // Whether the byte stands for a letter (of any script the code page holds:
 // A-Z, the umlauts, À ... ÿ, Š, Œ, Ž, Ÿ, ƒ, µ, ª, º) or one of the digits 0-9.
 bool istBuchstabeOderZiffer(char byte);

@@ -8,11 +8,9 @@
 
 namespace {
 
-QByteArray ueberschrift(const QString &titel, const QDate &datum)
+QString ueberschrift(const QString &titel, const QDate &datum)
 {
-    return nachCp1252(QStringLiteral("%1 - %2 - %3")
-                          .arg(titel, QString::fromUtf8(Programm::Hersteller))
-                          .arg(datum.year()));
+    return QStringLiteral("%1 - %2 - %3").arg(titel, QString::fromUtf8(Programm::Hersteller)).arg(datum.year());
 }
 
 // Places lines one below the other and opens a new page where a line would
@@ -23,7 +21,7 @@ class Setzer
 public:
     explicit Setzer(int seitenHoehe) : m_hoehe(seitenHoehe) { m_seiten.append(Druckseite()); }
 
-    void zeile(QByteArray text, bool fett = false)
+    void zeile(QString text, bool fett = false)
     {
         neueZeile();
         m_seiten.last().append({std::move(text), Druck::Links, m_y, fett});
@@ -60,31 +58,31 @@ private:
 
 } // namespace
 
-QByteArray RaetselUeberschrift(const QDate &datum)
+QString RaetselUeberschrift(const QDate &datum)
 {
     return ueberschrift(QString::fromUtf8(Programm::Name), datum);
 }
 
-QByteArray BegriffeUeberschrift(const QDate &datum)
+QString BegriffeUeberschrift(const QDate &datum)
 {
     return ueberschrift(QStringLiteral("Begriffe"), datum);
 }
 
-QByteArray LoesungsUeberschrift(const QDate &datum)
+QString LoesungsUeberschrift(const QDate &datum)
 {
-    return nachCp1252(QStringLiteral("Lösung - ")) + RaetselUeberschrift(datum);
+    return QStringLiteral("Lösung - ") + RaetselUeberschrift(datum);
 }
 
 namespace {
 
 // A row of the grid as printed: each cell followed by a blank.
-QByteArray gitterReihe(const Gitter &feld, int zeile, int vonSpalte, int bisSpalte)
+QString gitterReihe(const Gitter &feld, int zeile, int vonSpalte, int bisSpalte)
 {
-    QByteArray reihe;
+    QString reihe;
     reihe.reserve(2 * (bisSpalte - vonSpalte));
     for (int spalte = vonSpalte; spalte < bisSpalte; ++spalte) {
         reihe += feld(spalte, zeile);
-        reihe += ' ';
+        reihe += QLatin1Char(' ');
     }
     return reihe;
 }
@@ -94,7 +92,7 @@ QByteArray gitterReihe(const Gitter &feld, int zeile, int vonSpalte, int bisSpal
 // "Deine Suchbegriffe:", a blank line, then the terms three to a line, each
 // filled with blanks to 30 characters.
 template <typename Reihe>
-QList<Druckseite> raetselAufbau(const QByteArray &ueberschrift, int seite, const QList<QByteArray> &suchbegriffe,
+QList<Druckseite> raetselAufbau(const QString &ueberschrift, int seite, const Suchwoerter &suchbegriffe,
                                 int seitenHoehe, Reihe reihe)
 {
     Setzer setzer(seitenHoehe);
@@ -104,18 +102,18 @@ QList<Druckseite> raetselAufbau(const QByteArray &ueberschrift, int seite, const
 
     // The blank lines are drawn like any other line; on a white page they
     // leave only the gap.
-    const QByteArray blank(" ");
+    const QString blank(QLatin1Char(' '));
     for (int i = 0; i < 3; ++i)
         setzer.zeile(blank);
-    setzer.zeile("Deine Suchbegriffe:");
+    setzer.zeile(QStringLiteral("Deine Suchbegriffe:"));
     setzer.zeile(blank);
 
-    QByteArray zeile;
+    QString zeile;
     for (qsizetype i = 0; i < suchbegriffe.size(); ++i) {
-        const QByteArray &begriff = suchbegriffe.at(i);
+        const Suchwort &begriff = suchbegriffe.at(i);
         zeile += begriff;
         if (begriff.size() < Druck::Begriffsbreite)
-            zeile += QByteArray(Druck::Begriffsbreite - begriff.size(), ' ');
+            zeile += QString(Druck::Begriffsbreite - begriff.size(), QLatin1Char(' '));
         if (i % 3 == 2) {
             setzer.zeile(zeile);
             zeile.clear();
@@ -128,14 +126,14 @@ QList<Druckseite> raetselAufbau(const QByteArray &ueberschrift, int seite, const
 
 } // namespace
 
-QList<Druckseite> RaetselSeiten(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+QList<Druckseite> RaetselSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
                                 const QDate &datum, int seitenHoehe)
 {
     return raetselAufbau(RaetselUeberschrift(datum), feld.seite(), suchbegriffe, seitenHoehe,
                          [&](Setzer &setzer, int zeile) { setzer.zeile(gitterReihe(feld, zeile, 0, feld.seite())); });
 }
 
-QList<Druckseite> LoesungsSeiten(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+QList<Druckseite> LoesungsSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
                                  const QDate &datum, int seitenHoehe)
 {
     const Loesung loesung = LoesungFinden(feld, suchbegriffe);
@@ -167,12 +165,12 @@ QList<Druckseite> LoesungsSeiten(const Gitter &feld, const QList<QByteArray> &su
     });
 }
 
-QList<Druckseite> BegriffeSeiten(const QList<QByteArray> &begriffe, const QDate &datum, int seitenHoehe)
+QList<Druckseite> BegriffeSeiten(const Suchwoerter &begriffe, const QDate &datum, int seitenHoehe)
 {
     Setzer setzer(seitenHoehe);
     setzer.zeile(BegriffeUeberschrift(datum), true);
     setzer.vorschub();
-    for (const QByteArray &begriff : begriffe)
+    for (const Suchwort &begriff : begriffe)
         setzer.zeile(begriff);
     return std::move(setzer).seiten();
 }

@@ -5,7 +5,9 @@
 
 #include "Feld.h"
 
-#include <QByteArray>
+#include "Zeichen.h"
+
+#include <QString>
 #include <QDate>
 #include <QList>
 
@@ -29,7 +31,7 @@ constexpr quint32 Hellgrau = 0xB0B0B0; // the filler letters of the answer key
 // the font's real width.
 struct Druckzeile
 {
-    QByteArray text; // Windows-1252
+    QString text;
     int x = 0;
     int y = 0;
     bool fett = false;
@@ -49,11 +51,11 @@ struct Druckzeile
 using Druckseite = QList<Druckzeile>;
 
 // "Gitterfinder - Muster-Lernsoftware - 2026": program, maker and the year.
-QByteArray RaetselUeberschrift(const QDate &datum);
+QString RaetselUeberschrift(const QDate &datum);
 // "Begriffe - Muster-Lernsoftware - 2026".
-QByteArray BegriffeUeberschrift(const QDate &datum);
+QString BegriffeUeberschrift(const QDate &datum);
 // "Lösung - Gitterfinder - Muster-Lernsoftware - 2026".
-QByteArray LoesungsUeberschrift(const QDate &datum);
+QString LoesungsUeberschrift(const QDate &datum);
 
 // The puzzle page: the bold heading on line 0, line n at y = 120 + 43 n; the
 // N grid rows on lines 1 to N, every cell followed by a blank; a blank on
@@ -65,7 +67,7 @@ QByteArray LoesungsUeberschrift(const QDate &datum);
 // lines that do not fit go on further pages, from y = 120 on with the same
 // pitch, so no term is lost. A page that holds everything is exactly the
 // layout above.
-QList<Druckseite> RaetselSeiten(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+QList<Druckseite> RaetselSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
                                 const QDate &datum, int seitenHoehe);
 
 // The answer key: the puzzle page with "Lösung - " before its heading, and
@@ -74,9 +76,9 @@ QList<Druckseite> RaetselSeiten(const Gitter &feld, const QList<QByteArray> &suc
 // is then made of pieces, runs of key and filler cells, placed by their
 // first character, followed by the boxes of its key cells. Pages continue
 // as the puzzle's do.
-QList<Druckseite> LoesungsSeiten(const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+QList<Druckseite> LoesungsSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
                                  const QDate &datum, int seitenHoehe);
 
 // The term list: the bold heading, a free line, then one term per line, on
 // as many pages as it takes.
-QList<Druckseite> BegriffeSeiten(const QList<QByteArray> &begriffe, const QDate &datum, int seitenHoehe);
+QList<Druckseite> BegriffeSeiten(const Suchwoerter &begriffe, const QDate &datum, int seitenHoehe);

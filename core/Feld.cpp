@@ -4,39 +4,97 @@
 #include "Wortwache.h"
 #include "Zufall.h"
 
+#include <QHash>
+
 #include <algorithm>
 
-QByteArray Fuellalphabet(const QList<QByteArray> &suchbegriffe)
+namespace {
+// The basic alphabets of the scripts a fill speaks, in the order they come in
+// the fill alphabet.
+struct Grundalphabet
 {
-    std::array<bool, 256> kommtVor{};
-    for (const QByteArray &wort : suchbegriffe)
-        for (const char c : wort)
-            kommtVor[static_cast<unsigned char>(c)] = true;
-    QByteArray alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    const auto dazu = [&](unsigned char b) {
-        const char c = char(b);
-        if (kommtVor[b] && istBuchstabeOderZiffer(c) && !istHervorgehoben(c) && !alphabet.contains(c))
-            alphabet += c;
-    };
-    for (const unsigned char umlaut : {0xC4, 0xD6, 0xDC}) // Ä Ö Ü
-        dazu(umlaut);
-    for (int b = 0; b < 256; ++b)
-        dazu(static_cast<unsigned char>(b));
+    QChar::Script schrift;
+    char16_t von;
+    char16_t bis;
+};
+constexpr Grundalphabet Grundalphabete[] = {
+    {QChar::Script_Latin, u'A', u'Z'},
+    {QChar::Script_Greek, u'Α', u'Ω'},
+    {QChar::Script_Cyrillic, u'А', u'Я'},
+};
+
+bool buchstabeOderZiffer(Zeichen z)
+{
+    const int byte = cp1252Byte(z.unicode());
+    return byte >= 0 ? istBuchstabeOderZiffer(char(byte)) : z.isLetter() || z.isDigit();
+}
+
+// Where a further letter stands among the others: Ä, Ö, Ü, then Windows-1252
+// by its bytes, then the rest by Unicode.
+int weitereReihenfolge(Zeichen z)
+{
+    switch (z.unicode()) {
+    case u'Ä':
+        return 0;
+    case u'Ö':
+        return 1;
+    case u'Ü':
+        return 2;
+    }
+    const int byte = cp1252Byte(z.unicode());
+    return byte >= 0 ? 3 + byte : 3 + 256 + z.unicode();
+}
+} // namespace
+
+Suchwort Fuellalphabet(const Suchwoerter &suchbegriffe)
+{
+    QList<char16_t> vorkommend;
+    for (const Suchwort &wort : suchbegriffe)
+        for (const QChar c : wort)
+            vorkommend.append(c.unicode());
+    std::sort(vorkommend.begin(), vorkommend.end());
+    vorkommend.erase(std::unique(vorkommend.begin(), vorkommend.end()), vorkommend.end());
+
+    Suchwort alphabet;
+    bool buchstaben = false;
+    for (const Grundalphabet &grund : Grundalphabete) {
+        const bool benutzt = std::any_of(vorkommend.begin(), vorkommend.end(),
+                                         [&](char16_t c) { return QChar(c).script() == grund.schrift; });
+        if (!benutzt)
+            continue;
+        for (char16_t c = grund.von; c <= grund.bis; ++c)
+            if (QChar(c).isLetter())
+                alphabet += QChar(c);
+    }
+    QList<Zeichen> weitere;
+    for (const char16_t c : vorkommend) {
+        const Zeichen z(c);
+        buchstaben |= z.isLetter();
+        if (buchstabeOderZiffer(z) && !istHervorgehoben(z) && !alphabet.contains(z))
+            weitere.append(z);
+    }
+    if (alphabet.isEmpty() && !buchstaben)
+        alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    std::sort(weitere.begin(), weitere.end(),
+              [](Zeichen a, Zeichen b) { return weitereReihenfolge(a) < weitereReihenfolge(b); });
+    for (const Zeichen z : weitere)
+        if (!alphabet.contains(z))
+            alphabet += z;
     return alphabet;
 }
 
-void FeldAuffuellen(Gitter &feld, Zufall &zufall, const QList<QByteArray> &suchbegriffe)
+void FeldAuffuellen(Gitter &feld, Zufall &zufall, const Suchwoerter &suchbegriffe)
 {
     const int seite = feld.seite();
     // The hidden terms must not stand a second time, nor a rude word at all.
     Wortwache index(seite);
     index.hinzu(suchbegriffe);
     index.hinzu(Schimpfwoerter());
-    const QByteArray alphabet = Fuellalphabet(suchbegriffe);
+    const Suchwort alphabet = Fuellalphabet(suchbegriffe);
     const int groesse = int(alphabet.size());
     for (int spalte = 0; spalte < seite; ++spalte) {
         for (int zeile = 0; zeile < seite; ++zeile) {
-            char &zelle = feld(spalte, zeile);
+            Zeichen &zelle = feld(spalte, zeile);
             if (zelle != LeereZelle)
                 continue;
             int gezogen = zufall.Random(groesse);
@@ -62,7 +120,7 @@ int FreieZellen(const Gitter &feld)
     return int(std::count(feld.zellen.begin(), feld.zellen.begin() + feld.zellenzahl(), LeereZelle));
 }
 
-bool InLesefolgeEinschreiben(Gitter &feld, const QByteArray &buchstaben, const QList<QByteArray> &suchbegriffe)
+bool InLesefolgeEinschreiben(Gitter &feld, const Suchwort &buchstaben, const Suchwoerter &suchbegriffe)
 {
     const int seite = feld.seite();
     const Gitter vorher = feld;
@@ -72,7 +130,7 @@ bool InLesefolgeEinschreiben(Gitter &feld, const QByteArray &buchstaben, const Q
     qsizetype naechster = 0;
     for (int zeile = 0; zeile < seite && naechster < buchstaben.size(); ++zeile)
         for (int spalte = 0; spalte < seite && naechster < buchstaben.size(); ++spalte) {
-            char &zelle = feld(spalte, zeile);
+            Zeichen &zelle = feld(spalte, zeile);
             if (zelle != LeereZelle)
                 continue;
             // The cells still empty are not looked at: an occurrence through
@@ -99,26 +157,28 @@ void Gitter::seiteSetzen(int seite)
 {
     if (seite == m_seite)
         return;
-    std::array<char, FeldZellen> neu;
+    std::array<Zeichen, FeldZellen> neu{};
+    std::array<bool, FeldZellen> neueMarken{};
     for (int spalte = 0; spalte < seite; ++spalte)
-        for (int zeile = 0; zeile < seite; ++zeile)
-            neu[size_t(spalte * seite + zeile)] =
-                spalte < m_seite && zeile < m_seite ? (*this)(spalte, zeile) : LeereZelle;
-    std::fill(neu.begin() + seite * seite, neu.end(), '\0');
+        for (int zeile = 0; zeile < seite; ++zeile) {
+            const bool alt = spalte < m_seite && zeile < m_seite;
+            neu[size_t(spalte * seite + zeile)] = alt ? (*this)(spalte, zeile) : LeereZelle;
+            neueMarken[size_t(spalte * seite + zeile)] = alt && markiert(spalte, zeile);
+        }
     zellen = neu;
+    marken = neueMarken;
     m_seite = seite;
 }
 
-bool istHervorgehoben(char zelle)
+bool istHervorgehoben(Zeichen zelle, bool markiert)
 {
-    const auto b = static_cast<unsigned char>(zelle);
-    return (b >= 'a' && b <= 'z') || b == 0xE4 /* ä */ || b == 0xF6 /* ö */ || b == 0xFC /* ü */
-        || b == 0xDF /* ß */;
+    const char16_t c = zelle.unicode();
+    return markiert || (c >= u'a' && c <= u'z') || c == u'ä' || c == u'ö' || c == u'ü' || c == u'ß';
 }
 
-ZellFarben zellFarben(char zelle)
+ZellFarben zellFarben(Zeichen zelle, bool markiert)
 {
-    if (istHervorgehoben(zelle))
+    if (istHervorgehoben(zelle, markiert))
         return {0xFFFF00, 0x0000FF};
     return {0x000000, 0xFFFFFF};
 }

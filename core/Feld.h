@@ -2,7 +2,8 @@
 // run in, and the rules for filling and drawing the grid.
 #pragma once
 
-#include <QByteArray>
+#include "Zeichen.h"
+
 #include <QList>
 #include <QtGlobal>
 #include <algorithm>
@@ -14,7 +15,7 @@ class Zufall;
 // smaller side; the storage always has room for it.
 constexpr int FeldSeite = 20;
 constexpr int FeldZellen = FeldSeite * FeldSeite;
-constexpr char LeereZelle = '.';
+constexpr Zeichen LeereZelle = u'.';
 
 // The sides a puzzle can have, smallest first.
 constexpr std::array<int, 5> Feldseiten = {8, 10, 12, 15, 20};
@@ -55,17 +56,24 @@ inline constexpr Schritt Richtungsschritt[9] = {
     {-1, 0},  // 8 right to left
 };
 
-// N × N single-byte cells, N one of `Feldseiten`, stored column by column:
-// cell (column, row) is byte column × N + row. The storage is a fixed block
-// of 400 bytes whatever N is, so copying and clearing never allocate; the
-// bytes past N × N mean nothing. A fresh grid is 20 × 20 and holds code 0 in
-// every cell until it is cleared for the first time.
+// N × N cells of one character each, N one of `Feldseiten`, stored column
+// by column: cell (column, row) is number column × N + row. The storage is a
+// fixed block of 400 cells whatever N is, so copying and clearing never
+// allocate; the cells past N × N mean nothing. A fresh grid is 20 × 20 and
+// holds code 0 in every cell until it is cleared for the first time.
+//
+// Beside each cell a mark: the highlight sets it on every cell of an
+// occurrence, so a letter without a lower-case form (a digit, Hebrew, ß)
+// shows it as well as one with.
 struct Gitter
 {
-    std::array<char, FeldZellen> zellen{};
+    std::array<Zeichen, FeldZellen> zellen{};
+    std::array<bool, FeldZellen> marken{};
 
-    char &operator()(int spalte, int zeile) { return zellen[spalte * m_seite + zeile]; }
-    char operator()(int spalte, int zeile) const { return zellen[spalte * m_seite + zeile]; }
+    Zeichen &operator()(int spalte, int zeile) { return zellen[spalte * m_seite + zeile]; }
+    Zeichen operator()(int spalte, int zeile) const { return zellen[spalte * m_seite + zeile]; }
+    bool markiert(int spalte, int zeile) const { return marken[spalte * m_seite + zeile]; }
+    void markieren(int spalte, int zeile) { marken[spalte * m_seite + zeile] = true; }
     // Cells per side: rows and columns alike.
     int seite() const { return m_seite; }
     int zellenzahl() const { return m_seite * m_seite; }
@@ -73,7 +81,8 @@ struct Gitter
     {
         return spalte >= 0 && spalte < m_seite && zeile >= 0 && zeile < m_seite;
     }
-    // The same side and the same bytes in the cells of that side.
+    // The same side and the same characters in the cells of that side; the
+    // marks of a highlight do not count.
     bool operator==(const Gitter &o) const
     {
         return m_seite == o.m_seite
@@ -81,12 +90,16 @@ struct Gitter
     }
     bool operator!=(const Gitter &o) const { return !(*this == o); }
 
-    // Every cell becomes ".".
-    void leeren() { std::fill(zellen.begin(), zellen.begin() + zellenzahl(), LeereZelle); }
+    // Every cell becomes ".", unmarked.
+    void leeren()
+    {
+        std::fill(zellen.begin(), zellen.begin() + zellenzahl(), LeereZelle);
+        marken.fill(false);
+    }
 
     // Makes the grid `seite` × `seite`. A cell that lies in the old and the
-    // new grid keeps its byte at its column and row; every other cell of the
-    // new grid is ".".
+    // new grid keeps its character and mark at its column and row; every
+    // other cell of the new grid is ".", unmarked.
     void seiteSetzen(int seite);
 
 private:
@@ -107,17 +120,20 @@ struct Raetsel
     void zuruecksetzen() { Feld = FeldKopie; }
 };
 
-// The letters a filler cell is drawn from: A to Z, then every other letter
-// or digit that the hidden terms hold (Ä, Ö, Ü first, then the rest in byte
-// order), so that no letter in the grid can belong to a term alone. Without
-// such letters it is A to Z.
-QByteArray Fuellalphabet(const QList<QByteArray> &suchbegriffe);
+// The letters a filler cell is drawn from, so that no letter in the grid can
+// belong to a term alone: first the basic alphabet of every script the
+// hidden terms write in (Latin A to Z, Greek Α to Ω, Russian А to Я, in this
+// order), then every other letter or digit the terms hold: Ä, Ö, Ü first,
+// then those of Windows-1252 in its byte order, then the rest in Unicode's
+// order. Terms without a letter of those three scripts and without any other
+// letter (digits alone, or no terms) get A to Z.
+Suchwort Fuellalphabet(const Suchwoerter &suchbegriffe);
 
 // Gives every empty cell a random letter of the fill alphabet of
-// `suchbegriffe`, drawn by Random(26 + k) for its k letters beyond A to Z,
-// cell by cell in column-then-row order; no call is made for a cell that is
-// not ".". Without `suchbegriffe` each empty cell takes one Random(26) as
-// long as no forbidden word is at stake.
+// `suchbegriffe`, drawn by Random(k) for its k letters, cell by cell in
+// column-then-row order; no call is made for a cell that is not ".". Without
+// `suchbegriffe`, or with terms in A to Z alone, each empty cell takes one
+// Random(26) as long as no forbidden word is at stake.
 //
 // A filler letter must not make a term of `suchbegriffe` stand once more, nor
 // complete a rude word of `Schimpfwoerter` (Wortwache.h), in any of the eight
@@ -128,7 +144,7 @@ QByteArray Fuellalphabet(const QList<QByteArray> &suchbegriffe);
 // first that completes none is taken; when none is free (one-letter terms of
 // every letter), the last letter drawn stays. Occurrences made by the terms'
 // own letters are left.
-void FeldAuffuellen(Gitter &feld, Zufall &zufall, const QList<QByteArray> &suchbegriffe = {});
+void FeldAuffuellen(Gitter &feld, Zufall &zufall, const Suchwoerter &suchbegriffe = {});
 constexpr int FuellZuege = 26;
 
 // Writes `buchstaben` into the first empty cells in reading order: row by
@@ -136,17 +152,18 @@ constexpr int FuellZuege = 26;
 // term of `suchbegriffe` stand once more cannot be drawn again as a filler
 // letter can, so then nothing is written and false returned; false too, with
 // nothing written, when there are fewer empty cells than letters.
-bool InLesefolgeEinschreiben(Gitter &feld, const QByteArray &buchstaben, const QList<QByteArray> &suchbegriffe);
+bool InLesefolgeEinschreiben(Gitter &feld, const Suchwort &buchstaben, const Suchwoerter &suchbegriffe);
 
 // The cells that hold "." .
 int FreieZellen(const Gitter &feld);
 
-// How a cell is drawn follows from its model byte alone: the 30 lower-case
-// letters (a-z, ä, ö, ü, ß) are yellow on blue, everything else black on white.
+// How a cell is drawn follows from its model character and its mark: a
+// marked cell, and one holding one of the 30 lower-case letters a-z, ä, ö,
+// ü, ß, is yellow on blue, everything else black on white.
 struct ZellFarben
 {
     quint32 schrift; // 0xRRGGBB
     quint32 grund;
 };
-bool istHervorgehoben(char zelle);
-ZellFarben zellFarben(char zelle);
+bool istHervorgehoben(Zeichen zelle, bool markiert = false);
+ZellFarben zellFarben(Zeichen zelle, bool markiert = false);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 int richtungVon(Zelle von, Zelle nach)
@@ -45,16 +46,16 @@ Zelle einrasten(int seite, Zelle anfang, double x, double y)
     return Zelle{anfang.spalte + schritte * s.spalte, anfang.zeile + schritte * s.zeile};
 }
 
-QByteArray gelesen(const Gitter &feld, const Strecke &auswahl)
+Suchwort gelesen(const Gitter &feld, const Strecke &auswahl)
 {
     const int d = richtungVon(auswahl.anfang, auswahl.ende);
     if (d < 0 || !feld.imFeld(auswahl.anfang.spalte, auswahl.anfang.zeile)
         || !feld.imFeld(auswahl.ende.spalte, auswahl.ende.zeile))
-        return QByteArray();
+        return Suchwort();
     const Schritt s = Richtungsschritt[d];
     const int laenge = 1 + std::max(std::abs(auswahl.ende.spalte - auswahl.anfang.spalte),
                                     std::abs(auswahl.ende.zeile - auswahl.anfang.zeile));
-    QByteArray text;
+    Suchwort text;
     text.reserve(laenge);
     for (int k = 0; k < laenge; ++k)
         text += feld(auswahl.anfang.spalte + k * s.spalte, auswahl.anfang.zeile + k * s.zeile);
@@ -74,40 +75,51 @@ bool platzGefunden(const QList<std::optional<Strecke>> &funde, const Strecke &st
 }
 } // namespace
 
-int gefundenerBegriff(const Gitter &feld, const Strecke &auswahl, const QList<QByteArray> &begriffe,
+int gefundenerBegriff(const Gitter &feld, const Strecke &auswahl, const Suchwoerter &begriffe,
                       const QList<std::optional<Strecke>> &funde)
 {
     if (platzGefunden(funde, auswahl))
         return -1;
-    const QByteArray vorwaerts = gelesen(feld, auswahl);
+    const Suchwort vorwaerts = gelesen(feld, auswahl);
     if (vorwaerts.isEmpty())
         return -1;
-    QByteArray rueckwaerts = vorwaerts;
+    Suchwort rueckwaerts = vorwaerts;
     std::reverse(rueckwaerts.begin(), rueckwaerts.end());
-    for (const QByteArray &lesart : {vorwaerts, rueckwaerts})
+    for (const Suchwort &lesart : {vorwaerts, rueckwaerts})
         for (qsizetype i = 0; i < begriffe.size(); ++i)
             if (!gefunden(funde, i) && begriffe[i] == lesart)
                 return int(i);
     return -1;
 }
 
-QList<bool> findbareBegriffe(const Gitter &feld, const QList<QByteArray> &begriffe)
+QList<bool> findbareBegriffe(const Gitter &feld, const Suchwoerter &begriffe)
 {
     // Every line of cells once: a single cell, and from each cell along the
     // first four directions, whose reverses give the other four. Both
     // readings of a line lead to the same entry of `plaetze`.
     const int seite = feld.seite();
-    QHash<QByteArray, int> lesarten;
+    QHash<Suchwort, int> lesarten;
     QList<int> plaetze;
     // The runs of three letters that some line holds, either way round: a
     // term with a run no line holds stands nowhere, which a long list of
     // terms learns this way without a look-up.
+    // Each character of the grid gets a number below 256 (all further ones
+    // share the last, which only lets more terms through to the look-up);
+    // a character the grid lacks rules a term out at once.
+    QHash<char16_t, int> nummern;
+    for (int i = 0; i < feld.zellenzahl(); ++i)
+        if (!nummern.contains(feld.zellen[size_t(i)].unicode()))
+            nummern.insert(feld.zellen[size_t(i)].unicode(), std::min(int(nummern.size()), 255));
     std::vector<bool> dreier(std::size_t(1) << 24);
-    const auto dreierNummer = [](char a, char b, char c) {
-        return std::size_t(uchar(a)) << 16 | std::size_t(uchar(b)) << 8 | uchar(c);
+    const auto dreierNummer = [&](QChar a, QChar b, QChar c) -> std::optional<std::size_t> {
+        const int x = nummern.value(a.unicode(), -1), y = nummern.value(b.unicode(), -1),
+                  z = nummern.value(c.unicode(), -1);
+        if (x < 0 || y < 0 || z < 0)
+            return std::nullopt;
+        return std::size_t(x) << 16 | std::size_t(y) << 8 | std::size_t(z);
     };
-    const auto eintragen = [&](const QByteArray &vorwaerts) {
-        QByteArray rueckwaerts = vorwaerts;
+    const auto eintragen = [&](const Suchwort &vorwaerts) {
+        Suchwort rueckwaerts = vorwaerts;
         std::reverse(rueckwaerts.begin(), rueckwaerts.end());
         auto it = lesarten.constFind(vorwaerts);
         if (it == lesarten.constEnd())
@@ -121,16 +133,16 @@ QList<bool> findbareBegriffe(const Gitter &feld, const QList<QByteArray> &begrif
     };
     for (int c = 0; c < seite; ++c)
         for (int r = 0; r < seite; ++r) {
-            eintragen(QByteArray(1, feld(c, r)));
+            eintragen(Suchwort(feld(c, r)));
             for (int d = 1; d <= 4; ++d) {
                 const Schritt s = Richtungsschritt[d];
-                QByteArray text(1, feld(c, r));
+                Suchwort text(feld(c, r));
                 for (int k = 1; feld.imFeld(c + k * s.spalte, r + k * s.zeile); ++k) {
                     text += feld(c + k * s.spalte, r + k * s.zeile);
                     eintragen(text);
                     if (k >= 2) {
-                        dreier[dreierNummer(text[k - 2], text[k - 1], text[k])] = true;
-                        dreier[dreierNummer(text[k], text[k - 1], text[k - 2])] = true;
+                        dreier[*dreierNummer(text[k - 2], text[k - 1], text[k])] = true;
+                        dreier[*dreierNummer(text[k], text[k - 1], text[k - 2])] = true;
                     }
                 }
             }
@@ -139,12 +151,15 @@ QList<bool> findbareBegriffe(const Gitter &feld, const QList<QByteArray> &begrif
     QList<bool> findbar(begriffe.size(), false);
     QList<int> vergeben(plaetze.size(), 0);
     for (qsizetype i = 0; i < begriffe.size(); ++i) {
-        const QByteArray &begriff = begriffe[i];
+        const Suchwort &begriff = begriffe[i];
         if (begriff.isEmpty() || begriff.size() > seite)
             continue;
         bool moeglich = true;
         for (qsizetype k = 2; k < begriff.size() && moeglich; ++k)
-            moeglich = dreier[dreierNummer(begriff[k - 2], begriff[k - 1], begriff[k])];
+        {
+            const auto nummer = dreierNummer(begriff[k - 2], begriff[k - 1], begriff[k]);
+            moeglich = nummer && dreier[*nummer];
+        }
         if (!moeglich)
             continue;
         const auto it = lesarten.constFind(begriffe[i]);
@@ -156,7 +171,7 @@ QList<bool> findbareBegriffe(const Gitter &feld, const QList<QByteArray> &begrif
     return findbar;
 }
 
-std::optional<Tipp> tippFinden(const Gitter &feld, const QList<QByteArray> &begriffe,
+std::optional<Tipp> tippFinden(const Gitter &feld, const Suchwoerter &begriffe,
                                const QList<std::optional<Strecke>> &funde, int ab, const QList<bool> &findbar)
 {
     const int anzahl = int(begriffe.size());

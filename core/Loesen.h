@@ -6,7 +6,6 @@
 
 #include "Feld.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -51,14 +50,14 @@ Zelle einrasten(int seite, Zelle anfang, double x, double y);
 
 // The letters of the cells from the start to the end of `auswahl`; empty when
 // the two ends lie on no common line or outside the grid.
-QByteArray gelesen(const Gitter &feld, const Strecke &auswahl);
+Suchwort gelesen(const Gitter &feld, const Strecke &auswahl);
 
 // Which term of `begriffe` the selection finds: the first one, in list order,
 // that the cells read forwards, else the first that they read backwards,
 // among the terms not found yet (`funde[i]` empty). Nothing is found at cells
 // where a term has been found already, whichever way it was read, so a place
 // counts once. -1 when the selection finds nothing.
-int gefundenerBegriff(const Gitter &feld, const Strecke &auswahl, const QList<QByteArray> &begriffe,
+int gefundenerBegriff(const Gitter &feld, const Strecke &auswahl, const Suchwoerter &begriffe,
                       const QList<std::optional<Strecke>> &funde);
 
 // Which terms of `begriffe` can be found, in list order. A term that stands
@@ -67,7 +66,7 @@ int gefundenerBegriff(const Gitter &feld, const Strecke &auswahl, const QList<QB
 // read the same cells: the first copies in the list are the ones counted.
 // One pass over the grid's readings and at most one look-up per term, so a list of a
 // million terms takes a moment.
-QList<bool> findbareBegriffe(const Gitter &feld, const QList<QByteArray> &begriffe);
+QList<bool> findbareBegriffe(const Gitter &feld, const Suchwoerter &begriffe);
 
 // Where a tip points: a term not found yet, and the cell of its first letter
 // at the first place where it stands (in the scan order of the highlight)
@@ -80,7 +79,7 @@ struct Tipp
     int begriff = -1;
     Zelle zelle;
 };
-std::optional<Tipp> tippFinden(const Gitter &feld, const QList<QByteArray> &begriffe,
+std::optional<Tipp> tippFinden(const Gitter &feld, const Suchwoerter &begriffe,
                                const QList<std::optional<Strecke>> &funde, int ab,
                                const QList<bool> &findbar = {});
 

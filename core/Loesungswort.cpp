@@ -1,16 +1,15 @@
 #include "Loesungswort.h"
 
 #include "Begriffsliste.h"
-#include "Cp1252.h"
 #include "Loesen.h"
 #include "Suche.h"
 
 #include <QRegularExpression>
 
-QByteArray Loesungswort::buchstaben() const
+Suchwort Loesungswort::buchstaben() const
 {
-    QByteArray alle;
-    for (const QByteArray &wort : woerter)
+    Suchwort alle;
+    for (const Suchwort &wort : woerter)
         alle += wort;
     return alle;
 }
@@ -18,8 +17,8 @@ QByteArray Loesungswort::buchstaben() const
 QString Loesungswort::text() const
 {
     QStringList teile;
-    for (const QByteArray &wort : woerter)
-        teile.append(ausCp1252(wort));
+    for (const Suchwort &wort : woerter)
+        teile.append(wort);
     return teile.join(QLatin1Char(' '));
 }
 
@@ -28,14 +27,14 @@ Loesungswort LoesungswortAusText(const QString &text)
     Loesungswort lw;
     static const QRegularExpression leerraum(QStringLiteral("\\s+"));
     for (const QString &wort : text.split(leerraum, Qt::SkipEmptyParts)) {
-        const QByteArray form = Versteckform(nachCp1252(wort));
-        if (!form.isEmpty())
+        const Suchwort form = Versteckform(wort);
+        if (!form.isEmpty() && Schriftpruefung(wort) == Schriftgrund::keiner)
             lw.woerter.append(form);
     }
     return lw;
 }
 
-QList<Zelle> UebrigeZellen(const Gitter &feld, const QList<QByteArray> &begriffe)
+QList<Zelle> UebrigeZellen(const Gitter &feld, const Suchwoerter &begriffe)
 {
     const Loesung loesung = LoesungFinden(feld, begriffe);
     QList<Zelle> zellen;
@@ -46,19 +45,19 @@ QList<Zelle> UebrigeZellen(const Gitter &feld, const QList<QByteArray> &begriffe
     return zellen;
 }
 
-Loesungswort LoesungswortDerUebrigen(const Gitter &feld, const QList<QByteArray> &begriffe)
+Loesungswort LoesungswortDerUebrigen(const Gitter &feld, const Suchwoerter &begriffe)
 {
     const QList<Zelle> zellen = UebrigeZellen(feld, begriffe);
     if (zellen.isEmpty() || zellen.size() > LoesungswortHoechstens)
         return {};
-    QByteArray buchstaben;
+    Suchwort buchstaben;
     for (const Zelle &z : zellen)
         buchstaben += feld(z.spalte, z.zeile);
     return {{buchstaben}};
 }
 
 LoesungswortStand LoesungswortSetzen(Gitter &feld, const Loesungswort &loesungswort,
-                                     const QList<QByteArray> &suchbegriffe)
+                                     const Suchwoerter &suchbegriffe)
 {
     LoesungswortStand stand;
     stand.buchstaben = loesungswort.laenge();

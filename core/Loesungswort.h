@@ -6,7 +6,6 @@
 
 #include "Feld.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -18,11 +17,11 @@ constexpr int LoesungswortHoechstens = 40;
 struct Loesungswort
 {
     // The hidden form of each word, in order; none is empty.
-    QList<QByteArray> woerter;
+    Suchwoerter woerter;
 
     bool leer() const { return woerter.isEmpty(); }
     // The letters without the gaps between the words.
-    QByteArray buchstaben() const;
+    Suchwort buchstaben() const;
     int laenge() const { return int(buchstaben().size()); }
     // The words joined by one blank, as the windows show them.
     QString text() const;
@@ -32,7 +31,8 @@ struct Loesungswort
 
 // The words of `text`, split at white space, each in the hidden form of a
 // term (capitals, "SS", letters and digits only); words left without a
-// letter or digit are dropped.
+// letter or digit, and words a cell cannot take (Schriftpruefung), are
+// dropped.
 Loesungswort LoesungswortAusText(const QString &text);
 
 struct Zelle; // Loesen.h
@@ -40,11 +40,11 @@ struct Zelle; // Loesen.h
 // The cells that none of the places of `begriffe` covers, in reading order:
 // row by row from the top, each row from left to right. In a puzzle made
 // with a Lösungswort its letters stand in the first of them.
-QList<Zelle> UebrigeZellen(const Gitter &feld, const QList<QByteArray> &begriffe);
+QList<Zelle> UebrigeZellen(const Gitter &feld, const Suchwoerter &begriffe);
 
 // The letters of those cells as a Lösungswort of one word; empty when there
 // are none or more than `LoesungswortHoechstens`.
-Loesungswort LoesungswortDerUebrigen(const Gitter &feld, const QList<QByteArray> &begriffe);
+Loesungswort LoesungswortDerUebrigen(const Gitter &feld, const Suchwoerter &begriffe);
 
 // What became of a Lösungswort in a hide.
 struct LoesungswortStand
@@ -63,7 +63,7 @@ struct LoesungswortStand
 // its letters makes a term of `suchbegriffe` stand a second time; otherwise
 // the grid stays as it is.
 LoesungswortStand LoesungswortSetzen(Gitter &feld, const Loesungswort &loesungswort,
-                                     const QList<QByteArray> &suchbegriffe);
+                                     const Suchwoerter &suchbegriffe);
 
 // The line the summary of a hide adds for a Lösungswort; empty without one.
 QString LoesungswortZeile(const LoesungswortStand &stand);

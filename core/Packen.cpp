@@ -83,14 +83,14 @@ constexpr int ZugJeBegriff = 3;
 
 // The letters a place from `zelle` on shares with the grid; -1 when it
 // crosses a different letter.
-int gemeinsameBuchstaben(const Zellzeichen *zellen, int zelle, int zellSchritt, const char *text, int laenge)
+int gemeinsameBuchstaben(const Zellzeichen *zellen, int zelle, int zellSchritt, const Zellzeichen *text, int laenge)
 {
     int gemeinsam = 0;
     for (int i = 0; i < laenge; ++i, zelle += zellSchritt) {
         const Zellzeichen z = zellen[zelle];
         if (z == LeereZelle)
             continue;
-        if (z != Zellzeichen(text[i]))
+        if (z != text[i])
             return -1;
         ++gemeinsam;
     }
@@ -100,14 +100,14 @@ int gemeinsameBuchstaben(const Zellzeichen *zellen, int zelle, int zellSchritt, 
 class Packer
 {
 public:
-    Packer(const Gitter &feld, Richtungen richtungen, const QList<QByteArray> &woerter,
-           const QList<QByteArray> &imFeld, const QByteArray &loesungswort, Zufall &zufall)
+    Packer(const Gitter &feld, Richtungen richtungen, const Suchwoerter &woerter,
+           const Suchwoerter &imFeld, const Suchwort &loesungswort, Zufall &zufall)
         : m_start(feld), m_seite(feld.seite()), m_linien(ErlaubteLinien(richtungen)), m_zufall(zufall),
           m_wache(feld.seite()), m_loesungswort(loesungswort), m_alle(imFeld + woerter)
     {
         m_wache.hinzu(woerter);
         m_wache.hinzu(imFeld);
-        for (const QByteArray &wort : woerter) {
+        for (const Suchwort &wort : woerter) {
             Begriff b;
             b.vorwaerts = wort;
             b.rueckwaerts = wort;
@@ -240,7 +240,7 @@ private:
         for (qsizetype l = 0; l < m_linien.size(); ++l) {
             const Bahn b = bahn(m_linien[l], m_seite, laenge);
             m_arbeit += long(b.spalteBis - b.spalteVon + 1) * long(b.zeileBis - b.zeileVon + 1);
-            const char *text = (m_linien[l].rueckwaerts ? begriff.rueckwaerts : begriff.vorwaerts).constData();
+            const Zellzeichen *text = (m_linien[l].rueckwaerts ? begriff.rueckwaerts : begriff.vorwaerts).constData();
             for (int spalte = b.spalteVon; spalte <= b.spalteBis; ++spalte)
                 for (int zeile = b.zeileVon; zeile <= b.zeileBis; ++zeile) {
                     const int gemeinsam = gemeinsameBuchstaben(zellen, spalte * m_seite + zeile, b.zellSchritt,
@@ -308,7 +308,7 @@ private:
             const Linie &linie = m_linien[l];
             const Schritt s = Richtungsschritt[linie.richtung];
             const Bahn b = bahn(linie, m_seite, laenge);
-            const char *text = (linie.rueckwaerts ? begriff.rueckwaerts : begriff.vorwaerts).constData();
+            const Zellzeichen *text = (linie.rueckwaerts ? begriff.rueckwaerts : begriff.vorwaerts).constData();
             m_arbeit += long(b.spalteBis - b.spalteVon + 1) * long(b.zeileBis - b.zeileVon + 1);
             for (int spalte = b.spalteVon; spalte <= b.spalteBis; ++spalte) {
                 for (int zeile = b.zeileVon; zeile <= b.zeileBis; ++zeile) {
@@ -424,8 +424,8 @@ private:
     Zufall &m_zufall;
     Wortwache m_wache;
     // The letters of the Lösungswort; empty without one.
-    const QByteArray m_loesungswort;
-    QList<QByteArray> m_alle; // every hidden term, those in the grid before included
+    const Suchwort m_loesungswort;
+    Suchwoerter m_alle; // every hidden term, those in the grid before included
     QList<Begriff> m_begriffe;
     Gitter m_feld;
     QList<Kandidat> m_kandidaten;
@@ -436,14 +436,14 @@ private:
 
 } // namespace
 
-bool PacktInLeeresFeld(const QByteArray &wort, int seite)
+bool PacktInLeeresFeld(const Suchwort &wort, int seite)
 {
     return !wort.isEmpty() && wort.size() <= seite;
 }
 
 QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtungen,
-                                           const QList<QByteArray> &woerter, Zufall &zufall, Uhr &uhr,
-                                           const QList<QByteArray> &imFeld, const QByteArray &loesungswort)
+                                           const Suchwoerter &woerter, Zufall &zufall, Uhr &uhr,
+                                           const Suchwoerter &imFeld, const Suchwort &loesungswort)
 {
     Packer packer(feld, richtungen, woerter, imFeld, loesungswort, zufall);
     const double start = uhr.SekundenJetzt();

@@ -9,7 +9,6 @@
 #include "Feld.h"
 #include "Platzierung.h"
 
-#include <QByteArray>
 #include <QList>
 
 #include <algorithm>
@@ -104,10 +103,10 @@ Streuung StreuungMessen(int seite, Belegt belegt)
 // any that leaves room for the Lösungswort before one that does not. No
 // term is left out for the Lösungswort's sake.
 QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtungen,
-                                           const QList<QByteArray> &woerter, Zufall &zufall, Uhr &uhr,
-                                           const QList<QByteArray> &imFeld = {},
-                                           const QByteArray &loesungswort = {});
+                                           const Suchwoerter &woerter, Zufall &zufall, Uhr &uhr,
+                                           const Suchwoerter &imFeld = {},
+                                           const Suchwort &loesungswort = {});
 
 // Whether packing places the term in an empty grid of that side: it has 1 to
 // N letters.
-bool PacktInLeeresFeld(const QByteArray &wort, int seite);
+bool PacktInLeeresFeld(const Suchwort &wort, int seite);

@@ -97,11 +97,11 @@ bool ziehbar(int seite, int laenge)
 int startspalte(const Startbereich &b, int gezogen) { return b.spalteAb + gezogen; }
 int startzeile(const Startbereich &b, int gezogen, int voll) { return b.zeileVonUnten ? voll - gezogen : gezogen; }
 
-int begrenzteLaenge(const QByteArray &wort) { return int(std::min<qsizetype>(wort.size(), 1 << 20)); }
+int begrenzteLaenge(const Suchwort &wort) { return int(std::min<qsizetype>(wort.size(), 1 << 20)); }
 
 // The bounds test and the conflict test of one candidate: the end cell lies
 // in the grid, and each of the L cells is empty or holds the same byte.
-bool passt(const Gitter &feld, const QByteArray &wort, int laenge, int richtung, bool rueckwaerts,
+bool passt(const Gitter &feld, const Suchwort &wort, int laenge, int richtung, bool rueckwaerts,
            int spalte, int zeile)
 {
     const Schritt s = Richtungsschritt[richtung];
@@ -112,15 +112,15 @@ bool passt(const Gitter &feld, const QByteArray &wort, int laenge, int richtung,
 
     // All L cells are examined, without a branch per cell.
     const int seite = feld.seite();
-    const char *zellen = feld.zellen.data();
-    const char *buchstaben = wort.constData();
+    const Zeichen *zellen = feld.zellen.data();
+    const Zeichen *buchstaben = wort.constData();
     const int zellSchritt = s.spalte * seite + s.zeile;
     const int buchstabenSchritt = rueckwaerts ? -1 : 1;
     int zelle = spalte * seite + zeile;
     int buchstabe = rueckwaerts ? laenge - 1 : 0;
     bool frei = true;
     for (int i = 0; i < laenge; ++i) {
-        const char z = zellen[zelle];
+        const Zeichen z = zellen[zelle];
         frei &= (z == LeereZelle) | (z == buchstaben[buchstabe]);
         zelle += zellSchritt;
         buchstabe += buchstabenSchritt;
@@ -129,7 +129,7 @@ bool passt(const Gitter &feld, const QByteArray &wort, int laenge, int richtung,
 }
 } // namespace
 
-std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall &zufall,
+std::optional<Platz> Ziehung(const Gitter &feld, const Suchwort &wort, Zufall &zufall,
                              Richtungen richtungen)
 {
     const int laenge = begrenzteLaenge(wort);
@@ -162,7 +162,7 @@ std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall 
     return platz;
 }
 
-bool PlatzVorhanden(const Gitter &feld, const QByteArray &wort, Richtungen richtungen)
+bool PlatzVorhanden(const Gitter &feld, const Suchwort &wort, Richtungen richtungen)
 {
     const int laenge = begrenzteLaenge(wort);
     const int seite = feld.seite();
@@ -189,7 +189,7 @@ QList<Linie> ErlaubteLinien(Richtungen richtungen)
     return linien;
 }
 
-bool PasstInLeeresFeld(const QByteArray &wort, int seite, Richtungen richtungen)
+bool PasstInLeeresFeld(const Suchwort &wort, int seite, Richtungen richtungen)
 {
     Gitter leer;
     leer.seiteSetzen(seite);
@@ -209,7 +209,7 @@ constexpr quint64 ErsteAblesungen = 8;
 constexpr quint64 UhrAlle = 1024;
 } // namespace
 
-std::optional<Platz> Positionssuche(const Gitter &feld, const QByteArray &wort, Zufall &zufall, Uhr &uhr,
+std::optional<Platz> Positionssuche(const Gitter &feld, const Suchwort &wort, Zufall &zufall, Uhr &uhr,
                                     Richtungen richtungen)
 {
     const double start = uhr.SekundenJetzt();
@@ -235,12 +235,12 @@ void Einschreiben(Gitter &feld, const Platz &platz)
         feld(platz.spalte + i * s.spalte, platz.zeile + i * s.zeile) = platz.text[i];
 }
 
-QByteArray Zufriedenfrage(const QByteArray &wort)
+QString Zufriedenfrage(const Suchwort &wort)
 {
-    return QByteArrayLiteral("Zufrieden mit ") + wort + '?';
+    return QStringLiteral("Zufrieden mit ") + wort + QLatin1Char('?');
 }
 
-bool WortVerstecken(Raetsel &raetsel, const QByteArray &wort, Versteckumgebung &umgebung)
+bool WortVerstecken(Raetsel &raetsel, const Suchwort &wort, Versteckumgebung &umgebung)
 {
     for (;;) {
         const auto platz =

@@ -5,7 +5,6 @@
 #include "Dialogcode.h"
 #include "Feld.h"
 
-#include <QByteArray>
 #include <QList>
 #include <functional>
 #include <optional>
@@ -23,7 +22,7 @@ struct Platz
     bool rueckwaerts = false;
     int spalte = 0;
     int zeile = 0;
-    QByteArray text; // the term, reversed when `rueckwaerts`
+    Suchwort text; // the term, reversed when `rueckwaerts`
 };
 
 // One random draw of L letters in an N × N grid. First the line: Random(8)
@@ -39,17 +38,17 @@ struct Platz
 // it), and only a term of more than N letters fails after the line. Returns
 // the placement when it lies inside the grid and agrees with every cell it
 // crosses.
-std::optional<Platz> Ziehung(const Gitter &feld, const QByteArray &wort, Zufall &zufall,
+std::optional<Platz> Ziehung(const Gitter &feld, const Suchwort &wort, Zufall &zufall,
                              Richtungen richtungen = Richtungen::schwer);
 
 // Whether any draw could fit the grid as it stands: every allowed direction
 // and orientation with every start cell the draws can give, through the same
 // bounds and conflict tests. Makes no Random call.
-bool PlatzVorhanden(const Gitter &feld, const QByteArray &wort,
+bool PlatzVorhanden(const Gitter &feld, const Suchwort &wort,
                     Richtungen richtungen = Richtungen::schwer);
 
 // Whether the draws could place the term in an empty grid of that side.
-bool PasstInLeeresFeld(const QByteArray &wort, int seite, Richtungen richtungen);
+bool PasstInLeeresFeld(const Suchwort &wort, int seite, Richtungen richtungen);
 
 // One line a term may be laid along: a direction 1 ... 4 of
 // Richtungsschritt, forwards or reversed.
@@ -68,7 +67,7 @@ QList<Linie> ErlaubteLinien(Richtungen richtungen);
 // can fit; that check makes no Random call, so a search that finds a place
 // draws exactly what it would draw without it. A search that crosses
 // midnight still ends on time.
-std::optional<Platz> Positionssuche(const Gitter &feld, const QByteArray &wort, Zufall &zufall, Uhr &uhr,
+std::optional<Platz> Positionssuche(const Gitter &feld, const Suchwort &wort, Zufall &zufall, Uhr &uhr,
                                     Richtungen richtungen = Richtungen::schwer);
 
 // Writes the text of a placement into the grid.
@@ -80,11 +79,11 @@ struct Versteckumgebung
     Zufall &zufall;
     Uhr &uhr;
     // Asks "Zufrieden mit <term>?" and returns the Dialogcode of the answer.
-    std::function<int(const QByteArray &wort)> frage;
+    std::function<int(const Suchwort &wort)> frage;
     // Shows the grid as it now stands.
     std::function<void()> anzeigen;
     // Adds an accepted term to the list of hidden terms.
-    std::function<void(const QByteArray &wort)> aufnehmen;
+    std::function<void(const Suchwort &wort)> aufnehmen;
 };
 
 // Hides `wort` in `raetsel.Feld` along the lines `raetsel.richtungen`
@@ -92,7 +91,7 @@ struct Versteckumgebung
 // to all", and searching again after a "No". A closed question counts as
 // Yes. Returns whether the term was placed; a term without room leaves grid,
 // list and display as they were.
-bool WortVerstecken(Raetsel &raetsel, const QByteArray &wort, Versteckumgebung &umgebung);
+bool WortVerstecken(Raetsel &raetsel, const Suchwort &wort, Versteckumgebung &umgebung);
 
 // The question shown for every tentative placement.
-QByteArray Zufriedenfrage(const QByteArray &wort);
+QString Zufriedenfrage(const Suchwort &wort);

@@ -4,13 +4,13 @@
 #include "Packen.h"
 #include "Suche.h"
 
-QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &woerter,
-                                   Versteckumgebung &umgebung, const QByteArray &loesungswort)
+QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const Suchwoerter &woerter,
+                                   Versteckumgebung &umgebung, const Suchwort &loesungswort)
 {
     QList<Verbleib> verbleib(woerter.size(), Verbleib::keinPlatz);
     qsizetype naechster = 0;
     for (; naechster < woerter.size() && raetsel.Antwort != DialogAlleJa; ++naechster) {
-        const QByteArray &wort = woerter[naechster];
+        const Suchwort &wort = woerter[naechster];
         if (wort.isEmpty())
             verbleib[naechster] = Verbleib::leer;
         else if (WortVerstecken(raetsel, wort, umgebung))
@@ -22,8 +22,8 @@ QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &wo
         return verbleib;
 
     QList<qsizetype> offen;
-    QList<QByteArray> offeneWoerter;
-    QList<QByteArray> imFeld;
+    Suchwoerter offeneWoerter;
+    Suchwoerter imFeld;
     for (qsizetype i = 0; i < woerter.size(); ++i) {
         if (i >= naechster && woerter[i].isEmpty())
             verbleib[i] = Verbleib::leer;
@@ -40,7 +40,7 @@ QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &wo
         BegriffePacken(raetsel.Feld, raetsel.richtungen, offeneWoerter, umgebung.zufall, umgebung.uhr, imFeld,
                        loesungswort);
     for (qsizetype k = 0; k < offen.size(); ++k) {
-        const QByteArray &wort = offeneWoerter[k];
+        const Suchwort &wort = offeneWoerter[k];
         if (plaetze[k]) {
             Einschreiben(raetsel.Feld, *plaetze[k]);
             umgebung.aufnehmen(wort);
@@ -54,7 +54,7 @@ QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &wo
     return verbleib;
 }
 
-GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const QList<QByteArray> &woerter,
+GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter &woerter,
                              Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort)
 {
     Raetsel raetsel;
@@ -66,9 +66,9 @@ GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const QList<QByte
     Versteckumgebung umgebung{
         zufall,
         uhr,
-        [](const QByteArray &) { return int(DialogAlleJa); },
+        [](const Suchwort &) { return int(DialogAlleJa); },
         [] {},
-        [](const QByteArray &) {},
+        [](const Suchwort &) {},
     };
     const QList<Verbleib> verbleib = BegriffeVerstecken(raetsel, woerter, umgebung, loesungswort.buchstaben());
     GebautesRaetsel gebaut;
@@ -82,14 +82,14 @@ GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const QList<QByte
     return gebaut;
 }
 
-Richtungen EngsteRichtungen(const Gitter &feld, const QList<QByteArray> &woerter)
+Richtungen EngsteRichtungen(const Gitter &feld, const Suchwoerter &woerter)
 {
     // The least level that reads each search direction 1 ... 8.
     constexpr Richtungen stufe[9] = {Richtungen::schwer, Richtungen::schwer, Richtungen::leicht,
                                      Richtungen::mittel, Richtungen::leicht, Richtungen::mittel,
                                      Richtungen::schwer, Richtungen::schwer, Richtungen::schwer};
     Richtungen engste = Richtungen::leicht;
-    for (const QByteArray &wort : woerter) {
+    for (const Suchwort &wort : woerter) {
         const QList<Vorkommen> stellen = VorkommenFinden(feld, wort);
         if (stellen.isEmpty())
             continue;

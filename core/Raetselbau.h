@@ -9,7 +9,6 @@
 #include "Loesungswort.h"
 #include "Platzierung.h"
 
-#include <QByteArray>
 #include <QList>
 
 class Zufall;
@@ -32,13 +31,13 @@ enum class Verbleib {
 // An empty hidden form is skipped without a draw. The packer aims at as
 // many free cells as `loesungswort` has letters. Returns what became of each
 // term, in the order given.
-QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const QList<QByteArray> &woerter,
-                                   Versteckumgebung &umgebung, const QByteArray &loesungswort = {});
+QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const Suchwoerter &woerter,
+                                   Versteckumgebung &umgebung, const Suchwort &loesungswort = {});
 
 struct GebautesRaetsel
 {
     Gitter feld;                 // every cell a letter
-    QList<QByteArray> versteckt; // the hidden forms that got a place, in the order given
+    Suchwoerter versteckt; // the hidden forms that got a place, in the order given
     Loesungswort loesungswort;   // in the cells left over; empty when the puzzle has none
 };
 
@@ -47,7 +46,7 @@ struct GebautesRaetsel
 // the first question is answered "Yes to all", then writes `loesungswort`
 // into the empty cells where it can stand, and fills the rest. An empty
 // hidden form is skipped, as the hide command skips it.
-GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const QList<QByteArray> &woerter,
+GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter &woerter,
                              Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort = {});
 
 // The narrowest directions that hold every place where the hidden forms
@@ -55,4 +54,4 @@ GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const QList<QByte
 // right or top to bottom, "mittel" when each reads somewhere along one of
 // its four lines, else "schwer". A term that does not stand in the grid
 // asks for nothing.
-Richtungen EngsteRichtungen(const Gitter &feld, const QList<QByteArray> &woerter);
+Richtungen EngsteRichtungen(const Gitter &feld, const Suchwoerter &woerter);

@@ -1,5 +1,7 @@
-// The puzzle file (.wfg): the grid of side N as N lines of N bytes, a line
-// "%", then the hidden terms, one per line.
+// The puzzle file (.wfg): the grid of side N as N lines of N characters, a
+// line "%", then the hidden terms, one per line. A puzzle whose cells and
+// terms all fit Windows-1252 is written in it, one byte per cell; any other
+// in UTF-8 behind its byte-order mark, the same lines.
 #pragma once
 
 #include "Feld.h"
@@ -9,21 +11,24 @@
 #include <QString>
 #include <functional>
 
-// The lines of a puzzle file: row k of the grid as line k + 1 (columns 0 to
-// N - 1, one byte each), the separator "%", then the terms in the given
-// order. A 20 × 20 grid thus gives 20 lines of 20 bytes.
+// The lines of a puzzle file as its bytes: row k of the grid as line k + 1
+// (columns 0 to N - 1, one character each), the separator "%", then the terms
+// in the given order. A 20 × 20 grid in Windows-1252 thus gives 20 lines of 20
+// bytes; in UTF-8 the first line begins with the byte-order mark.
 // A cell that still holds code 0 (a grid never cleared) is written as ".",
 // since a 0 byte would end the text and the file could not be loaded again.
-Zeilen RaetselZeilen(const Gitter &feld, const QList<QByteArray> &suchbegriffe);
+Zeilen RaetselZeilen(const Gitter &feld, const Suchwoerter &suchbegriffe);
 
 // Writes those lines to a file, replacing it only when everything was
 // written. Throws Fehler with the create message or "Stream-Schreibfehler".
-void RaetselSpeichern(const QString &pfad, const Gitter &feld, const QList<QByteArray> &suchbegriffe);
+void RaetselSpeichern(const QString &pfad, const Gitter &feld, const Suchwoerter &suchbegriffe);
 
 // The side of the grid a file holds: N when the lines before its first line
 // "%" are exactly N lines of exactly N characters, for a side N < 20 of
 // `Feldseiten`; 20 for every other file, which is read as a 20 × 20 grid.
 int RaetselSeite(const GeleseneZeilen &zeilen);
+// The same for the lines as text.
+int RaetselSeite(const QStringList &zeilen);
 
 // Reads a puzzle from its lines. `suchListe` is emptied first; then `feld`
 // takes the side RaetselSeite gives (Gitter::seiteSetzen). Every line before
@@ -34,8 +39,10 @@ int RaetselSeite(const GeleseneZeilen &zeilen);
 // whatever was copied by then:
 // - a grid line shorter than 20 characters: "Fehler bei Bereichsprüfung", at
 //   its first missing character, the characters before it already copied;
-// - a grid line with a character that Windows-1252 lacks among its first 20:
-//   the same, at that character, since no cell can hold it;
+// - a grid line with bytes that are no text (not UTF-8 in a file read as
+//   UTF-8, a lone surrogate among them) or with a character beyond Unicode's
+//   first plane among its first N: the same, at that character, since no
+//   cell can hold it;
 // - a 21st grid line: "Fehler bei Bereichsprüfung", before any of it is copied;
 // (a smaller grid is only recognised when none of these can happen.)
 // - no separator: "Listenindex überschreitet das Maximum (0)";
@@ -43,9 +50,9 @@ int RaetselSeite(const GeleseneZeilen &zeilen);
 //   grid read and the list holding the first terms up to its capacity.
 // A file that looks like a term list (no line "%", lines of differing
 // lengths) gets the hint that term lists load elsewhere.
-// Returns the term lines left out because the code page cannot hold them or
-// they are longer than ZeilenGrenze. Of a grid line that long only its
-// beginning was read, which holds the row's letters.
+// Returns the term lines left out because they are no text, hold a character
+// beyond the first plane, or are longer than ZeilenGrenze. Of a grid line
+// that long only its beginning was read, which holds the row's letters.
 // `fortschritt` hears how far the terms are sorted.
 QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &zeilen, Gitter &feld, SortierteListe &suchListe,
                                 const std::function<void()> &gitterGelesen = {},

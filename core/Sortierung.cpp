@@ -83,6 +83,15 @@ int Sortierung::textVergleichen(const QString &a, const QString &b) const
     return m_collator.compare(a, b);
 }
 
+qsizetype Sortierung::einfuegePosition(const QStringList &liste, const QString &eintrag) const
+{
+    const auto stelle = std::upper_bound(liste.begin(), liste.end(), eintrag,
+                                         [this](const QString &n, const QString &vorhanden) {
+                                             return m_collator.compare(n, vorhanden) < 0;
+                                         });
+    return stelle - liste.begin();
+}
+
 qsizetype Sortierung::einfuegePosition(const QList<QByteArray> &liste, const QByteArray &eintrag) const
 {
     const QString neu = ausCp1252(eintrag);
@@ -93,13 +102,27 @@ qsizetype Sortierung::einfuegePosition(const QList<QByteArray> &liste, const QBy
     return stelle - liste.begin();
 }
 
-void Sortierung::sortieren(QList<QByteArray> &liste, const Fortschritt &fortschritt) const
+namespace {
+const QString &alsText(const QString &eintrag, QString &) { return eintrag; }
+const QString &alsText(const QByteArray &eintrag, QString &puffer)
 {
+    puffer = ausCp1252(eintrag);
+    return puffer;
+}
+} // namespace
+
+template <typename Eintraege>
+void Sortierung::sortierenMit(Eintraege &liste, const Fortschritt &fortschritt) const
+{
+    using Eintragstyp = typename Eintraege::value_type;
     if (liste.size() < 2)
         return;
     if (!m_icu->bereit()) {
         std::stable_sort(liste.begin(), liste.end(),
-                         [this](const QByteArray &a, const QByteArray &b) { return vergleichen(a, b) < 0; });
+                         [this](const Eintragstyp &a, const Eintragstyp &b) {
+                             QString x, y;
+                             return m_collator.compare(alsText(a, x), alsText(b, y)) < 0;
+                         });
         return;
     }
     // One collation key per item, all in one block of memory, then a stable
@@ -117,15 +140,14 @@ void Sortierung::sortieren(QList<QByteArray> &liste, const Fortschritt &fortschr
     eintraege.reserve(size_t(liste.size()));
     std::vector<uint8_t> schluessel;
     schluessel.reserve(size_t(liste.size()) * 16);
-    QString text;
+    QString puffer;
     // Making the keys takes most of the time: the progress counts them.
     constexpr qsizetype Schritt = 16384;
     for (qsizetype i = 0; i < liste.size(); ++i) {
         if (fortschritt && i % Schritt == 0 && !fortschritt(i, liste.size()))
             throw Abbruch();
-        text = ausCp1252(liste[i]);
         const size_t position = schluessel.size();
-        m_icu->schluesselAnhaengen(text, schluessel);
+        m_icu->schluesselAnhaengen(alsText(liste[i], puffer), schluessel);
         // A key's bytes are never 0 but for its last; missing bytes count as 0.
         quint64 anfang = 0;
         int k = 0;
@@ -149,11 +171,21 @@ void Sortierung::sortieren(QList<QByteArray> &liste, const Fortschritt &fortschr
         // whose key equals the empty item's.
         return liste[a.index].isEmpty() && !liste[b.index].isEmpty();
     });
-    QList<QByteArray> sortiert;
+    Eintraege sortiert;
     sortiert.reserve(liste.size());
     for (const Eintrag &e : eintraege)
         sortiert.append(std::move(liste[e.index]));
     liste = std::move(sortiert);
+}
+
+void Sortierung::sortieren(QList<QByteArray> &liste, const Fortschritt &fortschritt) const
+{
+    sortierenMit(liste, fortschritt);
+}
+
+void Sortierung::sortieren(QStringList &liste, const Fortschritt &fortschritt) const
+{
+    sortierenMit(liste, fortschritt);
 }
 
 void SortierteListe::platzPruefen() const
@@ -163,7 +195,7 @@ void SortierteListe::platzPruefen() const
                      QStringLiteral("Die Liste fasst höchstens %1 Begriffe.").arg(m_kapazitaet));
 }
 
-qsizetype SortierteListe::add(const QByteArray &eintrag)
+qsizetype SortierteListe::add(const QString &eintrag)
 {
     platzPruefen();
     const qsizetype stelle = m_sortierung.einfuegePosition(m_eintraege, eintrag);
@@ -171,7 +203,7 @@ qsizetype SortierteListe::add(const QByteArray &eintrag)
     return stelle;
 }
 
-void SortierteListe::setzen(QList<QByteArray> eintraege, const Fortschritt &fortschritt)
+void SortierteListe::setzen(QStringList eintraege, const Fortschritt &fortschritt)
 {
     const bool zuViele = eintraege.size() > m_kapazitaet;
     if (zuViele)

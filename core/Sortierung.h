@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QCollator>
+#include <QStringList>
 #include <QList>
 #include <QLocale>
 #include <memory>
@@ -25,14 +26,19 @@ public:
 
     // Where a new item goes: after every item that compares equal to it.
     qsizetype einfuegePosition(const QList<QByteArray> &liste, const QByteArray &eintrag) const;
+    qsizetype einfuegePosition(const QStringList &liste, const QString &eintrag) const;
 
     // Sorts a whole list at once, stably; the same order as adding the items
     // one by one. `fortschritt` hears of the items done (Fehler.h).
     void sortieren(QList<QByteArray> &liste, const Fortschritt &fortschritt = {}) const;
+    void sortieren(QStringList &liste, const Fortschritt &fortschritt = {}) const;
 
     static QLocale benutzerLocale();
 
 private:
+    template <typename Eintraege>
+    void sortierenMit(Eintraege &liste, const Fortschritt &fortschritt) const;
+
     QCollator m_collator;
     std::shared_ptr<const class IcuKollator> m_icu;
 };
@@ -44,7 +50,8 @@ private:
 // and over a gigabyte before the window answered again.
 constexpr qsizetype ListenKapazitaet = qsizetype(1) << 20;
 
-// A list that keeps its items in that order, as the program's list boxes do.
+// A list of terms that keeps its items in that order, as the program's list
+// boxes do.
 class SortierteListe
 {
 public:
@@ -56,11 +63,11 @@ public:
 
     qsizetype count() const { return m_eintraege.size(); }
     qsizetype kapazitaet() const { return m_kapazitaet; }
-    const QByteArray &at(qsizetype i) const { return m_eintraege.at(i); }
-    const QList<QByteArray> &eintraege() const { return m_eintraege; }
+    const QString &at(qsizetype i) const { return m_eintraege.at(i); }
+    const QStringList &eintraege() const { return m_eintraege; }
 
     // Where `eintrag` would go: after every item equal to it.
-    qsizetype position(const QByteArray &eintrag) const
+    qsizetype position(const QString &eintrag) const
     {
         return m_sortierung.einfuegePosition(m_eintraege, eintrag);
     }
@@ -68,16 +75,16 @@ public:
     void platzPruefen() const;
     // Adds one item at its place; returns that place. A full list refuses it
     // (see platzPruefen) and stays as it was.
-    qsizetype add(const QByteArray &eintrag);
+    qsizetype add(const QString &eintrag);
     // Replaces all items by `eintraege`, sorted once. Of more items than the
     // list takes it keeps the first ones, as many as fit, sorted, and then
     // refuses the next one (see platzPruefen). Stopped through `fortschritt`,
     // it throws Abbruch and keeps the items it had.
-    void setzen(QList<QByteArray> eintraege, const Fortschritt &fortschritt = {});
+    void setzen(QStringList eintraege, const Fortschritt &fortschritt = {});
     void clear() { m_eintraege.clear(); }
 
 private:
     Sortierung m_sortierung;
     qsizetype m_kapazitaet;
-    QList<QByteArray> m_eintraege;
+    QStringList m_eintraege;
 };

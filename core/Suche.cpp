@@ -2,11 +2,13 @@
 
 #include "Cp1252.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
 // Whether `wort` stands at (c, r) in direction d, every letter compared.
-bool stehtDort(const Gitter &feld, int c, int r, const Schritt &s, const QByteArray &wort)
+bool stehtDort(const Gitter &feld, int c, int r, const Schritt &s, const Suchwort &wort)
 {
     const int laenge = int(wort.size());
     if (!feld.imFeld(c + (laenge - 1) * s.spalte, r + (laenge - 1) * s.zeile))
@@ -19,7 +21,7 @@ bool stehtDort(const Gitter &feld, int c, int r, const Schritt &s, const QByteAr
 
 // The scan of WortMarkieren, handing each occurrence to `gefunden` right
 // after marking it.
-int VorkommenMarkieren(Gitter &feld, const QByteArray &wort,
+int VorkommenMarkieren(Gitter &feld, const Suchwort &wort,
                        const std::function<void(const Vorkommen &)> &gefunden)
 {
     const qsizetype laenge = wort.size();
@@ -35,8 +37,10 @@ int VorkommenMarkieren(Gitter &feld, const QByteArray &wort,
                 const Schritt s = Richtungsschritt[d];
                 if (!stehtDort(feld, c, r, s, wort))
                     continue;
-                for (int k = 0; k < laenge; ++k)
-                    feld(c + k * s.spalte, r + k * s.zeile) = kleinBuchstabe(wort[k]);
+                for (int k = 0; k < laenge; ++k) {
+                    feld(c + k * s.spalte, r + k * s.zeile) = kleinesZeichen(wort[k]);
+                    feld.markieren(c + k * s.spalte, r + k * s.zeile);
+                }
                 ++treffer;
                 if (gefunden)
                     gefunden(Vorkommen{c, r, d, int(laenge)});
@@ -47,7 +51,7 @@ int VorkommenMarkieren(Gitter &feld, const QByteArray &wort,
 }
 } // namespace
 
-int WortMarkieren(Gitter &feld, const QByteArray &wort, const std::function<void()> &neuZeichnen)
+int WortMarkieren(Gitter &feld, const Suchwort &wort, const std::function<void()> &neuZeichnen)
 {
     return VorkommenMarkieren(feld, wort, [&](const Vorkommen &) {
         if (neuZeichnen)
@@ -55,7 +59,7 @@ int WortMarkieren(Gitter &feld, const QByteArray &wort, const std::function<void
     });
 }
 
-QList<Vorkommen> VorkommenFinden(const Gitter &feld, const QByteArray &wort)
+QList<Vorkommen> VorkommenFinden(const Gitter &feld, const Suchwort &wort)
 {
     Gitter markiert = feld;
     QList<Vorkommen> stellen;
@@ -63,7 +67,7 @@ QList<Vorkommen> VorkommenFinden(const Gitter &feld, const QByteArray &wort)
     return stellen;
 }
 
-QList<Vorkommen> AlleVorkommen(const Gitter &feld, const QByteArray &wort)
+QList<Vorkommen> AlleVorkommen(const Gitter &feld, const Suchwort &wort)
 {
     QList<Vorkommen> stellen;
     const qsizetype laenge = wort.size();
@@ -90,25 +94,25 @@ int Loesung::anzahl() const
 }
 
 
-Loesung LoesungFinden(const Gitter &feld, const QList<QByteArray> &begriffe)
+Loesung LoesungFinden(const Gitter &feld, const Suchwoerter &begriffe)
 {
-    // The cells of each byte value, in scan order. Most terms of a long list
+    // The cells of each character, in scan order. Most terms of a long list
     // stand nowhere; they are ruled out from the cells of their first letter
     // alone. One that stands somewhere is scanned as the highlight scans it,
     // which finds its first place just the same, marks being made only from
     // there on.
     const int seite = feld.seite();
-    std::array<QList<short>, 256> zellenVon;
+    QHash<char16_t, QList<short>> zellenVon;
     for (int i = 0; i < feld.zellenzahl(); ++i)
-        zellenVon[static_cast<unsigned char>(feld.zellen[size_t(i)])].append(short(i));
+        zellenVon[feld.zellen[size_t(i)].unicode()].append(short(i));
 
     Loesung loesung;
     loesung.seite = seite;
     Gitter markiert;
-    for (const QByteArray &wort : begriffe) {
+    for (const Suchwort &wort : begriffe) {
         if (wort.isEmpty() || wort.size() > seite)
             continue;
-        const QList<short> &anfaenge = zellenVon[static_cast<unsigned char>(wort[0])];
+        const QList<short> anfaenge = zellenVon.value(wort[0].unicode());
         const bool steht = std::any_of(anfaenge.begin(), anfaenge.end(), [&](short i) {
             return std::any_of(Richtungsschritt + 1, Richtungsschritt + 9, [&](const Schritt &s) {
                 return stehtDort(feld, i / seite, i % seite, s, wort);

@@ -1,11 +1,11 @@
 // Finding a hidden term: every occurrence in eight directions is marked in
-// the grid by the lower-case form of its letters. The answer key is made of
+// the grid: its cells take the lower-case form of their letters and the mark
+// of the highlight. The answer key is made of
 // the same scan.
 #pragma once
 
 #include "Feld.h"
 
-#include <QByteArray>
 #include <QList>
 #include <array>
 #include <functional>
@@ -15,7 +15,7 @@
 // marked at once and followed by `neuZeichnen`, so later comparisons see the
 // marks already made. Returns the number of occurrences marked; an empty
 // term, or one longer than the side, is found nowhere.
-int WortMarkieren(Gitter &feld, const QByteArray &wort, const std::function<void()> &neuZeichnen);
+int WortMarkieren(Gitter &feld, const Suchwort &wort, const std::function<void()> &neuZeichnen);
 
 // One place where a term stands: the cell of its first letter, the direction
 // (1 ... 8 of Richtungsschritt) and the number of letters.
@@ -34,14 +34,14 @@ struct Vorkommen
 
 // The places the highlight shows for `wort`, in scan order; the grid is not
 // changed.
-QList<Vorkommen> VorkommenFinden(const Gitter &feld, const QByteArray &wort);
+QList<Vorkommen> VorkommenFinden(const Gitter &feld, const Suchwort &wort);
 
 // Every place where `wort` stands, in the same order, also those that share a
 // cell with a place found before; the highlight leaves these out, since its
 // marks already cover the shared cell. This is the count for "how often does
 // the term stand", e.g. CHIRAC once on its own and once inside CHIRACS on the
 // same line.
-QList<Vorkommen> AlleVorkommen(const Gitter &feld, const QByteArray &wort);
+QList<Vorkommen> AlleVorkommen(const Gitter &feld, const Suchwort &wort);
 
 // The answer key: every cell that the highlight of any one of the terms
 // shows. Each term is looked for in the unmarked grid, so a term inside
@@ -54,4 +54,4 @@ struct Loesung
     bool operator()(int spalte, int zeile) const { return zellen[size_t(spalte * seite + zeile)]; }
     int anzahl() const;
 };
-Loesung LoesungFinden(const Gitter &feld, const QList<QByteArray> &begriffe);
+Loesung LoesungFinden(const Gitter &feld, const Suchwoerter &begriffe);

@@ -111,6 +111,10 @@ struct Leseart
     // named, instead of standing in the lines as well.
     bool nurLesbare = false;
     qsizetype genannt = AlleZeilen;
+    // With `nurLesbare`: lines the code page cannot hold but that are text
+    // are kept too, as UTF-8, and their places among the lines kept noted
+    // here.
+    QList<qsizetype> *fremdeBehalten = nullptr;
     // Lines that are too long stay in their place, holding the Windows-1252
     // bytes of their beginning, and stand in `fremde` as well.
     bool langeAmOrt = false;
@@ -220,7 +224,14 @@ GeleseneZeilen dateiLesen(const QString &pfad, qsizetype hoechstens, const Lesea
                 if (fremd != zeilen.fremde.cend() && fremd->nummer == i) {
                     FremdeZeile f = *fremd++;
                     f.nummer += nummer;
-                    nennen(std::move(f), std::move(zeile));
+                    if (art.fremdeBehalten && !f.ungueltig && !f.zuLang && f.text.size() <= art.zeilenGrenze) {
+                        if (art.langeAmOrt || ergebnis.zeilen.size() < hoechstens) {
+                            art.fremdeBehalten->append(ergebnis.zeilen.size());
+                            ergebnis.zeilen.append(f.text.toUtf8());
+                        }
+                    } else {
+                        nennen(std::move(f), std::move(zeile));
+                    }
                 } else if (zeile.size() > art.zeilenGrenze) {
                     FremdeZeile f = zuLang(nummer + i, ausCp1252(zeile.left(200)));
                     nennen(std::move(f), zeile.left(200));
@@ -399,9 +410,23 @@ Begriffsdatei BegriffsdateiLesen(const QString &pfad, qsizetype hoechstens, cons
     art.zeilenGrenze = ZeilenGrenze;
     art.nurLesbare = true;
     art.genannt = GenannteAusgelassene;
+    QList<qsizetype> fremde;
+    art.fremdeBehalten = &fremde;
     Begriffsdatei datei;
     GeleseneZeilen zeilen = dateiLesen(pfad, hoechstens, art, fortschritt, datei.ausgelassen);
-    datei.begriffe = std::move(zeilen.zeilen);
+    datei.begriffe.reserve(zeilen.zeilen.size());
+    auto fremd = fremde.cbegin();
+    for (qsizetype i = 0; i < zeilen.zeilen.size(); ++i) {
+        if (fremd != fremde.cend() && *fremd == i) {
+            datei.begriffe.append(QString::fromUtf8(zeilen.zeilen.at(i)));
+            ++fremd;
+        } else {
+            datei.begriffe.append(ausCp1252(zeilen.zeilen.at(i)));
+        }
+    }
+    // The lines go in one sweep once all are text: freed one by one between
+    // the new strings, they cost the allocator more than the strings do.
+    zeilen.zeilen = Zeilen();
     datei.genannt = std::move(zeilen.fremde);
     return datei;
 }

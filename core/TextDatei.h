@@ -144,12 +144,13 @@ GeleseneZeilen DateiLesenBegrenzt(const QString &pfad, qsizetype hoechstens = Al
 // How many of the lines left out of a term list are named.
 constexpr qsizetype GenannteAusgelassene = 10;
 
-// A term list as the main window loads it: the lines kept, and of those left
-// out (characters the code page lacks, longer than ZeilenGrenze) the count and
-// the first GenannteAusgelassene, numbered by their line in the file.
+// A term list as the main window loads it: the lines kept as text, in every
+// alphabet, and of those left out (bytes that are not the text's encoding,
+// longer than ZeilenGrenze) the count and the first GenannteAusgelassene,
+// numbered by their line in the file.
 struct Begriffsdatei
 {
-    Zeilen begriffe;
+    QStringList begriffe;
     QList<FremdeZeile> genannt;
     qsizetype ausgelassen = 0;
 };

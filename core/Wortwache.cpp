@@ -1,7 +1,6 @@
 #include "Wortwache.h"
 
 #include "Begriffsliste.h"
-#include "Cp1252.h"
 #include "Suche.h"
 
 #include <QFile>
@@ -92,11 +91,12 @@ const QList<Wortzeichen> &Schimpfwoerter()
         QFile datei(QStringLiteral(":/woerter/schimpfwoerter.txt"));
         if (!datei.open(QIODevice::ReadOnly))
             return liste;
+        // The list is a data file of the program, written in UTF-8.
         for (const QByteArray &zeile : datei.readAll().split('\n')) {
             const QByteArray text = zeile.trimmed();
             if (text.isEmpty() || text.startsWith('#'))
                 continue;
-            const Wortzeichen wort = Versteckform(nachCp1252(QString::fromUtf8(text)));
+            const Wortzeichen wort = Versteckform(QString::fromUtf8(text));
             if (!wort.isEmpty() && !liste.contains(wort))
                 liste.append(wort);
         }

@@ -7,7 +7,6 @@
 
 #include "Feld.h"
 
-#include <QByteArray>
 #include <QHash>
 #include <QList>
 
@@ -16,7 +15,7 @@
 
 // What one cell of the grid holds, and a word's letters one per cell.
 using Zellzeichen = std::remove_cv_t<std::remove_reference_t<decltype(std::declval<Gitter &>()(0, 0))>>;
-using Wortzeichen = QByteArray;
+using Wortzeichen = Suchwort;
 
 // A stretch of cells along one of the eight lines: `laenge` cells from
 // (spalte, zeile) in direction `richtung` (1 ... 8 of Richtungsschritt).

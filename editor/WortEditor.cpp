@@ -205,6 +205,7 @@ void TBegriffEditor::LadenClick()
     WortschatzFuellen(TextAusGelesenen(gelesen), teilFortschritt(*anzeige, 1, 2));
     LabelD->setText(BeschriftungNachLaden(DateiLesen.dateiName, gelesen.zeilen.size()));
     m_kodierung = gelesen.kodierung;
+    m_eigeneListe = false;
     m_gespeichert = memotext(*Wortschatz);
     if (listeBenutzt)
         listeBenutzt(DateiLesen.dateiName);
@@ -258,10 +259,15 @@ bool TBegriffEditor::BegriffeSpeichern()
                           Knopf::Ok);
         return false;
     }
-    // A Windows-1252 file cannot hold a character the code page lacks: it
-    // would turn into another one. Nothing changes, so the user can mend the
-    // line.
-    if (m_kodierung == Kodierung::Cp1252 && !gelesen.fremde.isEmpty()) {
+    // A list of one's own goes into UTF-8 when the code page lacks one of its
+    // characters, and back into Windows-1252 when it no longer does.
+    const Kodierung kodierung = !m_eigeneListe           ? m_kodierung
+                                : gelesen.fremde.isEmpty() ? Kodierung::Cp1252
+                                                           : Kodierung::Utf8MitBom;
+    // A loaded Windows-1252 file cannot hold a character the code page lacks:
+    // it would turn into another one. Nothing changes, so the user can mend
+    // the line.
+    if (kodierung == Kodierung::Cp1252 && !gelesen.fremde.isEmpty()) {
         m_dialoge.meldung(this, Meldungstyp::Fehler, Meldung::nichtSpeicherbar(gelesen.fremde.constFirst()),
                           Knopf::Ok);
         return false;
@@ -286,6 +292,7 @@ bool TBegriffEditor::BegriffeSpeichern()
     // Should the write fail, the memo shows the saved form and the label the
     // count, with the name it had.
     LabelD->setText(BeschriftungNachSpeichern(LabelD->text(), zeilen.size()));
+    m_kodierung = kodierung;
     DateiSchreiben(DateiSpeichern.dateiName, zeilen, m_kodierung);
     // The label names the file the list is now in, as after a load.
     LabelD->setText(BeschriftungNachLaden(DateiSpeichern.dateiName, zeilen.size()));
@@ -305,6 +312,7 @@ void TBegriffEditor::LoeschenClick()
     Wortschatz->clear();
     LabelD->setText(nonameTxt);
     m_kodierung = Kodierung::Cp1252;
+    m_eigeneListe = true;
     m_gespeichert.clear();
 }
 

@@ -68,6 +68,12 @@ private:
     // The encoding the memo's text is saved in: the one of the list last
     // loaded, Windows-1252 for text typed after start-up or "&Löschen".
     Kodierung m_kodierung = Kodierung::Cp1252;
+    // Whether the memo holds a list of its own, typed after start-up or
+    // "&Löschen" and not loaded from a file. Such a list is saved in
+    // Windows-1252 as long as the code page holds its text, else in UTF-8
+    // with a byte-order mark, so that a class list with "Łukasz" is kept as
+    // written.
+    bool m_eigeneListe = true;
     // The memo's text as last loaded or saved, empty after start-up and
     // "&Löschen": the text differs from it while it is unsaved.
     QString m_gespeichert;

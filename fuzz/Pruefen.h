@@ -2,6 +2,7 @@
 // libFuzzer keeps the input, and the comparator of the program's lists.
 #pragma once
 
+#include "Cp1252.h"
 #include "Sortierung.h"
 #include "TextDatei.h"
 
@@ -28,6 +29,23 @@ inline const Sortierung &deutscheSortierung()
 {
     static const Sortierung sortierung{QLocale(QLocale::German, QLocale::Germany)};
     return sortierung;
+}
+
+// The lines of a text as the program's lists take them: a line of
+// Windows-1252 as its characters, a line in another alphabet as written.
+inline QStringList textZeilen(const QByteArray &bytes)
+{
+    const GeleseneZeilen gelesen = TextLesen(bytes);
+    QStringList texte;
+    texte.reserve(gelesen.zeilen.size());
+    auto fremd = gelesen.fremde.cbegin();
+    for (qsizetype i = 0; i < gelesen.zeilen.size(); ++i) {
+        if (fremd != gelesen.fremde.cend() && fremd->nummer == i)
+            texte.append((fremd++)->text);
+        else
+            texte.append(ausCp1252(gelesen.zeilen.at(i)));
+    }
+    return texte;
 }
 
 inline QByteArray alsBytes(const uint8_t *daten, size_t groesse)

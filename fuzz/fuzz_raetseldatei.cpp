@@ -16,15 +16,27 @@ Gitter vorbelegt()
 {
     Gitter feld;
     for (int i = 0; i < FeldZellen; ++i)
-        feld.zellen[size_t(i)] = char('a' + i % 26);
+        feld.zellen[size_t(i)] = QChar(u'a' + i % 26);
     return feld;
+}
+
+// The lines of a puzzle file saved from `feld` and `liste`, loaded again.
+void nochmalLaden(const Gitter &feld, const SortierteListe &liste, const char *was)
+{
+    const QByteArray datei = TextAusZeilen(RaetselZeilen(feld, liste.eintraege()));
+    Gitter geladen;
+    SortierteListe geladeneListe(deutscheSortierung());
+    RaetselLaden(TextLesen(datei), geladen, geladeneListe);
+    pruefen(geladen == feld, was);
+    pruefen(geladeneListe.eintraege() == liste.eintraege(), was);
 }
 
 void beliebigeBytes(const QByteArray &bytes)
 {
+    const GeleseneZeilen text = TextLesen(bytes);
     const Zeilen zeilen = TextZeilen(bytes);
     // Read from a file, block by block, the lines are those of the text.
-    if (TextLesen(bytes).kodierung == Kodierung::Cp1252)
+    if (text.kodierung == Kodierung::Cp1252)
         ausDatei(bytes, [&](const QString &pfad) {
             const GeleseneZeilen gelesen = RaetselDateiZeilen(pfad, zeilen.size());
             pruefen(gelesen.zeilen.size() == zeilen.size(), "Datei: Zeilenzahl wie im Text");
@@ -50,7 +62,7 @@ void beliebigeBytes(const QByteArray &bytes)
         erwartetFeld.seiteSetzen(klein);
         for (int zeile = 0; zeile < klein; ++zeile)
             for (int spalte = 0; spalte < klein; ++spalte)
-                erwartetFeld(spalte, zeile) = zeilen.at(zeile).at(spalte);
+                erwartetFeld(spalte, zeile) = zeichenAusCp1252(zeilen.at(zeile).at(spalte));
     }
     for (qsizetype k = 0; trenner < 0; ++k) {
         if (k == zeilen.size()) {
@@ -67,7 +79,7 @@ void beliebigeBytes(const QByteArray &bytes)
         }
         const QByteArray &zeile = zeilen.at(k);
         for (int spalte = 0; spalte < std::min<qsizetype>(zeile.size(), FeldSeite); ++spalte)
-            erwartetFeld(spalte, int(k)) = zeile.at(spalte);
+            erwartetFeld(spalte, int(k)) = zeichenAusCp1252(zeile.at(spalte));
         if (zeile.size() < FeldSeite) {
             erwarteteMeldung = Meldung::bereichspruefung();
             break;
@@ -76,13 +88,25 @@ void beliebigeBytes(const QByteArray &bytes)
 
     Gitter feld = vorbelegt();
     SortierteListe liste(deutscheSortierung());
-    liste.add("ALT");
+    liste.add(QStringLiteral("ALT"));
     bool gitterGezeigt = false;
     QString meldung;
     try {
-        RaetselLaden(zeilen, feld, liste, [&] { gitterGezeigt = true; });
+        RaetselLaden(text, feld, liste, [&] { gitterGezeigt = true; });
     } catch (const Fehler &f) {
         meldung = f.meldung();
+    }
+    // Text in UTF-8 or UTF-16 is measured in characters, not bytes: the model
+    // above holds for Windows-1252 alone. Any text loads or ends with one of
+    // the messages of a malformed file, and what loads is saved and loaded
+    // again unchanged.
+    if (text.kodierung != Kodierung::Cp1252) {
+        pruefen(meldung.isEmpty() || meldung == Meldung::bereichspruefung() || meldung == Meldung::listenindex(0),
+                "nur die Meldungen einer kaputten Datei");
+        pruefen(gitterGezeigt || !meldung.isEmpty(), "ohne Meldung ein Gitter");
+        if (meldung.isEmpty())
+            nochmalLaden(feld, liste, "Text: gespeichert und wieder geladen");
+        return;
     }
     pruefen(meldung == erwarteteMeldung, "Meldung wie nach den Regeln");
     pruefen(feld == erwartetFeld, "Gitter wie nach den Regeln");
@@ -92,34 +116,59 @@ void beliebigeBytes(const QByteArray &bytes)
         return;
     }
     SortierteListe erwartet(deutscheSortierung());
-    erwartet.setzen(zeilen.mid(trenner + 1));
+    QStringList begriffe;
+    for (const QByteArray &zeile : zeilen.mid(trenner + 1))
+        begriffe.append(ausCp1252(zeile));
+    erwartet.setzen(begriffe);
     pruefen(liste.eintraege() == erwartet.eintraege(), "Begriffe nach dem Trenner, sortiert");
 }
 
-// A puzzle as the program can hold one, of any side: cells are any byte but CR and LF
-// (no term carries those), code 0 included, which is saved as "."; terms are
-// the lines of the rest of the input.
+// Letters of the alphabets a cell takes beyond Windows-1252, for the round
+// trip of a puzzle saved as UTF-8.
+const QString Fremde = QStringLiteral("ŁŞĞİŐŰĄĘŻŹĆŃẼỄỆƯƠĐΑΒΓΔΣΩΆΪАБВГДЖЯЁЇЄԱԲԳՔႠႡაბგאבגדשת0123456789");
+
+// A puzzle as the program can hold one, of any side: cells are any byte but
+// CR and LF as its Windows-1252 character (no term carries those), code 0
+// included, which is saved as "."; with an odd second byte, a byte from 0x80
+// on is a letter of another alphabet instead. Terms are the lines of the rest
+// of the input, in composed form as the program holds them; a term beyond
+// Unicode's first plane is none.
 void rundreise(const QByteArray &bytes)
 {
     // The first byte chooses the side.
     Gitter feld;
     feld.seiteSetzen(Feldseiten[bytes.isEmpty() ? Feldseiten.size() - 1 : uchar(bytes.at(0)) % Feldseiten.size()]);
+    const bool fremd = bytes.size() > 1 && (uchar(bytes.at(1)) % 2) == 1;
     for (int i = 0; i < feld.zellenzahl() && i < bytes.size(); ++i) {
         const char c = bytes.at(i);
-        feld.zellen[size_t(i)] = (c == '\r' || c == '\n') ? LeereZelle : c;
+        feld.zellen[size_t(i)] = (c == '\r' || c == '\n')       ? LeereZelle
+                                 : fremd && uchar(c) >= 0x80 ? Fremde.at(uchar(c) % Fremde.size())
+                                                              : zeichenAusCp1252(c);
+    }
+    // A Windows-1252 file that begins with "þÿ", "ÿþ" or "ï»¿" reads as
+    // UTF-16 or UTF-8 by its byte-order mark; no grid made of terms' capitals
+    // begins so, and a file that does was never read as such a grid.
+    const Zeichen erste = feld(0, 0);
+    if (erste == u'þ' || erste == u'ÿ' || erste == u'ï')
+        feld(0, 0) = LeereZelle;
+    QStringList begriffe;
+    for (const QString &zeile : textZeilen(bytes.mid(FeldZellen))) {
+        const QString form = zeile.normalized(QString::NormalizationForm_C);
+        if (std::none_of(form.begin(), form.end(), [](QChar c) { return c.isSurrogate(); }))
+            begriffe.append(form);
     }
     SortierteListe suchListe(deutscheSortierung());
-    suchListe.setzen(TextZeilen(bytes.mid(FeldZellen)));
+    suchListe.setzen(begriffe);
 
     const QByteArray datei = TextAusZeilen(RaetselZeilen(feld, suchListe.eintraege()));
     Gitter geladen;
     SortierteListe geladeneListe(deutscheSortierung());
-    RaetselLaden(TextZeilen(datei), geladen, geladeneListe);
+    RaetselLaden(TextLesen(datei), geladen, geladeneListe);
 
     pruefen(geladen.seite() == feld.seite(), "Seite zurueckgelesen");
     for (int i = 0; i < feld.zellenzahl(); ++i) {
-        const char vorher = feld.zellen[size_t(i)];
-        pruefen(geladen.zellen[size_t(i)] == (vorher == '\0' ? LeereZelle : vorher), "Zelle zurueckgelesen");
+        const Zeichen vorher = feld.zellen[size_t(i)];
+        pruefen(geladen.zellen[size_t(i)] == (vorher.isNull() ? LeereZelle : vorher), "Zelle zurueckgelesen");
     }
     pruefen(geladeneListe.eintraege() == suchListe.eintraege(), "Begriffe zurueckgelesen");
 }

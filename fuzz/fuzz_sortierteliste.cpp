@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     // The first byte chooses the capacity: 0 to 254 items, or the program's
     // own for 255.
     const qsizetype kapazitaet = daten[0] == 255 ? ListenKapazitaet : qsizetype(daten[0]);
-    const Zeilen zeilen = TextZeilen(alsBytes(daten + 1, groesse - 1));
+    const QStringList zeilen = textZeilen(alsBytes(daten + 1, groesse - 1));
     const Sortierung &sortierung = deutscheSortierung();
 
     SortierteListe liste(sortierung, kapazitaet);
@@ -31,12 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     pruefen(abgewiesen == (zeilen.size() > kapazitaet), "abgewiesen genau dann, wenn zu viele Zeilen");
     pruefen(liste.count() == aufgenommen, "so viele Eintraege wie Platz hat");
 
-    const QList<QByteArray> &sortiert = liste.eintraege();
+    const QStringList &sortiert = liste.eintraege();
     for (qsizetype i = 1; i < sortiert.size(); ++i)
-        pruefen(sortierung.vergleichen(sortiert.at(i - 1), sortiert.at(i)) <= 0, "aufsteigend sortiert");
+        pruefen(sortierung.textVergleichen(sortiert.at(i - 1), sortiert.at(i)) <= 0, "aufsteigend sortiert");
 
-    QList<QByteArray> erwartet = zeilen.mid(0, aufgenommen);
-    QList<QByteArray> bekommen = sortiert;
+    QStringList erwartet = zeilen.mid(0, aufgenommen);
+    QStringList bekommen = sortiert;
     std::sort(erwartet.begin(), erwartet.end());
     std::sort(bekommen.begin(), bekommen.end());
     pruefen(erwartet == bekommen, "dieselben Eintraege wie die ersten Zeilen");

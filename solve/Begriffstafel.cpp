@@ -28,7 +28,7 @@ Begriffstafel::Begriffstafel(QWidget *eltern) : QWidget(eltern)
     setMouseTracking(true);
 }
 
-void Begriffstafel::setBegriffe(const QList<QByteArray> &begriffe, const QList<bool> &findbar)
+void Begriffstafel::setBegriffe(const Suchwoerter &begriffe, const QList<bool> &findbar)
 {
     m_begriffe = begriffe;
     m_findbar = findbar;
@@ -74,7 +74,7 @@ QFont Begriffstafel::schriftart(int pixel, bool schraeg) const
 
 QFont Begriffstafel::schriftart() const { return schriftart(m_pixel); }
 
-QString Begriffstafel::text(int i) const { return ausCp1252(m_begriffe.value(i)); }
+QString Begriffstafel::text(int i) const { return m_begriffe.value(i); }
 
 void Begriffstafel::resizeEvent(QResizeEvent *) { einpassen(); }
 

@@ -11,7 +11,7 @@
 // terms costs no more than one of fifty.
 #pragma once
 
-#include <QByteArray>
+#include "Zeichen.h"
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -26,7 +26,7 @@ public:
     // The terms in the order shown, as the puzzle holds them, none of them
     // found; `findbar[i]` false marks a term that cannot be found (an empty
     // list: every one can). The first page is shown.
-    void setBegriffe(const QList<QByteArray> &begriffe, const QList<bool> &findbar = {});
+    void setBegriffe(const Suchwoerter &begriffe, const QList<bool> &findbar = {});
     void setGefunden(int i, const QColor &ringfarbe);
     bool gefunden(int i) const { return m_farben.contains(i); }
     // The largest letters the terms get, in pixels; the smallest they get
@@ -70,7 +70,7 @@ private:
     QRect platz(int k) const;
     QString text(int i) const;
 
-    QList<QByteArray> m_begriffe;
+    Suchwoerter m_begriffe;
     QList<bool> m_findbar;
     QHash<int, QColor> m_farben;
     int m_hoechste = 40;

@@ -1,6 +1,5 @@
 #include "Loesefeld.h"
 
-#include "Cp1252.h"
 #include "Oberflaeche.h"
 
 #include <QKeyEvent>
@@ -189,8 +188,8 @@ void Loesefeld::bildZeichnen()
     maler.setPen(Qt::black);
     for (int c = 0; c < seite; ++c)
         for (int r = 0; r < seite; ++r)
-            if (const char byte = m_feld(c, r))
-                maler.drawText(zellRechteck(Zelle{c, r}), Qt::AlignCenter, QString(zeichenAusCp1252(byte).toUpper()));
+            if (const Zeichen zeichen = m_feld(c, r); !zeichen.isNull())
+                maler.drawText(zellRechteck(Zelle{c, r}), Qt::AlignCenter, QString(zeichen.toUpper()));
     for (const Ring &ring : m_ringe)
         ringMalen(maler, ring.stelle, ring.farbe, Qt::transparent, qMax(2, m_zelle / 10));
     m_bildVeraltet = false;
@@ -210,7 +209,7 @@ void Loesefeld::paintEvent(QPaintEvent *)
         maler.setFont(buchstabenSchrift());
         maler.setPen(Qt::black);
         maler.drawText(zelle, Qt::AlignCenter,
-                       QString(zeichenAusCp1252(m_feld(m_blinkZelle->spalte, m_blinkZelle->zeile)).toUpper()));
+                       QString(m_feld(m_blinkZelle->spalte, m_blinkZelle->zeile).toUpper()));
     }
     maler.setRenderHint(QPainter::Antialiasing);
     if (m_band)

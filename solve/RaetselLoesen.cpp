@@ -1,7 +1,6 @@
 #include "RaetselLoesen.h"
 
 #include "Begriffstafel.h"
-#include "Cp1252.h"
 #include "Dialoge.h"
 #include "Loesefeld.h"
 #include "Oberflaeche.h"
@@ -89,7 +88,7 @@ TRaetselLoesen::TRaetselLoesen(Dialoge &dialoge, Uhr &uhr, QWidget *eltern)
     anordnen();
 }
 
-void TRaetselLoesen::raetselSetzen(const Gitter &feld, const QList<QByteArray> &begriffe,
+void TRaetselLoesen::raetselSetzen(const Gitter &feld, const Suchwoerter &begriffe,
                                    const Loesungswort &loesungswort)
 {
     m_feld = feld;
@@ -119,7 +118,7 @@ void TRaetselLoesen::fehlendeNennen()
     QStringList namen;
     for (qsizetype i = 0; i < m_begriffe.size() && namen.size() < GenannteFehlende; ++i)
         if (!m_findbar[i])
-            namen << QStringLiteral("„%1“").arg(ausCp1252(m_begriffe[i]));
+            namen << QStringLiteral("„%1“").arg(m_begriffe[i]);
     const qsizetype fehlend = m_begriffe.size() - m_zuFinden;
     QString text;
     if (fehlend == 1) {

@@ -32,7 +32,7 @@ public:
     // The puzzle to solve, its grid and its hidden terms in the order the
     // list shows them, and the Lösungswort in its leftover cells; solving
     // starts from the beginning.
-    void raetselSetzen(const Gitter &feld, const QList<QByteArray> &begriffe,
+    void raetselSetzen(const Gitter &feld, const Suchwoerter &begriffe,
                        const Loesungswort &loesungswort = {});
 
     // Where each term was found, in the order of the terms; empty while not.
@@ -73,7 +73,7 @@ private:
     Uhr &m_uhr;
     QWidget *m_leiste;
     Gitter m_feld;
-    QList<QByteArray> m_begriffe;
+    Suchwoerter m_begriffe;
     Loesungswort m_loesungswort;
     QList<std::optional<Strecke>> m_funde;
     // Which terms can be found, how many, and how many are.

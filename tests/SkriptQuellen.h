@@ -5,7 +5,10 @@
 #include "Feld.h"
 #include "Zufall.h"
 
+#include "Cp1252.h"
+
 #include <QByteArray>
+#include <QStringList>
 #include <QList>
 #include <stdexcept>
 
@@ -131,8 +134,20 @@ public:
     }
 };
 
-// A grid from 20 strings, one per row, read from left to right.
-inline Gitter gitterAusZeilen(const QList<QByteArray> &zeilen, char rest = LeereZelle)
+// Terms that a test writes as Windows-1252 bytes, as the text the program
+// holds them in.
+inline Suchwort text(const QByteArray &bytes) { return ausCp1252(bytes); }
+inline Suchwoerter texte(const QList<QByteArray> &bytes)
+{
+    Suchwoerter woerter;
+    for (const QByteArray &b : bytes)
+        woerter.append(ausCp1252(b));
+    return woerter;
+}
+
+// A grid from rows of text in any alphabet, one per row, read from left to
+// right; cells no row reaches hold `rest`.
+inline Gitter gitterAusTexten(const QStringList &zeilen, Zeichen rest = LeereZelle)
 {
     Gitter g;
     g.zellen.fill(rest);
@@ -142,14 +157,23 @@ inline Gitter gitterAusZeilen(const QList<QByteArray> &zeilen, char rest = Leere
     return g;
 }
 
-// The grid as 20 lines of text, for readable failure messages.
-inline QByteArray gitterText(const Gitter &g)
+// The same from rows of Windows-1252 bytes.
+inline Gitter gitterAusZeilen(const QList<QByteArray> &zeilen, Zeichen rest = LeereZelle)
 {
-    QByteArray text;
+    QStringList texte;
+    for (const QByteArray &zeile : zeilen)
+        texte.append(ausCp1252(zeile));
+    return gitterAusTexten(texte, rest);
+}
+
+// The grid as 20 lines of text, for readable failure messages.
+inline QString gitterText(const Gitter &g)
+{
+    QString text;
     for (int r = 0; r < FeldSeite; ++r) {
         for (int c = 0; c < FeldSeite; ++c)
-            text += g(c, r) == 0 ? '0' : g(c, r);
-        text += '\n';
+            text += g(c, r).isNull() ? QChar(u'0') : g(c, r);
+        text += QLatin1Char('\n');
     }
     return text;
 }

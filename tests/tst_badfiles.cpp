@@ -46,7 +46,15 @@ public:
     }
 };
 
-QList<QByteArray> eintraege(const Listenfeld *liste) { return liste->eintraege().eintraege(); }
+// The items as the Windows-1252 bytes the files hold them in.
+QList<QByteArray> eintraege(const SortierteListe &liste)
+{
+    QList<QByteArray> bytes;
+    for (const QString &eintrag : liste.eintraege())
+        bytes.append(nachCp1252(eintrag));
+    return bytes;
+}
+QList<QByteArray> eintraege(const Listenfeld *liste) { return eintraege(liste->eintraege()); }
 
 QList<int> marken(const Listenfeld *liste)
 {
@@ -538,7 +546,7 @@ void TstBadfiles::raetselZufall()
         erwartetGrund = f.grund();
         erwartetHinweis = f.hinweis().isEmpty() ? QString() : QStringLiteral("\n") + f.hinweis();
         erwartetFeld = vorherFeld;
-        erwartetListe.setzen(eintraege(m_w->SuchListe));
+        erwartetListe.setzen(m_w->SuchListe->eintraege().eintraege());
     }
 
     m_dialoge->dateien << pfad;
@@ -546,7 +554,7 @@ void TstBadfiles::raetselZufall()
     m_w->grab();
 
     QVERIFY(m_w->raetsel().Feld == erwartetFeld);
-    QCOMPARE(eintraege(m_w->SuchListe), erwartetListe.eintraege());
+    QCOMPARE(eintraege(m_w->SuchListe), eintraege(erwartetListe));
     if (erwartet.isEmpty()) {
         QCOMPARE(m_dialoge->meldungen.size(), 0);
         QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - %1").arg(erwartetListe.count()));

@@ -45,13 +45,13 @@ QStringList zustand(const TWortfang &w)
     z << w.LabelB->text() << w.LabelS->text();
     QStringList begriffe;
     for (int i = 0; i < w.DatListe->count(); ++i)
-        begriffe << QString::fromLatin1(w.DatListe->item(i)) + (w.DatListe->markiert(i) ? "*" : "");
+        begriffe << w.DatListe->item(i) + (w.DatListe->markiert(i) ? "*" : "");
     z << begriffe.join(QLatin1Char('|'));
     QStringList gesucht;
     for (int i = 0; i < w.SuchListe->count(); ++i)
-        gesucht << QString::fromLatin1(w.SuchListe->item(i));
+        gesucht << w.SuchListe->item(i);
     z << gesucht.join(QLatin1Char('|'));
-    z << QString::fromLatin1(QByteArray(w.raetsel().Feld.zellen.data(), FeldZellen).toHex());
+    z << QString(w.raetsel().Feld.zellen.data(), FeldZellen).toUtf8().toHex();
     QString zellen;
     for (int spalte = 0; spalte < FeldSeite; ++spalte)
         for (int zeile = 0; zeile < FeldSeite; ++zeile)

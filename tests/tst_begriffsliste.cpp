@@ -2,6 +2,7 @@
 // editor's saved form of the lines, the label texts, and how much of a file
 // the memo takes.
 #include "Begriffsliste.h"
+#include "Cp1252.h"
 #include "Feld.h"
 #include "Fehler.h"
 #include "TextDatei.h"
@@ -22,6 +23,8 @@ private slots:
     void texteOrdnen();
     void versteckform_data();
     void versteckform();
+    void versteckformAlphabete_data();
+    void versteckformAlphabete();
     void beschriftung_data();
     void beschriftung();
     void kapazitaet_data();
@@ -123,9 +126,49 @@ void TstBegriffsliste::versteckform()
 {
     QFETCH(QByteArray, begriff);
     QFETCH(QByteArray, form);
-    QCOMPARE(Versteckform(begriff), form);
-    for (char c : Versteckform(begriff))
+    QCOMPARE(Versteckform(ausCp1252(begriff)), ausCp1252(form));
+    for (const Zeichen c : Versteckform(ausCp1252(begriff)))
         QVERIFY(!istHervorgehoben(c));
+}
+
+// Terms in other alphabets: Unicode's capitals after composition, or a
+// reason why no cell can take them.
+void TstBegriffsliste::versteckformAlphabete_data()
+{
+    QTest::addColumn<QString>("begriff");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("grund");
+    QTest::addColumn<QString>("zeichen");
+    const int keiner = int(Schriftgrund::keiner);
+    QTest::newRow("Łukasz") << "Łukasz" << "ŁUKASZ" << keiner << "";
+    QTest::newRow("Şule") << "Şule" << "ŞULE" << keiner << "";
+    QTest::newRow("Nguyễn, zerlegt geschrieben") << QStringLiteral("Nguye\u0302\u0303n") << "NGUYỄN" << keiner << "";
+    QTest::newRow("Zoë") << "Zoë" << "ZOË" << keiner << "";
+    QTest::newRow("Дмитрий") << "Дмитрий" << "ДМИТРИЙ" << keiner << "";
+    QTest::newRow("Griechisch, Schluss-Sigma") << "λόγος" << "ΛΌΓΟΣ" << keiner << "";
+    QTest::newRow("Hebräisch ohne Punkte") << "שלום" << "שלום" << keiner << "";
+    QTest::newRow("µ bleibt") << "µm" << "µM" << keiner << "";
+    QTest::newRow("übrig gebliebenes Zusatzzeichen") << QStringLiteral("n\u0308") << ""
+                                                   << int(Schriftgrund::zusatzzeichen) << QStringLiteral("\u0308");
+    QTest::newRow("Zusatzzeichen erst im Grossbuchstaben") << QStringLiteral("\u01F0") << ""
+                                                         << int(Schriftgrund::zusatzzeichen) << QStringLiteral("\u030C");
+    QTest::newRow("Arabisch") << "سلام" << "" << int(Schriftgrund::verbundeneSchrift) << "س";
+    QTest::newRow("Devanagari") << "नमस्ते" << "" << int(Schriftgrund::verbundeneSchrift) << "न";
+    QTest::newRow("jenseits der ersten Ebene") << QStringLiteral("A😀") << "" << int(Schriftgrund::fremdeSchrift)
+                                               << QStringLiteral("😀");
+}
+
+void TstBegriffsliste::versteckformAlphabete()
+{
+    QFETCH(QString, begriff);
+    QFETCH(QString, form);
+    QFETCH(int, grund);
+    QFETCH(QString, zeichen);
+    QString gefunden;
+    QCOMPARE(int(Schriftpruefung(begriff, &gefunden)), grund);
+    QCOMPARE(gefunden, zeichen);
+    if (grund == int(Schriftgrund::keiner))
+        QCOMPARE(Versteckform(begriff), form);
 }
 
 void TstBegriffsliste::beschriftung_data()

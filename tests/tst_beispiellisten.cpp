@@ -63,7 +63,7 @@ int kleinsteSeite(const Zeilen &begriffe)
 {
     qsizetype laengste = 0;
     for (const QByteArray &b : begriffe)
-        laengste = std::max(laengste, Versteckform(b).size());
+        laengste = std::max(laengste, Versteckform(ausCp1252(b)).size());
     for (int seite : Feldseiten)
         if (seite >= laengste)
             return seite;
@@ -140,7 +140,7 @@ QStringList TstBeispiellisten::begriffe() const
 {
     QStringList liste;
     for (int i = 0; i < m_w->DatListe->count(); ++i)
-        liste << ausCp1252(m_w->DatListe->item(i));
+        liste << m_w->DatListe->item(i);
     return liste;
 }
 
@@ -194,7 +194,7 @@ void TstBeispiellisten::liste()
     QVERIFY2(zeilen.size() >= 12 && zeilen.size() <= 40, qPrintable(QString::number(zeilen.size())));
 
     const Sortierung sortierung;
-    QList<QByteArray> formen;
+    Suchwoerter formen;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const QByteArray &begriff = zeilen[i];
         QVERIFY2(!begriff.isEmpty() && std::all_of(begriff.begin(), begriff.end(), istBuchstabeOderZiffer),
@@ -202,16 +202,15 @@ void TstBeispiellisten::liste()
         if (i > 0)
             QVERIFY2(sortierung.vergleichen(zeilen[i - 1], begriff) < 0,
                      qPrintable(ausCp1252(zeilen[i - 1]) + QStringLiteral(" vor ") + ausCp1252(begriff)));
-        formen << Versteckform(begriff);
+        formen << Versteckform(ausCp1252(begriff));
     }
-    for (const QByteArray &a : std::as_const(formen))
-        for (const QByteArray &b : std::as_const(formen)) {
+    for (const Suchwort &a : std::as_const(formen))
+        for (const Suchwort &b : std::as_const(formen)) {
             if (&a == &b)
                 continue;
-            QByteArray rueckwaerts = b;
+            Suchwort rueckwaerts = b;
             std::reverse(rueckwaerts.begin(), rueckwaerts.end());
-            QVERIFY2(!b.contains(a) && !rueckwaerts.contains(a),
-                     qPrintable(ausCp1252(a) + QStringLiteral(" in ") + ausCp1252(b)));
+            QVERIFY2(!b.contains(a) && !rueckwaerts.contains(a), qPrintable(a + QStringLiteral(" in ") + b));
         }
 }
 
@@ -277,7 +276,7 @@ void TstBeispiellisten::perTastenWaehlenUndVerstecken()
     QCOMPARE(m_w->SuchListe->count(), tiere.size());
     const Gitter &feld = m_w->raetsel().Feld;
     QVERIFY(std::none_of(feld.zellen.begin(), feld.zellen.begin() + feld.zellenzahl(),
-                         [](char z) { return z == LeereZelle; }));
+                         [](Zeichen z) { return z == LeereZelle; }));
     const Gitter raetsel = feld;
 
     const qsizetype vorher = m_dialoge->meldungen.size();

@@ -53,8 +53,9 @@ private slots:
     void ladenUndSpeichern_data();
     void ladenUndSpeichern();
     void jedesByteUeberstehtDasMemo();
-    void fremdeZeichenNichtGespeichert_data();
     void fremdeZeichenNichtGespeichert();
+    void eigeneListeInUtf8_data();
+    void eigeneListeInUtf8();
     void fremdeZeilenBleibenInUnicode_data();
     void fremdeZeilenBleibenInUnicode();
     void ladenAbgebrochen();
@@ -269,47 +270,29 @@ void TstEditor::jedesByteUeberstehtDasMemo()
     QCOMPARE(dateiBytes(pfad("aus.txt")), BegriffNormalisieren(zeile) + "\r\n");
 }
 
-// A line with a character that Windows-1252 lacks, loaded from a UTF-8 file
-// or typed: the memo shows it, saving names it and writes nothing.
-void TstEditor::fremdeZeichenNichtGespeichert_data()
-{
-    QTest::addColumn<bool>("getippt");
-    QTest::newRow("geladen aus Windows-1252, dann getippt") << false;
-    QTest::newRow("getippt") << true;
-}
-
+// A line with a character that Windows-1252 lacks, typed into a list loaded
+// from a Windows-1252 file: the memo shows it, saving names it and writes
+// nothing.
 void TstEditor::fremdeZeichenNichtGespeichert()
 {
-    QFETCH(bool, getippt);
     const QString ziel = pfad(QStringLiteral("Städte.txt"));
     dateiSchreiben(ziel, "ALT\r\n");
     const QString quelle = pfad(QStringLiteral("Städte in Polen.txt"));
-    dateiSchreiben(quelle, "Bremen\r\n\xC5\x81\xC3\xB3" "d\xC5\xBA\r\nK\xC3\xB6ln\r\n");
     SkriptDialoge dialoge;
     TBegriffEditor ed(dialoge);
     ed.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ed));
-    if (getippt) {
-        ed.Wortschatz->setFocus();
-        tippen(ed.Wortschatz, QStringLiteral("Bremen"));
-        QTest::keyClick(ed.Wortschatz, Qt::Key_Return);
-        tippen(ed.Wortschatz, QStringLiteral("Łódź"));
-        QTest::keyClick(ed.Wortschatz, Qt::Key_Return);
-        tippen(ed.Wortschatz, QStringLiteral("Köln"));
-        QCOMPARE(memo(ed), QStringLiteral("Bremen\nŁódź\nKöln"));
-    } else {
-        // A list read as Windows-1252 stays Windows-1252.
-        dateiSchreiben(quelle, "Bremen\r\nLodz\r\nK\xF6ln\r\n");
-        dialoge.dateien = {quelle};
-        ed.Laden->trigger();
-        ed.Wortschatz->setFocus();
-        QTest::keyClick(ed.Wortschatz, Qt::Key_Home, Qt::ControlModifier);
-        QTest::keyClick(ed.Wortschatz, Qt::Key_Down);
-        QTest::keyClick(ed.Wortschatz, Qt::Key_End, Qt::ShiftModifier);
-        tippen(ed.Wortschatz, QStringLiteral("Łódź"));
-        QCOMPARE(memo(ed), QStringLiteral("Bremen\nŁódź\nKöln\n"));
-        QCOMPARE(ed.LabelD->text(), QStringLiteral("Städte in Polen.txt 3 Begriffe"));
-    }
+    // A list read as Windows-1252 stays Windows-1252.
+    dateiSchreiben(quelle, "Bremen\r\nLodz\r\nK\xF6ln\r\n");
+    dialoge.dateien = {quelle};
+    ed.Laden->trigger();
+    ed.Wortschatz->setFocus();
+    QTest::keyClick(ed.Wortschatz, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(ed.Wortschatz, Qt::Key_Down);
+    QTest::keyClick(ed.Wortschatz, Qt::Key_End, Qt::ShiftModifier);
+    tippen(ed.Wortschatz, QStringLiteral("Łódź"));
+    QCOMPARE(memo(ed), QStringLiteral("Bremen\nŁódź\nKöln\n"));
+    QCOMPARE(ed.LabelD->text(), QStringLiteral("Städte in Polen.txt 3 Begriffe"));
     const QString vorher = memo(ed);
     const QString label = ed.LabelD->text();
     const qsizetype dateiDialoge = dialoge.dateiDialoge.size();
@@ -342,6 +325,63 @@ void TstEditor::fremdeZeichenNichtGespeichert()
 // A list read as UTF-8 or UTF-16 keeps lines with characters Windows-1252
 // lacks: upper-cased where the code page can, sorted among the others, in
 // the file's encoding. "&Löschen" brings back Windows-1252.
+// A list of one's own, typed after start-up or "&Löschen", goes into UTF-8
+// with a byte-order mark when Windows-1252 lacks one of its characters, so
+// the readers take it as UTF-8; mended, it goes back into Windows-1252.
+void TstEditor::eigeneListeInUtf8_data()
+{
+    QTest::addColumn<bool>("nachLoeschen");
+    QTest::newRow("nach dem Start") << false;
+    QTest::newRow("nach Löschen einer geladenen Liste") << true;
+}
+
+void TstEditor::eigeneListeInUtf8()
+{
+    QFETCH(bool, nachLoeschen);
+    SkriptDialoge dialoge;
+    TBegriffEditor ed(dialoge);
+    ed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ed));
+    if (nachLoeschen) {
+        const QString quelle = pfad(QStringLiteral("alt.txt"));
+        dateiSchreiben(quelle, "Bremen\r\nK\xF6ln\r\n");
+        dialoge.dateien = {quelle};
+        ed.Laden->trigger();
+        dialoge.antworten = {DialogJa};
+        ed.Loeschen->trigger();
+    }
+    ed.Wortschatz->setFocus();
+    tippen(ed.Wortschatz, QStringLiteral("Łukasz"));
+    QTest::keyClick(ed.Wortschatz, Qt::Key_Return);
+    tippen(ed.Wortschatz, QStringLiteral("Zoë"));
+    QTest::keyClick(ed.Wortschatz, Qt::Key_Return);
+    tippen(ed.Wortschatz, QStringLiteral("Şule"));
+    const QString ziel = pfad(QStringLiteral("Klasse 1a.txt"));
+    dialoge.dateien = {ziel};
+    const qsizetype meldungen = dialoge.meldungen.size();
+
+    ed.Speichern->trigger();
+
+    QCOMPARE(dialoge.meldungen.size(), meldungen);
+    QCOMPARE(memo(ed), QStringLiteral("ŁUKASZ\nŞULE\nZOË\n"));
+    QCOMPARE(dateiBytes(ziel), QByteArray("\xEF\xBB\xBF") + QStringLiteral("ŁUKASZ\r\nŞULE\r\nZOË\r\n").toUtf8());
+    QCOMPARE(ed.LabelD->text(), QStringLiteral("Klasse 1a.txt 3 Begriffe"));
+    const GeleseneZeilen gelesen = EditorDateiLesen(ziel);
+    QCOMPARE(gelesen.kodierung, Kodierung::Utf8MitBom);
+
+    // Mended by keys, the list fits the code page again.
+    QTest::keyClick(ed.Wortschatz, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(ed.Wortschatz, Qt::Key_End, Qt::ShiftModifier);
+    tippen(ed.Wortschatz, QStringLiteral("Lukas"));
+    QTest::keyClick(ed.Wortschatz, Qt::Key_Down);
+    QTest::keyClick(ed.Wortschatz, Qt::Key_Home);
+    QTest::keyClick(ed.Wortschatz, Qt::Key_End, Qt::ShiftModifier);
+    tippen(ed.Wortschatz, QStringLiteral("Sule"));
+    dialoge.dateien = {ziel};
+    ed.Speichern->trigger();
+    QCOMPARE(dateiBytes(ziel), QByteArray("LUKAS\r\nSULE\r\nZO\xCB\r\n"));
+}
+
 void TstEditor::fremdeZeilenBleibenInUnicode_data()
 {
     QTest::addColumn<Kodierung>("kodierung");

@@ -24,6 +24,8 @@ private slots:
     void auffuellenZufaellig();
     void fuellalphabet_data();
     void fuellalphabet();
+    void fuellalphabetSchriften_data();
+    void fuellalphabetSchriften();
     void auffuellenMitWeiterenZeichen_data();
     void auffuellenMitWeiterenZeichen();
 
@@ -35,10 +37,10 @@ private slots:
 void TstFeld::frischesFeldHaeltNull()
 {
     const Raetsel r;
-    for (char z : r.Feld.zellen)
-        QCOMPARE(int(z), 0);
-    for (char z : r.FeldKopie.zellen)
-        QCOMPARE(int(z), 0);
+    for (Zeichen z : r.Feld.zellen)
+        QCOMPARE(int(z.unicode()), 0);
+    for (Zeichen z : r.FeldKopie.zellen)
+        QCOMPARE(int(z.unicode()), 0);
 }
 
 void TstFeld::spaltenweiseGespeichert()
@@ -46,9 +48,9 @@ void TstFeld::spaltenweiseGespeichert()
     Gitter g;
     for (int c = 0; c < FeldSeite; ++c)
         for (int r = 0; r < FeldSeite; ++r)
-            g(c, r) = char(c * FeldSeite + r);
+            g(c, r) = QChar(c * FeldSeite + r);
     for (int i = 0; i < FeldZellen; ++i)
-        QCOMPARE(int(static_cast<unsigned char>(g.zellen[size_t(i)])), i % 256);
+        QCOMPARE(int(g.zellen[size_t(i)].unicode()), i);
     // Row 0 read from left to right is every 20th byte of the block.
     g(19, 0) = 'Z';
     QCOMPARE(g.zellen[19 * 20], 'Z');
@@ -61,7 +63,7 @@ void TstFeld::leerenFuelltAllePunkte()
     Gitter g;
     g(3, 4) = 'X';
     g.leeren();
-    for (char z : g.zellen)
+    for (Zeichen z : g.zellen)
         QCOMPARE(z, '.');
 }
 
@@ -69,7 +71,7 @@ void TstFeld::sichernUndZuruecksetzen()
 {
     Raetsel r;
     for (int i = 0; i < FeldZellen; ++i)
-        r.Feld.zellen[size_t(i)] = char(i * 7);
+        r.Feld.zellen[size_t(i)] = QChar(i * 7);
     const Gitter vorher = r.Feld;
     r.sichern();
     QCOMPARE(r.FeldKopie, vorher);
@@ -141,8 +143,8 @@ void TstFeld::auffuellenLaesstAnderesStehen()
     g.leeren();
     const QByteArray besonders = "\xC4\xD6\xDC\xE4\xF6\xFC\xDF" "az09 ?";
     for (int i = 0; i < besonders.size(); ++i)
-        g(i, 3) = besonders[i];
-    g(19, 19) = 0;
+        g(i, 3) = zeichenAusCp1252(besonders[i]);
+    g(19, 19) = QChar();
     const Gitter vorher = g;
     for (int wert = 0; wert < 26; ++wert) {
         Gitter h = vorher;
@@ -150,8 +152,8 @@ void TstFeld::auffuellenLaesstAnderesStehen()
         FeldAuffuellen(h, zufall);
         QCOMPARE(zufall.aufrufe.size(), FeldZellen - besonders.size() - 1);
         for (int i = 0; i < FeldZellen; ++i) {
-            const char alt = vorher.zellen[size_t(i)];
-            const char neu = h.zellen[size_t(i)];
+            const Zeichen alt = vorher.zellen[size_t(i)];
+            const Zeichen neu = h.zellen[size_t(i)];
             if (alt == '.')
                 QCOMPARE(neu, char('A' + wert));
             else
@@ -163,7 +165,7 @@ void TstFeld::auffuellenLaesstAnderesStehen()
 namespace {
 // Every place where `wort` stands, by the plain rule: each of its letters in
 // a straight line, in any of the eight directions. Each place as its cells.
-QList<QList<int>> stellen(const Gitter &g, const QByteArray &wort)
+QList<QList<int>> stellen(const Gitter &g, const Suchwort &wort)
 {
     QList<QList<int>> alle;
     const int schritte[8][2] = {{-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}};
@@ -259,7 +261,7 @@ void TstFeld::auffuellenOhneNeuesVorkommen()
     QFETCH(QByteArray, danach);
     Gitter feld = gitterAusZeilen({zeile}, 'X');
     SkriptZufall zufall(werte);
-    FeldAuffuellen(feld, zufall, begriffe);
+    FeldAuffuellen(feld, zufall, texte(begriffe));
     QCOMPARE(zufall.aufrufe, QList<int>(werte.size(), 26));
     QVERIFY(zufall.werte.isEmpty());
     QCOMPARE(gitterText(feld), gitterText(gitterAusZeilen({danach}, 'X')));
@@ -281,7 +283,7 @@ void TstFeld::auffuellenWieBisher()
     // Letters from the whole alphabet except those of the terms.
     const QByteArray frei = "BCDEFGIJKLMOPQRTVWXYZ";
     int punkte = 0;
-    for (char z : feld.zellen)
+    for (Zeichen z : feld.zellen)
         punkte += z == LeereZelle;
     QList<int> werte;
     for (int i = 0; i < punkte; ++i)
@@ -291,7 +293,7 @@ void TstFeld::auffuellenWieBisher()
     SkriptZufall zufallOhne(werte);
     FeldAuffuellen(ohne, zufallOhne);
     SkriptZufall zufallMit(werte);
-    FeldAuffuellen(feld, zufallMit, begriffe);
+    FeldAuffuellen(feld, zufallMit, texte(begriffe));
     QCOMPARE(zufallMit.aufrufe, zufallOhne.aufrufe);
     QCOMPARE(zufallMit.aufrufe.size(), punkte);
     QCOMPARE(gitterText(feld), gitterText(ohne));
@@ -313,8 +315,8 @@ void TstFeld::auffuellenZufaellig()
         r.Feld.leeren();
         r.Antwort = DialogAlleJa;
         QList<QByteArray> begriffe;
-        Versteckumgebung u{z, uhr, [](const QByteArray &) { return int(DialogAlleJa); }, [] {},
-                           [&](const QByteArray &w) { begriffe.append(w); }};
+        Versteckumgebung u{z, uhr, [](const Suchwort &) { return int(DialogAlleJa); }, [] {},
+                           [&](const Suchwort &w) { begriffe.append(w.toLatin1()); }};
         for (int i = 0; i < 8; ++i) {
             QByteArray wort;
             for (int k = 0, n = 1 + z.Random(3); k < n; ++k)
@@ -324,26 +326,26 @@ void TstFeld::auffuellenZufaellig()
         const Gitter vorher = r.Feld;
         QHash<QByteArray, int> anzahlVorher;
         for (const QByteArray &w : begriffe)
-            anzahlVorher[w] = int(stellen(vorher, w).size());
+            anzahlVorher[w] = int(stellen(vorher, text(w)).size());
         int punkte = 0;
-        for (char c : vorher.zellen)
+        for (Zeichen c : vorher.zellen)
             punkte += c == LeereZelle;
 
         Zaehlend zaehlend(z);
-        FeldAuffuellen(r.Feld, zaehlend, begriffe);
+        FeldAuffuellen(r.Feld, zaehlend, texte(begriffe));
         nachgezogen += zaehlend.aufrufe - punkte;
 
         for (int i = 0; i < FeldZellen; ++i) {
-            const char alt = vorher.zellen[size_t(i)];
-            const char neu = r.Feld.zellen[size_t(i)];
+            const Zeichen alt = vorher.zellen[size_t(i)];
+            const Zeichen neu = r.Feld.zellen[size_t(i)];
             QVERIFY(alt == LeereZelle ? (neu >= 'A' && neu <= 'Z') : neu == alt);
         }
         for (const QByteArray &w : begriffe) {
-            for (const QList<int> &stelle : stellen(r.Feld, w))
+            for (const QList<int> &stelle : stellen(r.Feld, text(w)))
                 for (int zelle : stelle)
                     QVERIFY2(vorher.zellen[size_t(zelle)] != LeereZelle,
                              qPrintable(QStringLiteral("%1 neu in Lauf %2").arg(QString::fromLatin1(w)).arg(lauf)));
-            QCOMPARE(stellen(r.Feld, w).size(), anzahlVorher[w]);
+            QCOMPARE(stellen(r.Feld, text(w)).size(), anzahlVorher[w]);
         }
     }
     // The runs did meet letters that had to be drawn again.
@@ -370,7 +372,30 @@ void TstFeld::fuellalphabet()
 {
     QFETCH(QList<QByteArray>, begriffe);
     QFETCH(QByteArray, dazu);
-    QCOMPARE(Fuellalphabet(begriffe), QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ") + dazu);
+    QCOMPARE(Fuellalphabet(texte(begriffe)), text(QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ") + dazu));
+}
+
+// Terms in other scripts: the basic alphabet of each script they use, then
+// their other letters and digits; no Latin letter unless a term has one.
+void TstFeld::fuellalphabetSchriften_data()
+{
+    QTest::addColumn<QStringList>("begriffe");
+    QTest::addColumn<QString>("alphabet");
+    const QString latein = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const QString griechisch = QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ");
+    const QString russisch = QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+    QTest::newRow("Russisch") << QStringList{"ДОМ", "ЁЖИК", "ШКОЛА"} << russisch + QStringLiteral("Ё");
+    QTest::newRow("Griechisch mit Ziffer") << QStringList{"ΛΟΓΟΣ", "Ό2"} << griechisch + QStringLiteral("2Ό");
+    QTest::newRow("Latein und Russisch") << QStringList{"HAUS", "ДОМ"} << latein + russisch;
+    QTest::newRow("Polnische Namen") << QStringList{"ŁUKASZ", "ÖMER"} << latein + QStringLiteral("ÖŁ");
+    QTest::newRow("Hebräisch") << QStringList{"שלום"} << QStringLiteral("\u05D5\u05DC\u05DD\u05E9"); // in Unicode order
+}
+
+void TstFeld::fuellalphabetSchriften()
+{
+    QFETCH(QStringList, begriffe);
+    QFETCH(QString, alphabet);
+    QCOMPARE(Fuellalphabet(begriffe), alphabet);
 }
 
 // Row 0 of the grid is given, every other cell holds "X". Each empty cell
@@ -406,7 +431,7 @@ void TstFeld::auffuellenMitWeiterenZeichen()
     QFETCH(QByteArray, danach);
     Gitter feld = gitterAusZeilen({zeile}, 'X');
     SkriptZufall zufall(werte);
-    FeldAuffuellen(feld, zufall, begriffe);
+    FeldAuffuellen(feld, zufall, texte(begriffe));
     QCOMPARE(zufall.aufrufe, QList<int>(werte.size(), bereich));
     QVERIFY(zufall.werte.isEmpty());
     QCOMPARE(gitterText(feld), gitterText(gitterAusZeilen({danach}, 'X')));

@@ -128,10 +128,10 @@ bool stehtIn(const Gitter &g, const QByteArray &w, const QSet<int> &richtungen)
 
 QByteArray reihe(const Gitter &g, int zeile)
 {
-    QByteArray r;
+    QString r;
     for (int spalte = 0; spalte < g.seite(); ++spalte)
         r += g(spalte, zeile);
-    return r;
+    return nachCp1252(r);
 }
 
 } // namespace
@@ -380,22 +380,21 @@ void TstGroessen::versteckteBegriffeLesbar()
     int platziert = 0;
     for (quint32 saat = 1; saat <= 40; ++saat) {
         Zufallsgenerator zufall(saat);
-        const QList<QByteArray> begriffe = zufallsBegriffe(zufall, anzahl);
+        const Suchwoerter begriffe = texte(zufallsBegriffe(zufall, anzahl));
         Raetsel r;
         r.Feld.seiteSetzen(seite);
         r.Feld.leeren();
         r.richtungen = richtungen;
         r.Antwort = DialogAlleJa;
         StehendeUhr uhr;
-        QList<QByteArray> aufgenommen;
-        Versteckumgebung u{zufall, uhr, [](const QByteArray &) { return int(DialogAlleJa); }, [] {},
-                           [&](const QByteArray &w) { aufgenommen.append(w); }};
-        for (const QByteArray &w : begriffe)
+        Suchwoerter aufgenommen;
+        Versteckumgebung u{zufall, uhr, [](const Suchwort &) { return int(DialogAlleJa); }, [] {},
+                           [&](const Suchwort &w) { aufgenommen.append(w); }};
+        for (const Suchwort &w : begriffe)
             WortVerstecken(r, w, u);
         platziert += int(aufgenommen.size());
-        for (const QByteArray &w : aufgenommen) {
-            QVERIFY2(stehtIn(r.Feld, w, erlaubt),
-                     qPrintable(QStringLiteral("%1, Saat %2").arg(QString::fromLatin1(w)).arg(saat)));
+        for (const Suchwort &w : aufgenommen) {
+            QVERIFY2(stehtIn(r.Feld, nachCp1252(w), erlaubt), qPrintable(QStringLiteral("%1, Saat %2").arg(w).arg(saat)));
         }
     }
     QVERIFY(platziert > 40 * anzahl / 2);
@@ -449,7 +448,7 @@ void TstGroessen::rundreise()
     Gitter g = leer(seite);
     Zufallsgenerator z{quint32(seite)};
     FeldAuffuellen(g, z);
-    const QList<QByteArray> begriffe{"APFEL", "BIRNE"};
+    const Suchwoerter begriffe{"APFEL", "BIRNE"};
     const Zeilen zeilen = RaetselZeilen(g, begriffe);
     QCOMPARE(zeilen.size(), seite + 1 + 2);
     for (int i = 0; i < seite; ++i)

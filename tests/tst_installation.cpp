@@ -334,7 +334,7 @@ void TstInstallation::beispiellisten()
     QCOMPARE(w.LabelB->text(), QStringLiteral("Begriffe - 22"));
     QStringList begriffe;
     for (int i = 0; i < w.DatListe->count(); ++i)
-        begriffe << ausCp1252(w.DatListe->item(i));
+        begriffe << w.DatListe->item(i);
     QVERIFY(begriffe.contains(QStringLiteral("Frühlingszwiebel")));
     QVERIFY(begriffe.contains(QStringLiteral("Kürbis")));
 }

@@ -6,6 +6,7 @@
 #include "Fehler.h"
 #include "Lesewege.h"
 #include "Raetseldatei.h"
+#include "SkriptQuellen.h"
 
 #include <QFileInfo>
 #include <QTest>
@@ -212,7 +213,7 @@ void TstLimits::keineGewoehnlicheDatei()
             RaetselDateiLaden(pfad, feld, liste);
     });
     QCOMPARE(meldung, oeffnenMeldungAnfang(pfad) + QStringLiteral("Keine gewöhnliche Datei"));
-    QCOMPARE(liste.eintraege(), Zeilen{"ALT"});
+    QCOMPARE(liste.eintraege(), texte(Zeilen{"ALT"}));
 }
 
 void TstLimits::ohneLeserecht()
@@ -251,9 +252,9 @@ void TstLimits::listeVoll()
     SortierteListe liste(Sortierung(QLocale(QLocale::German, QLocale::Germany)), kapazitaet);
     if (kapazitaet > 0)
         liste.add("ALT"); // replaced by the new items
-    const QString meldung = meldungVon([&] { liste.setzen(eintraege); });
+    const QString meldung = meldungVon([&] { liste.setzen(texte(eintraege)); });
     QCOMPARE(meldung, abgewiesen ? Meldung::zeileNichtEinfuegen() : QString());
-    QCOMPARE(liste.eintraege(), erwartet);
+    QCOMPARE(liste.eintraege(), texte(erwartet));
 }
 
 void TstLimits::volleListeNimmtKeinenMehr()
@@ -265,10 +266,10 @@ void TstLimits::volleListeNimmtKeinenMehr()
     liste.add("B");
     liste.add("C");
     QCOMPARE(meldungVon([&] { liste.add("A"); }), Meldung::zeileNichtEinfuegen());
-    QCOMPARE(liste.eintraege(), (Zeilen{"B", "C"}));
+    QCOMPARE(liste.eintraege(), texte(Zeilen{"B", "C"}));
     liste.clear();
     liste.add("A");
-    QCOMPARE(liste.eintraege(), Zeilen{"A"});
+    QCOMPARE(liste.eintraege(), texte(Zeilen{"A"}));
 }
 
 void TstLimits::raetselMitZuVielenBegriffen()
@@ -285,7 +286,7 @@ void TstLimits::raetselMitZuVielenBegriffen()
     QCOMPARE(gezeigt, 1);
     QCOMPARE(feld(19, 19), 'T');
     QCOMPARE(feld(0, 0), 'A');
-    QCOMPARE(liste.eintraege(), buchstaben("CDE"));
+    QCOMPARE(liste.eintraege(), texte(buchstaben("CDE")));
 }
 
 void TstLimits::raetselDateiZeilenBegrenzt()
@@ -300,10 +301,10 @@ void TstLimits::raetselDateiZeilenBegrenzt()
     Gitter feld;
     SortierteListe klein(Sortierung(), 3);
     QCOMPARE(meldungVon([&] { RaetselDateiLaden(pfad, feld, klein); }), Meldung::zeileNichtEinfuegen());
-    QCOMPARE(klein.eintraege(), buchstaben("ABC"));
+    QCOMPARE(klein.eintraege(), texte(buchstaben("ABC")));
     SortierteListe passend(Sortierung(), 10);
     QCOMPARE(meldungVon([&] { RaetselDateiLaden(pfad, feld, passend); }), QString());
-    QCOMPARE(passend.eintraege(), buchstaben("ABCDEFGHIJ"));
+    QCOMPARE(passend.eintraege(), texte(buchstaben("ABCDEFGHIJ")));
 
     // Without a separator within the first 21 lines the limit changes nothing.
     QVERIFY(schreiben(pfad, TextAusZeilen(Zeilen(30, QByteArray("ABCDEFGHIJKLMNOPQRST")))));

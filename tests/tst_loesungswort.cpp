@@ -23,9 +23,9 @@ Gitter leer(int seite)
 }
 
 // The grid row by row, "/" between the rows.
-QByteArray zeilen(const Gitter &g)
+QString zeilen(const Gitter &g)
 {
-    QByteArray text;
+    QString text;
     for (int zeile = 0; zeile < g.seite(); ++zeile) {
         if (zeile > 0)
             text += '/';
@@ -84,9 +84,9 @@ void TstLoesungswort::ausText()
     QFETCH(QString, text);
     QFETCH(QList<QByteArray>, woerter);
     const Loesungswort lw = LoesungswortAusText(text);
-    QCOMPARE(lw.woerter, woerter);
+    QCOMPARE(lw.woerter, texte(woerter));
     QCOMPARE(lw.leer(), woerter.isEmpty());
-    QCOMPARE(lw.buchstaben(), woerter.join());
+    QCOMPARE(lw.buchstaben(), ausCp1252(woerter.join()));
 }
 
 // Row by row from the top, each row from left to right, past the cells the
@@ -95,7 +95,7 @@ void TstLoesungswort::lesefolge()
 {
     Gitter g = mitZweiBegriffen();
     QVERIFY(InLesefolgeEinschreiben(g, "ABCDEFGHIJKLMN", {"HUND", "MAUS"}));
-    QCOMPARE(zeilen(g), QByteArray("ABHUNDCD/MEFGHIJK/ALMN..../U......./S......./......../......../........"));
+    QCOMPARE(zeilen(g), QStringLiteral("ABHUNDCD/MEFGHIJK/ALMN..../U......./S......./......../......../........"));
 }
 
 // The line of the summary, and whether the letters were written.
@@ -149,10 +149,10 @@ void TstLoesungswort::stand()
                     z.append({c, r});
         return z;
     }();
-    QByteArray gelesen;
+    QString gelesen;
     for (const Zelle &z : frei)
         gelesen += g(z.spalte, z.zeile);
-    QCOMPARE(gelesen, lw.buchstaben() + QByteArray(frei.size() - lw.laenge(), LeereZelle));
+    QCOMPARE(gelesen, lw.buchstaben() + QString(frei.size() - lw.laenge(), LeereZelle));
 }
 
 // A letter of the Lösungswort that would make a term stand a second time
@@ -176,7 +176,7 @@ void TstLoesungswort::keinZweitesVorkommen()
     QFETCH(bool, gesetzt);
     Gitter g = mitZweiBegriffen();
     const Gitter vorher = g;
-    const LoesungswortStand s = LoesungswortSetzen(g, {{buchstaben}}, {"HUND", "MAUS"});
+    const LoesungswortStand s = LoesungswortSetzen(g, {{text(buchstaben)}}, {"HUND", "MAUS"});
     QCOMPARE(s.gesetzt(), gesetzt);
     QCOMPARE(s.doppelt, !gesetzt);
     if (!gesetzt) {
@@ -185,7 +185,7 @@ void TstLoesungswort::keinZweitesVorkommen()
                  QStringLiteral("Das Lösungswort ließe einen Suchbegriff ein zweites Mal entstehen; "
                                 "es wurde nicht eingesetzt."));
     }
-    for (const QByteArray &wort : {QByteArray("HUND"), QByteArray("MAUS")})
+    for (const Suchwort &wort : {Suchwort("HUND"), Suchwort("MAUS")})
         QCOMPARE(VorkommenFinden(g, wort).size(), 1);
 }
 
@@ -198,13 +198,13 @@ void TstLoesungswort::uebrigeZellen()
     for (int zeile = 0; zeile < 8; ++zeile)
         for (int spalte = 0; spalte < 8; ++spalte)
             g(spalte, zeile) = zeile < 2 ? reihen[zeile][spalte] : "ABCDEFGH"[spalte];
-    const QList<QByteArray> begriffe{"HUND", "MAUS", "ABCDEFGH"};
+    const Suchwoerter begriffe{"HUND", "MAUS", "ABCDEFGH"};
     const QList<Zelle> zellen = UebrigeZellen(g, begriffe);
     QCOMPARE(zellen.size(), 8);
     QCOMPARE(zellen.first(), (Zelle{0, 0}));
     QCOMPARE(zellen.at(4), (Zelle{0, 1}));
     QCOMPARE(zellen.last(), (Zelle{3, 1}));
-    QCOMPARE(LoesungswortDerUebrigen(g, begriffe).woerter, QList<QByteArray>{"QRSTVWYZ"});
+    QCOMPARE(LoesungswortDerUebrigen(g, begriffe).woerter, Suchwoerter{"QRSTVWYZ"});
     // More than 40 leftover cells are no Lösungswort.
     QCOMPARE(UebrigeZellen(g, {"HUND"}).size(), 60);
     QVERIFY(LoesungswortDerUebrigen(g, {"HUND"}).leer());
@@ -226,21 +226,21 @@ void TstLoesungswort::raetselMitLoesungswort()
 {
     QFETCH(QString, text);
     QFETCH(bool, gesetzt);
-    const QList<QByteArray> woerter{"AFFE", "ESEL", "IGEL", "LAMA", "REH", "BAER", "KATZE", "PFERD"};
+    const Suchwoerter woerter{"AFFE", "ESEL", "IGEL", "LAMA", "REH", "BAER", "KATZE", "PFERD"};
     const Loesungswort lw = LoesungswortAusText(text);
     for (quint32 saat = 1; saat <= 20; ++saat) {
         Zufallsgenerator zufall(saat);
         StehendeUhr uhr;
         const GebautesRaetsel r = RaetselBauen(8, Richtungen::schwer, woerter, zufall, uhr, lw);
         QCOMPARE(r.loesungswort, gesetzt ? lw : Loesungswort{});
-        for (const QByteArray &wort : r.versteckt)
+        for (const Suchwort &wort : r.versteckt)
             QCOMPARE(VorkommenFinden(r.feld, wort).size(), 1);
         if (!gesetzt)
             continue;
-        QByteArray uebrig;
+        QString uebrig;
         for (const Zelle &z : UebrigeZellen(r.feld, r.versteckt))
             uebrig += r.feld(z.spalte, z.zeile);
-        QVERIFY2(uebrig.startsWith(lw.buchstaben()), uebrig.constData());
+        QVERIFY2(uebrig.startsWith(lw.buchstaben()), qPrintable(uebrig));
     }
 }
 
@@ -266,9 +266,9 @@ void TstLoesungswort::packerZieltGenau()
     QFETCH(int, seite);
     QFETCH(QString, text);
     QFETCH(bool, genau);
-    QList<QByteArray> woerter;
+    Suchwoerter woerter;
     for (const QByteArray &zeile : DateiLesen(QStringLiteral(LISTEN "/") + liste).zeilen)
-        woerter.append(Versteckform(zeile));
+        woerter.append(Versteckform(ausCp1252(zeile)));
     const Loesungswort lw = LoesungswortAusText(text);
     int exakt = 0;
     for (quint32 saat = 1; saat <= 10; ++saat) {
@@ -278,7 +278,7 @@ void TstLoesungswort::packerZieltGenau()
         Zufallsgenerator zufall(saat);
         const GebautesRaetsel mit = RaetselBauen(seite, Richtungen::schwer, woerter, zufall, uhr, lw);
         QCOMPARE(mit.versteckt, ohne.versteckt);
-        for (const QByteArray &wort : mit.versteckt)
+        for (const Suchwort &wort : mit.versteckt)
             QCOMPARE(VorkommenFinden(mit.feld, wort).size(), 1);
         const QList<Zelle> uebrige = UebrigeZellen(mit.feld, mit.versteckt);
         if (mit.loesungswort == lw && uebrige.size() == lw.laenge())

@@ -44,9 +44,9 @@ QString pdfSeite(const QString &pfad, int seite)
 }
 
 // The letters of the leftover cells, in reading order.
-QByteArray uebrigeBuchstaben(const Gitter &feld, const QList<QByteArray> &begriffe)
+QString uebrigeBuchstaben(const Gitter &feld, const Suchwoerter &begriffe)
 {
-    QByteArray b;
+    QString b;
     for (const Zelle &z : UebrigeZellen(feld, begriffe))
         b += feld(z.spalte, z.zeile);
     return b;
@@ -81,7 +81,7 @@ private:
     // Opens the worksheet by keys and saves it as a PDF with its button;
     // `vorher` acts on the dialog first.
     QString arbeitsblattPdf(const std::function<void(TArbeitsblatt &)> &vorher = {});
-    QList<QByteArray> suchbegriffe() const { return m_w->SuchListe->eintraege().eintraege(); }
+    Suchwoerter suchbegriffe() const { return m_w->SuchListe->eintraege().eintraege(); }
     QString datei(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
 
     QTemporaryDir m_dir;
@@ -221,7 +221,7 @@ void TstLoesungswortfenster::blattUndSchluessel()
     const QString summe = gemueseVerstecken(Qt::Key_2);
     QVERIFY2(summe.contains(QStringLiteral("Das Lösungswort steht in den ersten 4 übrigen Buchstaben")),
              qPrintable(summe));
-    QVERIFY(uebrigeBuchstaben(m_w->raetsel().Feld, suchbegriffe()).startsWith("OBST"));
+    QVERIFY(uebrigeBuchstaben(m_w->raetsel().Feld, suchbegriffe()).startsWith(QStringLiteral("OBST")));
 
     const QString pdf = arbeitsblattPdf();
     QVERIFY(QFile::exists(pdf));
@@ -245,7 +245,7 @@ void TstLoesungswortfenster::zuLangFuerDieFreienFelder()
     QVERIFY(frei < 40);
     QCOMPARE(summe.section(QLatin1Char('\n'), 1, 1),
              QStringLiteral("Für das Lösungswort fehlen %1 freie Felder.").arg(40 - frei));
-    QVERIFY(!uebrigeBuchstaben(m_w->raetsel().Feld, suchbegriffe()).startsWith("VIERZIG"));
+    QVERIFY(!uebrigeBuchstaben(m_w->raetsel().Feld, suchbegriffe()).startsWith(QStringLiteral("VIERZIG")));
     const QString pdf = arbeitsblattPdf();
     QVERIFY(!pdfSeite(pdf, 1).contains(QStringLiteral("Lösungswort")));
 }
@@ -266,7 +266,7 @@ void TstLoesungswortfenster::geladenesRaetsel()
     loesungswortTippen(satz);
     const QString summe = gemueseVerstecken(Qt::Key_2);
     QCOMPARE(summe.section(QLatin1Char('\n'), 1, 1), QStringLiteral("Die übrigen Buchstaben ergeben das Lösungswort."));
-    QCOMPARE(uebrigeBuchstaben(m_w->raetsel().Feld, suchbegriffe()), satz.toLatin1());
+    QCOMPARE(uebrigeBuchstaben(m_w->raetsel().Feld, suchbegriffe()), satz);
 
     m_dialoge->dateien << datei("gemuese.wfg");
     menueTasten(m_w, {Qt::Key_W, Qt::Key_S});
@@ -309,7 +309,7 @@ void TstLoesungswortfenster::geschafftZeigtEs()
     QVERIFY(loesen);
     QVERIFY(QTest::qWaitForWindowExposed(loesen));
     Loesefeld *gitter = loesen->Gitterfeld;
-    for (const QByteArray &wort : suchbegriffe()) {
+    for (const Suchwort &wort : suchbegriffe()) {
         const Vorkommen v = VorkommenFinden(feld, wort).first();
         const Schritt s = Richtungsschritt[v.richtung];
         const Zelle von{v.spalte, v.zeile};

@@ -50,7 +50,16 @@ QList<QByteArray> eintraege(const Listenfeld *liste)
 {
     QList<QByteArray> alle;
     for (int i = 0; i < liste->count(); ++i)
-        alle << liste->item(i);
+        alle << nachCp1252(liste->item(i));
+    return alle;
+}
+
+// The items of a sorted list as the Windows-1252 bytes the files hold.
+QList<QByteArray> bytes(const QStringList &liste)
+{
+    QList<QByteArray> alle;
+    for (const QString &eintrag : liste)
+        alle << nachCp1252(eintrag);
     return alle;
 }
 
@@ -108,7 +117,7 @@ QString gitterZeilen(const Gitter &feld)
     QString text;
     for (int zeile = 0; zeile < feld.seite(); ++zeile)
         for (int spalte = 0; spalte < feld.seite(); ++spalte)
-            text += zeichenAusCp1252(feld(spalte, zeile));
+            text += feld(spalte, zeile);
     return text;
 }
 
@@ -125,12 +134,12 @@ QByteArray raetselDatei(const QList<QByteArray> &reihen, const QList<QByteArray>
 }
 
 // The cells that the highlight of `wort` marks in `feld`.
-QSet<int> markierteZellen(Gitter feld, const QByteArray &wort)
+QSet<int> markierteZellen(Gitter feld, const Suchwort &wort)
 {
     WortMarkieren(feld, wort, {});
     QSet<int> zellen;
     for (int i = 0; i < FeldZellen; ++i)
-        if (istHervorgehoben(feld.zellen[i]))
+        if (istHervorgehoben(feld.zellen[i], feld.marken[i]))
             zellen << i;
     return zellen;
 }
@@ -186,7 +195,7 @@ private slots:
     void ladenFehlt();
     void ladenErsetztAlles();
     void utf8WieWindows1252();
-    void ladenLaesstFremdeAus();
+    void ladenBehaeltAndereAlphabete();
     void verstecken();
     void versteckenOhneMarken_data();
     void versteckenOhneMarken();
@@ -352,8 +361,8 @@ void TstMainwindow::startzustand()
     QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe"));
     QCOMPARE(m_w->DatListe->count(), 0);
     QCOMPARE(m_w->SuchListe->count(), 0);
-    for (char zelle : m_w->raetsel().Feld.zellen)
-        QCOMPARE(int(zelle), 0);
+    for (const Zeichen zelle : m_w->raetsel().Feld.zellen)
+        QCOMPARE(int(zelle.unicode()), 0);
     QCOMPARE(m_w->Ausgabe->zellText(0, 0), QString());
     QCOMPARE(m_w->Ausgabe->geometry(), QRect(8, 16, 505, 505));
     QCOMPARE(m_w->SuchListe->geometry(), QRect(529, 30, 145, 492));
@@ -409,8 +418,8 @@ void TstMainwindow::laden()
     QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - %1").arg(erwartet.size()));
     QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe"));
     QCOMPARE(m_w->SuchListe->count(), 0);
-    for (char zelle : m_w->raetsel().Feld.zellen)
-        QCOMPARE(zelle, '.');
+    for (const Zeichen zelle : m_w->raetsel().Feld.zellen)
+        QCOMPARE(zelle, LeereZelle);
     QCOMPARE(m_w->Ausgabe->zellText(19, 19), QStringLiteral("."));
     QCOMPARE(m_dialoge->dateiDialoge.last().filter, QStringLiteral("Wortfangdateien (*.txt) |*.txt"));
     QCOMPARE(m_dialoge->dateiDialoge.last().standardEndung, QStringLiteral("txt"));
@@ -522,32 +531,19 @@ void TstMainwindow::utf8WieWindows1252()
     }
 }
 
-// Terms with characters that Windows-1252 lacks are left out and named in
-// one box with the program's title, after the list and labels are set.
-void TstMainwindow::ladenLaesstFremdeAus()
+// Terms in letters that Windows-1252 lacks (Polish, Russian, Hungarian, an
+// emoji) are loaded like any other, in the list's order; nothing is named.
+// Whether a cell can take them is the hide command's question.
+void TstMainwindow::ladenBehaeltAndereAlphabete()
 {
-    QString labelBeiMeldung;
-    m_dialoge->beiMeldung = [&](const Gezeigt &) { labelBeiMeldung = m_w->LabelB->text(); };
     ladeDatei("\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n\xC3\x84PFEL\r\nKrak\xC3\xB3w\r\n\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0\r\n"
               "\xF0\x9F\x8D\x8E\r\nHAUS\r\nG\xC5\x91z\r\n");
-    QCOMPARE(eintraege(m_w->DatListe), (QList<QByteArray>{"\xC4PFEL", "HAUS", "Krak\xF3w"}));
-    QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - 3"));
+    QCOMPARE(m_w->DatListe->eintraege().eintraege(),
+             (QStringList{QStringLiteral("🍎"), QStringLiteral("ÄPFEL"), QStringLiteral("Gőz"), QStringLiteral("HAUS"),
+                          QStringLiteral("Kraków"), QStringLiteral("Łódź"), QStringLiteral("Москва")}));
+    QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - 7"));
     QCOMPARE(m_w->Ausgabe->zellText(0, 0), QStringLiteral("."));
-    QCOMPARE(m_dialoge->meldungen.size(), 1);
-    const Gezeigt &box = m_dialoge->meldungen.first();
-    QCOMPARE(box.titel, anwendungsTitel());
-    QCOMPARE(box.typ, Meldungstyp::Fehler);
-    QCOMPARE(box.text, QStringLiteral("4 Begriffe wurden ausgelassen:\n"
-                                      "Zeile 1: „Łódź“ enthält „Ł“, ein Zeichen, das es in Windows-1252 nicht gibt\n"
-                                      "Zeile 4: „Москва“ enthält „М“, ein Zeichen, das es in Windows-1252 nicht gibt\n"
-                                      "Zeile 5: „🍎“ enthält „🍎“, ein Zeichen, das es in Windows-1252 nicht gibt\n"
-                                      "Zeile 7: „Gőz“ enthält „ő“, ein Zeichen, das es in Windows-1252 nicht gibt\n"
-                                      "Alle anderen Begriffe wurden geladen."));
-    QCOMPARE(labelBeiMeldung, QStringLiteral("Begriffe - 3"));
-
-    // A list without such terms says nothing.
-    ladeDatei("\xC3\x84PFEL\r\n");
-    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    QVERIFY(m_dialoge->meldungen.isEmpty());
 }
 
 void TstMainwindow::verstecken()
@@ -604,8 +600,8 @@ void TstMainwindow::versteckenOhneMarken()
     QCOMPARE(m_dialoge->meldungen.size(), 1);
     QCOMPARE(m_dialoge->letzterText(), text);
     QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 0"));
-    for (char zelle : m_w->raetsel().Feld.zellen)
-        QVERIFY(zelle >= 'A' && zelle <= 'Z');
+    for (const Zeichen zelle : m_w->raetsel().Feld.zellen)
+        QVERIFY(zelle >= u'A' && zelle <= u'Z');
 }
 
 void TstMainwindow::versteckenCursorUndLabel()
@@ -786,14 +782,14 @@ void TstMainwindow::versteckformImRaetsel()
         for (int spalte = 0; spalte < 20; ++spalte) {
             const auto c = uchar(zeilen.at(reihe).at(spalte));
             QVERIFY2((c >= 'A' && c <= 'Z') || c == 0xC4 || c == 0xD6 || c == 0xDC, qPrintable(QString::number(c)));
-            gespeichert(spalte, reihe) = char(c);
+            gespeichert(spalte, reihe) = zeichenAusCp1252(char(c));
         }
     }
     QCOMPARE(zeilen.at(20), QByteArray("%"));
     QCOMPARE(zeilen.mid(21), versteckt);
     QVERIFY(gespeichert == m_w->raetsel().Feld);
     for (const QByteArray &wort : versteckt)
-        QVERIFY2(markierteZellen(gespeichert, wort).size() >= wort.size(), wort.constData());
+        QVERIFY2(markierteZellen(gespeichert, ausCp1252(wort)).size() >= wort.size(), wort.constData());
 
     // The screen: no cell in the highlight's yellow.
     auto gelbePunkte = [this] {
@@ -824,14 +820,14 @@ void TstMainwindow::versteckformGleichUndLeer()
     QCOMPARE(m_dialoge->letzterText(),
              QStringLiteral("von 4 Begriffen wurden 3 eingefügt!\n\n"
                             "Nicht eingefügt: „ \t\u00A0“ (ohne Buchstaben und Ziffern)"));
-    for (char zelle : m_w->raetsel().Feld.zellen)
-        QVERIFY(!istHervorgehoben(zelle));
+    for (int i = 0; i < FeldZellen; ++i)
+        QVERIFY(!istHervorgehoben(m_w->raetsel().Feld.zellen[size_t(i)], m_w->raetsel().Feld.marken[size_t(i)]));
 }
 
 namespace {
 // Every place where `wort` stands, each of its letters in a straight line in
 // any of the eight directions, found without marking.
-int vorkommen(const Gitter &g, const QByteArray &wort)
+int vorkommen(const Gitter &g, const Suchwort &wort)
 {
     int anzahl = 0;
     for (int c = 0; c < g.seite(); ++c)
@@ -900,7 +896,7 @@ void TstMainwindow::sechzigNomenPerTastatur()
         QVERIFY(gespeichert == m_w->raetsel().Feld);
         QCOMPARE(zeilen.mid(21), eintraege(m_w->SuchListe));
         for (const QByteArray &wort : zeilen.mid(21))
-            QVERIFY2(vorkommen(gespeichert, wort) >= 1, wort.constData());
+            QVERIFY2(vorkommen(gespeichert, ausCp1252(wort)) >= 1, wort.constData());
     }
     QVERIFY2(vollstaendig >= 9, qPrintable(QString::number(vollstaendig)));
 }
@@ -916,17 +912,17 @@ void TstMainwindow::fuellerMitUmlauten()
     QCOMPARE(m_dialoge->letzterText(), QStringLiteral("von 10 Begriffen wurden 10 eingefügt!"));
 
     const Gitter &feld = m_w->raetsel().Feld;
-    const QList<QByteArray> begriffe = eintraege(m_w->SuchListe);
+    const Suchwoerter begriffe = m_w->SuchListe->eintraege().eintraege();
     const Loesung loesung = LoesungFinden(feld, begriffe);
-    QSet<char> fueller;
+    QSet<Zeichen> fueller;
     for (int c = 0; c < FeldSeite; ++c)
         for (int r = 0; r < FeldSeite; ++r)
             if (!loesung(c, r))
                 fueller << feld(c, r);
     for (char umlaut : {'\xC4', '\xD6', '\xDC'})
-        QVERIFY2(fueller.contains(umlaut), QByteArray(1, umlaut).toHex().constData());
-    for (const QByteArray &wort : begriffe)
-        QVERIFY2(vorkommen(feld, wort) == 1, wort.toHex().constData());
+        QVERIFY2(fueller.contains(zeichenAusCp1252(umlaut)), QByteArray(1, umlaut).toHex().constData());
+    for (const Suchwort &wort : begriffe)
+        QVERIFY2(vorkommen(feld, wort) == 1, qPrintable(wort));
 }
 
 // The hide command with "A&lle Ja" at the first question makes the very
@@ -942,7 +938,7 @@ void TstMainwindow::wieRaetselBauen()
 
     Systemuhr uhr;
     const GebautesRaetsel gebaut =
-        RaetselBauen(20, Richtungen::schwer, {"BAUM", "HAUS", "ROCKNROLL", "SCHL\xDCSSEL", "TSHIRT"}, zufall, uhr);
+        RaetselBauen(20, Richtungen::schwer, texte({"BAUM", "HAUS", "ROCKNROLL", "SCHL\xDCSSEL", "TSHIRT"}), zufall, uhr);
     QCOMPARE(gitterText(gebaut.feld), gitterText(m_w->raetsel().Feld));
     QVERIFY(gebaut.feld == m_w->raetsel().Feld);
 }
@@ -1058,10 +1054,10 @@ void TstMainwindow::hervorheben()
     Gitter erwartet = m_w->raetsel().Feld;
     QList<int> erwarteteMarken;
     int bisher = 0;
-    WortMarkieren(erwartet, gesucht, [&] {
+    WortMarkieren(erwartet, text(gesucht), [&] {
         int klein = 0;
-        for (char z : erwartet.zellen)
-            klein += istHervorgehoben(z);
+        for (int i = 0; i < FeldZellen; ++i)
+            klein += istHervorgehoben(erwartet.zellen[size_t(i)], erwartet.marken[size_t(i)]);
         if (klein != bisher)
             erwarteteMarken << klein;
         bisher = klein;
@@ -1276,7 +1272,7 @@ void TstMainwindow::raetselRundreise()
     QVERIFY(dialoge.meldungen.isEmpty());
     QVERIFY(neu.raetsel().Feld == feld);
     QCOMPARE(eintraege(neu.SuchListe), begriffe);
-    QCOMPARE(neu.Ausgabe->zellText(5, 6), QString(zeichenAusCp1252(feld(5, 6))));
+    QCOMPARE(neu.Ausgabe->zellText(5, 6), QString(feld(5, 6)));
     QCOMPARE(neu.LabelS->text(), QStringLiteral("Suchbegriffe - 4"));
     QCOMPARE(neu.LabelB->text(), QStringLiteral("Begriffe"));
     QCOMPARE(neu.DatListe->count(), 0);
@@ -1340,10 +1336,11 @@ void TstMainwindow::raetselLadenFehler_data()
     QTest::newRow("abgeschnittenes Gitter") << zeile.repeated(3) + "ABCDEFG"
                                             << QStringLiteral("Fehler bei Bereichsprüfung.\n"
                                                               "kaputt.wfg: Zeile 4 hat 7 statt 20 Buchstaben.");
-    QTest::newRow("fremdes Zeichen") << zeile + "ABC\xC5\x81" "EFGHIJKLMNOPQRST\r\n%\r\n"
-                                     << QStringLiteral("Fehler bei Bereichsprüfung.\n"
-                                                       "kaputt.wfg: Zeile 2 enthält an Stelle 4 „Ł“, ein Zeichen, "
-                                                       "das es in Windows-1252 nicht gibt.");
+    // In UTF-8 a grid line holds any letter, but no bytes that are not UTF-8.
+    QTest::newRow("ungültiges Byte in UTF-8") << "\xEF\xBB\xBF" + zeile + "ABC\xFF" "EFGHIJKLMNOPQRST\r\n%\r\n"
+                                              << QStringLiteral("Fehler bei Bereichsprüfung.\n"
+                                                                "kaputt.wfg: Zeile 2 enthält an Stelle 4 Bytes, "
+                                                                "die kein gültiges UTF-8 sind.");
 }
 
 // A file that fails half-way changes nothing: grid, both lists, the labels
@@ -1362,7 +1359,7 @@ void TstMainwindow::raetselLadenFehler()
     m_w->Verstecken->trigger();
     const QString labelS = m_w->LabelS->text();
     const Gitter feld = m_w->raetsel().Feld;
-    const QList<QByteArray> suchListe = m_w->SuchListe->eintraege().eintraege();
+    const Suchwoerter suchListe = m_w->SuchListe->eintraege().eintraege();
     QStringList zellen;
     for (int c = 0; c < FeldSeite; ++c)
         zellen << m_w->Ausgabe->zellText(c, 0);
@@ -1454,7 +1451,7 @@ void TstMainwindow::ladenAbbrechen()
     m_w->Verstecken->trigger();
     m_w->DatListe->setMarkiert(1, false);
     const Gitter feld = m_w->raetsel().Feld;
-    const QList<QByteArray> suchListe = m_w->SuchListe->eintraege().eintraege();
+    const Suchwoerter suchListe = m_w->SuchListe->eintraege().eintraege();
     const QString labelB = m_w->LabelB->text();
     const QString labelS = m_w->LabelS->text();
     const QString zelle = m_w->Ausgabe->zellText(3, 3);
@@ -1563,14 +1560,11 @@ void TstMainwindow::raetselUtf8()
     QCOMPARE(m_w->raetsel().Feld(3, 0), '\xDF');
     QCOMPARE(m_w->raetsel().Feld(19, 0), 'P');
     QCOMPARE(m_w->Ausgabe->zellText(1, 0), QStringLiteral("Ö"));
-    QCOMPARE(eintraege(m_w->SuchListe), (QList<QByteArray>{"\xC4PFEL", "HAUS"}));
-    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 2"));
-    QCOMPARE(m_dialoge->meldungen.size(), 1);
-    QCOMPARE(m_dialoge->meldungen.first().titel, anwendungsTitel());
-    QCOMPARE(m_dialoge->meldungen.first().text,
-             QStringLiteral("1 Begriff wurde ausgelassen:\n"
-                            "Zeile 23: „Wisła“ enthält „ł“, ein Zeichen, das es in Windows-1252 nicht gibt\n"
-                            "Alle anderen Begriffe wurden geladen."));
+    // A term in letters beyond Windows-1252 is a term like any other.
+    QCOMPARE(m_w->SuchListe->eintraege().eintraege(),
+             (QStringList{QStringLiteral("ÄPFEL"), QStringLiteral("HAUS"), QStringLiteral("Wisła")}));
+    QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 3"));
+    QVERIFY(m_dialoge->meldungen.isEmpty());
 }
 
 // "Tiere" typed in the open dialog of "Begriffe laden": the file "Tiere"
@@ -1665,8 +1659,8 @@ void TstMainwindow::raetselBytesBleiben_data()
     QList<QByteArray> mitUmlauten = viele;
     mitUmlauten << "Z\xC4HNE" << "Z\xDC" "NDER"; // sorted after the others
     SortierteListe sortiert;
-    sortiert.setzen(mitUmlauten);
-    const QList<QByteArray> geordnet = sortiert.eintraege();
+    sortiert.setzen(texte(mitUmlauten));
+    const QList<QByteArray> geordnet = bytes(sortiert.eintraege());
     QVERIFY(TextAusZeilen(geordnet).indexOf('\xC4') > (1 << 20));
     QTest::newRow("Windows-1252 nach dem ersten Block") << gitter + TextAusZeilen(geordnet) << geordnet;
     QTest::newRow("UTF-8 in der letzten Zeile ohne Zeilenende")
@@ -1674,8 +1668,8 @@ void TstMainwindow::raetselBytesBleiben_data()
     QTest::newRow("UTF-8 nach dem ersten Block")
         << gitter + TextAusZeilen(viele) + "\xC3\x84PFEL\r\n" << [&] {
                SortierteListe l;
-               l.setzen(viele + QList<QByteArray>{"\xC4PFEL"});
-               return l.eintraege();
+               l.setzen(texte(viele + QList<QByteArray>{"\xC4PFEL"}));
+               return bytes(l.eintraege());
            }();
 }
 
@@ -1821,9 +1815,9 @@ void TstMainwindow::versteckenOhneZweitesVorkommen()
     m_w->Verstecken->trigger();
     QCOMPARE(eintraege(m_w->SuchListe), (QList<QByteArray>{"E", "Q"}));
     int e = 0, q = 0;
-    for (char zelle : m_w->raetsel().Feld.zellen) {
-        e += zelle == 'E';
-        q += zelle == 'Q';
+    for (const Zeichen zelle : m_w->raetsel().Feld.zellen) {
+        e += zelle == u'E';
+        q += zelle == u'Q';
     }
     QCOMPARE(e, 1);
     QCOMPARE(q, 1);
@@ -2190,7 +2184,7 @@ void TstMainwindow::arbeitsblattBild()
 {
     allesVerstecken("HAUS\r\nBAUM\r\nOTTO\r\n");
     const Gitter feld = m_w->raetsel().Feld;
-    const QList<QByteArray> liste = eintraege(m_w->SuchListe);
+    const Suchwoerter liste = m_w->SuchListe->eintraege().eintraege();
     const Blattbild bild = GitterBild(feld, liste, false);
     const QSize pixel(qCeil(bild.breite * 300 / 254.0), qCeil(bild.hoehe * 300 / 254.0));
     const QDir ordner(m_dir.path());

@@ -27,11 +27,11 @@ Gitter leer(int seite)
 }
 
 // The hidden forms of a term list kept with the benchmarks.
-QList<QByteArray> liste(const char *name)
+Suchwoerter liste(const char *name)
 {
-    QList<QByteArray> woerter;
+    Suchwoerter woerter;
     for (const QByteArray &zeile : DateiLesen(QStringLiteral(LISTEN "/") + QLatin1String(name)).zeilen)
-        woerter.append(Versteckform(zeile));
+        woerter.append(Versteckform(text(zeile)));
     return woerter;
 }
 
@@ -59,7 +59,7 @@ QList<int> zellen(const Gitter &g, const Platz &p)
 // the term (reversed when it says so), it lies inside the grid along an
 // allowed line, and it crosses only empty cells and equal letters. Returns
 // an empty string when all is well, else what is wrong.
-QString einschreibenGeprueft(Gitter &feld, const QList<QByteArray> &woerter,
+QString einschreibenGeprueft(Gitter &feld, const Suchwoerter &woerter,
                              const QList<std::optional<Platz>> &plaetze, Richtungen richtungen)
 {
     if (plaetze.size() != woerter.size())
@@ -69,25 +69,25 @@ QString einschreibenGeprueft(Gitter &feld, const QList<QByteArray> &woerter,
         if (!plaetze[i])
             continue;
         const Platz &p = *plaetze[i];
-        QByteArray erwartet = woerter[i];
+        Suchwort erwartet = woerter[i];
         if (p.rueckwaerts)
             std::reverse(erwartet.begin(), erwartet.end());
         if (p.text != erwartet)
-            return QStringLiteral("Text von %1").arg(QString::fromLatin1(woerter[i]));
+            return QStringLiteral("Text von %1").arg(woerter[i]);
         if (!erlaubteNummern(richtungen).contains(linienNummer(p)))
-            return QStringLiteral("%1 auf einer Linie, die nicht erlaubt ist").arg(QString::fromLatin1(woerter[i]));
+            return QStringLiteral("%1 auf einer Linie, die nicht erlaubt ist").arg(woerter[i]);
         const Schritt s = Richtungsschritt[p.richtung];
         for (int k = 0; k < p.text.size(); ++k) {
             const int c = p.spalte + k * s.spalte;
             const int r = p.zeile + k * s.zeile;
             if (!feld.imFeld(c, r))
-                return QStringLiteral("%1 ragt hinaus").arg(QString::fromLatin1(woerter[i]));
+                return QStringLiteral("%1 ragt hinaus").arg(woerter[i]);
             if (feld(c, r) != LeereZelle && feld(c, r) != p.text[k])
-                return QStringLiteral("%1 kreuzt einen anderen Buchstaben").arg(QString::fromLatin1(woerter[i]));
+                return QStringLiteral("%1 kreuzt einen anderen Buchstaben").arg(woerter[i]);
         }
         const QList<int> z = zellen(feld, p);
         if (belegt.contains(z))
-            return QStringLiteral("%1 liegt genau auf einem anderen").arg(QString::fromLatin1(woerter[i]));
+            return QStringLiteral("%1 liegt genau auf einem anderen").arg(woerter[i]);
         belegt.insert(z);
         Einschreiben(feld, p);
     }
@@ -119,8 +119,8 @@ private:
 struct Ablauf
 {
     QList<int> antworten;
-    QList<QByteArray> fragen;
-    QList<QByteArray> aufgenommen;
+    Suchwoerter fragen;
+    Suchwoerter aufgenommen;
     int anzeigen = 0;
 };
 
@@ -129,14 +129,14 @@ Versteckumgebung umgebung(Zufall &zufall, Uhr &uhr, Ablauf &a)
     return Versteckumgebung{
         zufall,
         uhr,
-        [&a](const QByteArray &wort) {
+        [&a](const Suchwort &wort) {
             a.fragen.append(wort);
             if (a.antworten.isEmpty())
                 throw std::logic_error("question asked without a scripted answer");
             return a.antworten.takeFirst();
         },
         [&a] { ++a.anzeigen; },
-        [&a](const QByteArray &wort) { a.aufgenommen.append(wort); },
+        [&a](const Suchwort &wort) { a.aufgenommen.append(wort); },
     };
 }
 
@@ -194,9 +194,9 @@ void TstPacken::allePlatziert()
     QFETCH(int, seite);
     QFETCH(Richtungen, richtungen);
     QFETCH(int, hoechstens);
-    const QList<QByteArray> woerter = liste(qPrintable(datei));
+    const Suchwoerter woerter = liste(qPrintable(datei));
     int passend = 0;
-    for (const QByteArray &w : woerter)
+    for (const Suchwort &w : woerter)
         passend += PacktInLeeresFeld(w, seite);
     QCOMPARE(passend, hoechstens);
 
@@ -229,7 +229,7 @@ void TstPacken::richtungenVerteilt_data()
 void TstPacken::richtungenVerteilt()
 {
     QFETCH(Richtungen, richtungen);
-    const QList<QByteArray> woerter = liste("nomen60.txt").mid(0, 40);
+    const Suchwoerter woerter = liste("nomen60.txt").mid(0, 40);
     const QSet<int> erlaubt = erlaubteNummern(richtungen);
     QHash<int, int> je;
     int alle = 0;
@@ -253,8 +253,8 @@ void TstPacken::richtungenVerteilt()
 // Two hides of the same list lay the terms differently.
 void TstPacken::zufaellig()
 {
-    const QList<QByteArray> woerter = liste("tiere8.txt");
-    QSet<QByteArray> felder;
+    const Suchwoerter woerter = liste("tiere8.txt");
+    QSet<QString> felder;
     for (quint32 saat = 1; saat <= 5; ++saat) {
         Zufallsgenerator zufall(saat);
         StehendeUhr uhr;
@@ -320,7 +320,7 @@ void TstPacken::umVorhandeneHerum()
     // Only column 7 has room, three cells above the T of HAUSBOOT and four
     // below it: TOR could go above, but goes down from the T, sharing it;
     // QQQQQ finds no room, and HAUSBOOT would only lie on itself.
-    const QList<QByteArray> woerter{"TOR", "QQQQQ", "HAUSBOOT"};
+    const Suchwoerter woerter{"TOR", "QQQQQ", "HAUSBOOT"};
     for (quint32 saat = 1; saat <= 10; ++saat) {
         Zufallsgenerator zufall(saat);
         StehendeUhr uhr;
@@ -340,7 +340,7 @@ void TstPacken::gleicherBegriffZweimal()
 {
     Zufallsgenerator zufall(3);
     StehendeUhr uhr;
-    const QList<QByteArray> woerter{"HAUS", "HAUS", "MAUS"};
+    const Suchwoerter woerter{"HAUS", "HAUS", "MAUS"};
     const auto plaetze = BegriffePacken(leer(8), Richtungen::schwer, woerter, zufall, uhr);
     QCOMPARE(anzahl(plaetze), 3);
     Gitter feld = leer(8);
@@ -384,7 +384,7 @@ void TstPacken::keinPlatzEndetNachRunden()
     // One free row of eight cells: KATZE and HUN fill it; ZZZZZZ, taken
     // first as the longest, leaves room for neither, so the best round is
     // one that puts it last.
-    const QList<QByteArray> woerter{"KATZE", "HUN", "ZZZZZZ"};
+    const Suchwoerter woerter{"KATZE", "HUN", "ZZZZZZ"};
     Gitter feld = leer(8);
     for (int c = 0; c < 8; ++c)
         for (int r = 1; r < 8; ++r)
@@ -402,7 +402,7 @@ void TstPacken::keinPlatzEndetNachRunden()
 // the same questions, the same grid.
 void TstPacken::ohneAlleJaWieBisher()
 {
-    const QList<QByteArray> woerter{"HAUS", "", "BAUM", "ZULANGFUERDASFELDXXX", "TISCH", "LAMPE"};
+    const Suchwoerter woerter{"HAUS", "", "BAUM", "ZULANGFUERDASFELDXXX", "TISCH", "LAMPE"};
     const QList<int> antworten{DialogJa, DialogNein, DialogJa, DialogAbbruch, DialogJa};
 
     Raetsel neu;
@@ -421,7 +421,7 @@ void TstPacken::ohneAlleJaWieBisher()
     StehendeUhr uhrAlt;
     Ablauf altAblauf{antworten, {}, {}, 0};
     Versteckumgebung v = umgebung(zufallAlt, uhrAlt, altAblauf);
-    for (const QByteArray &w : woerter)
+    for (const Suchwort &w : woerter)
         if (!w.isEmpty())
             WortVerstecken(alt, w, v);
 
@@ -439,7 +439,7 @@ void TstPacken::ohneAlleJaWieBisher()
 // their cells, and the rest, 60 nouns in all, are packed around them.
 void TstPacken::alleJaPacktDenRest()
 {
-    const QList<QByteArray> woerter = liste("nomen60.txt");
+    const Suchwoerter woerter = liste("nomen60.txt");
     Raetsel r;
     r.Feld.leeren();
     r.Antwort = DialogNein;
@@ -459,7 +459,7 @@ void TstPacken::alleJaPacktDenRest()
     WortVerstecken(zwei, woerter[0], v);
     WortVerstecken(zwei, woerter[1], v);
     QCOMPARE(zufall.bereiche.mid(0, zufallZwei.bereiche.size()), zufallZwei.bereiche);
-    QCOMPARE(ablauf.fragen, (QList<QByteArray>{woerter[0], woerter[1]}));
+    QCOMPARE(ablauf.fragen, (Suchwoerter{woerter[0], woerter[1]}));
     for (int i = 0; i < FeldZellen; ++i)
         if (zwei.Feld.zellen[size_t(i)] != LeereZelle)
             QCOMPARE(r.Feld.zellen[size_t(i)], zwei.Feld.zellen[size_t(i)]);
@@ -468,8 +468,8 @@ void TstPacken::alleJaPacktDenRest()
     // Taken in list order, the rest shown once.
     QCOMPARE(ablauf.aufgenommen, woerter);
     QCOMPARE(ablauf.anzeigen, ablaufZwei.anzeigen + 1);
-    for (const QByteArray &w : woerter)
-        QVERIFY2(!VorkommenFinden(r.Feld, w).isEmpty(), w.constData());
+    for (const Suchwort &w : woerter)
+        QVERIFY2(!VorkommenFinden(r.Feld, w).isEmpty(), qPrintable(w));
 }
 
 // A term the draws gave up before "Yes to all" (20 letters never fit a draw
@@ -477,7 +477,7 @@ void TstPacken::alleJaPacktDenRest()
 void TstPacken::frueherAufgegebeneWerdenGepackt()
 {
     const QByteArray zwanzig = "ABCDEFGHIJKLMNOPQRST";
-    const QList<QByteArray> woerter{zwanzig, "HAUS", zwanzig + "U", "MAUS"};
+    const Suchwoerter woerter{zwanzig, "HAUS", zwanzig + "U", "MAUS"};
     Raetsel r;
     r.Feld.leeren();
     r.Antwort = DialogNein;
@@ -486,10 +486,10 @@ void TstPacken::frueherAufgegebeneWerdenGepackt()
     Ablauf ablauf{{DialogAlleJa}, {}, {}, 0};
     Versteckumgebung u = umgebung(zufall, uhr, ablauf);
     const QList<Verbleib> verbleib = BegriffeVerstecken(r, woerter, u);
-    QCOMPARE(ablauf.fragen, QList<QByteArray>{"HAUS"});
+    QCOMPARE(ablauf.fragen, Suchwoerter{"HAUS"});
     QCOMPARE(verbleib,
              (QList<Verbleib>{Verbleib::versteckt, Verbleib::versteckt, Verbleib::zuLang, Verbleib::versteckt}));
-    QCOMPARE(ablauf.aufgenommen, (QList<QByteArray>{"HAUS", zwanzig, "MAUS"}));
+    QCOMPARE(ablauf.aufgenommen, (Suchwoerter{"HAUS", zwanzig, "MAUS"}));
     QVERIFY(!VorkommenFinden(r.Feld, zwanzig).isEmpty());
 }
 
@@ -524,14 +524,14 @@ void TstPacken::verbleib()
     const QList<Verbleib> verbleib =
         BegriffeVerstecken(r, {"SCHMETTERLING", "SCHULHOF", "", "KLASSENZ"}, u);
     QCOMPARE(verbleib, (QList<Verbleib>{Verbleib::zuLang, Verbleib::versteckt, Verbleib::leer, Verbleib::keinPlatz}));
-    QCOMPARE(ablauf.aufgenommen, QList<QByteArray>{"SCHULHOF"});
+    QCOMPARE(ablauf.aufgenommen, Suchwoerter{"SCHULHOF"});
 }
 
 // RaetselBauen makes the very puzzle that the hide command makes when its
 // first question is answered "Yes to all": the same grid, the same terms.
 void TstPacken::raetselBauenWieAlleJaBeiDerErstenFrage()
 {
-    const QList<QByteArray> woerter = liste("gemuese20.txt");
+    const Suchwoerter woerter = liste("gemuese20.txt");
     for (quint32 saat : {1u, 2u, 3u}) {
         Zufallsgenerator zufall(saat);
         StehendeUhr uhr;
@@ -547,8 +547,8 @@ void TstPacken::raetselBauenWieAlleJaBeiDerErstenFrage()
         QCOMPARE(ablauf.fragen.size(), 1);
         FeldAuffuellen(r.Feld, zufall2, ablauf.aufgenommen);
         QCOMPARE(gebaut.feld, r.Feld);
-        QList<QByteArray> inListenfolge;
-        for (const QByteArray &w : woerter)
+        Suchwoerter inListenfolge;
+        for (const Suchwort &w : woerter)
             if (ablauf.aufgenommen.contains(w))
                 inListenfolge.append(w);
         QCOMPARE(gebaut.versteckt, inListenfolge);
@@ -576,7 +576,7 @@ void TstPacken::verteilt()
     QFETCH(int, seite);
     QFETCH(Richtungen, richtungen);
     QFETCH(double, leereBloeckeHoechstens);
-    const QList<QByteArray> woerter = liste(qPrintable(datei));
+    const Suchwoerter woerter = liste(qPrintable(datei));
     constexpr int Laeufe = 30;
     int leereBloecke = 0;
     int leereLinien = 0;
@@ -623,15 +623,15 @@ void TstPacken::jederBegriffEinmal()
     QFETCH(QString, datei);
     QFETCH(int, seite);
     QFETCH(Richtungen, richtungen);
-    const QList<QByteArray> woerter = liste(qPrintable(datei));
+    const Suchwoerter woerter = liste(qPrintable(datei));
     for (quint32 saat = 1; saat <= 20; ++saat) {
         Zufallsgenerator zufall(saat);
         StehendeUhr uhr;
         const GebautesRaetsel r = RaetselBauen(seite, richtungen, woerter, zufall, uhr);
         QVERIFY(!r.versteckt.isEmpty());
-        for (const QByteArray &w : r.versteckt)
+        for (const Suchwort &w : r.versteckt)
             QVERIFY2(FreieVorkommen(r.feld, w, r.versteckt) == 1,
-                     qPrintable(QStringLiteral("Saat %1: %2").arg(saat).arg(QString::fromLatin1(w))));
+                     qPrintable(QStringLiteral("Saat %1: %2").arg(saat).arg(w)));
     }
 }
 
@@ -671,18 +671,18 @@ void TstPacken::keinZweitesVorkommen()
     Gitter feld = leer(8);
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c)
-            feld(c, r) = r < zeilen.size() ? zeilen[r][c] : 'X';
+            feld(c, r) = r < zeilen.size() ? zeichenAusCp1252(zeilen[r][c]) : Zeichen(u'X');
     for (quint32 saat = 1; saat <= 20; ++saat) {
         Zufallsgenerator zufall(saat);
         StehendeUhr uhr;
-        const auto plaetze = BegriffePacken(feld, Richtungen::leicht, {wort}, zufall, uhr, imFeld);
+        const auto plaetze = BegriffePacken(feld, Richtungen::leicht, {text(wort)}, zufall, uhr, texte(imFeld));
         QCOMPARE(plaetze[0].has_value(), platziert);
         if (!platziert)
             continue;
         Gitter danach = feld;
-        QVERIFY(einschreibenGeprueft(danach, {wort}, plaetze, Richtungen::leicht).isEmpty());
-        const QList<QByteArray> alle = imFeld + QList<QByteArray>{wort};
-        for (const QByteArray &w : alle)
+        QVERIFY(einschreibenGeprueft(danach, {text(wort)}, plaetze, Richtungen::leicht).isEmpty());
+        const Suchwoerter alle = texte(imFeld + QList<QByteArray>{wort});
+        for (const Suchwort &w : alle)
             QCOMPARE(FreieVorkommen(danach, w, alle), int(alle.count(w)));
     }
 }
@@ -703,7 +703,7 @@ void TstPacken::gleicheSaatGleichesRaetsel()
             return jetzt += 0.02;
         }
     };
-    const QList<QByteArray> woerter = liste("nomen60.txt");
+    const Suchwoerter woerter = liste("nomen60.txt");
     for (quint32 saat : {7u, 8u}) {
         Zufallsgenerator zufallStill(saat);
         StehendeUhr still;

@@ -107,7 +107,7 @@ QByteArray umgedreht(QByteArray w)
 struct Ereignis
 {
     char art; // 'A' anzeigen, 'F' frage, 'N' aufnehmen
-    QByteArray wort;
+    Suchwort wort;
     Gitter feld;
 };
 
@@ -127,9 +127,9 @@ struct Protokoll
         return int(std::count_if(ereignisse.begin(), ereignisse.end(),
                                  [art](const Ereignis &e) { return e.art == art; }));
     }
-    QList<QByteArray> aufgenommen() const
+    Suchwoerter aufgenommen() const
     {
-        QList<QByteArray> w;
+        Suchwoerter w;
         for (const Ereignis &e : ereignisse)
             if (e.art == 'N')
                 w.append(e.wort);
@@ -142,14 +142,14 @@ Versteckumgebung umgebung(Raetsel &r, Zufall &zufall, Uhr &uhr, Protokoll &p)
     return Versteckumgebung{
         zufall,
         uhr,
-        [&r, &p](const QByteArray &wort) {
+        [&r, &p](const Suchwort &wort) {
             p.ereignisse.append({'F', wort, r.Feld});
             if (p.antworten.isEmpty())
                 throw std::logic_error("question asked without a scripted answer");
             return p.antworten.takeFirst();
         },
         [&r, &p] { p.ereignisse.append({'A', {}, r.Feld}); },
-        [&r, &p](const QByteArray &wort) { p.ereignisse.append({'N', wort, r.Feld}); },
+        [&r, &p](const Suchwort &wort) { p.ereignisse.append({'N', wort, r.Feld}); },
     };
 }
 
@@ -280,7 +280,7 @@ void TstPlacement::startzellen()
     qint64 ziehungen = 0;
     Aufzaehler zufall;
     do {
-        const auto platz = Ziehung(feld, wort, zufall);
+        const auto platz = Ziehung(feld, text(wort), zufall);
         const QList<Aufzaehler::Stelle> lauf = zufall.lauf();
         QVERIFY(!lauf.isEmpty());
         QCOMPARE(lauf[0].n, 8);
@@ -427,7 +427,7 @@ void TstPlacement::konflikt()
     QFETCH(QList<int>, werte);
     QFETCH(bool, passt);
     SkriptZufall zufall(werte);
-    QCOMPARE(Ziehung(feld, wort, zufall).has_value(), passt);
+    QCOMPARE(Ziehung(feld, text(wort), zufall).has_value(), passt);
     QCOMPARE(zufall.aufrufe.size(), 3);
 }
 
@@ -513,10 +513,10 @@ void TstPlacement::keinPlatz()
     QFETCH(Gitter, feld);
     QFETCH(QByteArray, wort);
     QFETCH(QByteArray, gegenprobe);
-    QVERIFY(!PlatzVorhanden(feld, wort));
+    QVERIFY(!PlatzVorhanden(feld, text(wort)));
     ZaehlenderZufall zufall(42);
     GrenzUhr uhr;
-    QVERIFY(!Positionssuche(feld, wort, zufall, uhr));
+    QVERIFY(!Positionssuche(feld, text(wort), zufall, uhr));
     QVERIFY(!uhr.gesprungen());
     QVERIFY2(zufall.aufrufe <= 3000, qPrintable(QString::number(zufall.aufrufe)));
 
@@ -555,12 +555,12 @@ void TstPlacement::einzigerPlatz()
     QFETCH(bool, rueckwaerts);
     QFETCH(int, spalte);
     QFETCH(int, zeile);
-    QVERIFY(PlatzVorhanden(feld, wort));
+    QVERIFY(PlatzVorhanden(feld, text(wort)));
 
     for (quint32 saat : {1u, 2u, 3u}) {
         Zufallsgenerator zufall(saat);
         GrenzUhr uhr;
-        const auto platz = Positionssuche(feld, wort, zufall, uhr);
+        const auto platz = Positionssuche(feld, text(wort), zufall, uhr);
         QVERIFY(platz.has_value());
         QVERIFY(!uhr.gesprungen());
         QCOMPARE(platz->richtung, richtung);
@@ -577,7 +577,7 @@ void TstPlacement::einzigerPlatz()
     werte << richtung - 1 + (rueckwaerts ? 4 : 0) << spalte << (richtung == 1 ? 19 - zeile : zeile);
     SkriptZufall zufall(werte);
     StehendeUhr uhr;
-    const auto platz = Positionssuche(feld, wort, zufall, uhr);
+    const auto platz = Positionssuche(feld, text(wort), zufall, uhr);
     QVERIFY(platz.has_value());
     QCOMPARE(platz->richtung, richtung);
     QCOMPARE(platz->rueckwaerts, rueckwaerts);
@@ -630,9 +630,9 @@ void TstPlacement::pruefungWieZiehungen()
         bool irgendeine = false;
         Aufzaehler alle;
         do
-            irgendeine |= Ziehung(feld, wort, alle).has_value();
+            irgendeine |= Ziehung(feld, text(wort), alle).has_value();
         while (!irgendeine && alle.weiter());
-        QVERIFY2(PlatzVorhanden(feld, wort) == irgendeine,
+        QVERIFY2(PlatzVorhanden(feld, text(wort)) == irgendeine,
                  qPrintable(QStringLiteral("%1\n%2").arg(QString::fromLatin1(wort), gitterText(feld))));
         (irgendeine ? ja : nein)++;
     }
@@ -741,7 +741,7 @@ void TstPlacement::jaZuAllen()
         QVERIFY(WortVerstecken(r, w, u));
     QCOMPARE(p.anzahl('F'), 1);
     QCOMPARE(p.arten(), QByteArray("AFNA" "ANA" "ANA"));
-    QCOMPARE(p.aufgenommen(), (QList<QByteArray>{"EINS", "ZWEI", "DREI"}));
+    QCOMPARE(p.aufgenommen(), (Suchwoerter{"EINS", "ZWEI", "DREI"}));
     QCOMPARE(r.Antwort, quint16(DialogAlleJa));
     QVERIFY(zufall.werte.isEmpty());
 
@@ -781,7 +781,7 @@ void TstPlacement::geschlossenZaehltAlsJa()
     QCOMPARE(r.Antwort, quint16(DialogAbbruch));
     QVERIFY(WortVerstecken(r, "ZWEI", u));
     QCOMPARE(p.arten(), QByteArray("AFNA" "AFNA"));
-    QCOMPARE(p.aufgenommen(), (QList<QByteArray>{"EINS", "ZWEI"}));
+    QCOMPARE(p.aufgenommen(), (Suchwoerter{"EINS", "ZWEI"}));
     QCOMPARE(r.Feld(0, 0), 'E');
     QCOMPARE(r.Feld(1, 0), 'Z');
 }
@@ -816,7 +816,7 @@ void TstPlacement::fragetext()
 {
     QFETCH(QByteArray, wort);
     QFETCH(QByteArray, frage);
-    QCOMPARE(Zufriedenfrage(wort), frage);
+    QCOMPARE(Zufriedenfrage(text(wort)), text(frage));
 
     Raetsel r;
     r.Feld = leeresFeld();
@@ -827,9 +827,9 @@ void TstPlacement::fragetext()
     Protokoll p;
     p.antworten = {DialogJa};
     Versteckumgebung u = umgebung(r, zufall, uhr, p);
-    QVERIFY(WortVerstecken(r, wort, u));
+    QVERIFY(WortVerstecken(r, text(wort), u));
     QCOMPARE(p.ereignisse[1].art, 'F');
-    QCOMPARE(p.ereignisse[1].wort, wort);
+    QCOMPARE(p.ereignisse[1].wort, text(wort));
 }
 
 void TstPlacement::rueckwaertsGeschriebenVorwaertsAufgenommen()
@@ -847,10 +847,10 @@ void TstPlacement::rueckwaertsGeschriebenVorwaertsAufgenommen()
     QCOMPARE(r.Feld(6, 17), 'C');
     QCOMPARE(r.Feld(5, 18), 'B');
     QCOMPARE(r.Feld(4, 19), 'A');
-    QCOMPARE(p.ereignisse[1].wort, QByteArray("ABC"));
-    QCOMPARE(p.aufgenommen(), QList<QByteArray>{"ABC"});
+    QCOMPARE(p.ereignisse[1].wort, QStringLiteral("ABC"));
+    QCOMPARE(p.aufgenommen(), Suchwoerter{"ABC"});
     int belegt = 0;
-    for (char z : r.Feld.zellen)
+    for (Zeichen z : r.Feld.zellen)
         belegt += z != '.';
     QCOMPARE(belegt, 3);
 }
@@ -891,7 +891,7 @@ void TstPlacement::leererBegriff()
     QCOMPARE(zufall.aufrufe, (QList<int>{8, 19, 19}));
     QCOMPARE(r.Feld, vorher);
     QCOMPARE(p.arten(), QByteArray("AFNA"));
-    QCOMPARE(p.aufgenommen(), QList<QByteArray>{QByteArray()});
+    QCOMPARE(p.aufgenommen(), Suchwoerter{Suchwort()});
 
     // Direction 4 from column 0: the cell before is column -1, outside.
     SkriptZufall links({3, 0, 5});
@@ -926,7 +926,7 @@ void TstPlacement::gleicherBegriffAufGleichenZellen()
     const Gitter einmal = r.Feld;
     QVERIFY(WortVerstecken(r, "HAUS", u));
     QCOMPARE(r.Feld, einmal);
-    QCOMPARE(p.aufgenommen(), (QList<QByteArray>{"HAUS", "HAUS"}));
+    QCOMPARE(p.aufgenommen(), (Suchwoerter{"HAUS", "HAUS"}));
 }
 
 // A puzzle made in one go holds each term that fits, in the order given,
@@ -935,12 +935,12 @@ void TstPlacement::raetselBauen()
 {
     Zufallsgenerator zufall(7);
     Systemuhr uhr;
-    const QList<QByteArray> woerter = {"HAUS", "", "BAUMHAUSTUER", "MAUS", "ROSE"};
+    const Suchwoerter woerter = {"HAUS", "", "BAUMHAUSTUER", "MAUS", "ROSE"};
     const GebautesRaetsel r = RaetselBauen(10, Richtungen::mittel, woerter, zufall, uhr);
     QCOMPARE(r.feld.seite(), 10);
-    QCOMPARE(r.versteckt, (QList<QByteArray>{"HAUS", "MAUS", "ROSE"}));
-    for (const QByteArray &wort : r.versteckt)
-        QVERIFY2(!VorkommenFinden(r.feld, wort).isEmpty(), wort.constData());
+    QCOMPARE(r.versteckt, (Suchwoerter{"HAUS", "MAUS", "ROSE"}));
+    for (const Suchwort &wort : r.versteckt)
+        QVERIFY2(!VorkommenFinden(r.feld, wort).isEmpty(), qPrintable(wort));
     for (int spalte = 0; spalte < 10; ++spalte)
         for (int zeile = 0; zeile < 10; ++zeile)
             QVERIFY(r.feld(spalte, zeile) >= 'A' && r.feld(spalte, zeile) <= 'Z');

@@ -48,11 +48,11 @@ Gitter beispielGitter()
     return g;
 }
 
-QList<QByteArray> begriffe(int anzahl)
+Suchwoerter begriffe(int anzahl)
 {
-    QList<QByteArray> liste;
+    Suchwoerter liste;
     for (int i = 0; i < anzahl; ++i)
-        liste.append("BEGRIFF" + QByteArray::number(i));
+        liste.append(QStringLiteral("BEGRIFF") + QString::number(i));
     return liste;
 }
 
@@ -89,6 +89,7 @@ private slots:
     void begriffBreiteReicht();
     void arbeitsblattPdfAngaben();
     void klassensatzNummerRechts();
+    void gitterBildSvgWiePng_data();
     void gitterBildSvgWiePng();
 
 private:
@@ -173,7 +174,7 @@ const Wort *TstPrinting::finden(const Seite &seite, const QString &text)
 // line under "Deine Suchbegriffe:" at 115.2 mm.
 void TstPrinting::raetselseite()
 {
-    const QList<QByteArray> vier{"AFFE", "BAUM", "HAUS", "ZOO"};
+    const Suchwoerter vier{"AFFE", "BAUM", "HAUS", "ZOO"};
     const QList<Seite> seiten =
         pdfSeiten([&](QPrinter &d) { RaetselDrucken(d, beispielGitter(), vier, Datum); });
     QCOMPARE(seiten.size(), 1);
@@ -240,7 +241,7 @@ void TstPrinting::seiten()
 {
     QFETCH(int, anzahl);
     QFETCH(int, seitenzahl);
-    const QList<QByteArray> liste = begriffe(anzahl);
+    const Suchwoerter liste = begriffe(anzahl);
     const QList<Seite> seiten = pdfSeiten([&](QPrinter &d) { RaetselDrucken(d, beispielGitter(), liste, Datum); });
     QCOMPARE(seiten.size(), seitenzahl);
 
@@ -251,8 +252,8 @@ void TstPrinting::seiten()
             if (w.text.startsWith("BEGRIFF"))
                 gedruckt.append(w.text);
     QStringList erwartet;
-    for (const QByteArray &b : liste)
-        erwartet.append(QString::fromLatin1(b));
+    for (const Suchwort &b : liste)
+        erwartet.append(b);
     QCOMPARE(gedruckt, erwartet);
     if (seitenzahl > 1)
         LAGE(&seiten.at(1).at(0), 100, 120);
@@ -262,7 +263,7 @@ void TstPrinting::seiten()
 void TstPrinting::begriffsliste()
 {
     const QList<Seite> seiten =
-        pdfSeiten([&](QPrinter &d) { BegriffeDrucken(d, {"AFFE", "\xC4PFEL", "ZOO"}, Datum); });
+        pdfSeiten([&](QPrinter &d) { BegriffeDrucken(d, {"AFFE", ausCp1252("\xC4PFEL"), "ZOO"}, Datum); });
     QCOMPARE(seiten.size(), 1);
     LAGE(finden(seiten.at(0), "Begriffe"), 100, 120);
     LAGE(finden(seiten.at(0), "AFFE"), 100, 206);
@@ -367,7 +368,7 @@ Bild seiteMalen(const QString &pdf, int seite, const QPageLayout &format)
 // "Lösung - " before the heading, the grid letters in the same places.
 void TstPrinting::raetselUndLoesung()
 {
-    const QList<QByteArray> begriffe{"HAUS", "OTTO", "ZOO"};
+    const Suchwoerter begriffe{"HAUS", "OTTO", "ZOO"};
     const QList<Seite> pdf =
         pdfSeiten([&](QPrinter &d) { RaetselDrucken(d, loesungsGitter(), begriffe, Datum); })
         + pdfSeiten([&](QPrinter &d) { RaetselLoesungDrucken(d, loesungsGitter(), begriffe, Datum); });
@@ -391,7 +392,7 @@ void TstPrinting::raetselUndLoesung()
 // the filler letters light grey.
 void TstPrinting::loesungsseiteGemalt()
 {
-    const QList<QByteArray> begriffe{"HAUS", "OTTO"};
+    const Suchwoerter begriffe{"HAUS", "OTTO"};
     QString raetselPfad, loesungPfad;
     const QList<Seite> pdf =
         pdfSeiten([&](QPrinter &d) { RaetselDrucken(d, loesungsGitter(), begriffe, Datum); }, &raetselPfad)
@@ -444,7 +445,7 @@ namespace {
 struct Blattraetsel
 {
     Gitter feld;
-    QList<QByteArray> begriffe;
+    Suchwoerter begriffe;
 };
 
 Blattraetsel blattraetsel()
@@ -468,7 +469,7 @@ Blattraetsel blattraetsel()
         const QByteArray wort(l.wort);
         for (int k = 0; k < wort.size(); ++k)
             r.feld(l.spalte + k * l.ds, l.zeile + k * l.dz) = wort[k];
-        r.begriffe.append(wort);
+        r.begriffe.append(QString::fromLatin1(wort));
     }
     return r;
 }
@@ -555,8 +556,8 @@ void TstPrinting::arbeitsblattPdf()
 
     const qsizetype kopf = alle.indexOf(QStringLiteral("Suchbegriffe:"));
     QVERIFY(kopf > 0);
-    for (const QByteArray &b : r.begriffe)
-        QVERIFY2(alle.mid(kopf).contains(QString::fromLatin1(b)), b.constData());
+    for (const Suchwort &b : r.begriffe)
+        QVERIFY2(alle.mid(kopf).contains(b), qPrintable(b));
 
     QCOMPARE(seiten.at(1).first().text, QStringLiteral("Lösung"));
     QCOMPARE(woerter(seiten.at(1)).mid(0, 5), (QStringList{QStringLiteral("Lösung"), QStringLiteral("–"), "Obst", "und", QStringLiteral("Gemüse")}));
@@ -593,9 +594,9 @@ void TstPrinting::arbeitsblattWahl()
 void TstPrinting::arbeitsblattSechzigBegriffe()
 {
     const Blattraetsel r = blattraetsel();
-    QList<QByteArray> liste;
+    Suchwoerter liste;
     for (int i = 0; i < 60; ++i)
-        liste.append(QByteArray("WORT") + QByteArray(1, char('A' + i % 26)) + QByteArray(i / 26 + 1, 'Q'));
+        liste.append(QStringLiteral("WORT") + QChar(u'A' + i % 26) + QString(i / 26 + 1, u'Q'));
     const QString pfad = m_ordner.filePath(QStringLiteral("sechzig.pdf"));
     ArbeitsblattAlsPdf(pfad, r.feld, liste, {QStringLiteral("Sechzig"), true, true});
     const QList<Seite> seiten = textLesen(pfad, pdfFormat());
@@ -609,8 +610,8 @@ void TstPrinting::arbeitsblattSechzigBegriffe()
             if (w.text.startsWith("WORT"))
                 gefunden.append(w.text);
         }
-    for (const QByteArray &b : liste)
-        QCOMPARE(gefunden.count(QString::fromLatin1(b)), 2); // on the sheet and on the key
+    for (const Suchwort &b : liste)
+        QCOMPARE(gefunden.count(b), 2); // on the sheet and on the key
 }
 
 namespace {
@@ -750,10 +751,10 @@ void TstPrinting::begriffBreiteReicht()
     for (int byte = 0x20; byte < 0x100; ++byte) {
         const QByteArray zeichen(1, char(byte));
         const double echt = mass.horizontalAdvance(ausCp1252(zeichen)) / 1000.0 * 254.0;
-        QVERIFY2(echt <= BegriffBreite(zeichen, 720), qPrintable(QString::number(byte, 16)));
+        QVERIFY2(echt <= BegriffBreite(ausCp1252(zeichen), 720), qPrintable(QString::number(byte, 16)));
     }
     const QByteArray lang("WWWWWWWWWWWWWWW");
-    QVERIFY(mass.horizontalAdvance(QString::fromLatin1(lang)) / 1000.0 * 254.0 <= BegriffBreite(lang, 720));
+    QVERIFY(mass.horizontalAdvance(QString::fromLatin1(lang)) / 1000.0 * 254.0 <= BegriffBreite(QString::fromLatin1(lang), 720));
 }
 
 // The PDF's title is the heading; its creator the program with its version.
@@ -803,14 +804,32 @@ void TstPrinting::klassensatzNummerRechts()
 }
 
 // The SVG is the same picture as the PNG: rendered at the same size, the
-// two differ in few of their dark pixels.
+// two differ in few of their dark pixels. Letters beyond Windows-1252, which
+// a viewer's fonts may lack, stand in it as their outlines, not as text.
+void TstPrinting::gitterBildSvgWiePng_data()
+{
+    QTest::addColumn<QString>("buchstaben"); // replace A ... Z, in order; empty: none
+    QTest::newRow("Windows-1252") << QString();
+    QTest::newRow("Armenisch und Georgisch") << QStringLiteral("ԱԲԳԴԵԶԷԸԹԺԻԼԽԾԿՀႠႡႢႣႤႥႦႧႨႩ");
+}
+
 void TstPrinting::gitterBildSvgWiePng()
 {
-    const Blattraetsel r = blattraetsel();
+    QFETCH(QString, buchstaben);
+    Blattraetsel r = blattraetsel();
+    const auto ersetzen = [&](QChar c) { return buchstaben.isEmpty() ? c : buchstaben.at(c.unicode() - u'A'); };
+    for (Zeichen &zelle : r.feld.zellen)
+        zelle = ersetzen(zelle);
+    for (Suchwort &wort : r.begriffe)
+        for (QChar &c : wort)
+            c = ersetzen(c);
     const Blattbild bild = GitterBild(r.feld, r.begriffe, false);
+    const QByteArray svgDaten = GitterBildSvg(bild, QStringLiteral("Obst"));
+    for (const QChar c : buchstaben)
+        QVERIFY2(!svgDaten.contains(QString(c).toUtf8()), qPrintable(QString(c)));
     const QImage png = GitterBildMalen(bild);
     QCOMPARE(png.size(), QSize(qCeil(bild.breite * 300 / 254.0), qCeil(bild.hoehe * 300 / 254.0)));
-    QSvgRenderer svg(GitterBildSvg(bild, QStringLiteral("Obst")));
+    QSvgRenderer svg(svgDaten);
     QVERIFY(svg.isValid());
     QImage gerendert(png.size(), QImage::Format_RGB32);
     gerendert.fill(Qt::white);

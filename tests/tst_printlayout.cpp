@@ -2,6 +2,7 @@
 // a line, and further pages only where the terms do not fit.
 #include "Cp1252.h"
 #include "Drucklayout.h"
+#include "SkriptQuellen.h"
 
 #include <QTest>
 
@@ -21,11 +22,11 @@ Gitter beispielGitter()
     return g;
 }
 
-QList<QByteArray> begriffe(int anzahl)
+Suchwoerter begriffe(int anzahl)
 {
-    QList<QByteArray> liste;
+    Suchwoerter liste;
     for (int i = 0; i < anzahl; ++i)
-        liste.append("B" + QByteArray::number(i));
+        liste.append(QStringLiteral("B") + QString::number(i));
     return liste;
 }
 
@@ -56,9 +57,9 @@ private slots:
 
 void TstPrintlayout::ueberschrift()
 {
-    QCOMPARE(RaetselUeberschrift(Datum), QByteArray("Gitterfinder - Muster-Lernsoftware - 2026"));
-    QCOMPARE(RaetselUeberschrift(QDate(1999, 12, 31)), QByteArray("Gitterfinder - Muster-Lernsoftware - 1999"));
-    QCOMPARE(BegriffeUeberschrift(Datum), QByteArray("Begriffe - Muster-Lernsoftware - 2026"));
+    QCOMPARE(RaetselUeberschrift(Datum), QStringLiteral("Gitterfinder - Muster-Lernsoftware - 2026"));
+    QCOMPARE(RaetselUeberschrift(QDate(1999, 12, 31)), QStringLiteral("Gitterfinder - Muster-Lernsoftware - 1999"));
+    QCOMPARE(BegriffeUeberschrift(Datum), QStringLiteral("Begriffe - Muster-Lernsoftware - 2026"));
 }
 
 // Every line at x = 100 and y = 120 + 43 n; the heading bold, the rest regular.
@@ -81,8 +82,8 @@ void TstPrintlayout::seitenaufbau()
     QCOMPARE(seite.at(1).y, 163);
     QCOMPARE(seite.at(20).y, 980);
     for (int n : {21, 22, 23, 25})
-        QCOMPARE(seite.at(n).text, QByteArray(" "));
-    QCOMPARE(seite.at(24).text, QByteArray("Deine Suchbegriffe:"));
+        QCOMPARE(seite.at(n).text, QStringLiteral(" "));
+    QCOMPARE(seite.at(24).text, QStringLiteral("Deine Suchbegriffe:"));
     QCOMPARE(seite.at(24).y, 1152);
     QCOMPARE(seite.at(26).y, 1238);
 }
@@ -91,9 +92,9 @@ void TstPrintlayout::seitenaufbau()
 void TstPrintlayout::gitterzeilen()
 {
     const Druckseite seite = RaetselSeiten(beispielGitter(), {"HAUS"}, Datum, A4Hoehe).at(0);
-    QCOMPARE(seite.at(1).text, QByteArray("A \xC4 . . . . . . . . . . . . . . . . . z "));
-    QCOMPARE(seite.at(2).text, QByteArray(". . . . . . . . . . . . . . . . . . . . "));
-    QCOMPARE(seite.at(20).text, QByteArray(". . . . . \xDF . . . . . . . . . . . . . . "));
+    QCOMPARE(seite.at(1).text, text("A \xC4 . . . . . . . . . . . . . . . . . z "));
+    QCOMPARE(seite.at(2).text, text(". . . . . . . . . . . . . . . . . . . . "));
+    QCOMPARE(seite.at(20).text, text(". . . . . \xDF . . . . . . . . . . . . . . "));
     for (int n = 1; n <= 20; ++n) {
         QCOMPARE(seite.at(n).text.size(), 40);
         QVERIFY(seite.at(n).text.endsWith(' '));
@@ -114,7 +115,7 @@ void TstPrintlayout::begriffszeilen_data()
     QTest::newRow("vier Begriffe") << QList<QByteArray>{"AFFE", "BAUM", "HAUS", "ZOO"}
                                    << QList<QByteArray>{feldBreit("AFFE") + feldBreit("BAUM") + feldBreit("HAUS"),
                                                         feldBreit("ZOO")};
-    QTest::newRow("fuenf Begriffe") << begriffe(5)
+    QTest::newRow("fuenf Begriffe") << QList<QByteArray>{"B0", "B1", "B2", "B3", "B4"}
                                     << QList<QByteArray>{feldBreit("B0") + feldBreit("B1") + feldBreit("B2"),
                                                          feldBreit("B3") + feldBreit("B4")};
     QTest::newRow("30 Zeichen") << QList<QByteArray>{lang30, "HAUS"}
@@ -130,12 +131,12 @@ void TstPrintlayout::begriffszeilen()
 {
     QFETCH(QList<QByteArray>, suchbegriffe);
     QFETCH(QList<QByteArray>, zeilen);
-    const QList<Druckseite> seiten = RaetselSeiten(beispielGitter(), suchbegriffe, Datum, A4Hoehe);
+    const QList<Druckseite> seiten = RaetselSeiten(beispielGitter(), texte(suchbegriffe), Datum, A4Hoehe);
     QCOMPARE(seiten.size(), 1);
     const Druckseite &seite = seiten.at(0);
     QCOMPARE(seite.size(), 26 + zeilen.size());
     for (int i = 0; i < zeilen.size(); ++i) {
-        QCOMPARE(seite.at(26 + i).text, zeilen.at(i));
+        QCOMPARE(seite.at(26 + i).text, text(zeilen.at(i)));
         QCOMPARE(seite.at(26 + i).y, 1238 + 43 * i);
         QVERIFY(!seite.at(26 + i).fett);
     }
@@ -164,13 +165,13 @@ void TstPrintlayout::seitenumbruch()
     QFETCH(int, anzahl);
     QFETCH(QList<int>, zeilenJeSeite);
 
-    const QList<QByteArray> liste = begriffe(anzahl);
+    const Suchwoerter liste = begriffe(anzahl);
     const QList<Druckseite> seiten = RaetselSeiten(beispielGitter(), liste, Datum, hoehe);
     const QList<Druckseite> ohneGrenze = RaetselSeiten(beispielGitter(), liste, Datum, 1000000);
     QCOMPARE(ohneGrenze.size(), 1);
 
     QList<int> gesehen;
-    QList<QByteArray> texte;
+    QStringList texte;
     for (const Druckseite &seite : seiten) {
         gesehen.append(int(seite.size()));
         for (int i = 0; i < seite.size(); ++i) {
@@ -183,7 +184,7 @@ void TstPrintlayout::seitenumbruch()
     QCOMPARE(gesehen, zeilenJeSeite);
 
     // Nothing lost, nothing doubled, the order kept.
-    QList<QByteArray> alle;
+    QStringList alle;
     for (const Druckzeile &z : ohneGrenze.at(0))
         alle.append(z.text);
     QCOMPARE(texte, alle);
@@ -204,11 +205,11 @@ void TstPrintlayout::winzigeSeite()
 // The term list: bold heading, a free line, one term per line, more pages as needed.
 void TstPrintlayout::begriffeDrucken()
 {
-    const QList<Druckseite> eine = BegriffeSeiten({"AFFE", "\xC4PFEL", ""}, Datum, A4Hoehe);
+    const QList<Druckseite> eine = BegriffeSeiten({"AFFE", text("\xC4PFEL"), ""}, Datum, A4Hoehe);
     QCOMPARE(eine.size(), 1);
     const Druckseite erwartet{{BegriffeUeberschrift(Datum), 100, 120, true},
                               {"AFFE", 100, 206, false},
-                              {"\xC4PFEL", 100, 249, false},
+                              {text("\xC4PFEL"), 100, 249, false},
                               {"", 100, 292, false}};
     QCOMPARE(eine.at(0), erwartet);
 
@@ -219,19 +220,19 @@ void TstPrintlayout::begriffeDrucken()
     QCOMPARE(drei.at(1).size(), 64);
     QCOMPARE(drei.at(1).at(0), (Druckzeile{"B62", 100, 120, false}));
     QCOMPARE(drei.at(2).size(), 1);
-    QCOMPARE(drei.at(2).at(0).text, QByteArray("B126"));
+    QCOMPARE(drei.at(2).at(0).text, QStringLiteral("B126"));
     QCOMPARE(BegriffeSeiten(begriffe(62), Datum, A4Hoehe).size(), 1);
 }
 
 void TstPrintlayout::loesungsUeberschrift()
 {
-    QCOMPARE(ausCp1252(LoesungsUeberschrift(Datum)), QStringLiteral("Lösung - Gitterfinder - Muster-Lernsoftware - 2026"));
+    QCOMPARE(LoesungsUeberschrift(Datum), QStringLiteral("Lösung - Gitterfinder - Muster-Lernsoftware - 2026"));
     const Druckzeile kopf = LoesungsSeiten(beispielGitter(), {"HAUS"}, Datum, A4Hoehe).at(0).at(0);
     QCOMPARE(kopf, (Druckzeile{LoesungsUeberschrift(Datum), 100, 120, true}));
 }
 
 namespace {
-Druckzeile stueck(const QByteArray &text, int y, int spalte, bool schluessel)
+Druckzeile stueck(const QString &text, int y, int spalte, bool schluessel)
 {
     Druckzeile z{text, 100, y, schluessel, spalte};
     z.farbe = schluessel ? Druck::Schwarz : Druck::Hellgrau;
@@ -302,7 +303,7 @@ void TstPrintlayout::loesungWieRaetsel()
 {
     QFETCH(int, hoehe);
     QFETCH(int, anzahl);
-    QList<QByteArray> liste = begriffe(anzahl);
+    Suchwoerter liste = begriffe(anzahl);
     Gitter feld = beispielGitter();
     feld(3, 3) = 'B';
     feld(4, 3) = '0'; // B0 hidden in row 3
@@ -319,7 +320,7 @@ void TstPrintlayout::loesungWieRaetsel()
                 QCOMPARE(loesung.at(0).at(0), (Druckzeile{LoesungsUeberschrift(Datum), 100, zeile.y, true}));
                 continue;
             }
-            QByteArray zusammen(zeile.text.size(), ' ');
+            QString zusammen(zeile.text.size(), u' ');
             int stuecke = 0;
             for (const Druckzeile &l : loesung.at(s)) {
                 if (l.y != zeile.y)

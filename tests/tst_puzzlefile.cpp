@@ -4,6 +4,7 @@
 #include "Testdateien.h"
 #include "Lesewege.h"
 #include "Raetseldatei.h"
+#include "SkriptQuellen.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,10 +28,19 @@ Gitter gefuellt(char zeichen)
 
 QByteArray reihe(const Gitter &g, int zeile)
 {
-    QByteArray r;
+    QString r;
     for (int spalte = 0; spalte < FeldSeite; ++spalte)
         r += g(spalte, zeile);
-    return r;
+    return nachCp1252(r);
+}
+
+// The items of a list as Windows-1252 bytes, as the tests write them.
+QList<QByteArray> bytes(const SortierteListe &liste)
+{
+    QList<QByteArray> b;
+    for (const QString &eintrag : liste.eintraege())
+        b.append(nachCp1252(eintrag));
+    return b;
 }
 
 // Twenty distinct grid lines of 20 characters: "A0..." to "T0...".
@@ -50,6 +60,33 @@ QByteArray mitEnden(const Zeilen &zeilen, const QByteArray &ende)
     return text;
 }
 
+// A puzzle file of these bytes loaded over a grid of "#" and a list holding
+// "ALT", as the window loads one: what the error said, the lines left out.
+struct Geladen
+{
+    Gitter feld;
+    SortierteListe liste;
+    QString meldung;
+    QString grund;
+    QList<qsizetype> nichtGeladen;
+};
+Geladen dateiLaden(const QByteArray &datei)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("test.wfg");
+    dateiSchreiben(pfad, datei);
+    Geladen g{gefuellt('#'), {}, {}, {}, {}};
+    g.liste.add("ALT");
+    try {
+        for (const FremdeZeile &f : RaetselDateiLaden(pfad, g.feld, g.liste))
+            g.nichtGeladen << f.nummer;
+    } catch (const Fehler &f) {
+        g.meldung = f.meldung();
+        g.grund = f.grund();
+    }
+    return g;
+}
+
 } // namespace
 
 class TstPuzzlefile : public QObject
@@ -61,6 +98,9 @@ private slots:
     void nullZellenAlsPunkte();
     void laden_data();
     void laden();
+    void hinUndZurueckUtf8();
+    void ladenUtf8_data();
+    void ladenUtf8();
     void begriffeSortiert();
     void oeffnenScheitert();
     void speichernScheitert_data();
@@ -78,7 +118,7 @@ void TstPuzzlefile::hinUndZurueck()
 
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath("raetsel.wfg");
-    RaetselSpeichern(pfad, feld, begriffe);
+    RaetselSpeichern(pfad, feld, texte(begriffe));
 
     Gitter geladen = gefuellt('#');
     SortierteListe liste;
@@ -86,7 +126,7 @@ void TstPuzzlefile::hinUndZurueck()
     RaetselDateiLaden(pfad, geladen, liste);
     QCOMPARE(geladen, feld);
     QList<QByteArray> erwartet = begriffe;
-    QList<QByteArray> gesehen = liste.eintraege();
+    QList<QByteArray> gesehen = bytes(liste);
     std::sort(erwartet.begin(), erwartet.end());
     std::sort(gesehen.begin(), gesehen.end());
     QCOMPARE(gesehen, erwartet);
@@ -129,7 +169,7 @@ void TstPuzzlefile::nullZellenAlsPunkte()
         QCOMPARE(leer.at(i), QByteArray(FeldSeite, '.'));
 
     Gitter gemischt;
-    gemischt(1, 0) = '\x80';
+    gemischt(1, 0) = zeichenAusCp1252('\x80');
     gemischt(2, 0) = '\xFF';
     gemischt(3, 0) = '\x01';
     gemischt(4, 0) = 'a';
@@ -192,20 +232,9 @@ void TstPuzzlefile::laden_data()
     QTest::newRow("UTF-8 Gitterzeile mit 19 Zeichen")
         << mitEnden(Zeilen{umlaute.left(umlaute.size() - 1), "%"}, "\r\n") << bereich
         << Zeilen{"\xC4\xD6\xDC\xDF" "EFGHIJKLMNOPQRS#"} << Zeilen{} << QList<qsizetype>{};
-    // A cell cannot hold a character that Windows-1252 lacks: the line is
-    // malformed at that character, like a line that ends there.
-    QTest::newRow("Zeichen ausserhalb im Gitter")
-        << mitEnden(Zeilen{voll, "ABC\xC5\x81" + voll.left(16), "%", "HAUS"}, "\r\n") << bereich
-        << Zeilen{voll, "ABC" + rest.left(17)} << Zeilen{} << QList<qsizetype>{};
     QTest::newRow("Zeichen ausserhalb nach Spalte 20")
         << mitEnden(Zeilen{voll + "\xC5\x81", "%", "HAUS"}, "\r\n") << QString() << Zeilen{voll}
         << Zeilen{"HAUS"} << QList<qsizetype>{};
-    QTest::newRow("Trenner mit Zeichen ausserhalb")
-        << mitEnden(Zeilen{"%\xC5\x81", "%", "HAUS"}, "\r\n") << bereich << Zeilen{"%" + rest.left(19)}
-        << Zeilen{} << QList<qsizetype>{};
-    QTest::newRow("Begriffe ausserhalb werden ausgelassen")
-        << mitEnden(Zeilen{voll, "%", "\xC5\x81\xC3\xB3" "d\xC5\xBA", "GR\xC3\x96\xC3\x9F" "E", "\xF0\x9F\x98\x80"}, "\r\n")
-        << QString() << Zeilen{voll} << Zeilen{"GR\xD6\xDF" "E"} << QList<qsizetype>{2, 4};
     QTest::newRow("BOM vor Windows-1252")
         << mitEnden(Zeilen{"\xEF\xBB\xBF" + voll, "%", "\xC4PFEL", "HAUS"}, "\r\n") << QString() << Zeilen{voll}
         << Zeilen{"HAUS"} << QList<qsizetype>{2};
@@ -234,26 +263,109 @@ void TstPuzzlefile::laden()
     QFETCH(Zeilen, begriffe);
     QFETCH(QList<qsizetype>, ausgelassen);
 
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath("test.wfg");
-    dateiSchreiben(pfad, datei);
-
-    Gitter feld = gefuellt('#');
-    SortierteListe liste;
-    liste.add("ALT");
-    QString gesehen;
-    QList<qsizetype> nichtGeladen;
-    try {
-        for (const FremdeZeile &f : RaetselDateiLaden(pfad, feld, liste))
-            nichtGeladen << f.nummer;
-    } catch (const Fehler &f) {
-        gesehen = f.meldung();
-    }
-    QCOMPARE(gesehen, meldung);
-    QCOMPARE(nichtGeladen, ausgelassen);
+    const Geladen g = dateiLaden(datei);
+    const Gitter &feld = g.feld;
+    const SortierteListe &liste = g.liste;
+    QCOMPARE(g.meldung, meldung);
+    QCOMPARE(g.nichtGeladen, ausgelassen);
     for (int zeile = 0; zeile < FeldSeite; ++zeile)
         QCOMPARE(reihe(feld, zeile), zeile < reihen.size() ? reihen.at(zeile) : QByteArray(FeldSeite, '#'));
-    QList<QByteArray> eintraege = liste.eintraege();
+    QList<QByteArray> eintraege = bytes(liste);
+    std::sort(eintraege.begin(), eintraege.end());
+    QCOMPARE(eintraege, begriffe);
+}
+
+// A puzzle with letters beyond Windows-1252 is saved as UTF-8 behind its
+// byte-order mark, in the same lines, and loads and saves again byte for byte.
+void TstPuzzlefile::hinUndZurueckUtf8()
+{
+    Gitter feld;
+    feld.seiteSetzen(12);
+    const QString buchstaben = QStringLiteral("ДМИТРИЙŁŞỄËÖΩ");
+    for (int i = 0; i < 144; ++i)
+        feld.zellen[size_t(i)] = buchstaben[i % buchstaben.size()];
+    const Suchwoerter begriffe{QStringLiteral("ŁUKASZ"), QStringLiteral("ДОМ"), QStringLiteral("ÄPFEL")};
+
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("raetsel.wfg");
+    RaetselSpeichern(pfad, feld, begriffe);
+    const QByteArray gespeichert = DateiInhalt(pfad);
+    QVERIFY(gespeichert.startsWith("\xEF\xBB\xBF"));
+    QString erwartet;
+    for (int zeile = 0; zeile < 12; ++zeile) {
+        for (int spalte = 0; spalte < 12; ++spalte)
+            erwartet += feld(spalte, zeile);
+        erwartet += QStringLiteral("\r\n");
+    }
+    erwartet += QStringLiteral("%\r\nŁUKASZ\r\nДОМ\r\nÄPFEL\r\n");
+    QCOMPARE(gespeichert, "\xEF\xBB\xBF" + erwartet.toUtf8());
+
+    Gitter geladen;
+    SortierteListe liste;
+    RaetselDateiLaden(pfad, geladen, liste);
+    QCOMPARE(geladen, feld);
+    QStringList sortiert = begriffe;
+    Sortierung().sortieren(sortiert);
+    QCOMPARE(liste.eintraege(), sortiert);
+    RaetselSpeichern(ordner.filePath("wieder.wfg"), geladen, begriffe);
+    QCOMPARE(DateiInhalt(ordner.filePath("wieder.wfg")), gespeichert);
+}
+
+// Letters beyond Windows-1252 go into the cells and the list; bytes that are
+// no text, and characters no cell holds, stop the load at their place.
+void TstPuzzlefile::ladenUtf8_data()
+{
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<QString>("grund");
+    QTest::addColumn<QStringList>("reihen");
+    QTest::addColumn<QStringList>("begriffe");
+    QTest::addColumn<QList<qsizetype>>("ausgelassen");
+    const QByteArray voll = "ABCDEFGHIJKLMNOPQRST";
+    const QString rest(FeldSeite, QLatin1Char('#'));
+    QTest::newRow("Zeichen ausserhalb im Gitter")
+        << mitEnden(Zeilen{voll, "ABC\xC5\x81" + voll.left(16), "%", "HAUS"}, "\r\n") << QString()
+        << QStringList{QString::fromLatin1(voll), QStringLiteral("ABCŁ") + QString::fromLatin1(voll.left(16))}
+        << QStringList{"HAUS"} << QList<qsizetype>{};
+    // A letter and its combining mark are one cell, as in a line the code
+    // page holds; saved again, the row keeps its 20 cells.
+    QTest::newRow("zerlegter Buchstabe neben Zeichen ausserhalb")
+        << mitEnden(Zeilen{"\xC5\x81" "E\xCC\x82" + voll.left(18), "%", "E\xCC\x82\xC5\x81"}, "\r\n")
+        << QString() << QStringList{QStringLiteral("ŁÊ") + QString::fromLatin1(voll.left(18))}
+        << QStringList{QStringLiteral("ÊŁ")} << QList<qsizetype>{};
+    QTest::newRow("Trenner mit Zeichen ausserhalb ist eine Gitterzeile")
+        << mitEnden(Zeilen{"%\xC5\x81", "%", "HAUS"}, "\r\n")
+        << QStringLiteral("Zeile 1 hat 2 statt 20 Buchstaben.") << QStringList{QStringLiteral("%Ł") + rest.left(18)}
+        << QStringList{} << QList<qsizetype>{};
+    QTest::newRow("Begriffe ausserhalb werden geladen, Emoji nicht")
+        << mitEnden(Zeilen{voll, "%", "\xC5\x81\xC3\xB3" "d\xC5\xBA", "GR\xC3\x96\xC3\x9F" "E", "\xF0\x9F\x98\x80"}, "\r\n")
+        << QString() << QStringList{QString::fromLatin1(voll)} << QStringList{"GRÖßE", "Łódź"} << QList<qsizetype>{4};
+    QTest::newRow("ungültiges Byte im Gitter")
+        << ("\xEF\xBB\xBF" + mitEnden(Zeilen{"AB\xFF" + voll.left(17), "%"}, "\r\n"))
+        << QStringLiteral("Zeile 1 enthält an Stelle 3 Bytes, die kein gültiges UTF-8 sind.")
+        << QStringList{QStringLiteral("AB") + rest.left(18)} << QStringList{} << QList<qsizetype>{};
+    QTest::newRow("einzelnes Surrogat im Gitter")
+        << ("\xEF\xBB\xBF" + mitEnden(Zeilen{"\xED\xA0\x80" + voll.left(19), "%"}, "\r\n"))
+        << QStringLiteral("Zeile 1 enthält an Stelle 1 Bytes, die kein gültiges UTF-8 sind.")
+        << QStringList{rest} << QStringList{} << QList<qsizetype>{};
+}
+
+void TstPuzzlefile::ladenUtf8()
+{
+    QFETCH(QByteArray, datei);
+    QFETCH(QString, grund);
+    QFETCH(QStringList, reihen);
+    QFETCH(QStringList, begriffe);
+    QFETCH(QList<qsizetype>, ausgelassen);
+
+    const Geladen g = dateiLaden(datei);
+    const Gitter &feld = g.feld;
+    const SortierteListe &liste = g.liste;
+    QCOMPARE(g.grund, grund);
+    QCOMPARE(g.nichtGeladen, ausgelassen);
+    for (int zeile = 0; zeile < reihen.size(); ++zeile)
+        for (int spalte = 0; spalte < FeldSeite; ++spalte)
+            QCOMPARE(feld(spalte, zeile), reihen.at(zeile).at(spalte));
+    QStringList eintraege = liste.eintraege();
     std::sort(eintraege.begin(), eintraege.end());
     QCOMPARE(eintraege, begriffe);
 }
@@ -264,7 +376,7 @@ void TstPuzzlefile::begriffeSortiert()
     Gitter feld;
     SortierteListe liste;
     RaetselLaden({"%", "ZEBRA", "BIRNE", "\xC4PFEL", "APFEL", "birne"}, feld, liste);
-    QCOMPARE(liste.eintraege(), (QList<QByteArray>{"APFEL", "\xC4PFEL", "BIRNE", "birne", "ZEBRA"}));
+    QCOMPARE(bytes(liste), (QList<QByteArray>{"APFEL", "\xC4PFEL", "BIRNE", "birne", "ZEBRA"}));
 }
 
 // A file that cannot be opened changes neither the grid nor the list.
@@ -283,7 +395,7 @@ void TstPuzzlefile::oeffnenScheitert()
                  qPrintable(f.meldung()));
     }
     QCOMPARE(feld, gefuellt('#'));
-    QCOMPARE(liste.eintraege(), QList<QByteArray>{"ALT"});
+    QCOMPARE(bytes(liste), QList<QByteArray>{"ALT"});
 }
 
 // A save that fails leaves an earlier file of that name as it was and no
@@ -327,7 +439,7 @@ void TstPuzzlefile::speichernScheitert()
         grenze.rlim_cur = 4096;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &grenze), 0);
         try {
-            RaetselSpeichern(pfad, feld, QList<QByteArray>(1000, "EIN RECHT LANGER BEGRIFF"));
+            RaetselSpeichern(pfad, feld, Suchwoerter(1000, QStringLiteral("EIN RECHT LANGER BEGRIFF")));
         } catch (const Fehler &f) {
             meldung = f.meldung();
         }

@@ -20,12 +20,12 @@ const QString RaetselFrage = QStringLiteral("Das Rätsel ist noch nicht gespeich
 
 // An 8 × 8 grid of X with `wort` written from (spalte, zeile) one step of
 // (ds, dz) per letter.
-Gitter gitterMit(const QByteArray &wort, int spalte, int zeile, int ds, int dz)
+Gitter gitterMit(const Suchwort &wort, int spalte, int zeile, int ds, int dz)
 {
     Gitter feld;
     feld.seiteSetzen(8);
-    std::fill(feld.zellen.begin(), feld.zellen.begin() + feld.zellenzahl(), 'X');
-    for (char buchstabe : wort) {
+    std::fill(feld.zellen.begin(), feld.zellen.begin() + feld.zellenzahl(), Zeichen(u'X'));
+    for (const Zeichen buchstabe : wort) {
         feld(spalte, zeile) = buchstabe;
         spalte += ds;
         zeile += dz;
@@ -47,14 +47,14 @@ class TstRaetseldokument : public QObject
 
     QString datei(const QString &name) const { return m_ordner.filePath(name); }
     // The hide command, every question answered "A&lle Ja".
-    void verstecken(const QList<QByteArray> &begriffe)
+    void verstecken(const Suchwoerter &begriffe)
     {
         Versteckumgebung umgebung{
             m_zufall,
             m_uhr,
-            [](const QByteArray &) { return int(DialogAlleJa); },
+            [](const Suchwort &) { return int(DialogAlleJa); },
             [] {},
-            [this](const QByteArray &wort) { m_dok->suchbegriffe().add(wort); },
+            [this](const Suchwort &wort) { m_dok->suchbegriffe().add(wort); },
         };
         m_dok->verstecken(begriffe, int(begriffe.size()), umgebung);
     }
@@ -123,12 +123,12 @@ void TstRaetseldokument::stufeGemacht()
     m_zufall.wert = 1;
     m_dok->richtungenWaehlen(Richtungen::schwer);
     verstecken({"Haus"});
-    QCOMPARE(m_dok->suchbegriffListe(), QList<QByteArray>{"HAUS"});
+    QCOMPARE(m_dok->suchbegriffListe(), Suchwoerter{"HAUS"});
     const Gitter &feld = m_dok->raetsel().Feld;
-    QByteArray senkrecht;
+    QString senkrecht;
     for (int zeile = 1; zeile <= 4; ++zeile)
         senkrecht += feld(1, zeile);
-    QCOMPARE(senkrecht, QByteArray("HAUS"));
+    QCOMPARE(senkrecht, QStringLiteral("HAUS"));
     QCOMPARE(m_dok->stufe(), Richtungen::schwer);
     // The menu's setting for the next puzzle is not this one's level.
     m_dok->richtungenWaehlen(Richtungen::leicht);
@@ -178,7 +178,7 @@ void TstRaetseldokument::ungespeichert()
     kaputt.write("ZU KURZ\r\n");
     kaputt.close();
     m_dok->groesseWechseln(12);
-    verstecken(befehl == "nichts versteckt" ? QList<QByteArray>{} : QList<QByteArray>{"HAUS"});
+    verstecken(befehl == "nichts versteckt" ? Suchwoerter{} : Suchwoerter{"HAUS"});
 
     if (befehl == "speichern" || befehl == "abbrechen") {
         m_dialoge.dateien = {befehl == "speichern" ? this->datei(QStringLiteral("neu.wfg")) : QString()};
@@ -192,12 +192,12 @@ void TstRaetseldokument::ungespeichert()
         m_dok->begriffslisteGeladen(this->datei(QStringLiteral("liste.txt")));
     } else if (befehl == "Rätsel") {
         QVERIFY(m_dok->raetselLaden(this->datei(QStringLiteral("alt.wfg"))).isEmpty());
-        QCOMPARE(m_dok->suchbegriffListe(), QList<QByteArray>{"BAUM"});
+        QCOMPARE(m_dok->suchbegriffListe(), Suchwoerter{"BAUM"});
     } else if (befehl == "kaputt") {
         const Gitter vorher = m_dok->raetsel().Feld;
         QVERIFY_THROWS_EXCEPTION(Fehler, m_dok->raetselLaden(this->datei(QStringLiteral("kaputt.wfg"))));
         QVERIFY(m_dok->raetsel().Feld == vorher);
-        QCOMPARE(m_dok->suchbegriffListe(), QList<QByteArray>{"HAUS"});
+        QCOMPARE(m_dok->suchbegriffListe(), Suchwoerter{"HAUS"});
     }
 
     QCOMPARE(m_dok->ungespeichert(), ungespeichert);

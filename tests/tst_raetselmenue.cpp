@@ -61,7 +61,7 @@ QString angehakt(QMenu *menue)
 
 // Whether `wort` stands in `feld` along search direction d, cells compared
 // without marking.
-bool stehtIn(const Gitter &feld, const QByteArray &wort, int d)
+bool stehtIn(const Gitter &feld, const Suchwort &wort, int d)
 {
     const Schritt s = Richtungsschritt[d];
     for (int c = 0; c < feld.seite(); ++c)
@@ -260,9 +260,9 @@ void TstRaetselmenue::perTastaturVersteckenSpeichernNeustart()
     const Gitter &feld = m_w->raetsel().Feld;
     QCOMPARE(feld.seite(), 10);
     for (const QByteArray &b : begriffe) {
-        QVERIFY2(stehtIn(feld, b, 2) || stehtIn(feld, b, 4), b.constData());
+        QVERIFY2(stehtIn(feld, ausCp1252(b), 2) || stehtIn(feld, ausCp1252(b), 4), b.constData());
         for (int d : {1, 3, 5, 6, 7, 8})
-            QVERIFY2(!stehtIn(feld, b, d), b.constData());
+            QVERIFY2(!stehtIn(feld, ausCp1252(b), d), b.constData());
     }
 
     neuesFenster();
@@ -613,7 +613,7 @@ void TstRaetselmenue::klassensatzWieSeinRaetsel()
     m_dialoge->antworten = {DialogAlleJa};
     QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
     m_dialoge->meldungen.clear();
-    const QList<QByteArray> begriffe = m_w->SuchListe->eintraege().eintraege();
+    const Suchwoerter begriffe = m_w->SuchListe->eintraege().eintraege();
     QVERIFY(begriffe.size() >= 7);
     if (neustart) {
         m_dialoge->dateien << datei("tiere.wfg");
@@ -648,11 +648,11 @@ void TstRaetselmenue::klassensatzWieSeinRaetsel()
     QSet<int> genutzt;
     for (qsizetype k = 1; k < satz.size(); ++k) {
         QCOMPARE(satz[k].feld.seite(), 8);
-        for (const QByteArray &b : satz[k].versteckt)
+        for (const Suchwort &b : satz[k].versteckt)
             for (int d = 1; d <= 8; ++d)
                 if (stehtIn(satz[k].feld, b, d)) {
                     QVERIFY2(erlaubt[stufe].contains(d),
-                             qPrintable(QStringLiteral("Blatt %1: %2 in Richtung %3").arg(k + 1).arg(QLatin1String(b)).arg(d)));
+                             qPrintable(QStringLiteral("Blatt %1: %2 in Richtung %3").arg(k + 1).arg(b).arg(d)));
                     genutzt.insert(d);
                 }
     }

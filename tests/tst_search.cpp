@@ -17,10 +17,11 @@ Gitter leeresFeld()
     return g;
 }
 
+// The text in Windows-1252, one byte a cell.
 void schreiben(Gitter &g, int c, int r, int d, const QByteArray &text)
 {
     for (int k = 0; k < text.size(); ++k)
-        g(c + k * Richtungsschritt[d].spalte, r + k * Richtungsschritt[d].zeile) = text[k];
+        g(c + k * Richtungsschritt[d].spalte, r + k * Richtungsschritt[d].zeile) = zeichenAusCp1252(text[k]);
 }
 
 // Runs the search and keeps the grid as it stood at every repaint.
@@ -30,7 +31,7 @@ struct Lauf
     int treffer = 0;
     Lauf(Gitter &feld, const QByteArray &wort)
     {
-        treffer = WortMarkieren(feld, wort, [&] { bilder.append(feld); });
+        treffer = WortMarkieren(feld, text(wort), [&] { bilder.append(feld); });
     }
 };
 
@@ -182,7 +183,7 @@ void TstSearch::einBuchstabeVollesFeld()
     feld.zellen.fill('\xC4');
     Lauf lauf(feld, "\xC4");
     QCOMPARE(lauf.treffer, 8 * FeldZellen);
-    for (char z : feld.zellen)
+    for (Zeichen z : feld.zellen)
         QCOMPARE(z, '\xE4');
 }
 
@@ -343,7 +344,7 @@ void TstSearch::loesung()
     QFETCH(QList<QByteArray>, begriffe);
     QFETCH(QList<QByteArray>, schluessel);
     const Gitter vorher = feld;
-    const Loesung l = LoesungFinden(feld, begriffe);
+    const Loesung l = LoesungFinden(feld, texte(begriffe));
     const Gitter erwartet = gitterAusZeilen(schluessel);
     int anzahl = 0;
     for (int c = 0; c < FeldSeite; ++c)
@@ -362,7 +363,7 @@ void TstSearch::loesungWieHervorhebung()
     const QByteArray buchstaben = "ABNa";
     Gitter feld;
     quint32 x = 12345;
-    for (char &z : feld.zellen) {
+    for (Zeichen &z : feld.zellen) {
         x = x * 1103515245u + 12345u;
         z = buchstaben[int((x >> 16) % 4)];
     }

@@ -208,7 +208,7 @@ void TstSolving::gefunden()
     QFETCH(Strecke, auswahl);
     QFETCH(Funde, funde);
     QFETCH(int, erwartet);
-    QCOMPARE(gefundenerBegriff(raetsel(), auswahl, begriffe, funde), erwartet);
+    QCOMPARE(gefundenerBegriff(raetsel(), auswahl, texte(begriffe), funde), erwartet);
 }
 
 void TstSolving::findbar_data()
@@ -239,7 +239,7 @@ void TstSolving::findbar()
 {
     QFETCH(QList<QByteArray>, begriffe);
     QFETCH(QList<bool>, erwartet);
-    QCOMPARE(findbareBegriffe(raetsel(), begriffe), erwartet);
+    QCOMPARE(findbareBegriffe(raetsel(), texte(begriffe)), erwartet);
 }
 
 void TstSolving::tipp_data()
@@ -286,7 +286,7 @@ void TstSolving::tipp()
     QFETCH(int, ab);
     QFETCH(int, begriff);
     QFETCH(Zelle, zelle);
-    const std::optional<Tipp> t = tippFinden(raetsel(), begriffe, funde, ab, findbar);
+    const std::optional<Tipp> t = tippFinden(raetsel(), texte(begriffe), funde, ab, findbar);
     QCOMPARE(t.has_value(), begriff >= 0);
     if (t) {
         QCOMPARE(t->begriff, begriff);

@@ -1,6 +1,7 @@
 // The solving window, opened from the main window's menu on a scripted
 // puzzle and worked with mouse, finger and keys.
 #include "TWortfang.h"
+#include "Cp1252.h"
 #include "Begriffstafel.h"
 #include "EigeneEinstellungen.h"
 #include "Loesefeld.h"
@@ -81,7 +82,7 @@ QByteArray raetselDatei(const QList<Versteck> &verstecke = Verstecke)
     QByteArray datei;
     for (int r = 0; r < FeldSeite; ++r) {
         for (int c = 0; c < FeldSeite; ++c)
-            datei += feld(c, r);
+            datei += nachCp1252(QString(feld(c, r)));
         datei += "\r\n";
     }
     datei += "%\r\n";
@@ -148,12 +149,12 @@ void mitTasten(Loesefeld *feld, Zelle von, Zelle nach)
 }
 
 // Terms that stand nowhere in the grid of Q, X, Y and Z: "W" and a number.
-QList<QByteArray> nichtImFeld(int anzahl)
+Suchwoerter nichtImFeld(int anzahl)
 {
-    QList<QByteArray> begriffe;
+    Suchwoerter begriffe;
     begriffe.reserve(anzahl);
     for (int i = 0; i < anzahl; ++i)
-        begriffe << "W" + QByteArray::number(i);
+        begriffe << QStringLiteral("W") + QString::number(i);
     return begriffe;
 }
 
@@ -726,9 +727,9 @@ void TstSolvingwindow::keinTippMehr()
 
 void TstSolvingwindow::eineMillionBegriffe()
 {
-    QList<QByteArray> begriffe;
+    Suchwoerter begriffe;
     for (const QString &b : Liste)
-        begriffe << b.toLatin1();
+        begriffe << b;
     begriffe += nichtImFeld(1000000 - 8);
     TRaetselLoesen fenster(*m_dialoge, m_uhr);
     fenster.raetselSetzen(raetselFeld(), begriffe);
@@ -777,9 +778,9 @@ void TstSolvingwindow::blaettern_data()
 void TstSolvingwindow::blaettern()
 {
     QFETCH(QString, wie);
-    QList<QByteArray> begriffe;
+    Suchwoerter begriffe;
     for (const QString &b : Liste)
-        begriffe << b.toLatin1();
+        begriffe << b;
     begriffe += nichtImFeld(2000);
     const int anzahl = int(begriffe.size());
     TRaetselLoesen fenster(*m_dialoge, m_uhr);
@@ -878,9 +879,9 @@ void TstSolvingwindow::geschafftAufDerTafel()
 {
     QtDialoge dialoge;
     TRaetselLoesen fenster(dialoge, m_uhr);
-    QList<QByteArray> begriffe;
+    Suchwoerter begriffe;
     for (const QString &b : Liste)
-        begriffe << b.toLatin1();
+        begriffe << b;
     fenster.raetselSetzen(raetselFeld(), begriffe);
     fenster.resize(1600, 1200);
     fenster.show();

@@ -2,6 +2,7 @@
 // (German under "C"), equal items kept in the order they came, and a bulk
 // sort that gives the same order as adding the items one by one.
 #include "Sortierung.h"
+#include "SkriptQuellen.h"
 #include "Zufall.h"
 
 #include <QTest>
@@ -66,8 +67,11 @@ QList<QByteArray> einzelnEingefuegt(const QList<QByteArray> &liste)
 {
     SortierteListe s;
     for (const QByteArray &e : liste)
-        s.add(e);
-    return s.eintraege();
+        s.add(text(e));
+    QList<QByteArray> bytes;
+    for (const QString &e : s.eintraege())
+        bytes.append(nachCp1252(e));
+    return bytes;
 }
 
 QByteArray zeigen(const QList<QByteArray> &liste)
@@ -169,13 +173,12 @@ void TstSorting::gleicheBleibenInEingangsfolge()
     QCOMPARE(liste.add("BIRNE"), 1);
     QCOMPARE(liste.add("APFEL"), 1);
     QCOMPARE(liste.add("apfel"), 2);
-    QCOMPARE(liste.add("\xC4PFEL"), 3);
+    QCOMPARE(liste.add(text("\xC4PFEL")), 3);
     QCOMPARE(liste.add("APFEL"), 3);
     QCOMPARE(liste.add(""), 0);
-    QCOMPARE(liste.eintraege(),
-             (QList<QByteArray>{"", "Apfel", "APFEL", "apfel", "APFEL", "\xC4PFEL", "BIRNE"}));
+    QCOMPARE(liste.eintraege(), texte({"", "Apfel", "APFEL", "apfel", "APFEL", "\xC4PFEL", "BIRNE"}));
     QCOMPARE(liste.count(), 7);
-    QCOMPARE(liste.at(4), QByteArray("APFEL"));
+    QCOMPARE(liste.at(4), QStringLiteral("APFEL"));
 }
 
 void TstSorting::einfuegePosition()
@@ -186,7 +189,7 @@ void TstSorting::einfuegePosition()
     QCOMPARE(s.einfuegePosition(liste, "\xE4pfel"), 3);
     QCOMPARE(s.einfuegePosition(liste, ""), 0);
     QCOMPARE(s.einfuegePosition(liste, "ZZZ"), 4);
-    QCOMPARE(s.einfuegePosition({}, "A"), 0);
+    QCOMPARE(s.einfuegePosition(QList<QByteArray>{}, "A"), 0);
 }
 
 void TstSorting::massensortierungWieEinzeln_data()
@@ -227,9 +230,9 @@ void TstSorting::setzenUndLeeren()
 {
     SortierteListe liste;
     liste.setzen({"B", "a", "A", ""});
-    QCOMPARE(liste.eintraege(), (QList<QByteArray>{"", "a", "A", "B"}));
+    QCOMPARE(liste.eintraege(), (QStringList{"", "a", "A", "B"}));
     liste.add("b");
-    QCOMPARE(liste.eintraege(), (QList<QByteArray>{"", "a", "A", "B", "b"}));
+    QCOMPARE(liste.eintraege(), (QStringList{"", "a", "A", "B", "b"}));
     liste.clear();
     QCOMPARE(liste.count(), 0);
 }

@@ -357,7 +357,12 @@ static Begriffsdatei begriffeAusText(const QByteArray &bytes, qsizetype hoechste
     };
     for (qsizetype i = 0; i < g.zeilen.size() && d.begriffe.size() < hoechstens; ++i) {
         if (fremd != g.fremde.cend() && fremd->nummer == i) {
-            nennen(*fremd++);
+            // A line in another alphabet is a term; bytes that are no text are not.
+            if (fremd->ungueltig)
+                nennen(*fremd);
+            else
+                d.begriffe << fremd->text;
+            ++fremd;
         } else if (g.zeilen.at(i).size() > ZeilenGrenze) {
             FremdeZeile f;
             f.nummer = i;
@@ -365,7 +370,7 @@ static Begriffsdatei begriffeAusText(const QByteArray &bytes, qsizetype hoechste
             f.text = ausCp1252(g.zeilen.at(i).left(40));
             nennen(f);
         } else {
-            d.begriffe << g.zeilen.at(i);
+            d.begriffe << ausCp1252(g.zeilen.at(i));
         }
     }
     return d;
@@ -429,7 +434,10 @@ void TstTextfile::kodierungAufGanzerDatei()
     for (const QByteArray &zeile : ganz.zeilen)
         if (zeile.size() <= ZeilenGrenze)
             kurze << zeile;
-    QVERIFY(BegriffsdateiLesen(pfad, AlleZeilen).begriffe == kurze);
+    QStringList kurzeTexte;
+    for (const QByteArray &zeile : std::as_const(kurze))
+        kurzeTexte << ausCp1252(zeile);
+    QVERIFY(BegriffsdateiLesen(pfad, AlleZeilen).begriffe == kurzeTexte);
     const GeleseneZeilen begrenzt = DateiLesenBegrenzt(pfad);
     QCOMPARE(begrenzt.kodierung, kodierung);
     QCOMPARE(begrenzt.zeilen.size(), ganz.zeilen.size());
@@ -462,7 +470,10 @@ void TstTextfile::begriffsdatei_data()
                          + QStringLiteral("\r\nBÄR\r\n");
     QTest::newRow("UTF-16") << utf16(lang) << alle << qsizetype(1);
     QTest::newRow("UTF-16 big-endian ohne Zeilenende") << utf16(lang.chopped(2), false) << alle << qsizetype(1);
-    QTest::newRow("25 ausgelassene") << QByteArray("\xC5\x81\r\n").repeated(25) + "A\r\n" << alle << qsizetype(25);
+    // 25 lines of a lone surrogate, which is no text.
+    QTest::newRow("25 ausgelassene") << utf16((QString(QChar(0xD800)) + QStringLiteral("\r\n")).repeated(25) + QStringLiteral("A\r\n"))
+                                     << alle << qsizetype(25);
+    QTest::newRow("25 Zeilen mit Ł bleiben") << QByteArray("\xC5\x81\r\n").repeated(25) + "A\r\n" << alle << qsizetype(0);
     QTest::newRow("begrenzt") << QByteArray("C\nB\nA\nD\n") << qsizetype(2) << qsizetype(0);
     QTest::newRow("lange Zeilen hintereinander") << (QByteArray(7 * mib / 2, 'W') + "\n").repeated(3) + "Z"
                                                  << alle << qsizetype(3);

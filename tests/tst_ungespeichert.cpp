@@ -64,7 +64,7 @@ public:
 // What a command may change: grid, lists, labels, the size ticked.
 struct Zustand
 {
-    QByteArray feld;
+    QString feld;
     QStringList such, dat;
     QString labelS, labelB;
     int seite;
@@ -82,9 +82,9 @@ Zustand zustand(const TWortfang &w)
     for (int i = 0; i < feld.seite() * feld.seite(); ++i)
         z.feld += feld.zellen[size_t(i)];
     for (int i = 0; i < w.SuchListe->count(); ++i)
-        z.such << QString::fromLatin1(w.SuchListe->item(i));
+        z.such << w.SuchListe->item(i);
     for (int i = 0; i < w.DatListe->count(); ++i)
-        z.dat << QString::fromLatin1(w.DatListe->item(i));
+        z.dat << w.DatListe->item(i);
     z.labelS = w.LabelS->text();
     z.labelB = w.LabelB->text();
     z.seite = 0;
@@ -95,7 +95,7 @@ Zustand zustand(const TWortfang &w)
 }
 
 // The bytes "&Speichern" writes for the puzzle.
-QByteArray raetselBytes(const Gitter &feld, const QList<QByteArray> &begriffe)
+QByteArray raetselBytes(const Gitter &feld, const Suchwoerter &begriffe)
 {
     return TextAusZeilen(RaetselZeilen(feld, begriffe));
 }
@@ -233,7 +233,7 @@ void TstUngespeichert::frageVorBefehl()
     raetselMachen();
     const Zustand vorher = zustand(*m_w);
     const Gitter raetsel = m_w->raetsel().Feld;
-    const QList<QByteArray> begriffe = m_w->SuchListe->eintraege().eintraege();
+    const Suchwoerter begriffe = m_w->SuchListe->eintraege().eintraege();
     m_dialoge->antworten = {antwort};
     m_dialoge->dateien = {gespeichertAls.isEmpty() ? QString() : datei(gespeichertAls)};
     if (!weiter)

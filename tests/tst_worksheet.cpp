@@ -26,12 +26,21 @@ Gitter xGitter()
     return g;
 }
 
-QList<QByteArray> begriffe(int anzahl, int laenge)
+Suchwoerter begriffe(int anzahl, int laenge)
 {
-    QList<QByteArray> liste;
+    Suchwoerter liste;
     for (int i = 0; i < anzahl; ++i)
-        liste.append((QByteArray::number(i) + QByteArray(laenge, 'W')).left(laenge));
+        liste.append((QString::number(i) + QString(laenge, u'W')).left(laenge));
     return liste;
+}
+
+// Terms written as Windows-1252 bytes, as the text the program holds them in.
+Suchwoerter woerter(const QList<QByteArray> &bytes)
+{
+    Suchwoerter w;
+    for (const QByteArray &b : bytes)
+        w.append(ausCp1252(b));
+    return w;
 }
 
 QList<Blattbefehl> texte(const Blattseite &seite)
@@ -63,13 +72,7 @@ QStringList begriffsTexte(const QList<Blattseite> &seiten, int von, int bis)
     return t;
 }
 
-QStringList erwartet(const QList<QByteArray> &liste)
-{
-    QStringList t;
-    for (const QByteArray &b : liste)
-        t.append(ausCp1252(b));
-    return t;
-}
+QStringList erwartet(const Suchwoerter &liste) { return liste; }
 
 // Everything drawn lies within the printable area.
 bool imDruckbereich(const Blattseite &seite, const Blattformat &f, QString *was)
@@ -104,12 +107,12 @@ GebautesRaetsel raetsel(char buchstabe, int anzahl, int laenge)
     GebautesRaetsel r;
     r.feld.zellen.fill(buchstabe);
     for (int i = 0; i < anzahl; ++i)
-        r.versteckt.append(buchstabe + (QByteArray::number(i) + QByteArray(laenge, 'W')).left(laenge - 1));
+        r.versteckt.append(QChar::fromLatin1(buchstabe) + (QString::number(i) + QString(laenge, u'W')).left(laenge - 1));
     return r;
 }
 
 // A puzzle with a Lösungswort in its first leftover cells, as a hide makes it.
-GebautesRaetsel mitLoesungswort(Gitter feld, const QList<QByteArray> &begriffe, const QString &text)
+GebautesRaetsel mitLoesungswort(Gitter feld, const Suchwoerter &begriffe, const QString &text)
 {
     const Loesungswort lw = LoesungswortAusText(text);
     const QList<Zelle> uebrige = UebrigeZellen(feld, begriffe);
@@ -170,7 +173,7 @@ private slots:
 void TstWorksheet::seiteA4()
 {
     const Blattformat f = a4();
-    const QList<QByteArray> liste = begriffe(15, 8);
+    const Suchwoerter liste = begriffe(15, 8);
     const QList<Blattseite> seiten = ArbeitsblattSeiten(xGitter(), liste, {QStringLiteral("Obst"), true, true}, f);
     QCOMPARE(seiten.size(), 2);
     const Blattseite &seite = seiten.at(0);
@@ -261,7 +264,7 @@ void TstWorksheet::seitenzahl()
     QFETCH(int, kleinsteZelle);
     QFETCH(int, groessteZelle);
     const Blattformat f = a4();
-    const QList<QByteArray> liste = begriffe(anzahl, laenge);
+    const Suchwoerter liste = begriffe(anzahl, laenge);
     const QList<Blattseite> seiten = ArbeitsblattSeiten(xGitter(), liste, {QStringLiteral("T"), true, true}, f);
     QCOMPARE(seiten.size(), 2 * seitenJeBlatt);
     const int zelle = buchstaben(seiten.at(0)).first().breite;
@@ -296,7 +299,7 @@ void TstWorksheet::anderesPapier()
     f.papierBreite = papier.width();
     f.papierHoehe = papier.height();
     f.druckbereich = bereich;
-    const QList<QByteArray> liste = begriffe(10, 6);
+    const Suchwoerter liste = begriffe(10, 6);
     const QList<Blattseite> seiten = ArbeitsblattSeiten(xGitter(), liste, {QStringLiteral("T"), true, false}, f);
     QCOMPARE(seiten.size(), 1);
     const QList<Blattbefehl> gitter = buchstaben(seiten.at(0));
@@ -324,9 +327,9 @@ void TstWorksheet::ohneNameUndLoesung()
 // needs; filled down each column in list order.
 void TstWorksheet::spaltenNachBreite()
 {
-    QList<QByteArray> liste;
+    Suchwoerter liste;
     for (int i = 0; i < 12; ++i)
-        liste.append(QByteArray(i == 5 ? 20 : 4, char('A' + i)));
+        liste.append(QString(i == 5 ? 20 : 4, QChar(u'A' + i)));
     // Room for four lines of terms under the grid, so the list cannot grow
     // into fewer, longer columns.
     Blattformat f = a4();
@@ -413,7 +416,7 @@ void TstWorksheet::ringe()
         g(10 + k, 10 + k) = "BAUM"[k];
     }
     g(19, 19) = 'Q';
-    const QList<Blattseite> seiten = ArbeitsblattSeiten(g, liste, {QStringLiteral("T"), true, true}, a4());
+    const QList<Blattseite> seiten = ArbeitsblattSeiten(g, woerter(liste), {QStringLiteral("T"), true, true}, a4());
     const QList<Blattbefehl> gitter = buchstaben(seiten.at(1));
     const int zelle = gitter.first().breite;
     const QPoint ecke(gitter.first().x, gitter.first().y);
@@ -502,7 +505,7 @@ void TstWorksheet::begriffBreite()
     QFETCH(QByteArray, begriff);
     QFETCH(int, groesse);
     QFETCH(int, breite);
-    QCOMPARE(BegriffBreite(begriff, groesse), breite);
+    QCOMPARE(BegriffBreite(ausCp1252(begriff), groesse), breite);
 }
 
 void TstWorksheet::vorschlag_data()
@@ -585,7 +588,7 @@ void TstWorksheet::klassensatz()
     }
     QCOMPARE(gefunden, folge);
     for (const GebautesRaetsel &r : satz) {
-        const QString name = QString(QLatin1Char(r.versteckt.first().at(0)));
+        const QString name = QString(r.versteckt.first().at(0));
         QCOMPARE(listen.value("Blatt " + name), erwartet(r.versteckt));
         if (loesung)
             QCOMPARE(listen.value("Lösung " + name), erwartet(r.versteckt));
@@ -654,8 +657,8 @@ void TstWorksheet::kleinbuchstaben()
     QFETCH(QString, klein);
     Gitter g = xGitter();
     for (int k = 0; k < begriff.size(); ++k)
-        g(3 + k, 2 + k) = begriff[k];
-    const QList<QByteArray> liste{begriff, "OTTO"};
+        g(3 + k, 2 + k) = zeichenAusCp1252(begriff[k]);
+    const Suchwoerter liste{ausCp1252(begriff), "OTTO"};
     Blattwahl wahl{QStringLiteral("Obst ÄSS"), true, true};
     const QList<Blattseite> gross = ArbeitsblattSeiten(g, liste, wahl, a4());
     wahl.kleinbuchstaben = true;
@@ -711,7 +714,7 @@ void TstWorksheet::listeWaechst()
     Gitter g;
     g.seiteSetzen(n);
     g.zellen.fill('X');
-    const QList<QByteArray> liste = begriffe(anzahl, laenge);
+    const Suchwoerter liste = begriffe(anzahl, laenge);
     const Blattformat f = a4();
     const QList<Blattseite> seiten = ArbeitsblattSeiten(g, liste, {QStringLiteral("T"), true, false}, f);
     const int buchstabe = buchstaben(seiten.at(0)).first().groesse;
@@ -764,7 +767,7 @@ void TstWorksheet::gitterBild()
     Gitter g;
     g.seiteSetzen(n);
     g.zellen.fill('X');
-    const QList<QByteArray> liste = begriffe(anzahl, 8);
+    const Suchwoerter liste = begriffe(anzahl, 8);
     const Blattbild bild = GitterBild(g, liste, klein);
     const Blattseite blatt = ArbeitsblattSeiten(g, liste, {QStringLiteral("T"), true, false}, Blattformat()).first();
 
@@ -810,13 +813,13 @@ void TstWorksheet::gitterBild()
 void TstWorksheet::loesungswort_data()
 {
     QTest::addColumn<int>("seite");
-    QTest::addColumn<QList<QByteArray>>("begriffe");
+    QTest::addColumn<Suchwoerter>("begriffe");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("hinweis");
     QTest::newRow("mehr Felder frei")
-        << 20 << QList<QByteArray>{"HAUS"} << QStringLiteral("Ab cde")
+        << 20 << Suchwoerter{"HAUS"} << QStringLiteral("Ab cde")
         << QStringLiteral("Die ersten 5 Buchstaben, die übrig bleiben, ergeben Zeile für Zeile gelesen das Lösungswort.");
-    QTest::newRow("genau") << 8 << QList<QByteArray>{"HAUS", "KLMNOPQR"} << QStringLiteral("zo ot")
+    QTest::newRow("genau") << 8 << Suchwoerter{"HAUS", "KLMNOPQR"} << QStringLiteral("zo ot")
                            << QStringLiteral("Die Buchstaben, die übrig bleiben, ergeben Zeile für Zeile gelesen "
                                              "das Lösungswort.");
     QTest::newRow("40 Buchstaben, 150 Begriffe")
@@ -828,7 +831,7 @@ void TstWorksheet::loesungswort_data()
 void TstWorksheet::loesungswort()
 {
     QFETCH(int, seite);
-    QFETCH(QList<QByteArray>, begriffe);
+    QFETCH(Suchwoerter, begriffe);
     QFETCH(QString, text);
     QFETCH(QString, hinweis);
     Gitter g = xGitter();
@@ -842,7 +845,7 @@ void TstWorksheet::loesungswort()
     const int blattSeiten = int(seiten.size()) / 2;
     const Blattseite &blatt = seiten.at(0);
     const Blattseite &schluessel = seiten.at(blattSeiten);
-    const QByteArray wortBuchstaben = r.loesungswort.buchstaben();
+    const Suchwort wortBuchstaben = r.loesungswort.buchstaben();
 
     for (const Blattseite *s : {&blatt, &schluessel}) {
         QString was;
@@ -862,7 +865,7 @@ void TstWorksheet::loesungswort()
         // Letter after letter, a word's boxes side by side, half a box
         // between the words.
         int i = 0;
-        for (const QByteArray &wort : r.loesungswort.woerter) {
+        for (const Suchwort &wort : r.loesungswort.woerter) {
             for (int j = 0; j < wort.size(); ++j, ++i) {
                 if (i == 0 || k[i].y != k[i - 1].y)
                     continue;
@@ -897,7 +900,7 @@ void TstWorksheet::loesungswort()
     QString inKaestchen;
     for (const Blattbefehl &b : gefuellt)
         inKaestchen += b.text;
-    QCOMPARE(inKaestchen, ausCp1252(wortBuchstaben));
+    QCOMPARE(inKaestchen, wortBuchstaben);
     QCOMPARE(grund.size(), wortBuchstaben.size());
     const QList<Blattbefehl> gitter = buchstaben(schluessel).mid(0, seite * seite);
     const QList<Zelle> uebrige = UebrigeZellen(r.feld, r.versteckt);
@@ -906,7 +909,7 @@ void TstWorksheet::loesungswort()
         const Blattbefehl &zelle = gitter.at(uebrige[i].zeile * seite + uebrige[i].spalte);
         QCOMPARE(QRect(grund[i].x, grund[i].y, grund[i].breite, grund[i].hoehe),
                  QRect(zelle.x, zelle.y, zelle.breite, zelle.hoehe));
-        QCOMPARE(zelle.text, QString(QChar::fromLatin1(wortBuchstaben[i])));
+        QCOMPARE(zelle.text, QString(wortBuchstaben[i]));
         QCOMPARE(zelle.farbe, Blatt::Schwarz);
     }
     // The other filler letters stay grey.

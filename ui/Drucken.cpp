@@ -15,12 +15,15 @@
 #include <QMimeData>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <QtMath>
 
+#include <algorithm>
 #include <functional>
 
 #include <cerrno>
@@ -124,7 +127,7 @@ void SeitenMalen(QPagedPaintDevice &geraet, const QList<Druckseite> &seiten)
             // drawText takes the baseline; the layout gives the cell's top.
             maler.setFont(zeile.fett ? fett : normal);
             const double oberkante = zeile.fett ? oberkanteFett : oberkanteNormal;
-            maler.drawText(QPointF(links, zeile.y * Feinheit + oberkante), ausCp1252(zeile.text));
+            maler.drawText(QPointF(links, zeile.y * Feinheit + oberkante), zeile.text);
         }
     }
     maler.end();
@@ -139,18 +142,18 @@ void SeitenDrucken(QPrinter &drucker, const QList<Druckseite> &seiten)
 
 } // namespace
 
-void RaetselDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+void RaetselDrucken(QPrinter &drucker, const Gitter &feld, const Suchwoerter &suchbegriffe,
                     const QDate &datum)
 {
     SeitenDrucken(drucker, RaetselSeiten(feld, suchbegriffe, datum, druckHoehe(drucker)));
 }
 
-void BegriffeDrucken(QPrinter &drucker, const QList<QByteArray> &begriffe, const QDate &datum)
+void BegriffeDrucken(QPrinter &drucker, const Suchwoerter &begriffe, const QDate &datum)
 {
     SeitenDrucken(drucker, BegriffeSeiten(begriffe, datum, druckHoehe(drucker)));
 }
 
-void RaetselLoesungDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+void RaetselLoesungDrucken(QPrinter &drucker, const Gitter &feld, const Suchwoerter &suchbegriffe,
                            const QDate &datum)
 {
     SeitenDrucken(drucker, LoesungsSeiten(feld, suchbegriffe, datum, druckHoehe(drucker)));
@@ -221,6 +224,17 @@ void textMalen(QPainter &maler, Blattschriften &schriften, const Blattbefehl &b)
     const double grundlinie = kasten.center().y() + s->mass.capHeight() / 2;
     maler.setFont(s->font);
     maler.setPen(QColor::fromRgb(QRgb(0xFF000000u | b.farbe)));
+    // An SVG names its fonts and leaves the letters to the viewer's, which
+    // may lack Armenian or Georgian ones: letters beyond Windows-1252 go in as
+    // their outlines, taken from the font that has them. A PDF embeds the
+    // fonts it uses by itself.
+    if (maler.paintEngine() && maler.paintEngine()->type() == QPaintEngine::SVG
+        && std::any_of(b.text.begin(), b.text.end(), [](QChar c) { return cp1252Byte(c.unicode()) < 0; })) {
+        QPainterPath umriss;
+        umriss.addText(QPointF(x, grundlinie), s->font, b.text);
+        maler.fillPath(umriss, maler.pen().color());
+        return;
+    }
     maler.drawText(QPointF(x, grundlinie), b.text);
 }
 
@@ -292,7 +306,7 @@ void BlattMalen(QPagedPaintDevice &geraet, const QList<Blattseite> &seiten)
     maler.end();
 }
 
-void ArbeitsblattDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+void ArbeitsblattDrucken(QPrinter &drucker, const Gitter &feld, const Suchwoerter &suchbegriffe,
                          const Blattwahl &wahl)
 {
     ArbeitsblattDrucken(drucker, {GebautesRaetsel{feld, suchbegriffe, {}}}, wahl);
@@ -339,7 +353,7 @@ QString programmMitVersion()
 
 } // namespace
 
-void ArbeitsblattAlsPdf(const QString &pfad, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+void ArbeitsblattAlsPdf(const QString &pfad, const Gitter &feld, const Suchwoerter &suchbegriffe,
                         const Blattwahl &wahl)
 {
     ArbeitsblattAlsPdf(pfad, {GebautesRaetsel{feld, suchbegriffe, {}}}, wahl);

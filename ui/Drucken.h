@@ -13,12 +13,12 @@ class QPagedPaintDevice;
 class QPrinter;
 
 // The whole puzzle, with the date read before the print dialog was shown.
-void RaetselDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+void RaetselDrucken(QPrinter &drucker, const Gitter &feld, const Suchwoerter &suchbegriffe,
                     const QDate &datum);
 // The term list.
-void BegriffeDrucken(QPrinter &drucker, const QList<QByteArray> &begriffe, const QDate &datum);
+void BegriffeDrucken(QPrinter &drucker, const Suchwoerter &begriffe, const QDate &datum);
 // The answer key of the puzzle.
-void RaetselLoesungDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+void RaetselLoesungDrucken(QPrinter &drucker, const Gitter &feld, const Suchwoerter &suchbegriffe,
                            const QDate &datum);
 
 // The paper and its printable area as the worksheet layout takes them.
@@ -33,14 +33,14 @@ void BlattMalen(QPagedPaintDevice &geraet, const QList<Blattseite> &seiten);
 
 // The worksheet of the puzzle, and after it its key when chosen; or the
 // sheets of a class set with their keys.
-void ArbeitsblattDrucken(QPrinter &drucker, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+void ArbeitsblattDrucken(QPrinter &drucker, const Gitter &feld, const Suchwoerter &suchbegriffe,
                          const Blattwahl &wahl);
 void ArbeitsblattDrucken(QPrinter &drucker, const QList<GebautesRaetsel> &satz, const Blattwahl &wahl);
 
 // The worksheet (or a class set) as a PDF file of A4 pages, titled with the
 // heading, written whole or not at all: an earlier file stays as it was when
 // the new one cannot be written, and Fehler says why, the reason in German.
-void ArbeitsblattAlsPdf(const QString &pfad, const Gitter &feld, const QList<QByteArray> &suchbegriffe,
+void ArbeitsblattAlsPdf(const QString &pfad, const Gitter &feld, const Suchwoerter &suchbegriffe,
                         const Blattwahl &wahl);
 void ArbeitsblattAlsPdf(const QString &pfad, const QList<GebautesRaetsel> &satz, const Blattwahl &wahl);
 

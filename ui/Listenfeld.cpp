@@ -19,11 +19,11 @@ QVariant Begriffsmodell::data(const QModelIndex &index, int rolle) const
     // of them at every repaint: seconds and hundreds of megabytes.
     constexpr qsizetype AnzeigeZeichen = 256;
     if (rolle == Qt::DisplayRole)
-        return ausCp1252(m_liste.at(index.row()).left(AnzeigeZeichen));
+        return m_liste.at(index.row()).left(AnzeigeZeichen);
     return {};
 }
 
-qsizetype Begriffsmodell::add(const QByteArray &eintrag)
+qsizetype Begriffsmodell::add(const QString &eintrag)
 {
     // A full list refuses the item before the view hears of a new row.
     m_liste.platzPruefen();
@@ -102,9 +102,9 @@ void Listenfeld::clear()
     m_modell.aendern([](SortierteListe &l) { l.clear(); });
 }
 
-qsizetype Listenfeld::add(const QByteArray &eintrag) { return m_modell.add(eintrag); }
+qsizetype Listenfeld::add(const QString &eintrag) { return m_modell.add(eintrag); }
 
-void Listenfeld::setzen(QList<QByteArray> eintraege, const Fortschritt &fortschritt)
+void Listenfeld::setzen(QStringList eintraege, const Fortschritt &fortschritt)
 {
     SortierteListe neu = m_modell.liste();
     // A list that is full keeps the items it took, and says so afterwards.

@@ -1,6 +1,5 @@
 // A sorted list box of terms (`DatListe`, `SuchListe`): the items stay in the
-// program's sorted order as Windows-1252 bytes and turn into text only for
-// display. A list of a million terms is filled at once and drawn once.
+// program's sorted order. A list of a million terms is filled at once and drawn once.
 #pragma once
 
 #include "Sortierung.h"
@@ -32,7 +31,7 @@ public:
         } abschluss{this};
         aenderung(m_liste);
     }
-    qsizetype add(const QByteArray &eintrag);
+    qsizetype add(const QString &eintrag);
 
 private:
     SortierteListe m_liste;
@@ -50,14 +49,14 @@ public:
     Begriffsmodell &modell() { return m_modell; }
     const SortierteListe &eintraege() const { return m_modell.liste(); }
     int count() const { return int(m_modell.liste().count()); }
-    QByteArray item(int i) const { return m_modell.liste().at(i); }
+    QString item(int i) const { return m_modell.liste().at(i); }
 
     void clear();
-    qsizetype add(const QByteArray &eintrag);
+    qsizetype add(const QString &eintrag);
     // Replaces the items, sorted before the view hears of them, so a
     // progress dialog that takes events meanwhile shows the old list; see
     // SortierteListe::setzen.
-    void setzen(QList<QByteArray> eintraege, const Fortschritt &fortschritt = {});
+    void setzen(QStringList eintraege, const Fortschritt &fortschritt = {});
 
     bool markiert(int i) const;
     void setMarkiert(int i, bool markiert);

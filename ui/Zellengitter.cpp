@@ -67,8 +67,8 @@ void Zellengitter::geaenderteZellenZeichnen()
     QRegion geaendert;
     for (int c = 0; c < m_seite; ++c)
         for (int r = 0; r < m_seite; ++r) {
-            const char modell = m_modell ? m_modell(c, r) : char(0);
-            if (m_gezeigt[index(c, r)] != qint8(istHervorgehoben(modell)))
+            const bool hervorgehoben = m_modell && m_modell(c, r);
+            if (m_gezeigt[index(c, r)] != qint8(hervorgehoben))
                 geaendert += zellRechteck(c, r);
         }
     if (!geaendert.isEmpty())
@@ -119,9 +119,9 @@ void Zellengitter::paintEvent(QPaintEvent *ereignis)
             const QRect zelle = zellRechteck(c, r);
             if (!neu.intersects(zelle))
                 continue;
-            const char modell = m_modell ? m_modell(c, r) : char(0);
-            const ZellFarben farben = zellFarben(modell);
-            m_gezeigt[index(c, r)] = qint8(istHervorgehoben(modell));
+            const bool hervorgehoben = m_modell && m_modell(c, r);
+            const ZellFarben farben = zellFarben(QChar(), hervorgehoben);
+            m_gezeigt[index(c, r)] = qint8(hervorgehoben);
             ++gemalteZellen;
             maler.fillRect(zelle, farbe(farben.grund));
             const QString &text = m_texte[index(c, r)];

@@ -31,14 +31,16 @@ public:
     void setSeite(int seite);
     int seite() const { return m_seite; }
 
-    // The model byte of a cell, read whenever the cell is painted.
-    void setModell(std::function<char(int spalte, int zeile)> modell) { m_modell = std::move(modell); }
+    // Whether the model asks for a cell in the highlight colours (its
+    // character and its mark, see zellFarben), read whenever the cell is
+    // painted.
+    void setModell(std::function<bool(int spalte, int zeile)> hervorgehoben) { m_modell = std::move(hervorgehoben); }
 
     QString zellText(int spalte, int zeile) const { return m_texte[index(spalte, zeile)]; }
     void setZellText(int spalte, int zeile, const QString &text);
 
     // Paints at once, before it returns, every cell whose colours on the
-    // screen differ from those its model byte now asks for, and no other cell.
+    // screen differ from those its model now asks for, and no other cell.
     // A highlight calls it after each occurrence it marks: the screen follows
     // the marks one by one without all N × N cells being painted every time.
     void geaenderteZellenZeichnen();
@@ -74,7 +76,7 @@ private:
     static void fokusRahmen(QPainter &maler, const QRect &zelle, const QColor &farbe);
 
     std::array<QString, FeldZellen> m_texte;
-    std::function<char(int, int)> m_modell;
+    std::function<bool(int, int)> m_modell;
     // Per cell whether the screen shows it highlighted (1) or plain (0);
     // -1 until it was first painted.
     std::array<qint8, FeldZellen> m_gezeigt;
