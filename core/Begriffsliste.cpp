@@ -116,8 +116,11 @@ QString BegriffNormalisieren(const QString &zeile)
     for (const QChar c : zeile) {
         if (c == QLatin1Char(' '))
             continue;
+        // Windows-1252's own capitals where the code page has the letter,
+        // so such a list keeps its bytes; any other letter in Unicode's
+        // capital (ź → Ź), one character for one.
         const int b = cp1252Byte(c.unicode());
-        text += b < 0 ? c : zeichenAusCp1252(grossBuchstabe(char(b)));
+        text += b < 0 ? c.toUpper() : zeichenAusCp1252(grossBuchstabe(char(b)));
     }
     return text;
 }

@@ -83,7 +83,7 @@ void TstBegriffsliste::texteOrdnen_data()
         << QStringList{"", "APFEL", "ÄPFEL", "STRAßE", "ZEBRA"};
     QTest::newRow("fremde Zeilen bleiben und werden einsortiert")
         << QStringLiteral("Warschau\nŁódź\nkraków\nGdańsk am Meer\nBerlin")
-        << QStringList{"BERLIN", "GDAńSKAMMEER", "KRAKÓW", "ŁÓDź", "WARSCHAU"};
+        << QStringList{"BERLIN", "GDAŃSKAMMEER", "KRAKÓW", "ŁÓDŹ", "WARSCHAU"};
 }
 
 void TstBegriffsliste::texteOrdnen()

@@ -404,7 +404,7 @@ void TstEditor::fremdeZeilenBleibenInUnicode()
 
     ed.Speichern->trigger();
     QCOMPARE(dialoge.meldungen.size(), 0);
-    const QStringList gespeichert{"KÖLN", "ŁÓDź", "WARSCHAU"};
+    const QStringList gespeichert{"KÖLN", "ŁÓDŹ", "WARSCHAU"};
     QCOMPARE(memo(ed), gespeichert.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     const QByteArray bytes = dateiBytes(pfad("neu.txt"));
     QCOMPARE(bytes, TextKodieren(gespeichert, kodierung));
@@ -413,7 +413,7 @@ void TstEditor::fremdeZeilenBleibenInUnicode()
         const QString text = utf8(bytes);
         QVERIFY(!utf8.hasError());
         QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), kodierung == Kodierung::Utf8MitBom);
-        QCOMPARE(text, QStringLiteral("KÖLN\r\nŁÓDź\r\nWARSCHAU\r\n"));
+        QCOMPARE(text, QStringLiteral("KÖLN\r\nŁÓDŹ\r\nWARSCHAU\r\n"));
     }
 
     // After "&Löschen" typed text is Windows-1252 again.
