@@ -5,6 +5,7 @@
 #include "ArbeitsblattFenster.h"
 #include "Bedienung.h"
 #include "EigeneEinstellungen.h"
+#include "GanzeListe.h"
 #include "SkriptDialoge.h"
 
 #include <QFile>
@@ -101,15 +102,7 @@ QString TstAlphabete::allesVerstecken(const QStringList &begriffe, Qt::Key groes
 {
     const QString liste = datei(QStringLiteral("liste.txt"));
     dateiSchreiben(liste, (begriffe.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-    menueTasten(m_w, {Qt::Key_R, Qt::Key_G, groesse});
-    m_dialoge->dateien << liste;
-    menueTasten(m_w, {Qt::Key_D, Qt::Key_L});
-    m_w->DatListe->setFocus();
-    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
-    m_dialoge->antworten = {DialogAlleJa};
-    m_dialoge->meldungen.clear();
-    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
-    return m_dialoge->letzterText();
+    return ganzeListeVerstecken(m_w, *m_dialoge, liste, groesse);
 }
 
 // Ten names of a first class hide completely on 15 × 15; the worksheet PDF

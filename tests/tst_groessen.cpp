@@ -2,6 +2,7 @@
 // directions: the grid, the draw, the fill, the search, the file and the
 // printed page of an N × N puzzle.
 #include "Drucklayout.h"
+#include "LeeresGitter.h"
 #include "Fehler.h"
 #include "Platzierung.h"
 #include "Lesewege.h"
@@ -27,14 +28,6 @@ QByteArray wortDerLaenge(int laenge)
     for (int i = 0; i < laenge; ++i)
         w += char('A' + i % 26);
     return w;
-}
-
-Gitter leer(int seite)
-{
-    Gitter g;
-    g.seiteSetzen(seite);
-    g.leeren();
-    return g;
 }
 
 QSet<Start> rechteck(int spalteVon, int spalteBis, int zeileVon, int zeileBis)

@@ -2,6 +2,7 @@
 // cells in reading order before the fill, what the summary says of it, and a
 // whole puzzle made with one.
 #include "Loesen.h"
+#include "LeeresGitter.h"
 #include "Loesungswort.h"
 #include "Raetselbau.h"
 #include "Begriffsliste.h"
@@ -13,14 +14,6 @@
 #include <QTest>
 
 namespace {
-
-Gitter leer(int seite)
-{
-    Gitter g;
-    g.seiteSetzen(seite);
-    g.leeren();
-    return g;
-}
 
 // The grid row by row, "/" between the rows.
 QString zeilen(const Gitter &g)

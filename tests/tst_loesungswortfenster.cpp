@@ -6,6 +6,7 @@
 #include "ArbeitsblattFenster.h"
 #include "Bedienung.h"
 #include "EigeneEinstellungen.h"
+#include "GanzeListe.h"
 #include "SkriptDialoge.h"
 
 #include "Begriffsliste.h"
@@ -130,15 +131,7 @@ void TstLoesungswortfenster::loesungswortTippen(const QString &text)
 
 QString TstLoesungswortfenster::gemueseVerstecken(Qt::Key groesse)
 {
-    menueTasten(m_w, {Qt::Key_R, Qt::Key_G, groesse});
-    m_dialoge->dateien << QStringLiteral(LISTEN "/gemuese20.txt");
-    menueTasten(m_w, {Qt::Key_D, Qt::Key_L});
-    m_w->DatListe->setFocus();
-    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
-    m_dialoge->antworten = {DialogAlleJa};
-    m_dialoge->meldungen.clear();
-    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
-    return m_dialoge->letzterText();
+    return ganzeListeVerstecken(m_w, *m_dialoge, QStringLiteral(LISTEN "/gemuese20.txt"), groesse);
 }
 
 QString TstLoesungswortfenster::arbeitsblattPdf(const std::function<void(TArbeitsblatt &)> &vorher)

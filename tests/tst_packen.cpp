@@ -2,6 +2,7 @@
 // and the hide command's sequence around it: drawn and asked about until that
 // answer, packed after it, and the reason for every term left out.
 #include "Packen.h"
+#include "LeeresGitter.h"
 #include "Raetselbau.h"
 #include "Begriffsliste.h"
 #include "SkriptQuellen.h"
@@ -17,14 +18,6 @@
 Q_DECLARE_METATYPE(Richtungen)
 
 namespace {
-
-Gitter leer(int seite)
-{
-    Gitter g;
-    g.seiteSetzen(seite);
-    g.leeren();
-    return g;
-}
 
 // The hidden forms of a term list kept with the benchmarks.
 Suchwoerter liste(const char *name)
