@@ -656,11 +656,11 @@ void TstPrinting::arbeitsblattRinge()
     format.druckbereich = QRect(qCeil(bereich.left() * 10), qCeil(bereich.top() * 10),
                                qFloor(bereich.right() * 10) - qCeil(bereich.left() * 10),
                                qFloor(bereich.bottom() * 10) - qCeil(bereich.top() * 10));
-    const Blattseite loesung = ArbeitsblattSeiten(r.feld, r.begriffe, wahl, format).at(1);
+    const Malseite loesung = ArbeitsblattSeiten(r.feld, r.begriffe, wahl, format).at(1);
     QPointF ecke;
     double zelle = 0;
-    for (const Blattbefehl &b : loesung)
-        if (b.art == Blattbefehl::Art::Text && b.mittig && b.breite == b.hoehe) {
+    for (const Malbefehl &b : loesung)
+        if (b.art == Malbefehl::Art::Text && b.ausrichtung == Malbefehl::Ausrichtung::Mitte && b.breite == b.hoehe) {
             ecke = QPointF(b.x, b.y);
             zelle = b.breite;
             break;
@@ -686,8 +686,8 @@ void TstPrinting::arbeitsblattRinge()
     };
 
     int ringe = 0;
-    for (const Blattbefehl &b : loesung) {
-        if (b.art != Blattbefehl::Art::Ring)
+    for (const Malbefehl &b : loesung) {
+        if (b.art != Malbefehl::Art::Ring)
             continue;
         ++ringe;
         const QPointF a(b.x, b.y), e(b.x2, b.y2);
