@@ -158,19 +158,19 @@ void zeileMalen(QPainter &maler, Schriften &schriften, const Malbefehl &b)
 // smaller until it fits, so nothing is ever cut.
 void textMalen(QPainter &maler, Schriften &schriften, const Malbefehl &b)
 {
-    const QRectF kasten = ::kasten(schriften, b);
+    const QRectF platz = kasten(schriften, b);
     const Schriften::Schrift *s = &schriften.arial(b.groesse, b.fett);
     double breite = s->mass.horizontalAdvance(b.text);
-    if (breite > kasten.width() && breite > 0) {
+    if (breite > platz.width() && breite > 0) {
         // Smaller, never cut: a long heading or an unusually wide term.
-        s = &schriften.arial(b.groesse, b.fett, std::floor(s->font.pixelSize() * kasten.width() / breite));
+        s = &schriften.arial(b.groesse, b.fett, std::floor(s->font.pixelSize() * platz.width() / breite));
         breite = s->mass.horizontalAdvance(b.text);
     }
     using Ausrichtung = Malbefehl::Ausrichtung;
-    const double x = b.ausrichtung == Ausrichtung::Mitte    ? kasten.left() + (kasten.width() - breite) / 2
-                     : b.ausrichtung == Ausrichtung::Rechts ? kasten.right() - breite
-                                                            : kasten.left();
-    const double grundlinie = kasten.center().y() + s->mass.capHeight() / 2;
+    const double x = b.ausrichtung == Ausrichtung::Mitte    ? platz.left() + (platz.width() - breite) / 2
+                     : b.ausrichtung == Ausrichtung::Rechts ? platz.right() - breite
+                                                            : platz.left();
+    const double grundlinie = platz.center().y() + s->mass.capHeight() / 2;
     maler.setFont(s->font);
     maler.setPen(farbe(b.farbe));
     // An SVG names its fonts and leaves the letters to the viewer's, which
