@@ -470,8 +470,8 @@ void loesungswortSetzen(Malseite &seite, const Aufbau &a, int n, const Loesungsw
 // The first page of a sheet or a key. `nummer` > 0 puts "Nr. k" at the top
 // right, the heading kept clear of it on both sides so it stays centred.
 Malseite blatt(const GebautesRaetsel &r, const Aufbau &a, const QString &ueberschrift, bool nameUndDatum,
-                 bool klein, int nummer, const Loesung *loesung, const QList<Vorkommen> &vorkommen,
-                 const QList<Zelle> &uebrige)
+               bool klein, int nummer, const Loesung *loesung, const QList<Vorkommen> &vorkommen,
+               const QList<Zelle> &uebrige)
 {
     const Gitter &feld = r.feld;
     const Suchwoerter &begriffe = r.versteckt;
@@ -524,13 +524,13 @@ int BegriffBreite(const Suchwort &begriff, int groesse)
 }
 
 QList<Malseite> ArbeitsblattSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
-                                     const Blattwahl &wahl, const Blattformat &format)
+                                   const Blattwahl &wahl, const Blattformat &format)
 {
     return KlassensatzSeiten({GebautesRaetsel{feld, suchbegriffe, {}}}, wahl, format);
 }
 
 QList<Malseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blattwahl &wahl,
-                                    const Blattformat &format)
+                                  const Blattformat &format)
 {
     const bool nummern = satz.size() > 1;
     QList<Aufbau> aufbauten;

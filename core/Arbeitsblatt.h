@@ -74,7 +74,7 @@ struct Blattwahl
 // list in the same places, the heading "Lösung – " + heading and no name
 // line.
 QList<Malseite> ArbeitsblattSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
-                                     const Blattwahl &wahl, const Blattformat &format);
+                                   const Blattwahl &wahl, const Blattformat &format);
 
 // A class set: the worksheet of each puzzle in turn, then, when
 // `wahl.loesung`, their keys in the same order. With more than one puzzle
@@ -87,7 +87,7 @@ QList<Malseite> ArbeitsblattSeiten(const Gitter &feld, const Suchwoerter &suchbe
 // its letters are; room for them is kept on the first page. Its key fills
 // the boxes and shades the cells the letters stand in.
 QList<Malseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blattwahl &wahl,
-                                    const Blattformat &format);
+                                  const Blattformat &format);
 
 // The grid of the worksheet with its term list, without heading and name
 // line, as a picture of its own: the commands' origin is the picture's

@@ -120,7 +120,7 @@ QString gitterReihe(const Gitter &feld, int zeile, int vonSpalte, int bisSpalte)
 // filled with blanks to 30 characters.
 template <typename Reihe>
 QList<Malseite> raetselAufbau(const QString &ueberschrift, int seite, const Suchwoerter &suchbegriffe,
-                                int seitenHoehe, Reihe reihe)
+                              int seitenHoehe, Reihe reihe)
 {
     Setzer setzer(seitenHoehe);
     setzer.zeile(ueberschrift, true);
@@ -154,14 +154,14 @@ QList<Malseite> raetselAufbau(const QString &ueberschrift, int seite, const Such
 } // namespace
 
 QList<Malseite> RaetselSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
-                                const QDate &datum, int seitenHoehe)
+                              const QDate &datum, int seitenHoehe)
 {
     return raetselAufbau(RaetselUeberschrift(datum), feld.seite(), suchbegriffe, seitenHoehe,
                          [&](Setzer &setzer, int zeile) { setzer.zeile(gitterReihe(feld, zeile, 0, feld.seite())); });
 }
 
 QList<Malseite> LoesungsSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
-                                 const QDate &datum, int seitenHoehe)
+                               const QDate &datum, int seitenHoehe)
 {
     const Loesung loesung = LoesungFinden(feld, suchbegriffe);
     const int seite = feld.seite();

@@ -51,7 +51,7 @@ QString LoesungsUeberschrift(const QDate &datum);
 // pitch, so no term is lost. A page that holds everything is exactly the
 // layout above.
 QList<Malseite> RaetselSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
-                                const QDate &datum, int seitenHoehe);
+                              const QDate &datum, int seitenHoehe);
 
 // The answer key: the puzzle page with "Lösung - " before its heading, and
 // in the grid the letters of the hidden terms (the cells of LoesungFinden)
@@ -60,7 +60,7 @@ QList<Malseite> RaetselSeiten(const Gitter &feld, const Suchwoerter &suchbegriff
 // first character, followed by the boxes of its key cells. Pages continue
 // as the puzzle's do.
 QList<Malseite> LoesungsSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
-                                 const QDate &datum, int seitenHoehe);
+                               const QDate &datum, int seitenHoehe);
 
 // The term list: the bold heading, a free line, then one term per line, on
 // as many pages as it takes.
