@@ -203,7 +203,7 @@ Blattbild TArbeitsblatt::bild() const { return GitterBild(m_feld, m_suchbegriffe
 
 void TArbeitsblatt::VorschauMalen(QPrinter *drucker)
 {
-    befehl(this, m_dialoge, [&] { BlattMalen(*drucker, KlassensatzSeiten(satz(), wahl(), blattFormat(*drucker))); });
+    befehl(this, m_dialoge, [&] { SeitenMalen(*drucker, KlassensatzSeiten(satz(), wahl(), blattFormat(*drucker))); });
 }
 
 void TArbeitsblatt::DruckenClick()

@@ -62,10 +62,12 @@ bool breitesZeichen(unsigned char byte)
     }
 }
 
-Blattbefehl text(const QString &inhalt, int x, int y, int breite, int hoehe, int groesse, bool fett, bool mittig,
-                 quint32 farbe = Blatt::Schwarz)
+using Ausrichtung = Malbefehl::Ausrichtung;
+
+Malbefehl text(const QString &inhalt, int x, int y, int breite, int hoehe, int groesse, bool fett,
+               Ausrichtung ausrichtung, quint32 farbe = Farbe::Schwarz)
 {
-    Blattbefehl b;
+    Malbefehl b;
     b.text = inhalt;
     b.x = x;
     b.y = y;
@@ -73,15 +75,15 @@ Blattbefehl text(const QString &inhalt, int x, int y, int breite, int hoehe, int
     b.hoehe = hoehe;
     b.groesse = groesse;
     b.fett = fett;
-    b.mittig = mittig;
+    b.ausrichtung = ausrichtung;
     b.farbe = farbe;
     return b;
 }
 
-Blattbefehl rahmen(int x, int y, int breite, int hoehe, int strich)
+Malbefehl rahmen(int x, int y, int breite, int hoehe, int strich)
 {
-    Blattbefehl b;
-    b.art = Blattbefehl::Art::Rahmen;
+    Malbefehl b;
+    b.art = Malbefehl::Art::Rahmen;
     b.x = x;
     b.y = y;
     b.breite = breite;
@@ -330,14 +332,14 @@ QString zeigen(const Suchwort &wort, bool klein)
 
 // The term list of one page under its heading line, from `oben`; returns
 // the lowest line of its boxes.
-int listeSetzen(Blattseite &seite, const Aufbau &a, int n, const Suchwoerter &begriffe, bool klein, int von,
+int listeSetzen(Malseite &seite, const Aufbau &a, int n, const Suchwoerter &begriffe, bool klein, int von,
                 int anzahl, int oben)
 {
     const Listenmass &m = a.liste;
     const int links = a.gitterLinks;
     const int listenBreite = n * a.zelle;
     seite.append(text(QString::fromLatin1(Blatt::Begriffskopf), links, oben, listenBreite, m.kopfHoehe, m.groesse,
-                      true, false));
+                      true, Ausrichtung::Links));
     oben += m.kopfHoehe;
     if (anzahl == 0)
         return oben;
@@ -356,17 +358,17 @@ int listeSetzen(Blattseite &seite, const Aufbau &a, int n, const Suchwoerter &be
             const int textLinks = x + m.kaestchen + m.kaestchenAbstand;
             seite.append(text(zeigen(begriffe.at(von + i), klein), textLinks, y,
                               std::max(textBreite, links + listenBreite - textLinks), m.zeile, m.groesse, false,
-                              false));
+                              Ausrichtung::Links));
         }
         x += eintragBreite(m, textBreite) + m.spaltenAbstand;
     }
     return oben + spalten.zeilen * m.zeile;
 }
 
-// The places of every term, each once: a term listed twice, a palindrome
-// read both ways and a one-letter term found in every direction stand on
-// the same cells and get one ring.
-QList<Vorkommen> alleVorkommen(const Gitter &feld, const Suchwoerter &begriffe)
+// The places the key rings: those of every term, each stretch of cells once,
+// since a term listed twice, a palindrome read both ways and a one-letter
+// term found in every direction stand on the same cells and get one ring.
+QList<Vorkommen> umringteStellen(const Gitter &feld, const Suchwoerter &begriffe)
 {
     QList<Vorkommen> alle;
     QSet<Suchwort> gesehen;
@@ -392,17 +394,17 @@ QList<Vorkommen> alleVorkommen(const Gitter &feld, const Suchwoerter &begriffe)
 // The grid's letters in their cells and its frame; on the key the letters of
 // terms bold black, the filler light grey, and a ring round every place.
 // The cells of the Lösungswort are shaded on the key, their letters black.
-void gitterSetzen(Blattseite &seite, const Gitter &feld, const Aufbau &a, bool klein, const Loesung *loesung,
+void gitterSetzen(Malseite &seite, const Gitter &feld, const Aufbau &a, bool klein, const Loesung *loesung,
                   const QList<Vorkommen> &vorkommen, const QList<Zelle> &loesungszellen = {})
 {
     const int n = feld.seite();
     std::array<bool, FeldZellen> imWort{};
     for (const Zelle &z : loesungszellen) {
         imWort[size_t(z.spalte * n + z.zeile)] = true;
-        Blattbefehl grund = rahmen(a.gitterLinks + z.spalte * a.zelle, a.gitterOben + z.zeile * a.zelle, a.zelle,
+        Malbefehl grund = rahmen(a.gitterLinks + z.spalte * a.zelle, a.gitterOben + z.zeile * a.zelle, a.zelle,
                                    a.zelle, 0);
-        grund.art = Blattbefehl::Art::Flaeche;
-        grund.farbe = Blatt::Loesungsgrund;
+        grund.art = Malbefehl::Art::Flaeche;
+        grund.farbe = Farbe::Loesungsgrund;
         seite.append(grund);
     }
     for (int zeile = 0; zeile < n; ++zeile)
@@ -411,16 +413,16 @@ void gitterSetzen(Blattseite &seite, const Gitter &feld, const Aufbau &a, bool k
             const Zeichen zelle = feld(spalte, zeile);
             seite.append(text(QString(klein ? kleinesZeichen(zelle) : zelle),
                               a.gitterLinks + spalte * a.zelle, a.gitterOben + zeile * a.zelle, a.zelle, a.zelle,
-                              a.buchstabe, imSchluessel, true,
-                              !loesung || imSchluessel || imWort[size_t(spalte * n + zeile)] ? Blatt::Schwarz
-                                                                                              : Blatt::Hellgrau));
+                              a.buchstabe, imSchluessel, Ausrichtung::Mitte,
+                              !loesung || imSchluessel || imWort[size_t(spalte * n + zeile)] ? Farbe::Schwarz
+                                                                                              : Farbe::Hellgrau));
         }
     seite.append(rahmen(a.gitterLinks, a.gitterOben, n * a.zelle, n * a.zelle, Blatt::DuennerStrich));
 
     for (const Vorkommen &v : vorkommen) {
         const Schritt s = Richtungsschritt[v.richtung];
-        Blattbefehl ring;
-        ring.art = Blattbefehl::Art::Ring;
+        Malbefehl ring;
+        ring.art = Malbefehl::Art::Ring;
         ring.x = a.gitterLinks + v.spalte * a.zelle + a.zelle / 2;
         ring.y = a.gitterOben + v.zeile * a.zelle + a.zelle / 2;
         ring.x2 = ring.x + (v.laenge - 1) * s.spalte * a.zelle;
@@ -431,17 +433,16 @@ void gitterSetzen(Blattseite &seite, const Gitter &feld, const Aufbau &a, bool k
     }
 }
 
-// The first page of a sheet or a key. `nummer` > 0 puts "Nr. k" at the top
-// right, the heading kept clear of it on both sides so it stays centred.
 // The Lösungswort's block from `oben`: on the key with its letters in the
 // boxes. `uebrige` counts the cells no term covers.
-void loesungswortSetzen(Blattseite &seite, const Aufbau &a, int n, const Loesungswort &lw, int uebrige, bool klein,
+void loesungswortSetzen(Malseite &seite, const Aufbau &a, int n, const Loesungswort &lw, int uebrige, bool klein,
                         bool schluessel, int oben)
 {
     const int links = a.gitterLinks;
     const int breite = n * a.zelle;
     const int groesse = Blatt::BegriffGroesse;
-    seite.append(text(QStringLiteral("Lösungswort:"), links, oben, breite, LoesungsKopfHoehe, groesse, true, false));
+    seite.append(text(QStringLiteral("Lösungswort:"), links, oben, breite, LoesungsKopfHoehe, groesse, true,
+                      Ausrichtung::Links));
     oben += LoesungsKopfHoehe + LoesungsKopfAbstand;
     const QList<QPoint> orte = kaestchenVerteilen(lw, breite);
     const Suchwort buchstaben = lw.buchstaben();
@@ -453,7 +454,7 @@ void loesungswortSetzen(Blattseite &seite, const Aufbau &a, int n, const Loesung
         if (schluessel) {
             const Zeichen c = klein ? kleinesZeichen(buchstaben[i]) : buchstaben[i];
             seite.append(text(QString(c), x, y, kasten, kasten, buchstabenGroesse(kasten), true,
-                              true));
+                              Ausrichtung::Mitte));
         }
     }
     oben += kastenZeilen(orte) * (kasten + KastenZeilenAbstand);
@@ -462,29 +463,29 @@ void loesungswortSetzen(Blattseite &seite, const Aufbau &a, int n, const Loesung
         : QStringLiteral("Die ersten %1 Buchstaben, die übrig bleiben, ergeben Zeile für Zeile gelesen das "
                          "Lösungswort.")
               .arg(lw.laenge());
-    seite.append(text(hinweis, links, oben, breite, HinweisHoehe, Blatt::NamenGroesse, false, false));
+    seite.append(text(hinweis, links, oben, breite, HinweisHoehe, Blatt::NamenGroesse, false,
+                      Ausrichtung::Links));
 }
 
-Blattseite blatt(const GebautesRaetsel &r, const Aufbau &a, const QString &ueberschrift, bool nameUndDatum,
-                 bool klein, int nummer, const Loesung *loesung, const QList<Vorkommen> &vorkommen,
-                 const QList<Zelle> &uebrige)
+// The first page of a sheet or a key. `nummer` > 0 puts "Nr. k" at the top
+// right, the heading kept clear of it on both sides so it stays centred.
+Malseite blatt(const GebautesRaetsel &r, const Aufbau &a, const QString &ueberschrift, bool nameUndDatum,
+               bool klein, int nummer, const Loesung *loesung, const QList<Vorkommen> &vorkommen,
+               const QList<Zelle> &uebrige)
 {
     const Gitter &feld = r.feld;
     const Suchwoerter &begriffe = r.versteckt;
-    Blattseite seite;
+    Malseite seite;
     const int textLinks = a.mitte - a.textBreite / 2;
     const int frei = nummer > 0 ? std::min(a.textBreite / 4, BegriffBreite("Nr. 00", Blatt::NummerGroesse)) : 0;
     seite.append(text(ueberschrift, textLinks + frei, a.oben, a.textBreite - 2 * frei, UeberschriftHoehe,
-                      Blatt::UeberschriftGroesse, true, true));
-    if (nummer > 0) {
-        Blattbefehl nr = text(QStringLiteral("Nr. %1").arg(nummer), textLinks + a.textBreite - frei, a.oben, frei,
-                              UeberschriftHoehe, Blatt::NummerGroesse, false, false);
-        nr.rechtsbuendig = true;
-        seite.append(nr);
-    }
+                      Blatt::UeberschriftGroesse, true, Ausrichtung::Mitte));
+    if (nummer > 0)
+        seite.append(text(QStringLiteral("Nr. %1").arg(nummer), textLinks + a.textBreite - frei, a.oben, frei,
+                          UeberschriftHoehe, Blatt::NummerGroesse, false, Ausrichtung::Rechts));
     if (nameUndDatum)
         seite.append(text(QString::fromLatin1(Blatt::Namenszeile), textLinks, a.oben + UeberschriftHoehe + NamenAbstand,
-                          a.textBreite, NamenHoehe, Blatt::NamenGroesse, false, true));
+                          a.textBreite, NamenHoehe, Blatt::NamenGroesse, false, Ausrichtung::Mitte));
     const bool mitWort = !r.loesungswort.leer();
     gitterSetzen(seite, feld, a, klein, loesung, vorkommen,
                  loesung && mitWort ? uebrige.mid(0, r.loesungswort.laenge()) : QList<Zelle>{});
@@ -497,12 +498,12 @@ Blattseite blatt(const GebautesRaetsel &r, const Aufbau &a, const QString &ueber
 }
 
 // Moves a page from the sheet's coordinates into those of the printable area.
-void verschieben(Blattseite &seite, const QPoint &ursprung)
+void verschieben(Malseite &seite, const QPoint &ursprung)
 {
-    for (Blattbefehl &b : seite) {
+    for (Malbefehl &b : seite) {
         b.x -= ursprung.x();
         b.y -= ursprung.y();
-        if (b.art == Blattbefehl::Art::Ring) {
+        if (b.art == Malbefehl::Art::Ring) {
             b.x2 -= ursprung.x();
             b.y2 -= ursprung.y();
         }
@@ -522,14 +523,14 @@ int BegriffBreite(const Suchwort &begriff, int groesse)
     return int(std::ceil(em * groesse / 10.0 * ZehntelMmJePunkt));
 }
 
-QList<Blattseite> ArbeitsblattSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
-                                     const Blattwahl &wahl, const Blattformat &format)
+QList<Malseite> ArbeitsblattSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
+                                   const Blattwahl &wahl, const Blattformat &format)
 {
     return KlassensatzSeiten({GebautesRaetsel{feld, suchbegriffe, {}}}, wahl, format);
 }
 
-QList<Blattseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blattwahl &wahl,
-                                    const Blattformat &format)
+QList<Malseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blattwahl &wahl,
+                                  const Blattformat &format)
 {
     const bool nummern = satz.size() > 1;
     QList<Aufbau> aufbauten;
@@ -538,9 +539,9 @@ QList<Blattseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Bl
         aufbauten.append(aufbauen(r.feld.seite(), r.versteckt, format, r.loesungswort));
 
     // Pages after the first hold only terms, under the list's heading line.
-    auto weitereSeiten = [&](QList<Blattseite> &seiten, const GebautesRaetsel &r, const Aufbau &a) {
+    auto weitereSeiten = [&](QList<Malseite> &seiten, const GebautesRaetsel &r, const Aufbau &a) {
         for (qsizetype i = 1; i < a.seiten.size(); ++i) {
-            Blattseite seite;
+            Malseite seite;
             listeSetzen(seite, a, r.feld.seite(), r.versteckt, wahl.kleinbuchstaben, a.seiten[i].first,
                         a.seiten[i].second, a.oben);
             seiten.append(seite);
@@ -552,7 +553,7 @@ QList<Blattseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Bl
     for (const GebautesRaetsel &r : satz)
         uebrige.append(r.loesungswort.leer() ? QList<Zelle>{} : UebrigeZellen(r.feld, r.versteckt));
 
-    QList<Blattseite> seiten;
+    QList<Malseite> seiten;
     for (qsizetype k = 0; k < satz.size(); ++k) {
         const GebautesRaetsel &r = satz.at(k);
         seiten.append(blatt(r, aufbauten.at(k), wahl.ueberschrift, wahl.nameUndDatum, wahl.kleinbuchstaben,
@@ -567,10 +568,10 @@ QList<Blattseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Bl
                 kopf += QStringLiteral(" – Nr. %1").arg(k + 1);
             const Loesung loesung = LoesungFinden(r.feld, r.versteckt);
             seiten.append(blatt(r, aufbauten.at(k), kopf, false, wahl.kleinbuchstaben, 0, &loesung,
-                                alleVorkommen(r.feld, r.versteckt), uebrige.at(k)));
+                                umringteStellen(r.feld, r.versteckt), uebrige.at(k)));
             weitereSeiten(seiten, r, aufbauten.at(k));
         }
-    for (Blattseite &seite : seiten)
+    for (Malseite &seite : seiten)
         verschieben(seite, format.druckbereich.topLeft());
     return seiten;
 }

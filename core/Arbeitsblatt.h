@@ -3,13 +3,13 @@
 // answer key, the same page with every place of a term rung. A class set is
 // the sheets of several puzzles of the same terms one after another, then
 // their keys; the picture is the grid with its term list alone. Laid out as
-// draw commands in 0.1 mm that the window side paints on a printer, a PDF,
-// the preview or a picture alike. The layout knows no font metrics: texts
-// are placed in boxes with a size in points, and the painter centres them
-// there.
+// draw commands (Malbefehl.h) in 0.1 mm. The layout knows no font metrics:
+// texts in Arial are placed in boxes with a size in points, and the painter
+// centres them there.
 #pragma once
 
 #include "Feld.h"
+#include "Malbefehl.h"
 #include "Raetselbau.h"
 
 #include <QByteArray>
@@ -38,52 +38,11 @@ constexpr int DuennerStrich = 30;
 // Space around the grid and its list in a picture, in 0.1 mm.
 constexpr int BildRand = 20;
 constexpr int RingStrich = 50;
-constexpr quint32 Schwarz = 0x000000;
-constexpr quint32 Hellgrau = 0xB0B0B0; // the filler letters of the key
-constexpr quint32 Loesungsgrund = 0xFFE9A8; // the key's cells of the Lösungswort
 constexpr int LoesungsKasten = 70;          // a letter's box under "Lösungswort:", 7 mm
 inline constexpr char Namenszeile[] = "Name: ________________   Datum: ____________";
 inline constexpr char Begriffskopf[] = "Suchbegriffe:";
 constexpr int KlassensatzHoechstens = 40;
 }
-
-// One thing drawn on a worksheet. All positions in 0.1 mm from the top-left
-// corner of the printable area, y downwards.
-struct Blattbefehl
-{
-    enum class Art {
-        Text,   // `text` in the box (x, y, breite, hoehe), its capitals centred
-                // vertically; centred when `mittig`, flush with the right
-                // edge when `rechtsbuendig`, else from the left edge
-        Rahmen, // the outline of the box (x, y, breite, hoehe)
-        Ring,   // an outline with round ends, `radius` around the line from
-                // (x, y) to (x2, y2)
-        Flaeche, // the box (x, y, breite, hoehe) filled with `farbe`, no outline
-    };
-    Art art = Art::Text;
-    int x = 0;
-    int y = 0;
-    int breite = 0;
-    int hoehe = 0;
-    int x2 = 0;
-    int y2 = 0;
-    int radius = 0;
-    QString text;
-    int groesse = 0; // font size in 0.1 pt (Arial)
-    bool fett = false;
-    bool mittig = false;
-    bool rechtsbuendig = false;
-    quint32 farbe = Blatt::Schwarz; // 0xRRGGBB, of the text or the line
-    int strich = 0;                 // line width in 0.01 mm
-
-    bool operator==(const Blattbefehl &o) const
-    {
-        return art == o.art && x == o.x && y == o.y && breite == o.breite && hoehe == o.hoehe && x2 == o.x2
-            && y2 == o.y2 && radius == o.radius && text == o.text && groesse == o.groesse && fett == o.fett
-            && mittig == o.mittig && rechtsbuendig == o.rechtsbuendig && farbe == o.farbe && strich == o.strich;
-    }
-};
-using Blattseite = QList<Blattbefehl>;
 
 // The sheet in 0.1 mm: the paper's size and the printable area on it, both
 // measured from the paper's top-left corner.
@@ -114,8 +73,8 @@ struct Blattwahl
 // 20 pt, whichever is smaller. The key page has the worksheet's grid and
 // list in the same places, the heading "Lösung – " + heading and no name
 // line.
-QList<Blattseite> ArbeitsblattSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
-                                     const Blattwahl &wahl, const Blattformat &format);
+QList<Malseite> ArbeitsblattSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
+                                   const Blattwahl &wahl, const Blattformat &format);
 
 // A class set: the worksheet of each puzzle in turn, then, when
 // `wahl.loesung`, their keys in the same order. With more than one puzzle
@@ -127,8 +86,8 @@ QList<Blattseite> ArbeitsblattSeiten(const Gitter &feld, const Suchwoerter &such
 // box per letter with a gap between the words, and a line that says where
 // its letters are; room for them is kept on the first page. Its key fills
 // the boxes and shades the cells the letters stand in.
-QList<Blattseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blattwahl &wahl,
-                                    const Blattformat &format);
+QList<Malseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blattwahl &wahl,
+                                  const Blattformat &format);
 
 // The grid of the worksheet with its term list, without heading and name
 // line, as a picture of its own: the commands' origin is the picture's
@@ -138,7 +97,7 @@ struct Blattbild
 {
     int breite = 0; // 0.1 mm
     int hoehe = 0;
-    Blattseite befehle;
+    Malseite befehle;
 };
 Blattbild GitterBild(const Gitter &feld, const Suchwoerter &suchbegriffe, bool kleinbuchstaben,
                      const Blattformat &format = {});

@@ -19,19 +19,19 @@ QString ueberschrift(const QString &titel, const QDate &datum)
 class Setzer
 {
 public:
-    explicit Setzer(int seitenHoehe) : m_hoehe(seitenHoehe) { m_seiten.append(Druckseite()); }
+    explicit Setzer(int seitenHoehe) : m_hoehe(seitenHoehe) { m_seiten.append(Malseite()); }
 
     void zeile(QString text, bool fett = false)
     {
         neueZeile();
-        m_seiten.last().append({std::move(text), Druck::Links, m_y, fett});
+        m_seiten.last().append(Zeilentext(std::move(text), Druck::Links, m_y, fett));
         m_y += Druck::Zeilenabstand;
     }
     // One line made of several pieces, all on the same page and height.
-    void zeile(Druckseite stuecke)
+    void zeile(Malseite stuecke)
     {
         neueZeile();
-        for (Druckzeile &stueck : stuecke) {
+        for (Malbefehl &stueck : stuecke) {
             stueck.x = Druck::Links;
             stueck.y = m_y;
             m_seiten.last().append(std::move(stueck));
@@ -40,23 +40,50 @@ public:
     }
     void vorschub() { m_y += Druck::Zeilenabstand; }
 
-    QList<Druckseite> seiten() && { return std::move(m_seiten); }
+    QList<Malseite> seiten() && { return std::move(m_seiten); }
 
 private:
     void neueZeile()
     {
         if (m_y + Druck::Zellhoehe > m_hoehe && !m_seiten.last().isEmpty()) {
-            m_seiten.append(Druckseite());
+            m_seiten.append(Malseite());
             m_y = Druck::Oben;
         }
     }
 
     int m_hoehe;
     int m_y = Druck::Oben;
-    QList<Druckseite> m_seiten;
+    QList<Malseite> m_seiten;
 };
 
 } // namespace
+
+Malbefehl Zeilentext(QString text, int x, int y, bool fett, int spalte, quint32 farbe)
+{
+    Malbefehl b;
+    b.schrift = Malbefehl::Schrift::CourierNew;
+    b.text = std::move(text);
+    b.x = x;
+    b.y = y;
+    b.fett = fett;
+    b.spalte = spalte;
+    b.farbe = farbe;
+    return b;
+}
+
+Malbefehl Zeilenkasten(int x, int y, int spalte, int spalten)
+{
+    Malbefehl b;
+    b.art = Malbefehl::Art::Rahmen;
+    b.schrift = Malbefehl::Schrift::CourierNew;
+    b.x = x;
+    b.y = y;
+    b.hoehe = Druck::Zellhoehe;
+    b.spalte = spalte;
+    b.spalten = spalten;
+    b.strich = Druck::Kastenstrich;
+    return b;
+}
 
 QString RaetselUeberschrift(const QDate &datum)
 {
@@ -92,8 +119,8 @@ QString gitterReihe(const Gitter &feld, int zeile, int vonSpalte, int bisSpalte)
 // "Deine Suchbegriffe:", a blank line, then the terms three to a line, each
 // filled with blanks to 30 characters.
 template <typename Reihe>
-QList<Druckseite> raetselAufbau(const QString &ueberschrift, int seite, const Suchwoerter &suchbegriffe,
-                                int seitenHoehe, Reihe reihe)
+QList<Malseite> raetselAufbau(const QString &ueberschrift, int seite, const Suchwoerter &suchbegriffe,
+                              int seitenHoehe, Reihe reihe)
 {
     Setzer setzer(seitenHoehe);
     setzer.zeile(ueberschrift, true);
@@ -126,46 +153,37 @@ QList<Druckseite> raetselAufbau(const QString &ueberschrift, int seite, const Su
 
 } // namespace
 
-QList<Druckseite> RaetselSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
-                                const QDate &datum, int seitenHoehe)
+QList<Malseite> RaetselSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
+                              const QDate &datum, int seitenHoehe)
 {
     return raetselAufbau(RaetselUeberschrift(datum), feld.seite(), suchbegriffe, seitenHoehe,
                          [&](Setzer &setzer, int zeile) { setzer.zeile(gitterReihe(feld, zeile, 0, feld.seite())); });
 }
 
-QList<Druckseite> LoesungsSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
-                                 const QDate &datum, int seitenHoehe)
+QList<Malseite> LoesungsSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
+                               const QDate &datum, int seitenHoehe)
 {
     const Loesung loesung = LoesungFinden(feld, suchbegriffe);
     const int seite = feld.seite();
     return raetselAufbau(LoesungsUeberschrift(datum), seite, suchbegriffe, seitenHoehe, [&](Setzer &setzer, int zeile) {
-        Druckseite stuecke;
+        Malseite stuecke;
         for (int von = 0; von < seite;) {
             const bool imSchluessel = loesung(von, zeile);
             int bis = von + 1;
             while (bis < seite && loesung(bis, zeile) == imSchluessel)
                 ++bis;
-            Druckzeile stueck;
-            stueck.text = gitterReihe(feld, zeile, von, bis);
-            stueck.spalte = 2 * von;
-            stueck.fett = imSchluessel;
-            stueck.farbe = imSchluessel ? Druck::Schwarz : Druck::Hellgrau;
-            stuecke.append(std::move(stueck));
+            stuecke.append(Zeilentext(gitterReihe(feld, zeile, von, bis), 0, 0, imSchluessel, 2 * von,
+                                      imSchluessel ? Farbe::Schwarz : Farbe::Hellgrau));
             von = bis;
         }
-        for (int spalte = 0; spalte < seite; ++spalte) {
-            if (!loesung(spalte, zeile))
-                continue;
-            Druckzeile kasten;
-            kasten.spalte = 2 * spalte;
-            kasten.rahmen = 1;
-            stuecke.append(std::move(kasten));
-        }
+        for (int spalte = 0; spalte < seite; ++spalte)
+            if (loesung(spalte, zeile))
+                stuecke.append(Zeilenkasten(0, 0, 2 * spalte, 1));
         setzer.zeile(std::move(stuecke));
     });
 }
 
-QList<Druckseite> BegriffeSeiten(const Suchwoerter &begriffe, const QDate &datum, int seitenHoehe)
+QList<Malseite> BegriffeSeiten(const Suchwoerter &begriffe, const QDate &datum, int seitenHoehe)
 {
     Setzer setzer(seitenHoehe);
     setzer.zeile(BegriffeUeberschrift(datum), true);

@@ -1,10 +1,12 @@
-// What a printed page shows and where: the puzzle page (heading, grid, terms
-// three to a line), its answer key and the plain term list, as lines of text
-// placed in 0.1 mm. The window side only paints these lines.
+// What a printed page of the menu shows and where: the puzzle page (heading,
+// grid, terms three to a line), its answer key and the plain term list, as
+// lines of fixed-pitch text placed in 0.1 mm. The window side only paints
+// them.
 #pragma once
 
 #include "Feld.h"
 
+#include "Malbefehl.h"
 #include "Zeichen.h"
 
 #include <QString>
@@ -12,43 +14,24 @@
 #include <QList>
 
 // Every position is in 0.1 mm from the top-left corner of the printable area,
-// y growing downwards; it names the top-left corner of the text's first
-// character cell.
+// y growing downwards; a line's position names the top-left corner of its
+// first character cell.
 namespace Druck {
 constexpr int Links = 100;        // 10 mm from the left edge
 constexpr int Oben = 120;         // the heading's line, 12 mm from the top
 constexpr int Zeilenabstand = 43; // one line every 4.3 mm
 constexpr int Zellhoehe = 40;     // a character cell 4.0 mm high, leading included
 constexpr int Begriffsbreite = 30; // a term on the puzzle page fills 30 characters
-inline constexpr char Schrift[] = "Courier New";
-constexpr quint32 Schwarz = 0x000000;
-constexpr quint32 Hellgrau = 0xB0B0B0; // the filler letters of the answer key
+constexpr int Kastenstrich = 20;   // the line of a box on the answer key, 0.2 mm
 }
 
-// One thing drawn on a page: a text, or on the answer key a box around some
-// of a line's characters. The font has a fixed pitch, so a place within a
-// line is counted in characters (`spalte`), the painter turning them into
-// the font's real width.
-struct Druckzeile
-{
-    QString text;
-    int x = 0;
-    int y = 0;
-    bool fett = false;
-    int spalte = 0;                 // the text begins this many characters right of x
-    quint32 farbe = Druck::Schwarz; // of the text, 0xRRGGBB
-    // > 0: no text, but a box as high as a character cell around this many
-    // characters from `spalte`.
-    int rahmen = 0;
-
-    bool operator==(const Druckzeile &o) const
-    {
-        return text == o.text && x == o.x && y == o.y && fett == o.fett && spalte == o.spalte && farbe == o.farbe
-            && rahmen == o.rahmen;
-    }
-};
-
-using Druckseite = QList<Druckzeile>;
+// A piece of a printed line: `text` in Courier New from `spalte` characters
+// right of (x, y), in bold when `fett`.
+Malbefehl Zeilentext(QString text, int x, int y, bool fett = false, int spalte = 0,
+                     quint32 farbe = Farbe::Schwarz);
+// A box on the answer key, a character cell high, around `spalten`
+// characters of the line at (x, y) from `spalte` on.
+Malbefehl Zeilenkasten(int x, int y, int spalte, int spalten);
 
 // "Gitterfinder - Muster-Lernsoftware - 2026": program, maker and the year.
 QString RaetselUeberschrift(const QDate &datum);
@@ -67,8 +50,8 @@ QString LoesungsUeberschrift(const QDate &datum);
 // lines that do not fit go on further pages, from y = 120 on with the same
 // pitch, so no term is lost. A page that holds everything is exactly the
 // layout above.
-QList<Druckseite> RaetselSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
-                                const QDate &datum, int seitenHoehe);
+QList<Malseite> RaetselSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
+                              const QDate &datum, int seitenHoehe);
 
 // The answer key: the puzzle page with "Lösung - " before its heading, and
 // in the grid the letters of the hidden terms (the cells of LoesungFinden)
@@ -76,9 +59,9 @@ QList<Druckseite> RaetselSeiten(const Gitter &feld, const Suchwoerter &suchbegri
 // is then made of pieces, runs of key and filler cells, placed by their
 // first character, followed by the boxes of its key cells. Pages continue
 // as the puzzle's do.
-QList<Druckseite> LoesungsSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
-                                 const QDate &datum, int seitenHoehe);
+QList<Malseite> LoesungsSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
+                               const QDate &datum, int seitenHoehe);
 
 // The term list: the bold heading, a free line, then one term per line, on
 // as many pages as it takes.
-QList<Druckseite> BegriffeSeiten(const Suchwoerter &begriffe, const QDate &datum, int seitenHoehe);
+QList<Malseite> BegriffeSeiten(const Suchwoerter &begriffe, const QDate &datum, int seitenHoehe);

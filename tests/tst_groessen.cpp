@@ -532,9 +532,9 @@ void TstGroessen::druckseite()
     Gitter g = leer(10);
     g(0, 0) = 'A';
     g(9, 9) = 'Z';
-    const QList<Druckseite> seiten = RaetselSeiten(g, {"EINS", "ZWEI"}, QDate(2026, 12, 16), 2800);
+    const QList<Malseite> seiten = RaetselSeiten(g, {"EINS", "ZWEI"}, QDate(2026, 12, 16), 2800);
     QCOMPARE(seiten.size(), 1);
-    const Druckseite &s = seiten[0];
+    const Malseite &s = seiten[0];
     QCOMPARE(s.size(), 1 + 10 + 3 + 1 + 1 + 1);
     for (int n = 1; n <= 10; ++n) {
         QCOMPARE(s[n].y, 120 + 43 * n);
@@ -556,14 +556,14 @@ void TstGroessen::loesungsseite()
     for (int c = 0; c < 3; ++c)
         g(5 + c, 7) = "OHR"[c];
     FeldAuffuellen(g, z, {"OHR"});
-    const QList<Druckseite> seiten = LoesungsSeiten(g, {"OHR"}, QDate(2026, 12, 16), 2800);
+    const QList<Malseite> seiten = LoesungsSeiten(g, {"OHR"}, QDate(2026, 12, 16), 2800);
     QCOMPARE(seiten.size(), 1);
     int kaesten = 0;
     QSet<int> zeilen;
-    for (const Druckzeile &z : seiten[0]) {
+    for (const Malbefehl &z : seiten[0]) {
         if (z.y > 120 && z.y <= 120 + 43 * 8)
             zeilen.insert(z.y);
-        if (z.rahmen > 0) {
+        if (z.art == Malbefehl::Art::Rahmen) {
             ++kaesten;
             QCOMPARE(z.y, 120 + 43 * 8);
             QVERIFY(z.spalte >= 10 && z.spalte <= 14);

@@ -2237,8 +2237,8 @@ void TstMainwindow::arbeitsblattBild()
         return false;
     };
     int texte = 0;
-    for (const Blattbefehl &b : bild.befehle)
-        if (b.art == Blattbefehl::Art::Text && !b.text.trimmed().isEmpty()) {
+    for (const Malbefehl &b : bild.befehle)
+        if (b.art == Malbefehl::Art::Text && !b.text.trimmed().isEmpty()) {
             QVERIFY2(dunkel(QRect(b.x, b.y, b.breite, b.hoehe)), qPrintable(b.text));
             ++texte;
         }

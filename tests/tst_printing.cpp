@@ -79,6 +79,8 @@ private slots:
     void begriffsliste();
     void raetselUndLoesung();
     void loesungsseiteGemalt();
+    void grundUnterText_data();
+    void grundUnterText();
 
     void arbeitsblattPdf();
     void arbeitsblattWahl_data();
@@ -438,6 +440,49 @@ void TstPrinting::loesungsseiteGemalt()
     QCOMPARE(fueller, 400 - 8);
 }
 
+// The menu's printouts put every text on an opaque white ground, as the
+// original program printed them; the worksheet's texts leave what lies under
+// them. A line of blanks over a shaded box shows which.
+void TstPrinting::grundUnterText_data()
+{
+    QTest::addColumn<bool>("courier");
+    QTest::addColumn<bool>("weiss");
+    QTest::newRow("Courier New auf weißem Grund") << true << true;
+    QTest::newRow("Arial ohne Grund") << false << false;
+}
+
+void TstPrinting::grundUnterText()
+{
+    QFETCH(bool, courier);
+    QFETCH(bool, weiss);
+    Malbefehl grund;
+    grund.art = Malbefehl::Art::Flaeche;
+    grund.x = 200;
+    grund.y = 200;
+    grund.breite = 600;
+    grund.hoehe = 200;
+    grund.farbe = Farbe::Loesungsgrund;
+    Malbefehl blanks = Zeilentext(QString(10, u' '), 200, 250);
+    if (!courier) {
+        blanks.schrift = Malbefehl::Schrift::Arial;
+        blanks.breite = 600;
+        blanks.hoehe = 40;
+        blanks.groesse = 120;
+    }
+    QString pfad;
+    pdfSeiten([&](QPrinter &d) { SeitenMalen(d, {Malseite{grund, blanks}}); }, &pfad);
+    const Bild bild = seiteMalen(pfad, 1, pdfFormat());
+    QVERIFY2(bild.breite > 0, "pdftoppm fehlt (poppler-utils)");
+    // In the blanks' first characters, and below their line.
+    const int inDerZeile = bild.dunkelster(bild.pixel({QString(), 210, 260, 240, 280}));
+    const int darunter = bild.dunkelster(bild.pixel({QString(), 210, 330, 240, 350}));
+    QVERIFY2(darunter > 0xC0 && darunter < 0xF0, qPrintable(QString::number(darunter, 16)));
+    if (weiss)
+        QVERIFY2(inDerZeile > 0xF8, qPrintable(QString::number(inDerZeile, 16)));
+    else
+        QCOMPARE(inDerZeile, darunter);
+}
+
 namespace {
 
 // A puzzle of 15 terms in every direction, the other cells the alphabet
@@ -656,11 +701,11 @@ void TstPrinting::arbeitsblattRinge()
     format.druckbereich = QRect(qCeil(bereich.left() * 10), qCeil(bereich.top() * 10),
                                qFloor(bereich.right() * 10) - qCeil(bereich.left() * 10),
                                qFloor(bereich.bottom() * 10) - qCeil(bereich.top() * 10));
-    const Blattseite loesung = ArbeitsblattSeiten(r.feld, r.begriffe, wahl, format).at(1);
+    const Malseite loesung = ArbeitsblattSeiten(r.feld, r.begriffe, wahl, format).at(1);
     QPointF ecke;
     double zelle = 0;
-    for (const Blattbefehl &b : loesung)
-        if (b.art == Blattbefehl::Art::Text && b.mittig && b.breite == b.hoehe) {
+    for (const Malbefehl &b : loesung)
+        if (b.art == Malbefehl::Art::Text && b.ausrichtung == Malbefehl::Ausrichtung::Mitte && b.breite == b.hoehe) {
             ecke = QPointF(b.x, b.y);
             zelle = b.breite;
             break;
@@ -686,8 +731,8 @@ void TstPrinting::arbeitsblattRinge()
     };
 
     int ringe = 0;
-    for (const Blattbefehl &b : loesung) {
-        if (b.art != Blattbefehl::Art::Ring)
+    for (const Malbefehl &b : loesung) {
+        if (b.art != Malbefehl::Art::Ring)
             continue;
         ++ringe;
         const QPointF a(b.x, b.y), e(b.x2, b.y2);

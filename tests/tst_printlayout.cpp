@@ -65,9 +65,9 @@ void TstPrintlayout::ueberschrift()
 // Every line at x = 100 and y = 120 + 43 n; the heading bold, the rest regular.
 void TstPrintlayout::seitenaufbau()
 {
-    const QList<Druckseite> seiten = RaetselSeiten(beispielGitter(), {"HAUS"}, Datum, A4Hoehe);
+    const QList<Malseite> seiten = RaetselSeiten(beispielGitter(), {"HAUS"}, Datum, A4Hoehe);
     QCOMPARE(seiten.size(), 1);
-    const Druckseite &seite = seiten.at(0);
+    const Malseite &seite = seiten.at(0);
     QCOMPARE(seite.size(), 27);
     for (int n = 0; n < seite.size(); ++n) {
         QCOMPARE(seite.at(n).x, 100);
@@ -75,8 +75,8 @@ void TstPrintlayout::seitenaufbau()
         QCOMPARE(seite.at(n).fett, n == 0);
         // Plain text lines in black: nothing of the answer key's pieces.
         QCOMPARE(seite.at(n).spalte, 0);
-        QCOMPARE(seite.at(n).farbe, Druck::Schwarz);
-        QCOMPARE(seite.at(n).rahmen, 0);
+        QCOMPARE(seite.at(n).farbe, Farbe::Schwarz);
+        QCOMPARE(seite.at(n).art, Malbefehl::Art::Text);
     }
     QCOMPARE(seite.at(0).text, RaetselUeberschrift(Datum));
     QCOMPARE(seite.at(1).y, 163);
@@ -91,7 +91,7 @@ void TstPrintlayout::seitenaufbau()
 // Each cell followed by a blank; "." cells print as dots.
 void TstPrintlayout::gitterzeilen()
 {
-    const Druckseite seite = RaetselSeiten(beispielGitter(), {"HAUS"}, Datum, A4Hoehe).at(0);
+    const Malseite seite = RaetselSeiten(beispielGitter(), {"HAUS"}, Datum, A4Hoehe).at(0);
     QCOMPARE(seite.at(1).text, text("A \xC4 . . . . . . . . . . . . . . . . . z "));
     QCOMPARE(seite.at(2).text, text(". . . . . . . . . . . . . . . . . . . . "));
     QCOMPARE(seite.at(20).text, text(". . . . . \xDF . . . . . . . . . . . . . . "));
@@ -131,9 +131,9 @@ void TstPrintlayout::begriffszeilen()
 {
     QFETCH(QList<QByteArray>, suchbegriffe);
     QFETCH(QList<QByteArray>, zeilen);
-    const QList<Druckseite> seiten = RaetselSeiten(beispielGitter(), texte(suchbegriffe), Datum, A4Hoehe);
+    const QList<Malseite> seiten = RaetselSeiten(beispielGitter(), texte(suchbegriffe), Datum, A4Hoehe);
     QCOMPARE(seiten.size(), 1);
-    const Druckseite &seite = seiten.at(0);
+    const Malseite &seite = seiten.at(0);
     QCOMPARE(seite.size(), 26 + zeilen.size());
     for (int i = 0; i < zeilen.size(); ++i) {
         QCOMPARE(seite.at(26 + i).text, text(zeilen.at(i)));
@@ -166,13 +166,13 @@ void TstPrintlayout::seitenumbruch()
     QFETCH(QList<int>, zeilenJeSeite);
 
     const Suchwoerter liste = begriffe(anzahl);
-    const QList<Druckseite> seiten = RaetselSeiten(beispielGitter(), liste, Datum, hoehe);
-    const QList<Druckseite> ohneGrenze = RaetselSeiten(beispielGitter(), liste, Datum, 1000000);
+    const QList<Malseite> seiten = RaetselSeiten(beispielGitter(), liste, Datum, hoehe);
+    const QList<Malseite> ohneGrenze = RaetselSeiten(beispielGitter(), liste, Datum, 1000000);
     QCOMPARE(ohneGrenze.size(), 1);
 
     QList<int> gesehen;
     QStringList texte;
-    for (const Druckseite &seite : seiten) {
+    for (const Malseite &seite : seiten) {
         gesehen.append(int(seite.size()));
         for (int i = 0; i < seite.size(); ++i) {
             QCOMPARE(seite.at(i).x, 100);
@@ -185,7 +185,7 @@ void TstPrintlayout::seitenumbruch()
 
     // Nothing lost, nothing doubled, the order kept.
     QStringList alle;
-    for (const Druckzeile &z : ohneGrenze.at(0))
+    for (const Malbefehl &z : ohneGrenze.at(0))
         alle.append(z.text);
     QCOMPARE(texte, alle);
     QVERIFY(seiten.at(0).at(0).fett);
@@ -194,9 +194,9 @@ void TstPrintlayout::seitenumbruch()
 // A page too short for even one line still takes one, so printing ends.
 void TstPrintlayout::winzigeSeite()
 {
-    const QList<Druckseite> seiten = RaetselSeiten(beispielGitter(), begriffe(4), Datum, 50);
+    const QList<Malseite> seiten = RaetselSeiten(beispielGitter(), begriffe(4), Datum, 50);
     QCOMPARE(seiten.size(), 28);
-    for (const Druckseite &seite : seiten) {
+    for (const Malseite &seite : seiten) {
         QCOMPARE(seite.size(), 1);
         QCOMPARE(seite.at(0).y, 120);
     }
@@ -205,20 +205,20 @@ void TstPrintlayout::winzigeSeite()
 // The term list: bold heading, a free line, one term per line, more pages as needed.
 void TstPrintlayout::begriffeDrucken()
 {
-    const QList<Druckseite> eine = BegriffeSeiten({"AFFE", text("\xC4PFEL"), ""}, Datum, A4Hoehe);
+    const QList<Malseite> eine = BegriffeSeiten({"AFFE", text("\xC4PFEL"), ""}, Datum, A4Hoehe);
     QCOMPARE(eine.size(), 1);
-    const Druckseite erwartet{{BegriffeUeberschrift(Datum), 100, 120, true},
-                              {"AFFE", 100, 206, false},
-                              {text("\xC4PFEL"), 100, 249, false},
-                              {"", 100, 292, false}};
+    const Malseite erwartet{Zeilentext(BegriffeUeberschrift(Datum), 100, 120, true),
+                            Zeilentext("AFFE", 100, 206, false),
+                            Zeilentext(text("\xC4PFEL"), 100, 249, false),
+                            Zeilentext("", 100, 292, false)};
     QCOMPARE(eine.at(0), erwartet);
 
     // (2830 - 206) / 43 + 1 = 62 terms on the first page, 64 on each next one.
-    const QList<Druckseite> drei = BegriffeSeiten(begriffe(62 + 64 + 1), Datum, A4Hoehe);
+    const QList<Malseite> drei = BegriffeSeiten(begriffe(62 + 64 + 1), Datum, A4Hoehe);
     QCOMPARE(drei.size(), 3);
     QCOMPARE(drei.at(0).size(), 63);
     QCOMPARE(drei.at(1).size(), 64);
-    QCOMPARE(drei.at(1).at(0), (Druckzeile{"B62", 100, 120, false}));
+    QCOMPARE(drei.at(1).at(0), Zeilentext("B62", 100, 120, false));
     QCOMPARE(drei.at(2).size(), 1);
     QCOMPARE(drei.at(2).at(0).text, QStringLiteral("B126"));
     QCOMPARE(BegriffeSeiten(begriffe(62), Datum, A4Hoehe).size(), 1);
@@ -227,23 +227,16 @@ void TstPrintlayout::begriffeDrucken()
 void TstPrintlayout::loesungsUeberschrift()
 {
     QCOMPARE(LoesungsUeberschrift(Datum), QStringLiteral("Lösung - Gitterfinder - Muster-Lernsoftware - 2026"));
-    const Druckzeile kopf = LoesungsSeiten(beispielGitter(), {"HAUS"}, Datum, A4Hoehe).at(0).at(0);
-    QCOMPARE(kopf, (Druckzeile{LoesungsUeberschrift(Datum), 100, 120, true}));
+    const Malbefehl kopf = LoesungsSeiten(beispielGitter(), {"HAUS"}, Datum, A4Hoehe).at(0).at(0);
+    QCOMPARE(kopf, Zeilentext(LoesungsUeberschrift(Datum), 100, 120, true));
 }
 
 namespace {
-Druckzeile stueck(const QString &text, int y, int spalte, bool schluessel)
+Malbefehl stueck(const QString &text, int y, int spalte, bool schluessel)
 {
-    Druckzeile z{text, 100, y, schluessel, spalte};
-    z.farbe = schluessel ? Druck::Schwarz : Druck::Hellgrau;
-    return z;
+    return Zeilentext(text, 100, y, schluessel, spalte, schluessel ? Farbe::Schwarz : Farbe::Hellgrau);
 }
-Druckzeile kasten(int y, int spalte)
-{
-    Druckzeile z{"", 100, y, false, spalte};
-    z.rahmen = 1;
-    return z;
-}
+Malbefehl kasten(int y, int spalte) { return Zeilenkasten(100, y, spalte, 1); }
 } // namespace
 
 // A key row: runs of filler cells grey and regular, runs of key cells bold
@@ -253,34 +246,34 @@ Druckzeile kasten(int y, int spalte)
 void TstPrintlayout::loesungsGitter_data()
 {
     QTest::addColumn<int>("zeile");
-    QTest::addColumn<Druckseite>("erwartet");
+    QTest::addColumn<Malseite>("erwartet");
 
     const int y0 = 163;
     const QByteArray zwoelfX = QByteArray("X ").repeated(15);
     QTest::newRow("Begriff am Anfang, einer am Ende")
         << 0
-        << Druckseite{stueck("H A U S ", y0, 0, true), stueck(zwoelfX, y0, 8, false), stueck("O ", y0, 38, true),
+        << Malseite{stueck("H A U S ", y0, 0, true), stueck(zwoelfX, y0, 8, false), stueck("O ", y0, 38, true),
                       kasten(y0, 0), kasten(y0, 2), kasten(y0, 4), kasten(y0, 6), kasten(y0, 38)};
     QTest::newRow("nur am Ende") << 1
-                                 << Druckseite{stueck(QByteArray("X ").repeated(19), y0 + 43, 0, false),
+                                 << Malseite{stueck(QByteArray("X ").repeated(19), y0 + 43, 0, false),
                                                stueck("T ", y0 + 43, 38, true), kasten(y0 + 43, 38)};
-    QTest::newRow("ohne Schlüssel") << 5 << Druckseite{stueck(QByteArray("X ").repeated(20), y0 + 5 * 43, 0, false)};
+    QTest::newRow("ohne Schlüssel") << 5 << Malseite{stueck(QByteArray("X ").repeated(20), y0 + 5 * 43, 0, false)};
 }
 
 void TstPrintlayout::loesungsGitter()
 {
     QFETCH(int, zeile);
-    QFETCH(Druckseite, erwartet);
+    QFETCH(Malseite, erwartet);
     Gitter feld;
     feld.zellen.fill('X');
     for (int c = 0; c < 4; ++c)
         feld(c, 0) = "HAUS"[c];
     for (int r = 0; r < 4; ++r)
         feld(19, r) = "OTTO"[r];
-    const Druckseite seite = LoesungsSeiten(feld, {"HAUS", "OTTO"}, Datum, A4Hoehe).at(0);
+    const Malseite seite = LoesungsSeiten(feld, {"HAUS", "OTTO"}, Datum, A4Hoehe).at(0);
     const int y = 163 + 43 * zeile;
-    Druckseite reihe;
-    for (const Druckzeile &z : seite)
+    Malseite reihe;
+    for (const Malbefehl &z : seite)
         if (z.y == y)
             reihe.append(z);
     QCOMPARE(reihe.size(), erwartet.size());
@@ -307,26 +300,26 @@ void TstPrintlayout::loesungWieRaetsel()
     Gitter feld = beispielGitter();
     feld(3, 3) = 'B';
     feld(4, 3) = '0'; // B0 hidden in row 3
-    const QList<Druckseite> raetsel = RaetselSeiten(feld, liste, Datum, hoehe);
-    const QList<Druckseite> loesung = LoesungsSeiten(feld, liste, Datum, hoehe);
+    const QList<Malseite> raetsel = RaetselSeiten(feld, liste, Datum, hoehe);
+    const QList<Malseite> loesung = LoesungsSeiten(feld, liste, Datum, hoehe);
     QCOMPARE(loesung.size(), raetsel.size());
     bool kastenGesehen = false;
     for (int s = 0; s < raetsel.size(); ++s) {
         // Each puzzle line has its pieces on the key at the same height; a
         // grid row's pieces put together give its text again.
-        for (const Druckzeile &zeile : raetsel.at(s)) {
+        for (const Malbefehl &zeile : raetsel.at(s)) {
             if (zeile.fett) {
                 QCOMPARE(s, 0);
-                QCOMPARE(loesung.at(0).at(0), (Druckzeile{LoesungsUeberschrift(Datum), 100, zeile.y, true}));
+                QCOMPARE(loesung.at(0).at(0), Zeilentext(LoesungsUeberschrift(Datum), 100, zeile.y, true));
                 continue;
             }
             QString zusammen(zeile.text.size(), u' ');
             int stuecke = 0;
-            for (const Druckzeile &l : loesung.at(s)) {
+            for (const Malbefehl &l : loesung.at(s)) {
                 if (l.y != zeile.y)
                     continue;
                 ++stuecke;
-                if (l.rahmen > 0) {
+                if (l.art == Malbefehl::Art::Rahmen) {
                     kastenGesehen = true;
                     continue;
                 }

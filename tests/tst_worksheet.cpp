@@ -43,31 +43,34 @@ Suchwoerter woerter(const QList<QByteArray> &bytes)
     return w;
 }
 
-QList<Blattbefehl> texte(const Blattseite &seite)
+bool mittig(const Malbefehl &b) { return b.ausrichtung == Malbefehl::Ausrichtung::Mitte; }
+bool rechtsbuendig(const Malbefehl &b) { return b.ausrichtung == Malbefehl::Ausrichtung::Rechts; }
+
+QList<Malbefehl> texte(const Malseite &seite)
 {
-    QList<Blattbefehl> t;
-    for (const Blattbefehl &b : seite)
-        if (b.art == Blattbefehl::Art::Text)
+    QList<Malbefehl> t;
+    for (const Malbefehl &b : seite)
+        if (b.art == Malbefehl::Art::Text)
             t.append(b);
     return t;
 }
 
 // The grid letters of a page: the texts set in square boxes.
-QList<Blattbefehl> buchstaben(const Blattseite &seite)
+QList<Malbefehl> buchstaben(const Malseite &seite)
 {
-    QList<Blattbefehl> t;
-    for (const Blattbefehl &b : texte(seite))
-        if (b.breite == b.hoehe && b.mittig)
+    QList<Malbefehl> t;
+    for (const Malbefehl &b : texte(seite))
+        if (b.breite == b.hoehe && mittig(b))
             t.append(b);
     return t;
 }
 
-QStringList begriffsTexte(const QList<Blattseite> &seiten, int von, int bis)
+QStringList begriffsTexte(const QList<Malseite> &seiten, int von, int bis)
 {
     QStringList t;
     for (int s = von; s < bis; ++s)
-        for (const Blattbefehl &b : texte(seiten.at(s)))
-            if (!b.mittig && b.text != QStringLiteral("Suchbegriffe:"))
+        for (const Malbefehl &b : texte(seiten.at(s)))
+            if (!mittig(b) && b.text != QStringLiteral("Suchbegriffe:"))
                 t.append(b.text);
     return t;
 }
@@ -75,12 +78,12 @@ QStringList begriffsTexte(const QList<Blattseite> &seiten, int von, int bis)
 QStringList erwartet(const Suchwoerter &liste) { return liste; }
 
 // Everything drawn lies within the printable area.
-bool imDruckbereich(const Blattseite &seite, const Blattformat &f, QString *was)
+bool imDruckbereich(const Malseite &seite, const Blattformat &f, QString *was)
 {
     const QRect bereich(0, 0, f.druckbereich.width(), f.druckbereich.height());
-    for (const Blattbefehl &b : seite) {
+    for (const Malbefehl &b : seite) {
         QRect r(b.x, b.y, b.breite, b.hoehe);
-        if (b.art == Blattbefehl::Art::Ring)
+        if (b.art == Malbefehl::Art::Ring)
             r = QRect(QPoint(std::min(b.x, b.x2) - b.radius, std::min(b.y, b.y2) - b.radius),
                       QPoint(std::max(b.x, b.x2) + b.radius, std::max(b.y, b.y2) + b.radius));
         if (!bereich.contains(r)) {
@@ -92,11 +95,11 @@ bool imDruckbereich(const Blattseite &seite, const Blattformat &f, QString *was)
 }
 
 // The terms of a page: the texts of the list, without its heading line.
-QList<Blattbefehl> listenTexte(const Blattseite &seite)
+QList<Malbefehl> listenTexte(const Malseite &seite)
 {
-    QList<Blattbefehl> t;
-    for (const Blattbefehl &b : texte(seite))
-        if (!b.mittig && !b.rechtsbuendig && b.text != QStringLiteral("Suchbegriffe:"))
+    QList<Malbefehl> t;
+    for (const Malbefehl &b : texte(seite))
+        if (!mittig(b) && !rechtsbuendig(b) && b.text != QStringLiteral("Suchbegriffe:"))
             t.append(b);
     return t;
 }
@@ -122,11 +125,11 @@ GebautesRaetsel mitLoesungswort(Gitter feld, const Suchwoerter &begriffe, const 
 }
 
 // The boxes of the Lösungswort: the outlines as large as a letter's box.
-QList<Blattbefehl> kaestchen(const Blattseite &seite)
+QList<Malbefehl> kaestchen(const Malseite &seite)
 {
-    QList<Blattbefehl> k;
-    for (const Blattbefehl &b : seite)
-        if (b.art == Blattbefehl::Art::Rahmen && b.breite == Blatt::LoesungsKasten && b.hoehe == b.breite)
+    QList<Malbefehl> k;
+    for (const Malbefehl &b : seite)
+        if (b.art == Malbefehl::Art::Rahmen && b.breite == Blatt::LoesungsKasten && b.hoehe == b.breite)
             k.append(b);
     return k;
 }
@@ -174,30 +177,30 @@ void TstWorksheet::seiteA4()
 {
     const Blattformat f = a4();
     const Suchwoerter liste = begriffe(15, 8);
-    const QList<Blattseite> seiten = ArbeitsblattSeiten(xGitter(), liste, {QStringLiteral("Obst"), true, true}, f);
+    const QList<Malseite> seiten = ArbeitsblattSeiten(xGitter(), liste, {QStringLiteral("Obst"), true, true}, f);
     QCOMPARE(seiten.size(), 2);
-    const Blattseite &seite = seiten.at(0);
+    const Malseite &seite = seiten.at(0);
 
-    const Blattbefehl &kopf = seite.at(0);
+    const Malbefehl &kopf = seite.at(0);
     QCOMPARE(kopf.text, QStringLiteral("Obst"));
-    QVERIFY(kopf.fett && kopf.mittig);
+    QVERIFY(kopf.fett && mittig(kopf));
     QVERIFY(kopf.groesse >= 180 && kopf.groesse <= 220);
     QCOMPARE(kopf.x + kopf.breite / 2, 1050 - 35);
     QCOMPARE(kopf.y, 120 - 35);
-    const Blattbefehl &name = seite.at(1);
+    const Malbefehl &name = seite.at(1);
     QCOMPARE(name.text, QStringLiteral("Name: ________________   Datum: ____________"));
     QVERIFY(name.groesse >= 110 && name.groesse <= 120);
-    QVERIFY(name.mittig && !name.fett);
+    QVERIFY(mittig(name) && !name.fett);
     QVERIFY(name.y >= kopf.y + kopf.hoehe);
 
-    const QList<Blattbefehl> gitter = buchstaben(seite);
+    const QList<Malbefehl> gitter = buchstaben(seite);
     QCOMPARE(gitter.size(), 400);
     QSet<QPoint> zellen;
-    for (const Blattbefehl &b : gitter) {
+    for (const Malbefehl &b : gitter) {
         QCOMPARE(b.text, QStringLiteral("X"));
         QCOMPARE(b.breite, 90);
         QVERIFY(!b.fett);
-        QCOMPARE(b.farbe, Blatt::Schwarz);
+        QCOMPARE(b.farbe, Farbe::Schwarz);
         // A capital at least 45 % of the cell high.
         QVERIFY(b.groesse / 10.0 * 254 / 72 * Blatt::Versalhoehe >= 0.45 * b.breite);
         QVERIFY(b.y >= name.y + name.hoehe);
@@ -208,28 +211,28 @@ void TstWorksheet::seiteA4()
     QCOMPARE(links + 900, 1050 - 35); // centred on the sheet, 180 mm wide
 
     int rahmen = 0;
-    for (const Blattbefehl &b : seite)
-        if (b.art == Blattbefehl::Art::Rahmen && b.breite == 1800) {
+    for (const Malbefehl &b : seite)
+        if (b.art == Malbefehl::Art::Rahmen && b.breite == 1800) {
             ++rahmen;
             QCOMPARE(QRect(b.x, b.y, b.breite, b.hoehe), QRect(links, gitter.first().y, 1800, 1800));
         }
     QCOMPARE(rahmen, 1);
 
     // The list under the grid, each term with a tick box left of it.
-    const QList<Blattbefehl> alle = texte(seite);
+    const QList<Malbefehl> alle = texte(seite);
     const auto kopfzeile = std::find_if(alle.begin(), alle.end(),
-                                        [](const Blattbefehl &b) { return b.text == QStringLiteral("Suchbegriffe:"); });
+                                        [](const Malbefehl &b) { return b.text == QStringLiteral("Suchbegriffe:"); });
     QVERIFY(kopfzeile != alle.end());
     QVERIFY(kopfzeile->y >= gitter.first().y + 1800);
     QCOMPARE(begriffsTexte(seiten, 0, 1), erwartet(liste));
-    for (const Blattbefehl &b : alle) {
-        if (b.mittig || b.text == QStringLiteral("Suchbegriffe:"))
+    for (const Malbefehl &b : alle) {
+        if (mittig(b) || b.text == QStringLiteral("Suchbegriffe:"))
             continue;
         QVERIFY(b.groesse >= 120);
         QVERIFY(b.y > kopfzeile->y);
         QVERIFY(b.x + b.breite <= links + 1800);
-        const bool kaestchen = std::any_of(seite.begin(), seite.end(), [&](const Blattbefehl &k) {
-            return k.art == Blattbefehl::Art::Rahmen && k.breite == k.hoehe && k.x + k.breite < b.x
+        const bool kaestchen = std::any_of(seite.begin(), seite.end(), [&](const Malbefehl &k) {
+            return k.art == Malbefehl::Art::Rahmen && k.breite == k.hoehe && k.x + k.breite < b.x
                 && b.x - (k.x + k.breite) < 30 && k.y > b.y && k.y + k.hoehe < b.y + b.hoehe;
         });
         QVERIFY2(kaestchen, qPrintable(b.text));
@@ -265,14 +268,14 @@ void TstWorksheet::seitenzahl()
     QFETCH(int, groessteZelle);
     const Blattformat f = a4();
     const Suchwoerter liste = begriffe(anzahl, laenge);
-    const QList<Blattseite> seiten = ArbeitsblattSeiten(xGitter(), liste, {QStringLiteral("T"), true, true}, f);
+    const QList<Malseite> seiten = ArbeitsblattSeiten(xGitter(), liste, {QStringLiteral("T"), true, true}, f);
     QCOMPARE(seiten.size(), 2 * seitenJeBlatt);
     const int zelle = buchstaben(seiten.at(0)).first().breite;
     QVERIFY2(zelle >= kleinsteZelle && zelle <= groessteZelle, qPrintable(QString::number(zelle)));
     QCOMPARE(buchstaben(seiten.at(seitenJeBlatt)).first().breite, zelle);
     QCOMPARE(begriffsTexte(seiten, 0, seitenJeBlatt), erwartet(liste));
     QCOMPARE(begriffsTexte(seiten, seitenJeBlatt, 2 * seitenJeBlatt), erwartet(liste));
-    for (const Blattseite &seite : seiten) {
+    for (const Malseite &seite : seiten) {
         QString was;
         QVERIFY2(imDruckbereich(seite, f, &was), qPrintable(was));
     }
@@ -300,9 +303,9 @@ void TstWorksheet::anderesPapier()
     f.papierHoehe = papier.height();
     f.druckbereich = bereich;
     const Suchwoerter liste = begriffe(10, 6);
-    const QList<Blattseite> seiten = ArbeitsblattSeiten(xGitter(), liste, {QStringLiteral("T"), true, false}, f);
+    const QList<Malseite> seiten = ArbeitsblattSeiten(xGitter(), liste, {QStringLiteral("T"), true, false}, f);
     QCOMPARE(seiten.size(), 1);
-    const QList<Blattbefehl> gitter = buchstaben(seiten.at(0));
+    const QList<Malbefehl> gitter = buchstaben(seiten.at(0));
     QCOMPARE(gitter.first().breite, zelle);
     QVERIFY(qAbs(gitter.first().x + 10 * zelle - (papier.width() / 2 - bereich.left())) <= 1);
     QString was;
@@ -312,13 +315,13 @@ void TstWorksheet::anderesPapier()
 
 void TstWorksheet::ohneNameUndLoesung()
 {
-    const QList<Blattseite> seiten =
+    const QList<Malseite> seiten =
         ArbeitsblattSeiten(xGitter(), {"HAUS"}, {QStringLiteral("Tiere"), false, false}, a4());
     QCOMPARE(seiten.size(), 1);
-    for (const Blattbefehl &b : seiten.at(0))
+    for (const Malbefehl &b : seiten.at(0))
         QVERIFY(!b.text.startsWith(QStringLiteral("Name")));
     // The grid stays where it is with the line, so sheet and key match.
-    const QList<Blattseite> mit = ArbeitsblattSeiten(xGitter(), {"HAUS"}, {QStringLiteral("Tiere"), true, false}, a4());
+    const QList<Malseite> mit = ArbeitsblattSeiten(xGitter(), {"HAUS"}, {QStringLiteral("Tiere"), true, false}, a4());
     QCOMPARE(buchstaben(seiten.at(0)).first().y, buchstaben(mit.at(0)).first().y);
     QCOMPARE(mit.at(0).size(), seiten.at(0).size() + 1);
 }
@@ -334,15 +337,15 @@ void TstWorksheet::spaltenNachBreite()
     // into fewer, longer columns.
     Blattformat f = a4();
     f.druckbereich.setBottom(2465);
-    const QList<Blattseite> seiten = ArbeitsblattSeiten(xGitter(), liste, {QStringLiteral("T"), true, false}, f);
+    const QList<Malseite> seiten = ArbeitsblattSeiten(xGitter(), liste, {QStringLiteral("T"), true, false}, f);
     QCOMPARE(seiten.size(), 1);
-    QList<Blattbefehl> eintraege;
-    for (const Blattbefehl &b : texte(seiten.at(0)))
-        if (!b.mittig && b.text != QStringLiteral("Suchbegriffe:"))
+    QList<Malbefehl> eintraege;
+    for (const Malbefehl &b : texte(seiten.at(0)))
+        if (!mittig(b) && b.text != QStringLiteral("Suchbegriffe:"))
             eintraege.append(b);
     QCOMPARE(eintraege.size(), 12);
     QList<int> spalten;
-    for (const Blattbefehl &b : eintraege)
+    for (const Malbefehl &b : eintraege)
         if (!spalten.contains(b.x))
             spalten.append(b.x);
     QVERIFY2(spalten.size() >= 3, qPrintable(QString::number(spalten.size())));
@@ -367,24 +370,24 @@ void TstWorksheet::loesungsseite()
     Gitter g = xGitter();
     for (int k = 0; k < 4; ++k)
         g(2 + k, 0) = "HAUS"[k];
-    const QList<Blattseite> seiten =
+    const QList<Malseite> seiten =
         ArbeitsblattSeiten(g, {"HAUS"}, {QStringLiteral("Tiere"), true, true}, a4());
     QCOMPARE(seiten.size(), 2);
-    const Blattseite &loesung = seiten.at(1);
+    const Malseite &loesung = seiten.at(1);
     QCOMPARE(loesung.at(0).text, QStringLiteral("Lösung – Tiere"));
-    for (const Blattbefehl &b : loesung)
+    for (const Malbefehl &b : loesung)
         QVERIFY(!b.text.startsWith(QStringLiteral("Name")));
-    const QList<Blattbefehl> blatt = buchstaben(seiten.at(0));
-    const QList<Blattbefehl> schluessel = buchstaben(loesung);
+    const QList<Malbefehl> blatt = buchstaben(seiten.at(0));
+    const QList<Malbefehl> schluessel = buchstaben(loesung);
     QCOMPARE(schluessel.size(), 400);
     int fett = 0;
     for (int i = 0; i < 400; ++i) {
-        const Blattbefehl &b = schluessel.at(i);
+        const Malbefehl &b = schluessel.at(i);
         QCOMPARE(QPoint(b.x, b.y), QPoint(blatt.at(i).x, blatt.at(i).y));
         QCOMPARE(b.text, blatt.at(i).text);
         const bool imBegriff = b.text != QStringLiteral("X");
         QCOMPARE(b.fett, imBegriff);
-        QCOMPARE(b.farbe, imBegriff ? Blatt::Schwarz : Blatt::Hellgrau);
+        QCOMPARE(b.farbe, imBegriff ? Farbe::Schwarz : Farbe::Hellgrau);
         fett += b.fett;
     }
     QCOMPARE(fett, 4);
@@ -416,14 +419,14 @@ void TstWorksheet::ringe()
         g(10 + k, 10 + k) = "BAUM"[k];
     }
     g(19, 19) = 'Q';
-    const QList<Blattseite> seiten = ArbeitsblattSeiten(g, woerter(liste), {QStringLiteral("T"), true, true}, a4());
-    const QList<Blattbefehl> gitter = buchstaben(seiten.at(1));
+    const QList<Malseite> seiten = ArbeitsblattSeiten(g, woerter(liste), {QStringLiteral("T"), true, true}, a4());
+    const QList<Malbefehl> gitter = buchstaben(seiten.at(1));
     const int zelle = gitter.first().breite;
     const QPoint ecke(gitter.first().x, gitter.first().y);
     auto mitte = [&](int spalte, int zeile) { return ecke + QPoint(spalte * zelle + zelle / 2, zeile * zelle + zelle / 2); };
     QList<QLine> ringe;
-    for (const Blattbefehl &b : seiten.at(1))
-        if (b.art == Blattbefehl::Art::Ring) {
+    for (const Malbefehl &b : seiten.at(1))
+        if (b.art == Malbefehl::Art::Ring) {
             ringe.append(QLine(b.x, b.y, b.x2, b.y2));
             QVERIFY(b.radius > zelle * 0.36 && b.radius < zelle / 2);
             QVERIFY(b.strich > 0);
@@ -432,8 +435,8 @@ void TstWorksheet::ringe()
     for (const QLine &l : erwartet)
         soll.append(QLine(mitte(l.x1(), l.y1()), mitte(l.x2(), l.y2())));
     QCOMPARE(ringe, soll);
-    for (const Blattbefehl &b : seiten.at(0))
-        QVERIFY(b.art != Blattbefehl::Art::Ring);
+    for (const Malbefehl &b : seiten.at(0))
+        QVERIFY(b.art != Malbefehl::Art::Ring);
 }
 
 // A smaller grid fills the same 180 mm with larger cells: every cell of it
@@ -454,17 +457,17 @@ void TstWorksheet::kleineGitter()
     // BAUM from the bottom-right corner up to the left.
     for (int k = 0; k < 4; ++k)
         g(n - 1 - k, n - 1 - k) = "BAUM"[k];
-    const QList<Blattseite> seiten = ArbeitsblattSeiten(g, {"MUAB"}, {QStringLiteral("T"), true, true}, a4());
+    const QList<Malseite> seiten = ArbeitsblattSeiten(g, {"MUAB"}, {QStringLiteral("T"), true, true}, a4());
     QCOMPARE(seiten.size(), 2);
 
-    const QList<Blattbefehl> gitter = buchstaben(seiten.at(1));
+    const QList<Malbefehl> gitter = buchstaben(seiten.at(1));
     QCOMPARE(gitter.size(), n * n);
     const int zelle = gitter.first().breite;
     QVERIFY2(n * zelle <= 1800 && n * zelle > 1800 - n, qPrintable(QString::number(zelle)));
     const QPoint ecke(gitter.first().x, gitter.first().y);
     QVERIFY(std::abs(ecke.x() + n * zelle / 2 - (1050 - 35)) <= 10);
     QSet<QPoint> zellen;
-    for (const Blattbefehl &b : gitter)
+    for (const Malbefehl &b : gitter)
         zellen.insert(QPoint(b.x - ecke.x(), b.y - ecke.y()) / zelle);
     QCOMPARE(zellen.size(), n * n);
     for (const QPoint &z : zellen)
@@ -472,8 +475,8 @@ void TstWorksheet::kleineGitter()
 
     auto mitte = [&](int spalte, int zeile) { return ecke + QPoint(spalte * zelle + zelle / 2, zeile * zelle + zelle / 2); };
     QList<QLine> ringe;
-    for (const Blattbefehl &b : seiten.at(1))
-        if (b.art == Blattbefehl::Art::Ring)
+    for (const Malbefehl &b : seiten.at(1))
+        if (b.art == Malbefehl::Art::Ring)
             ringe.append(QLine(b.x, b.y, b.x2, b.y2));
     QCOMPARE(ringe, QList<QLine>{QLine(mitte(n - 4, n - 4), mitte(n - 1, n - 1))});
 }
@@ -482,7 +485,7 @@ void TstWorksheet::kleineGitter()
 void TstWorksheet::ueberschriftJenseitsVonWindows1252()
 {
     const QString text = QStringLiteral("Wisła 😀 – Łódź");
-    const QList<Blattseite> seiten = ArbeitsblattSeiten(xGitter(), {"HAUS"}, {text, true, true}, a4());
+    const QList<Malseite> seiten = ArbeitsblattSeiten(xGitter(), {"HAUS"}, {text, true, true}, a4());
     QCOMPARE(seiten.at(0).at(0).text, text);
     QCOMPARE(seiten.at(1).at(0).text, QStringLiteral("Lösung – ") + text);
 }
@@ -556,15 +559,15 @@ void TstWorksheet::klassensatz()
     for (int k = 0; k < anzahl; ++k)
         satz.append(raetsel(char('A' + k), begriffe, laenge));
     const Blattformat f = a4();
-    const QList<Blattseite> seiten = KlassensatzSeiten(satz, {QStringLiteral("T"), true, loesung}, f);
+    const QList<Malseite> seiten = KlassensatzSeiten(satz, {QStringLiteral("T"), true, loesung}, f);
 
     QStringList gefunden;
     QHash<QString, QStringList> listen; // the terms of each sheet and key
     QString teil;                        // the sheet or key a page belongs to
-    for (const Blattseite &seite : seiten) {
-        const QList<Blattbefehl> t = texte(seite);
-        const QList<Blattbefehl> gitter = buchstaben(seite);
-        const QList<Blattbefehl> liste = listenTexte(seite);
+    for (const Malseite &seite : seiten) {
+        const QList<Malbefehl> t = texte(seite);
+        const QList<Malbefehl> gitter = buchstaben(seite);
+        const QList<Malbefehl> liste = listenTexte(seite);
         QVERIFY(!liste.isEmpty());
         const QString raetselName = liste.first().text.left(1);
         QString art;
@@ -578,10 +581,10 @@ void TstWorksheet::klassensatz()
         if (art != QStringLiteral("weiter")) {
             teil = gefunden.last();
             QCOMPARE(gitter.size(), 400);
-            for (const Blattbefehl &b : gitter)
+            for (const Malbefehl &b : gitter)
                 QCOMPARE(b.text, raetselName);
         }
-        for (const Blattbefehl &b : liste)
+        for (const Malbefehl &b : liste)
             listen[teil].append(b.text);
         QString was;
         QVERIFY2(imDruckbereich(seite, f, &was), qPrintable(was));
@@ -603,21 +606,21 @@ void TstWorksheet::klassensatzNummer()
     const Blattformat f = a4();
     const QString lang(200, QLatin1Char('M'));
     const QList<GebautesRaetsel> satz{raetsel('A', 3, 5), raetsel('B', 3, 5)};
-    const QList<Blattseite> seiten = KlassensatzSeiten(satz, {lang, true, true}, f);
+    const QList<Malseite> seiten = KlassensatzSeiten(satz, {lang, true, true}, f);
     QCOMPARE(seiten.size(), 4);
     for (int k = 0; k < 2; ++k) {
-        const Blattseite &seite = seiten.at(k);
-        const Blattbefehl &kopf = seite.at(0);
+        const Malseite &seite = seiten.at(k);
+        const Malbefehl &kopf = seite.at(0);
         QCOMPARE(kopf.text, lang);
-        const auto nr = std::find_if(seite.begin(), seite.end(), [](const Blattbefehl &b) { return b.rechtsbuendig; });
+        const auto nr = std::find_if(seite.begin(), seite.end(), [](const Malbefehl &b) { return rechtsbuendig(b); });
         QVERIFY(nr != seite.end());
         QCOMPARE(nr->text, QStringLiteral("Nr. %1").arg(k + 1));
-        QVERIFY(!nr->mittig && !nr->fett);
+        QVERIFY(!mittig(*nr) && !nr->fett);
         QCOMPARE(nr->y, kopf.y);
         QCOMPARE(nr->hoehe, kopf.hoehe);
         // Flush with the right edge of the heading's room on the sheet, wide
         // enough for the number, and the heading clear of it.
-        const Blattbefehl &name = seite.at(2);
+        const Malbefehl &name = seite.at(2);
         QVERIFY(name.text.startsWith(QStringLiteral("Name:")));
         QCOMPARE(nr->x + nr->breite, name.x + name.breite);
         QVERIFY(nr->breite >= BegriffBreite("Nr. 40", nr->groesse));
@@ -626,16 +629,16 @@ void TstWorksheet::klassensatzNummer()
     }
     QCOMPARE(seiten.at(2).at(0).text, QStringLiteral("Lösung – ") + lang + QStringLiteral(" – Nr. 1"));
     QCOMPARE(seiten.at(3).at(0).text, QStringLiteral("Lösung – ") + lang + QStringLiteral(" – Nr. 2"));
-    for (const Blattseite &seite : seiten.mid(2))
-        for (const Blattbefehl &b : seite)
-            QVERIFY(!b.rechtsbuendig);
+    for (const Malseite &seite : seiten.mid(2))
+        for (const Malbefehl &b : seite)
+            QVERIFY(!rechtsbuendig(b));
 
     // One puzzle: the worksheet as it always was.
-    const QList<Blattseite> einer = KlassensatzSeiten({satz.first()}, {lang, true, true}, f);
+    const QList<Malseite> einer = KlassensatzSeiten({satz.first()}, {lang, true, true}, f);
     QCOMPARE(einer, ArbeitsblattSeiten(satz.first().feld, satz.first().versteckt, {lang, true, true}, f));
-    for (const Blattseite &seite : einer)
-        for (const Blattbefehl &b : seite)
-            QVERIFY2(!b.rechtsbuendig && !b.text.contains(QStringLiteral("Nr.")), qPrintable(b.text));
+    for (const Malseite &seite : einer)
+        for (const Malbefehl &b : seite)
+            QVERIFY2(!rechtsbuendig(b) && !b.text.contains(QStringLiteral("Nr.")), qPrintable(b.text));
 }
 
 // In small letters the sheet and the key are the same pages, in the same
@@ -660,17 +663,17 @@ void TstWorksheet::kleinbuchstaben()
         g(3 + k, 2 + k) = zeichenAusCp1252(begriff[k]);
     const Suchwoerter liste{ausCp1252(begriff), "OTTO"};
     Blattwahl wahl{QStringLiteral("Obst ÄSS"), true, true};
-    const QList<Blattseite> gross = ArbeitsblattSeiten(g, liste, wahl, a4());
+    const QList<Malseite> gross = ArbeitsblattSeiten(g, liste, wahl, a4());
     wahl.kleinbuchstaben = true;
-    const QList<Blattseite> seiten = ArbeitsblattSeiten(g, liste, wahl, a4());
+    const QList<Malseite> seiten = ArbeitsblattSeiten(g, liste, wahl, a4());
     QCOMPARE(seiten.size(), gross.size());
     int geaendert = 0;
     for (int s = 0; s < seiten.size(); ++s) {
         QCOMPARE(seiten.at(s).size(), gross.at(s).size());
         for (int i = 0; i < seiten.at(s).size(); ++i) {
-            Blattbefehl b = seiten.at(s).at(i);
-            const Blattbefehl &a = gross.at(s).at(i);
-            const bool buchstabe = b.art == Blattbefehl::Art::Text && b.mittig && b.breite == b.hoehe;
+            Malbefehl b = seiten.at(s).at(i);
+            const Malbefehl &a = gross.at(s).at(i);
+            const bool buchstabe = b.art == Malbefehl::Art::Text && mittig(b) && b.breite == b.hoehe;
             const bool begriffText = listenTexte(gross.at(s)).contains(a);
             if (buchstabe || begriffText) {
                 QCOMPARE(b.text, a.text.toLower());
@@ -716,17 +719,17 @@ void TstWorksheet::listeWaechst()
     g.zellen.fill('X');
     const Suchwoerter liste = begriffe(anzahl, laenge);
     const Blattformat f = a4();
-    const QList<Blattseite> seiten = ArbeitsblattSeiten(g, liste, {QStringLiteral("T"), true, false}, f);
+    const QList<Malseite> seiten = ArbeitsblattSeiten(g, liste, {QStringLiteral("T"), true, false}, f);
     const int buchstabe = buchstaben(seiten.at(0)).first().groesse;
 
-    const QList<Blattbefehl> eintraege = listenTexte(seiten.at(0));
+    const QList<Malbefehl> eintraege = listenTexte(seiten.at(0));
     QVERIFY(!eintraege.isEmpty());
     const int groesse = eintraege.first().groesse;
     QVERIFY2(groesse >= von && groesse <= bis, qPrintable(QString::number(groesse)));
     QVERIFY(groesse <= std::min(200, buchstabe));
     QList<int> zeilen;
-    for (const Blattbefehl &b : texte(seiten.at(0))) {
-        if (b.mittig)
+    for (const Malbefehl &b : texte(seiten.at(0))) {
+        if (mittig(b))
             continue;
         // The list's heading line at the size of the terms.
         QCOMPARE(b.groesse, groesse);
@@ -736,10 +739,10 @@ void TstWorksheet::listeWaechst()
     // Lines 5.2 mm apart at 12 pt, tick boxes as high as a capital.
     if (zeilen.size() > 1)
         QVERIFY(qAbs(zeilen.at(1) - zeilen.at(0) - 52.0 * groesse / 120) <= 1);
-    for (const Blattbefehl &b : seiten.at(0))
-        if (b.art == Blattbefehl::Art::Rahmen && b.breite < 100)
+    for (const Malbefehl &b : seiten.at(0))
+        if (b.art == Malbefehl::Art::Rahmen && b.breite < 100)
             QVERIFY(qAbs(b.hoehe - 30.0 * groesse / 120) <= 1);
-    for (const Blattseite &seite : seiten) {
+    for (const Malseite &seite : seiten) {
         QString was;
         QVERIFY2(imDruckbereich(seite, f, &was), qPrintable(was));
     }
@@ -769,32 +772,32 @@ void TstWorksheet::gitterBild()
     g.zellen.fill('X');
     const Suchwoerter liste = begriffe(anzahl, 8);
     const Blattbild bild = GitterBild(g, liste, klein);
-    const Blattseite blatt = ArbeitsblattSeiten(g, liste, {QStringLiteral("T"), true, false}, Blattformat()).first();
+    const Malseite blatt = ArbeitsblattSeiten(g, liste, {QStringLiteral("T"), true, false}, Blattformat()).first();
 
-    const QList<Blattbefehl> gitter = buchstaben(bild.befehle);
+    const QList<Malbefehl> gitter = buchstaben(bild.befehle);
     QCOMPARE(gitter.size(), n * n);
     const int zelle = gitter.first().breite;
     QCOMPARE(zelle, buchstaben(blatt).first().breite);
     QCOMPARE(QPoint(gitter.first().x, gitter.first().y), QPoint(Blatt::BildRand, Blatt::BildRand));
-    for (const Blattbefehl &b : gitter)
+    for (const Malbefehl &b : gitter)
         QCOMPARE(b.text, klein ? QStringLiteral("x") : QStringLiteral("X"));
     QCOMPARE(bild.breite, n * zelle + 2 * Blatt::BildRand);
-    const bool rahmen = std::any_of(bild.befehle.begin(), bild.befehle.end(), [&](const Blattbefehl &b) {
-        return b.art == Blattbefehl::Art::Rahmen
+    const bool rahmen = std::any_of(bild.befehle.begin(), bild.befehle.end(), [&](const Malbefehl &b) {
+        return b.art == Malbefehl::Art::Rahmen
             && QRect(b.x, b.y, b.breite, b.hoehe) == QRect(Blatt::BildRand, Blatt::BildRand, n * zelle, n * zelle);
     });
     QVERIFY(rahmen);
 
-    const QList<Blattbefehl> eintraege = listenTexte(bild.befehle);
+    const QList<Malbefehl> eintraege = listenTexte(bild.befehle);
     QStringList namen;
     int unten = 0;
-    for (const Blattbefehl &b : bild.befehle) {
+    for (const Malbefehl &b : bild.befehle) {
         QVERIFY2(!b.text.startsWith(QStringLiteral("Name")) && b.text != QStringLiteral("T"), qPrintable(b.text));
         QVERIFY(b.x >= 0 && b.y >= 0 && b.x + b.breite <= bild.breite && b.y + b.hoehe <= bild.hoehe);
         unten = std::max(unten, b.y + b.hoehe);
     }
     QCOMPARE(unten + Blatt::BildRand, bild.hoehe);
-    for (const Blattbefehl &b : eintraege)
+    for (const Malbefehl &b : eintraege)
         namen.append(b.text);
     QStringList soll = erwartet(liste);
     if (klein)
@@ -841,25 +844,25 @@ void TstWorksheet::loesungswort()
             g(spalte, zeile) = zeile == 0 ? (spalte < 4 ? "HAUS"[spalte] : 'X') : seite == 8 ? "KLMNOPQR"[spalte] : 'X';
     const GebautesRaetsel r = mitLoesungswort(g, begriffe, text);
     const Blattformat f = a4();
-    const QList<Blattseite> seiten = KlassensatzSeiten({r}, {QStringLiteral("T"), true, true}, f);
+    const QList<Malseite> seiten = KlassensatzSeiten({r}, {QStringLiteral("T"), true, true}, f);
     const int blattSeiten = int(seiten.size()) / 2;
-    const Blattseite &blatt = seiten.at(0);
-    const Blattseite &schluessel = seiten.at(blattSeiten);
+    const Malseite &blatt = seiten.at(0);
+    const Malseite &schluessel = seiten.at(blattSeiten);
     const Suchwort wortBuchstaben = r.loesungswort.buchstaben();
 
-    for (const Blattseite *s : {&blatt, &schluessel}) {
+    for (const Malseite *s : {&blatt, &schluessel}) {
         QString was;
         QVERIFY2(imDruckbereich(*s, f, &was), qPrintable(was));
-        const QList<Blattbefehl> t = texte(*s);
+        const QList<Malbefehl> t = texte(*s);
         const auto kopf = std::find_if(t.begin(), t.end(),
-                                       [](const Blattbefehl &b) { return b.text == QStringLiteral("Lösungswort:"); });
+                                       [](const Malbefehl &b) { return b.text == QStringLiteral("Lösungswort:"); });
         QVERIFY(kopf != t.end());
         QVERIFY(kopf->fett);
         // Under the last term of the page.
-        for (const Blattbefehl &b : listenTexte(*s))
+        for (const Malbefehl &b : listenTexte(*s))
             if (b.text != QStringLiteral("Lösungswort:") && b.text != hinweis)
                 QVERIFY(b.y + b.hoehe <= kopf->y);
-        const QList<Blattbefehl> k = kaestchen(*s);
+        const QList<Malbefehl> k = kaestchen(*s);
         QCOMPARE(k.size(), wortBuchstaben.size());
         QVERIFY(k.first().y >= kopf->y + kopf->hoehe);
         // Letter after letter, a word's boxes side by side, half a box
@@ -873,50 +876,50 @@ void TstWorksheet::loesungswort()
                 QCOMPARE(k[i].x - k[i - 1].x, abstand);
             }
         }
-        const auto zeile = std::find_if(t.begin(), t.end(), [&](const Blattbefehl &b) { return b.text == hinweis; });
+        const auto zeile = std::find_if(t.begin(), t.end(), [&](const Malbefehl &b) { return b.text == hinweis; });
         QVERIFY(zeile != t.end());
         QVERIFY(zeile->y >= k.last().y + k.last().hoehe);
     }
 
     // The sheet's boxes are empty, no cell shaded.
-    for (const Blattbefehl &b : blatt) {
-        QVERIFY(b.art != Blattbefehl::Art::Flaeche);
-        if (b.art == Blattbefehl::Art::Text)
-            for (const Blattbefehl &k : kaestchen(blatt))
+    for (const Malbefehl &b : blatt) {
+        QVERIFY(b.art != Malbefehl::Art::Flaeche);
+        if (b.art == Malbefehl::Art::Text)
+            for (const Malbefehl &k : kaestchen(blatt))
                 QVERIFY(QRect(b.x, b.y, b.breite, b.hoehe) != QRect(k.x, k.y, k.breite, k.hoehe));
     }
     // The key's boxes hold the letters in order, and the cells they came
     // from are shaded, in the same order.
-    const QList<Blattbefehl> k = kaestchen(schluessel);
-    QList<Blattbefehl> gefuellt, grund;
-    for (const Blattbefehl &b : schluessel) {
-        if (b.art == Blattbefehl::Art::Flaeche)
+    const QList<Malbefehl> k = kaestchen(schluessel);
+    QList<Malbefehl> gefuellt, grund;
+    for (const Malbefehl &b : schluessel) {
+        if (b.art == Malbefehl::Art::Flaeche)
             grund.append(b);
-        if (b.art == Blattbefehl::Art::Text)
-            for (const Blattbefehl &kasten : k)
+        if (b.art == Malbefehl::Art::Text)
+            for (const Malbefehl &kasten : k)
                 if (QRect(b.x, b.y, b.breite, b.hoehe) == QRect(kasten.x, kasten.y, kasten.breite, kasten.hoehe))
                     gefuellt.append(b);
     }
     QString inKaestchen;
-    for (const Blattbefehl &b : gefuellt)
+    for (const Malbefehl &b : gefuellt)
         inKaestchen += b.text;
     QCOMPARE(inKaestchen, wortBuchstaben);
     QCOMPARE(grund.size(), wortBuchstaben.size());
-    const QList<Blattbefehl> gitter = buchstaben(schluessel).mid(0, seite * seite);
+    const QList<Malbefehl> gitter = buchstaben(schluessel).mid(0, seite * seite);
     const QList<Zelle> uebrige = UebrigeZellen(r.feld, r.versteckt);
     for (int i = 0; i < grund.size(); ++i) {
-        QCOMPARE(grund[i].farbe, Blatt::Loesungsgrund);
-        const Blattbefehl &zelle = gitter.at(uebrige[i].zeile * seite + uebrige[i].spalte);
+        QCOMPARE(grund[i].farbe, Farbe::Loesungsgrund);
+        const Malbefehl &zelle = gitter.at(uebrige[i].zeile * seite + uebrige[i].spalte);
         QCOMPARE(QRect(grund[i].x, grund[i].y, grund[i].breite, grund[i].hoehe),
                  QRect(zelle.x, zelle.y, zelle.breite, zelle.hoehe));
         QCOMPARE(zelle.text, QString(wortBuchstaben[i]));
-        QCOMPARE(zelle.farbe, Blatt::Schwarz);
+        QCOMPARE(zelle.farbe, Farbe::Schwarz);
     }
     // The other filler letters stay grey.
-    const Blattbefehl &naechste = gitter.at(uebrige.value(wortBuchstaben.size()).zeile * seite
+    const Malbefehl &naechste = gitter.at(uebrige.value(wortBuchstaben.size()).zeile * seite
                                             + uebrige.value(wortBuchstaben.size()).spalte);
     if (uebrige.size() > wortBuchstaben.size())
-        QCOMPARE(naechste.farbe, Blatt::Hellgrau);
+        QCOMPARE(naechste.farbe, Farbe::Hellgrau);
 }
 
 // Every sheet of a class set has the boxes of its own Lösungswort; a puzzle
@@ -926,13 +929,13 @@ void TstWorksheet::loesungswortImKlassensatz()
     const GebautesRaetsel mit = mitLoesungswort(xGitter(), {"HAUS"}, QStringLiteral("Tor"));
     GebautesRaetsel ohne = mit;
     ohne.loesungswort = {};
-    const QList<Blattseite> seiten =
+    const QList<Malseite> seiten =
         KlassensatzSeiten({mit, ohne, mit}, {QStringLiteral("T"), true, true}, a4());
     QCOMPARE(seiten.size(), 6);
     const QList<int> kaestchenJeSeite{3, 0, 3, 3, 0, 3};
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(kaestchen(seiten.at(i)).size(), kaestchenJeSeite[i]);
-        const bool kopf = std::any_of(seiten.at(i).begin(), seiten.at(i).end(), [](const Blattbefehl &b) {
+        const bool kopf = std::any_of(seiten.at(i).begin(), seiten.at(i).end(), [](const Malbefehl &b) {
             return b.text == QStringLiteral("Lösungswort:");
         });
         QCOMPARE(kopf, kaestchenJeSeite[i] > 0);

@@ -38,29 +38,9 @@ constexpr double ZehntelMmJeZoll = 254.0;
 // finer.
 constexpr int Feinheit = 10;
 
-// The line of a box around the letters of a hidden term, in 0.1 mm.
-constexpr double RahmenStaerke = 2.0;
-
 QString druckerFehler() { return QStringLiteral("Der Drucker kann nicht verwendet werden"); }
 
-// A font whose character cell (ascent plus descent, the internal leading
-// included) is Druck::Zellhoehe high, as the Windows font height 40 means.
-// Qt's pixel size is the em, smaller than the cell, so the size comes from
-// the font's own proportions. Sizes in 0.01 mm.
-QFont druckSchrift(bool fett)
-{
-    QFont schrift(QString::fromLatin1(Druck::Schrift));
-    schrift.setStyleHint(QFont::TypeWriter);
-    schrift.setFixedPitch(true);
-    schrift.setBold(fett);
-    constexpr int probe = 1000;
-    schrift.setPixelSize(probe);
-    const QFontMetricsF mass(schrift);
-    const double zelle = mass.ascent() + mass.descent();
-    const double hoehe = Druck::Zellhoehe * Feinheit;
-    schrift.setPixelSize(qRound(zelle > 0 ? hoehe * probe / zelle : hoehe));
-    return schrift;
-}
+QColor farbe(quint32 rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
 
 // The height of the device's printable area in 0.1 mm, rounded down: the
 // page height the layout functions take.
@@ -70,11 +50,208 @@ int druckHoehe(const QPagedPaintDevice &geraet)
     return int(std::floor(bereich.height() * 10.0 + 1e-6));
 }
 
-// Paints the pages one after the other, a new page between them, each line
-// in "Courier New" with a 4 mm character cell (bold where the line says so)
-// on an opaque white background. Throws Fehler when the device cannot be
-// painted on.
-void SeitenMalen(QPagedPaintDevice &geraet, const QList<Druckseite> &seiten)
+// The fonts of the pages with their metrics, each made once: Arial by size
+// and weight, for a page full of letters of the same size; Courier New in
+// its two weights, once a page asks for it.
+class Schriften
+{
+public:
+    struct Schrift
+    {
+        QFont font;
+        QFontMetricsF mass;
+    };
+
+    // Arial at `groesse` (0.1 pt), or at `pixel` units when that is given.
+    const Schrift &arial(int groesse, bool fett, double pixel = 0)
+    {
+        const qint64 schluessel = (qint64(groesse) << 32) | (qint64(pixel * 16) << 1) | (fett ? 1 : 0);
+        auto it = m_arial.find(schluessel);
+        if (it == m_arial.end()) {
+            QFont font(QStringLiteral("Arial"));
+            font.setStyleHint(QFont::SansSerif);
+            font.setBold(fett);
+            // The size in points as units of 0.01 mm.
+            const double ausPunkten = groesse / 10.0 * ZehntelMmJeZoll / 72.0 * Feinheit;
+            font.setPixelSize(qMax(1, qRound(pixel > 0 ? pixel : ausPunkten)));
+            it = m_arial.insert(schluessel, Schrift{font, QFontMetricsF(font)});
+        }
+        return *it;
+    }
+
+    const Schrift &courier(bool fett)
+    {
+        if (m_courier.isEmpty())
+            m_courier = {courierSchrift(false), courierSchrift(true)};
+        return m_courier.at(fett ? 1 : 0);
+    }
+    // The width of one character of Courier New.
+    double zeichenbreite() { return courier(false).mass.horizontalAdvance(QLatin1Char('M')); }
+
+private:
+    // A font whose character cell (ascent plus descent, the internal
+    // leading included) is Druck::Zellhoehe high, as the Windows font
+    // height 40 means. Qt's pixel size is the em, smaller than the cell, so
+    // the size comes from the font's own proportions.
+    static Schrift courierSchrift(bool fett)
+    {
+        QFont schrift(QStringLiteral("Courier New"));
+        schrift.setStyleHint(QFont::TypeWriter);
+        schrift.setFixedPitch(true);
+        schrift.setBold(fett);
+        constexpr int probe = 1000;
+        schrift.setPixelSize(probe);
+        const QFontMetricsF mass(schrift);
+        const double zelle = mass.ascent() + mass.descent();
+        const double hoehe = Druck::Zellhoehe * Feinheit;
+        schrift.setPixelSize(qRound(zelle > 0 ? hoehe * probe / zelle : hoehe));
+        return Schrift{schrift, QFontMetricsF(schrift)};
+    }
+
+    QHash<qint64, Schrift> m_arial;
+    QList<Schrift> m_courier;
+};
+
+// The command's box in painting units, its columns of Courier New counted in.
+QRectF kasten(Schriften &schriften, const Malbefehl &b)
+{
+    double links = b.x * Feinheit;
+    double breite = b.breite * Feinheit;
+    if (b.spalte != 0 || b.spalten != 0) {
+        const double zeichen = schriften.zeichenbreite();
+        links += b.spalte * zeichen;
+        breite += b.spalten * zeichen;
+    }
+    return QRectF(links, b.y * Feinheit, breite, b.hoehe * Feinheit);
+}
+
+// The menu's printouts are painted as the original program printed them:
+// every text on an opaque white ground, edges not smoothed. The worksheet
+// and the pictures are smoothed and leave the ground as it is.
+void artWaehlen(QPainter &maler, Malbefehl::Schrift schrift)
+{
+    const bool zeilen = schrift == Malbefehl::Schrift::CourierNew;
+    if (maler.testRenderHint(QPainter::Antialiasing) == zeilen)
+        maler.setRenderHint(QPainter::Antialiasing, !zeilen);
+    const Qt::BGMode grund = zeilen ? Qt::OpaqueMode : Qt::TransparentMode;
+    if (maler.backgroundMode() != grund) {
+        if (zeilen)
+            maler.setBackground(Qt::white);
+        maler.setBackgroundMode(grund);
+    }
+}
+
+// A text of the menu's printouts: drawText takes the baseline, the layout
+// gives the cell's top. Only a text of another colour changes the pen, so a
+// page in black alone is painted with the painter's own pen throughout.
+void zeileMalen(QPainter &maler, Schriften &schriften, const Malbefehl &b)
+{
+    const Schriften::Schrift &s = schriften.courier(b.fett);
+    if (maler.pen().color() != farbe(b.farbe))
+        maler.setPen(farbe(b.farbe));
+    maler.setFont(s.font);
+    maler.drawText(QPointF(kasten(schriften, b).left(), b.y * Feinheit + s.mass.ascent()), b.text);
+}
+
+// A text in Arial, centred in its box or from its left or right edge, its
+// capitals centred in the box's height; a text wider than its box is made
+// smaller until it fits, so nothing is ever cut.
+void textMalen(QPainter &maler, Schriften &schriften, const Malbefehl &b)
+{
+    const QRectF platz = kasten(schriften, b);
+    const Schriften::Schrift *s = &schriften.arial(b.groesse, b.fett);
+    double breite = s->mass.horizontalAdvance(b.text);
+    if (breite > platz.width() && breite > 0) {
+        // Smaller, never cut: a long heading or an unusually wide term.
+        s = &schriften.arial(b.groesse, b.fett, std::floor(s->font.pixelSize() * platz.width() / breite));
+        breite = s->mass.horizontalAdvance(b.text);
+    }
+    using Ausrichtung = Malbefehl::Ausrichtung;
+    const double x = b.ausrichtung == Ausrichtung::Mitte    ? platz.left() + (platz.width() - breite) / 2
+                     : b.ausrichtung == Ausrichtung::Rechts ? platz.right() - breite
+                                                            : platz.left();
+    const double grundlinie = platz.center().y() + s->mass.capHeight() / 2;
+    maler.setFont(s->font);
+    maler.setPen(farbe(b.farbe));
+    // An SVG names its fonts and leaves the letters to the viewer's, which
+    // may lack Armenian or Georgian ones: letters beyond Windows-1252 go in as
+    // their outlines, taken from the font that has them. A PDF embeds the
+    // fonts it uses by itself.
+    if (maler.paintEngine() && maler.paintEngine()->type() == QPaintEngine::SVG
+        && std::any_of(b.text.begin(), b.text.end(), [](QChar c) { return cp1252Byte(c.unicode()) < 0; })) {
+        QPainterPath umriss;
+        umriss.addText(QPointF(x, grundlinie), s->font, b.text);
+        maler.fillPath(umriss, maler.pen().color());
+        return;
+    }
+    maler.drawText(QPointF(x, grundlinie), b.text);
+}
+
+// The pen of an outline; the boxes of the menu's printouts have sharp
+// corners.
+QPen linie(const Malbefehl &b)
+{
+    QPen stift(farbe(b.farbe));
+    stift.setWidthF(b.strich / 10.0 * Feinheit);
+    if (b.schrift == Malbefehl::Schrift::CourierNew)
+        stift.setJoinStyle(Qt::MiterJoin);
+    return stift;
+}
+
+// A rounded rectangle along the line, its ends half circles round the first
+// and the last cell's centre.
+void ringMalen(QPainter &maler, const Malbefehl &b)
+{
+    const double dx = (b.x2 - b.x) * Feinheit;
+    const double dy = (b.y2 - b.y) * Feinheit;
+    const double laenge = std::hypot(dx, dy);
+    const double r = b.radius * Feinheit;
+    maler.save();
+    maler.translate(b.x * Feinheit, b.y * Feinheit);
+    maler.rotate(qRadiansToDegrees(std::atan2(dy, dx)));
+    maler.setPen(linie(b));
+    maler.setBrush(Qt::NoBrush);
+    maler.drawRoundedRect(QRectF(-r, -r, laenge + 2 * r, 2 * r), r, r);
+    maler.restore();
+}
+
+// Paints one page's commands in units of 0.01 mm.
+void seiteMalen(QPainter &maler, Schriften &schriften, const Malseite &seite)
+{
+    for (const Malbefehl &b : seite) {
+        artWaehlen(maler, b.schrift);
+        switch (b.art) {
+        case Malbefehl::Art::Text:
+            if (b.schrift == Malbefehl::Schrift::CourierNew)
+                zeileMalen(maler, schriften, b);
+            else
+                textMalen(maler, schriften, b);
+            break;
+        case Malbefehl::Art::Rahmen:
+            maler.setPen(linie(b));
+            maler.setBrush(Qt::NoBrush);
+            maler.drawRect(kasten(schriften, b));
+            break;
+        case Malbefehl::Art::Flaeche:
+            maler.fillRect(kasten(schriften, b), farbe(b.farbe));
+            break;
+        case Malbefehl::Art::Ring:
+            ringMalen(maler, b);
+            break;
+        }
+    }
+}
+
+// One print job with an empty document name.
+void SeitenDrucken(QPrinter &drucker, const QList<Malseite> &seiten)
+{
+    drucker.setDocName(QString());
+    SeitenMalen(drucker, seiten);
+}
+
+} // namespace
+
+void SeitenMalen(QPagedPaintDevice &geraet, const QList<Malseite> &seiten)
 {
     QPainter maler;
     if (!maler.begin(&geraet))
@@ -88,59 +265,16 @@ void SeitenMalen(QPagedPaintDevice &geraet, const QList<Druckseite> &seiten)
                     qRound(pixel.height() * ZehntelMmJeZoll / geraet.logicalDpiY()));
     maler.scale(1.0 / Feinheit, 1.0 / Feinheit);
 
-    const QFont normal = druckSchrift(false);
-    const QFont fett = druckSchrift(true);
-    const double oberkanteNormal = QFontMetricsF(normal).ascent();
-    const double oberkanteFett = QFontMetricsF(fett).ascent();
-    // The width of one character of the fixed-pitch font.
-    const double zeichen = QFontMetricsF(normal).horizontalAdvance(QLatin1Char('M'));
-    // Every text on an opaque white ground.
-    maler.setBackground(Qt::white);
-    maler.setBackgroundMode(Qt::OpaqueMode);
-    QPen stift = maler.pen();
-    QPen rahmenStift(Qt::black);
-    rahmenStift.setWidthF(RahmenStaerke * Feinheit);
-    rahmenStift.setJoinStyle(Qt::MiterJoin);
-
+    Schriften schriften;
     for (qsizetype s = 0; s < seiten.size(); ++s) {
         if (s > 0 && !geraet.newPage()) {
             maler.end();
             throw Fehler(druckerFehler());
         }
-        for (const Druckzeile &zeile : seiten.at(s)) {
-            const double links = zeile.x * Feinheit + zeile.spalte * zeichen;
-            if (zeile.rahmen > 0) {
-                maler.setPen(rahmenStift);
-                maler.setBrush(Qt::NoBrush);
-                maler.drawRect(
-                    QRectF(links, zeile.y * Feinheit, zeile.rahmen * zeichen, Druck::Zellhoehe * Feinheit));
-                maler.setPen(stift);
-                continue;
-            }
-            // Only a text of another colour changes the pen, so a page in
-            // black alone is painted with the painter's own pen throughout.
-            const QColor farbe = QColor::fromRgb(QRgb(0xFF000000u | zeile.farbe));
-            if (stift.color() != farbe) {
-                stift.setColor(farbe);
-                maler.setPen(stift);
-            }
-            // drawText takes the baseline; the layout gives the cell's top.
-            maler.setFont(zeile.fett ? fett : normal);
-            const double oberkante = zeile.fett ? oberkanteFett : oberkanteNormal;
-            maler.drawText(QPointF(links, zeile.y * Feinheit + oberkante), zeile.text);
-        }
+        seiteMalen(maler, schriften, seiten.at(s));
     }
     maler.end();
 }
-
-// One print job with an empty document name.
-void SeitenDrucken(QPrinter &drucker, const QList<Druckseite> &seiten)
-{
-    drucker.setDocName(QString());
-    SeitenMalen(drucker, seiten);
-}
-
-} // namespace
 
 void RaetselDrucken(QPrinter &drucker, const Gitter &feld, const Suchwoerter &suchbegriffe,
                     const QDate &datum)
@@ -175,137 +309,6 @@ Blattformat blattFormat(const QPagedPaintDevice &geraet)
     return format;
 }
 
-namespace {
-
-// Fonts of the worksheet by size and weight, with their metrics, made once
-// for a page full of letters of the same size.
-class Blattschriften
-{
-public:
-    struct Schrift
-    {
-        QFont font;
-        QFontMetricsF mass;
-    };
-
-    const Schrift &schrift(int groesse, bool fett, double pixel = 0)
-    {
-        const qint64 schluessel = (qint64(groesse) << 32) | (qint64(pixel * 16) << 1) | (fett ? 1 : 0);
-        auto it = m_schriften.find(schluessel);
-        if (it == m_schriften.end()) {
-            QFont font(QStringLiteral("Arial"));
-            font.setStyleHint(QFont::SansSerif);
-            font.setBold(fett);
-            // The size in points as units of 0.01 mm.
-            const double ausPunkten = groesse / 10.0 * ZehntelMmJeZoll / 72.0 * Feinheit;
-            font.setPixelSize(qMax(1, qRound(pixel > 0 ? pixel : ausPunkten)));
-            it = m_schriften.insert(schluessel, Schrift{font, QFontMetricsF(font)});
-        }
-        return *it;
-    }
-
-private:
-    QHash<qint64, Schrift> m_schriften;
-};
-
-void textMalen(QPainter &maler, Blattschriften &schriften, const Blattbefehl &b)
-{
-    const QRectF kasten(b.x * Feinheit, b.y * Feinheit, b.breite * Feinheit, b.hoehe * Feinheit);
-    const Blattschriften::Schrift *s = &schriften.schrift(b.groesse, b.fett);
-    double breite = s->mass.horizontalAdvance(b.text);
-    if (breite > kasten.width() && breite > 0) {
-        // Smaller, never cut: a long heading or an unusually wide term.
-        s = &schriften.schrift(b.groesse, b.fett, std::floor(s->font.pixelSize() * kasten.width() / breite));
-        breite = s->mass.horizontalAdvance(b.text);
-    }
-    const double x = b.mittig          ? kasten.left() + (kasten.width() - breite) / 2
-                     : b.rechtsbuendig ? kasten.right() - breite
-                                       : kasten.left();
-    const double grundlinie = kasten.center().y() + s->mass.capHeight() / 2;
-    maler.setFont(s->font);
-    maler.setPen(QColor::fromRgb(QRgb(0xFF000000u | b.farbe)));
-    // An SVG names its fonts and leaves the letters to the viewer's, which
-    // may lack Armenian or Georgian ones: letters beyond Windows-1252 go in as
-    // their outlines, taken from the font that has them. A PDF embeds the
-    // fonts it uses by itself.
-    if (maler.paintEngine() && maler.paintEngine()->type() == QPaintEngine::SVG
-        && std::any_of(b.text.begin(), b.text.end(), [](QChar c) { return cp1252Byte(c.unicode()) < 0; })) {
-        QPainterPath umriss;
-        umriss.addText(QPointF(x, grundlinie), s->font, b.text);
-        maler.fillPath(umriss, maler.pen().color());
-        return;
-    }
-    maler.drawText(QPointF(x, grundlinie), b.text);
-}
-
-QPen linie(const Blattbefehl &b)
-{
-    QPen stift(QColor::fromRgb(QRgb(0xFF000000u | b.farbe)));
-    stift.setWidthF(b.strich / 10.0 * Feinheit);
-    return stift;
-}
-
-void blattseiteMalen(QPainter &maler, Blattschriften &schriften, const Blattseite &seite)
-{
-    for (const Blattbefehl &b : seite) {
-        switch (b.art) {
-        case Blattbefehl::Art::Text:
-            textMalen(maler, schriften, b);
-            break;
-        case Blattbefehl::Art::Rahmen:
-            maler.setPen(linie(b));
-            maler.setBrush(Qt::NoBrush);
-            maler.drawRect(QRectF(b.x * Feinheit, b.y * Feinheit, b.breite * Feinheit, b.hoehe * Feinheit));
-            break;
-        case Blattbefehl::Art::Flaeche:
-            maler.fillRect(QRectF(b.x * Feinheit, b.y * Feinheit, b.breite * Feinheit, b.hoehe * Feinheit),
-                           QColor::fromRgb(QRgb(0xFF000000u | b.farbe)));
-            break;
-        case Blattbefehl::Art::Ring: {
-            // A rounded rectangle along the line, its ends half circles round
-            // the first and the last cell's centre.
-            const double dx = (b.x2 - b.x) * Feinheit;
-            const double dy = (b.y2 - b.y) * Feinheit;
-            const double laenge = std::hypot(dx, dy);
-            const double r = b.radius * Feinheit;
-            maler.save();
-            maler.translate(b.x * Feinheit, b.y * Feinheit);
-            maler.rotate(qRadiansToDegrees(std::atan2(dy, dx)));
-            maler.setPen(linie(b));
-            maler.setBrush(Qt::NoBrush);
-            maler.drawRoundedRect(QRectF(-r, -r, laenge + 2 * r, 2 * r), r, r);
-            maler.restore();
-            break;
-        }
-        }
-    }
-}
-
-} // namespace
-
-void BlattMalen(QPagedPaintDevice &geraet, const QList<Blattseite> &seiten)
-{
-    QPainter maler;
-    if (!maler.begin(&geraet))
-        throw Fehler(druckerFehler());
-    maler.setRenderHint(QPainter::Antialiasing);
-    const QRect pixel = geraet.pageLayout().paintRectPixels(geraet.logicalDpiX());
-    maler.setViewport(0, 0, pixel.width(), pixel.height());
-    maler.setWindow(0, 0, qRound(pixel.width() * ZehntelMmJeZoll / geraet.logicalDpiX()),
-                    qRound(pixel.height() * ZehntelMmJeZoll / geraet.logicalDpiY()));
-    maler.scale(1.0 / Feinheit, 1.0 / Feinheit);
-
-    Blattschriften schriften;
-    for (qsizetype s = 0; s < seiten.size(); ++s) {
-        if (s > 0 && !geraet.newPage()) {
-            maler.end();
-            throw Fehler(druckerFehler());
-        }
-        blattseiteMalen(maler, schriften, seiten.at(s));
-    }
-    maler.end();
-}
-
 void ArbeitsblattDrucken(QPrinter &drucker, const Gitter &feld, const Suchwoerter &suchbegriffe,
                          const Blattwahl &wahl)
 {
@@ -316,7 +319,7 @@ void ArbeitsblattDrucken(QPrinter &drucker, const QList<GebautesRaetsel> &satz, 
 {
     drucker.setDocName(QString());
     drucker.setPageOrientation(QPageLayout::Portrait);
-    BlattMalen(drucker, KlassensatzSeiten(satz, wahl, blattFormat(drucker)));
+    SeitenMalen(drucker, KlassensatzSeiten(satz, wahl, blattFormat(drucker)));
 }
 
 namespace {
@@ -371,7 +374,7 @@ void ArbeitsblattAlsPdf(const QString &pfad, const QList<GebautesRaetsel> &satz,
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Point));
         pdf.setResolution(1200);
-        BlattMalen(pdf, KlassensatzSeiten(satz, wahl, blattFormat(pdf)));
+        SeitenMalen(pdf, KlassensatzSeiten(satz, wahl, blattFormat(pdf)));
         return true;
     });
 }
@@ -390,11 +393,10 @@ void bildMalen(QPaintDevice &geraet, const Blattbild &bild)
     QPainter maler;
     if (!maler.begin(&geraet))
         throw Fehler(druckerFehler());
-    maler.setRenderHint(QPainter::Antialiasing);
     const double skala = BildDpi / ZehntelMmJeZoll / Feinheit;
     maler.scale(skala, skala);
-    Blattschriften schriften;
-    blattseiteMalen(maler, schriften, bild.befehle);
+    Schriften schriften;
+    seiteMalen(maler, schriften, bild.befehle);
     maler.end();
 }
 

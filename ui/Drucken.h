@@ -1,8 +1,8 @@
-// Paints laid-out pages onto a printer or into a PDF file: the printouts of
-// the menu (core/Drucklayout.h) and the worksheet (core/Arbeitsblatt.h), in
-// coordinates of 0.1 mm from the top-left corner of the printable area, y
-// downwards; and the worksheet's grid as a picture, a PNG, an SVG or on the
-// clipboard.
+// Paints laid-out pages (core/Malbefehl.h) onto a printer, the preview or
+// into a PDF file: the printouts of the menu (core/Drucklayout.h) and the
+// worksheet (core/Arbeitsblatt.h), in coordinates of 0.1 mm from the top-left
+// corner of the printable area, y downwards; and the worksheet's grid as a
+// picture, a PNG, an SVG or on the clipboard, with the same painter.
 #pragma once
 
 #include "Arbeitsblatt.h"
@@ -24,12 +24,14 @@ void RaetselLoesungDrucken(QPrinter &drucker, const Gitter &feld, const Suchwoer
 // The paper and its printable area as the worksheet layout takes them.
 Blattformat blattFormat(const QPagedPaintDevice &geraet);
 
-// Paints worksheet pages one after the other, a new page between them: texts
-// in Arial (bold where the command says so), each centred in its box or from
-// its left edge, its capitals centred in the box's height; a text wider than
-// its box is made smaller until it fits, so nothing is ever cut. Throws
-// Fehler when the device cannot be painted on.
-void BlattMalen(QPagedPaintDevice &geraet, const QList<Blattseite> &seiten);
+// Paints pages one after the other, a new page between them, in units of
+// 0.1 mm from the top-left corner of the printable area: the menu's
+// printouts in Courier New, each line from the top of its character cell;
+// the worksheet's texts in Arial, each centred in its box or from its left
+// or right edge, its capitals centred in the box's height, a text wider than
+// its box made smaller until it fits, so nothing is ever cut. Throws Fehler
+// when the device cannot be painted on.
+void SeitenMalen(QPagedPaintDevice &geraet, const QList<Malseite> &seiten);
 
 // The worksheet of the puzzle, and after it its key when chosen; or the
 // sheets of a class set with their keys.
