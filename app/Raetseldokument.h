@@ -40,8 +40,8 @@ public:
     int seite() const { return m_seite; }
     // Only the next hide command uses the new directions or Lösungswort.
     void richtungenWaehlen(Richtungen richtungen);
-    // The Lösungswort of the next hide command as typed; empty for none.
-    const QString &loesungswortText() const { return m_loesungswortText; }
+    // The Lösungswort of the next hide command; empty for none.
+    const Loesungswort &naechstesLoesungswort() const { return m_naechstesLoesungswort; }
     // Asks for it, proposing the one set.
     void loesungswortFragen();
 
@@ -52,6 +52,10 @@ public:
     // How easy or hard the puzzle is: the directions it was made with, or
     // for a puzzle from elsewhere the narrowest that hold its terms.
     Richtungen stufe() const;
+    // The puzzle as the worksheet, the class set and the solving window take
+    // it: the grid, the hidden terms in their sorted order, the Lösungswort
+    // that stands in it, and its level.
+    GebautesRaetsel gebautesRaetsel() const;
 
     // The puzzle or term list file last loaded or saved; empty before.
     const QString &datei() const { return m_letzteDatei; }
@@ -71,12 +75,12 @@ public:
     // A new size is a new attempt in that size.
     void groesseWechseln(int seite);
 
-    // The hide command: an empty grid and no hidden terms, then the hidden
-    // forms of the terms `markiert` (in list order) placed through
-    // `umgebung`, which asks about them and shows the grid, then the
-    // Lösungswort and the filler letters. Returns the summary the command
-    // shows: how many of the list's `begriffe` terms went in, and which of
-    // the marked ones did not, and why.
+    // The hide command: no hidden terms, then a puzzle made of the hidden
+    // forms of the terms `markiert` (in list order) by RaetselMachen, with
+    // the chosen size, directions and Lösungswort, through `umgebung`, which
+    // asks about the terms and shows the grid. Returns the summary the
+    // command shows: how many of the list's `begriffe` terms went in, and
+    // which of the marked ones did not, and why.
     QString verstecken(const Suchwoerter &markiert, int begriffe, Versteckumgebung &umgebung);
 
     // A term list from `pfad` was loaded: it starts a new puzzle. A list
@@ -122,8 +126,6 @@ private:
     void seiteWaehlen(int seite);
     // Makes the grid the chosen size and clears it.
     void FeldLeeren();
-    // No filler letter makes a hidden term stand a second time.
-    void FeldAuffuellen(Zufall &zufall);
 
     Dialoge &m_dialoge;
     Dateiwahl &DateiLesen;
@@ -139,9 +141,11 @@ private:
     bool m_ungespeichert = false;
     bool m_neuGeladen = false;
     // The side the next new grid gets, as ticked in "&Größe".
-    int m_seite = FeldSeite;
-    // The Lösungswort the next hide command writes into the free cells, as
-    // typed; empty for none.
+    int m_seite = GroessteSeite;
+    // The Lösungswort the next hide command writes into the free cells, and
+    // the text it was typed as, which the question proposes and the settings
+    // keep; both empty for none.
+    Loesungswort m_naechstesLoesungswort;
     QString m_loesungswortText;
     Loesungswort m_loesungswort;
     // The grid the last hide command made and the directions it used; the

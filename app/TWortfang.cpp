@@ -118,7 +118,7 @@ void TWortfang::GroesseClick(int seite)
 void TWortfang::LoesungswortClick()
 {
     m_dokument.loesungswortFragen();
-    LoesungswortWahl->setChecked(!m_dokument.loesungswortText().isEmpty());
+    LoesungswortWahl->setChecked(!m_dokument.naechstesLoesungswort().leer());
 }
 
 void TWortfang::FeldAnzeigen()
@@ -217,7 +217,7 @@ void TWortfang::SuchListeClick()
 
 void TWortfang::WortMarkieren(const Suchwort &wort)
 {
-    ::WortMarkieren(m_raetsel.Feld, wort, [this] { Ausgabe->geaenderteZellenZeichnen(); });
+    VorkommenMarkieren(m_raetsel.Feld, wort, [this] { Ausgabe->geaenderteZellenZeichnen(); });
 }
 
 void TWortfang::EditorClick()
@@ -441,8 +441,7 @@ void TWortfang::ArbeitsblattClick()
     m_arbeitsblatt->ueberschriftVorschlagen(UeberschriftVorschlag(m_dokument.datei()), m_dokument.neuGeladen());
     m_dokument.geladenGesehen();
     // The class set is as easy or hard as the puzzle.
-    m_arbeitsblatt->raetselSetzen(m_raetsel.Feld, SuchListe->eintraege().eintraege(), m_dokument.stufe(),
-                                  m_dokument.loesungswort());
+    m_arbeitsblatt->raetselSetzen(m_dokument.gebautesRaetsel());
     m_dialoge.modalZeigen(*m_arbeitsblatt);
 }
 
@@ -455,7 +454,7 @@ void TWortfang::BildschirmLoesenClick()
     }
     if (!m_loesen)
         m_loesen = std::make_unique<TRaetselLoesen>(m_dialoge, m_uhr, this);
-    m_loesen->raetselSetzen(m_raetsel.Feld, SuchListe->eintraege().eintraege(), m_dokument.loesungswort());
+    m_loesen->raetselSetzen(m_dokument.gebautesRaetsel());
     m_loesen->setWindowState(m_loesen->windowState() & ~Qt::WindowMinimized);
     m_loesen->show();
     m_loesen->raise();

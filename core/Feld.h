@@ -13,8 +13,8 @@ class Zufall;
 
 // The largest grid, and the one the program makes unless the teacher chose a
 // smaller side; the storage always has room for it.
-constexpr int FeldSeite = 20;
-constexpr int FeldZellen = FeldSeite * FeldSeite;
+constexpr int GroessteSeite = 20;
+constexpr int FeldZellen = GroessteSeite * GroessteSeite;
 constexpr Zeichen LeereZelle = u'.';
 
 // The sides a puzzle can have, smallest first.
@@ -103,7 +103,7 @@ struct Gitter
     void seiteSetzen(int seite);
 
 private:
-    int m_seite = FeldSeite;
+    int m_seite = GroessteSeite;
 };
 
 // The puzzle state the main window owns: the grid, its snapshot for undoing a
@@ -144,7 +144,7 @@ Suchwort Fuellalphabet(const Suchwoerter &suchbegriffe);
 // first that completes none is taken; when none is free (one-letter terms of
 // every letter), the last letter drawn stays. Occurrences made by the terms'
 // own letters are left.
-void FeldAuffuellen(Gitter &feld, Zufall &zufall, const Suchwoerter &suchbegriffe = {});
+void LeereZellenFuellen(Gitter &feld, Zufall &zufall, const Suchwoerter &suchbegriffe = {});
 constexpr int FuellZuege = 26;
 
 // Writes `buchstaben` into the first empty cells in reading order: row by

@@ -538,7 +538,7 @@ void TstPacken::raetselBauenWieAlleJaBeiDerErstenFrage()
         Versteckumgebung u = umgebung(zufall2, uhr, ablauf);
         BegriffeVerstecken(r, woerter, u);
         QCOMPARE(ablauf.fragen.size(), 1);
-        FeldAuffuellen(r.Feld, zufall2, ablauf.aufgenommen);
+        LeereZellenFuellen(r.Feld, zufall2, ablauf.aufgenommen);
         QCOMPARE(gebaut.feld, r.Feld);
         Suchwoerter inListenfolge;
         for (const Suchwort &w : woerter)
