@@ -1,7 +1,9 @@
 // The puzzle as a document, without a window: the level a loaded or made
-// puzzle hands the class set, whether the work is saved after each command
-// (a failed load included), and the files used last.
+// puzzle hands the class set, the puzzle its hide command makes beside a
+// sheet of the class set, whether the work is saved after each command (a
+// failed load included), and the files used last.
 #include "Raetseldokument.h"
+#include "ArbeitsblattFenster.h"
 #include "EigeneEinstellungen.h"
 #include "SkriptDialoge.h"
 #include "SkriptQuellen.h"
@@ -10,6 +12,8 @@
 #include "Raetseldatei.h"
 
 #include <QFile>
+#include <QPrinter>
+#include <QSpinBox>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -31,6 +35,34 @@ Gitter gitterMit(const Suchwort &wort, int spalte, int zeile, int ds, int dz)
         zeile += dz;
     }
     return feld;
+}
+
+// The generator of the program, seeded, noting the range of every draw.
+class NotierterZufall : public Zufall
+{
+public:
+    explicit NotierterZufall(quint32 saat) : m_generator(saat) {}
+    QList<int> aufrufe;
+    int Random(int n) override
+    {
+        aufrufe.append(n);
+        return m_generator.Random(n);
+    }
+
+private:
+    Zufallsgenerator m_generator;
+};
+
+QString zeilen(const Gitter &feld)
+{
+    QStringList reihen;
+    for (int zeile = 0; zeile < feld.seite(); ++zeile) {
+        QString reihe;
+        for (int spalte = 0; spalte < feld.seite(); ++spalte)
+            reihe += feld(spalte, zeile);
+        reihen.append(reihe);
+    }
+    return reihen.join(QLatin1Char('\n'));
 }
 } // namespace
 
@@ -77,6 +109,8 @@ private slots:
     void stufeGeladen_data();
     void stufeGeladen();
     void stufeGemacht();
+    void wieEinBlattDesKlassensatzes_data();
+    void wieEinBlattDesKlassensatzes();
     void ungespeichert_data();
     void ungespeichert();
     void zuletzt_data();
@@ -268,6 +302,74 @@ void TstRaetseldokument::verschwundeneDatei()
     QCOMPARE(geaendert.size(), 1);
     QCOMPARE(m_lesen.dateiName, weg);
     QCOMPARE(fragen(), 2);
+}
+
+// The hide command answered "A&lle Ja" and a further sheet of the class set
+// make their puzzles by one road: the same draws give the same grid, the
+// same hidden terms and the same Lösungswort, in every size and level. The
+// terms stand in the list's order, so the class set takes them in the order
+// the hide command did.
+void TstRaetseldokument::wieEinBlattDesKlassensatzes_data()
+{
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<Richtungen>("richtungen");
+    QTest::addColumn<QString>("loesungswort");
+    QTest::addColumn<Suchwoerter>("begriffe");
+    QTest::addColumn<quint32>("saat");
+    QTest::newRow("20 × 20, schwer") << 20 << Richtungen::schwer << QString()
+                                     << Suchwoerter{"APFEL", "BIRNE", "KIRSCHE", "PFLAUME", "QUITTE", "TRAUBE"}
+                                     << quint32(20270104);
+    QTest::newRow("12 × 12, mittel, Lösungswort")
+        << 12 << Richtungen::mittel << QStringLiteral("Bauernhof")
+        << Suchwoerter{"ESEL", "HUND", "IGEL", "KATZE", "KUH", "MAUS", "PFERD", "ZIEGE"} << quint32(7);
+    QTest::newRow("8 × 8, leicht, zwei Wörter") << 8 << Richtungen::leicht << QStringLiteral("gute Nacht")
+                                                << Suchwoerter{"BAUM", "HAUS", "TOR"} << quint32(41);
+    QTest::newRow("15 × 15, schwer, Lösungswort, die Liste voll")
+        << 15 << Richtungen::schwer << QStringLiteral("Sommerferien")
+        << Suchwoerter{"BADESEE", "EIS", "FREIBAD", "HITZE", "MEER", "REISE", "SANDBURG", "SONNE", "STRAND",
+                       "URLAUB", "WELLEN", "ZELT"}
+        << quint32(1234567);
+}
+
+void TstRaetseldokument::wieEinBlattDesKlassensatzes()
+{
+    QFETCH(int, seite);
+    QFETCH(Richtungen, richtungen);
+    QFETCH(QString, loesungswort);
+    QFETCH(Suchwoerter, begriffe);
+    QFETCH(quint32, saat);
+    m_dok->groesseWechseln(seite);
+    m_dok->richtungenWaehlen(richtungen);
+    m_dialoge.texte = {loesungswort};
+    m_dok->loesungswortFragen();
+
+    NotierterZufall zufallHier(saat);
+    Versteckumgebung umgebung{
+        zufallHier,
+        m_uhr,
+        [](const Suchwort &) { return int(DialogAlleJa); },
+        [] {},
+        [this](const Suchwort &wort) { m_dok->suchbegriffe().add(wort); },
+    };
+    m_dok->verstecken(begriffe, int(begriffe.size()), umgebung);
+    QCOMPARE(m_dok->suchbegriffListe(), begriffe);
+    QCOMPARE(m_dok->loesungswort().leer(), loesungswort.isEmpty());
+
+    QPrinter drucker;
+    Dateiwahl pdf;
+    NotierterZufall zufallDort(saat);
+    StehendeUhr uhr;
+    TArbeitsblatt blatt(m_dialoge, drucker, pdf, zufallDort, uhr);
+    blatt.raetselSetzen(m_dok->gebautesRaetsel());
+    blatt.Klassensatz->setValue(2);
+    const QList<GebautesRaetsel> satz = blatt.satz();
+    QCOMPARE(satz.size(), 2);
+    const GebautesRaetsel &weiteres = satz.at(1);
+    QCOMPARE(zeilen(weiteres.feld), zeilen(m_dok->raetsel().Feld));
+    QCOMPARE(weiteres.versteckt, begriffe);
+    QCOMPARE(weiteres.loesungswort, m_dok->loesungswort());
+    QCOMPARE(weiteres.richtungen, richtungen);
+    QCOMPARE(zufallDort.aufrufe, zufallHier.aufrufe);
 }
 
 QTEST_MAIN(TstRaetseldokument)
