@@ -268,11 +268,24 @@ void Raetseldokument::dateiGeladen(const QString &pfad)
     m_neuGeladen = true;
 }
 
-void Raetseldokument::begriffslisteGeladen(const QString &pfad)
+Begriffsdatei Raetseldokument::begriffslisteLaden(const QString &pfad)
 {
+    const std::unique_ptr<Fortschrittsanzeige> anzeige = ladeFortschritt(m_dialoge, m_fenster, pfad);
+    // One line more than the list takes is enough to learn that it is full.
+    Begriffsdatei datei = BegriffsdateiLesen(pfad, m_begriffe.liste().kapazitaet() + 1, haelfte(*anzeige, 0));
+    try {
+        m_begriffe.setzen(std::move(datei.begriffe), haelfte(*anzeige, 1));
+    } catch (Fehler &f) {
+        // A full list holds the terms it took.
+        dateiGeladen(pfad);
+        f.setDatei(pfad);
+        throw;
+    }
+    datei.begriffe.clear();
     dateiGeladen(pfad);
     neu();
     benutzt(Dateiart::Begriffsliste, pfad);
+    return datei;
 }
 
 Fortschritt Raetseldokument::haelfte(Fortschrittsanzeige &anzeige, int teil)

@@ -32,6 +32,8 @@ public:
 
     Raetsel &raetsel() { return m_raetsel; }
     const Raetsel &raetsel() const { return m_raetsel; }
+    // The loaded terms, in their sorted order; the term list shows them.
+    Begriffsmodell &begriffe() { return m_begriffe; }
     // The hidden terms, in their sorted order; the search list shows them.
     Begriffsmodell &suchbegriffe() { return m_suchbegriffe; }
     const Suchwoerter &suchbegriffListe() const { return m_suchbegriffe.liste().eintraege(); }
@@ -83,11 +85,11 @@ public:
     // which of the marked ones did not, and why.
     QString verstecken(const Suchwoerter &markiert, int begriffe, Versteckumgebung &umgebung);
 
-    // A term list from `pfad` was loaded: it starts a new puzzle. A list
-    // that was taken only in part still counts as the file last loaded
-    // (`dateiGeladen`).
-    void begriffslisteGeladen(const QString &pfad);
-    void dateiGeladen(const QString &pfad);
+    // Loads the term list file `pfad` into the loaded terms; it starts a new
+    // puzzle. Returns the lines it left out (`begriffe` is empty: the terms
+    // went into the list). A list that is full keeps the terms it took, and
+    // the file counts as the one last loaded; the error names it.
+    Begriffsdatei begriffslisteLaden(const QString &pfad);
     // Loads the puzzle file `pfad`; returns the lines it left out.
     QList<FremdeZeile> raetselLaden(const QString &pfad);
     // The save dialog and the file; true when the puzzle was written.
@@ -111,10 +113,6 @@ public:
     QStringList zuletzt(Dateiart art) const;
     QString ordner(Dateiart art) const;
 
-    // One half of the progress bar of a load: reading the file (0), then
-    // sorting its terms (1).
-    static Fortschritt haelfte(Fortschrittsanzeige &anzeige, int teil);
-
 signals:
     // The grid's side changed with a new size or a loaded puzzle.
     void seiteGewaehlt(int seite);
@@ -122,6 +120,10 @@ signals:
     void zuletztGeaendert();
 
 private:
+    // One half of the progress bar of a load: reading the file (0), then
+    // sorting its terms (1).
+    static Fortschritt haelfte(Fortschrittsanzeige &anzeige, int teil);
+    void dateiGeladen(const QString &pfad);
     // Keeps the size for new grids in the settings.
     void seiteWaehlen(int seite);
     // Makes the grid the chosen size and clears it.
@@ -136,6 +138,7 @@ private:
     Einstellungen m_einstellungen;
 
     Raetsel m_raetsel;
+    Begriffsmodell m_begriffe;
     Begriffsmodell m_suchbegriffe;
     QString m_letzteDatei;
     bool m_ungespeichert = false;

@@ -177,20 +177,7 @@ void TWortfang::BegriffeEinlesen(bool gewaehlt)
 {
     Begriffsdatei begriffe;
     if (gewaehlt) {
-        const QString pfad = DateiLesen.dateiName;
-        const std::unique_ptr<Fortschrittsanzeige> anzeige = ladeFortschritt(m_dialoge, this, pfad);
-        // One line more than the list takes is enough to learn that it is full.
-        begriffe = BegriffsdateiLesen(pfad, DatListe->eintraege().kapazitaet() + 1,
-                                      Raetseldokument::haelfte(*anzeige, 0));
-        try {
-            DatListe->setzen(std::move(begriffe.begriffe), Raetseldokument::haelfte(*anzeige, 1));
-        } catch (Fehler &f) {
-            // A full list holds the terms it took.
-            m_dokument.dateiGeladen(pfad);
-            f.setDatei(pfad);
-            throw;
-        }
-        m_dokument.begriffslisteGeladen(pfad);
+        begriffe = m_dokument.begriffslisteLaden(DateiLesen.dateiName);
         FeldAnzeigen();
     }
     LabelB->setText(QStringLiteral("Begriffe - ") + zahl(DatListe->count()));

@@ -54,7 +54,7 @@ void TWortfang::steuerelementeAufbauen()
 
     LabelB = beschriftung(696, Blau);
     LabelB->setText(QStringLiteral("Begriffe"));
-    DatListe = liste(696, Gelb, Blau, new Listenfeld(flaeche));
+    DatListe = liste(696, Gelb, Blau, new Listenfeld(m_dokument.begriffe(), flaeche));
     DatListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     setTabOrder(Ausgabe, SuchListe);

@@ -223,7 +223,13 @@ void TstRaetseldokument::ungespeichert()
         m_dok->groesseWechseln(10);
         QCOMPARE(m_dok->raetsel().Feld.seite(), 10);
     } else if (befehl == "Begriffe") {
-        m_dok->begriffslisteGeladen(this->datei(QStringLiteral("liste.txt")));
+        QFile liste(this->datei(QStringLiteral("liste.txt")));
+        QVERIFY(liste.open(QIODevice::WriteOnly));
+        liste.write("Tor\r\nBaum\r\n");
+        liste.close();
+        QVERIFY(m_dok->begriffslisteLaden(liste.fileName()).genannt.isEmpty());
+        QCOMPARE(m_dok->begriffe().liste().eintraege(), (Suchwoerter{"Baum", "Tor"}));
+        QVERIFY(m_dok->suchbegriffListe().isEmpty());
     } else if (befehl == "Rätsel") {
         QVERIFY(m_dok->raetselLaden(this->datei(QStringLiteral("alt.wfg"))).isEmpty());
         QCOMPARE(m_dok->suchbegriffListe(), Suchwoerter{"BAUM"});
