@@ -1,8 +1,9 @@
-// The puzzle that the main window shows, as a document: its grid and its
-// hidden terms, the size, directions and Lösungswort that the next grid
-// gets, the level it was made with, the file it was last loaded from or saved
-// to, and whether it is saved. Its commands make a new grid, hide terms in
-// it, load and save it, and keep the files used last. It reaches file
+// The puzzle that the main window shows, as a document: the loaded terms,
+// its grid and its hidden terms, the size, directions and Lösungswort that
+// the next grid gets, the level it was made with, the file it was last
+// loaded from or saved to, and whether it is saved. Its commands load a
+// term list, make a new grid, hide terms in it, load and save it, and keep
+// the files used last. It reaches file
 // dialogs and questions only through the dialog door; the window holds the
 // controls and shows what the document holds.
 #pragma once

@@ -35,6 +35,22 @@ public:
     }
 };
 
+// The program's generator, recording the range of every call.
+class Mitschrift : public Zufall
+{
+public:
+    explicit Mitschrift(quint32 saat) : m_generator(saat) {}
+    QList<int> bereiche;
+    int Random(int n) override
+    {
+        bereiche.append(n);
+        return m_generator.Random(n);
+    }
+
+private:
+    Zufallsgenerator m_generator;
+};
+
 // Answers every Random(n) with the same value, clipped into range.
 class FesterZufall : public Zufall
 {

@@ -37,22 +37,6 @@ Gitter gitterMit(const Suchwort &wort, int spalte, int zeile, int ds, int dz)
     return feld;
 }
 
-// The generator of the program, seeded, noting the range of every draw.
-class NotierterZufall : public Zufall
-{
-public:
-    explicit NotierterZufall(quint32 saat) : m_generator(saat) {}
-    QList<int> aufrufe;
-    int Random(int n) override
-    {
-        aufrufe.append(n);
-        return m_generator.Random(n);
-    }
-
-private:
-    Zufallsgenerator m_generator;
-};
-
 QString zeilen(const Gitter &feld)
 {
     QStringList reihen;
@@ -78,11 +62,12 @@ class TstRaetseldokument : public QObject
     StehendeUhr m_uhr;
 
     QString datei(const QString &name) const { return m_ordner.filePath(name); }
-    // The hide command, every question answered "A&lle Ja".
-    void verstecken(const Suchwoerter &begriffe)
+    // The hide command, every question answered "A&lle Ja"; its draws from
+    // `zufall` where given.
+    void verstecken(const Suchwoerter &begriffe, Zufall *zufall = nullptr)
     {
         Versteckumgebung umgebung{
-            m_zufall,
+            zufall ? *zufall : m_zufall,
             m_uhr,
             [](const Suchwort &) { return int(DialogAlleJa); },
             [] {},
@@ -349,21 +334,14 @@ void TstRaetseldokument::wieEinBlattDesKlassensatzes()
     m_dialoge.texte = {loesungswort};
     m_dok->loesungswortFragen();
 
-    NotierterZufall zufallHier(saat);
-    Versteckumgebung umgebung{
-        zufallHier,
-        m_uhr,
-        [](const Suchwort &) { return int(DialogAlleJa); },
-        [] {},
-        [this](const Suchwort &wort) { m_dok->suchbegriffe().add(wort); },
-    };
-    m_dok->verstecken(begriffe, int(begriffe.size()), umgebung);
+    Mitschrift zufallHier(saat);
+    verstecken(begriffe, &zufallHier);
     QCOMPARE(m_dok->suchbegriffListe(), begriffe);
     QCOMPARE(m_dok->loesungswort().leer(), loesungswort.isEmpty());
 
     QPrinter drucker;
     Dateiwahl pdf;
-    NotierterZufall zufallDort(saat);
+    Mitschrift zufallDort(saat);
     StehendeUhr uhr;
     TArbeitsblatt blatt(m_dialoge, drucker, pdf, zufallDort, uhr);
     blatt.raetselSetzen(m_dok->gebautesRaetsel());
@@ -375,7 +353,7 @@ void TstRaetseldokument::wieEinBlattDesKlassensatzes()
     QCOMPARE(weiteres.versteckt, begriffe);
     QCOMPARE(weiteres.loesungswort, m_dok->loesungswort());
     QCOMPARE(weiteres.richtungen, richtungen);
-    QCOMPARE(zufallDort.aufrufe, zufallHier.aufrufe);
+    QCOMPARE(zufallDort.bereiche, zufallHier.bereiche);
 }
 
 QTEST_MAIN(TstRaetseldokument)
