@@ -9,6 +9,7 @@
 #include "SkriptQuellen.h"
 
 #include "Fehler.h"
+#include "Loesen.h"
 #include "Raetseldatei.h"
 
 #include <QFile>
@@ -95,6 +96,8 @@ private slots:
     void stufeGeladen();
     void stufeGemacht();
     void wieEinBlattDesKlassensatzes_data();
+    void loesungswortAusDenEinstellungen_data();
+    void loesungswortAusDenEinstellungen();
     void wieEinBlattDesKlassensatzes();
     void ungespeichert_data();
     void ungespeichert();
@@ -354,6 +357,54 @@ void TstRaetseldokument::wieEinBlattDesKlassensatzes()
     QCOMPARE(weiteres.loesungswort, m_dok->loesungswort());
     QCOMPARE(weiteres.richtungen, richtungen);
     QCOMPARE(zufallDort.bereiche, zufallHier.bereiche);
+}
+
+// The Lösungswort kept from the last run is read as it was written, and
+// taken apart into words once, when the document starts: the next hide
+// writes those words into the free cells, and the question proposes the
+// text as it stands. Typed anew, it is kept with single blanks.
+void TstRaetseldokument::loesungswortAusDenEinstellungen_data()
+{
+    QTest::addColumn<QString>("gespeichert");
+    QTest::addColumn<Suchwoerter>("woerter");
+    QTest::newRow("zwei Wörter") << "gute Nacht" << Suchwoerter{"GUTE", "NACHT"};
+    QTest::newRow("Leerraum von Hand") << "  Fuß \t ball " << Suchwoerter{"FUSS", "BALL"};
+    QTest::newRow("Zeichen, die keine Zelle nimmt") << "Tor 日本" << Suchwoerter{"TOR"};
+    QTest::newRow("ohne Buchstaben") << "– ?" << Suchwoerter{};
+}
+
+void TstRaetseldokument::loesungswortAusDenEinstellungen()
+{
+    QFETCH(QString, gespeichert);
+    QFETCH(Suchwoerter, woerter);
+    const auto einstellungen = [] {
+        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Dizevezerudezavud",
+                                           "Dizevezerudezavud");
+    };
+    einstellungen()->setValue("Raetsel/Loesungswort", gespeichert);
+    m_dok = std::make_unique<Raetseldokument>(m_dialoge, m_lesen, m_speichern);
+    QCOMPARE(m_dok->naechstesLoesungswort().woerter, woerter);
+
+    m_dok->groesseWechseln(8);
+    m_zufall.wert = 0;
+    verstecken({"HAUS"});
+    QCOMPARE(m_dok->suchbegriffListe(), Suchwoerter{"HAUS"});
+    const Suchwort buchstaben = woerter.join(QString());
+    QCOMPARE(m_dok->loesungswort().woerter, woerter);
+    const QList<Zelle> frei = UebrigeZellen(m_dok->raetsel().Feld, {"HAUS"});
+    QVERIFY(frei.size() >= buchstaben.size());
+    for (qsizetype i = 0; i < buchstaben.size(); ++i)
+        QCOMPARE(m_dok->raetsel().Feld(frei[i].spalte, frei[i].zeile), buchstaben[i]);
+
+    // The question proposes what was kept; what is typed is kept as the
+    // setting, with its blanks made single, and read so by the next start.
+    m_dialoge.texte = {QStringLiteral("  Bis   morgen ")};
+    m_dok->loesungswortFragen();
+    QCOMPARE(m_dialoge.texteingaben.last().at(2), gespeichert);
+    QCOMPARE(einstellungen()->value("Raetsel/Loesungswort").toString(), QStringLiteral("Bis morgen"));
+    QCOMPARE(m_dok->naechstesLoesungswort().woerter, (Suchwoerter{"BIS", "MORGEN"}));
+    m_dok = std::make_unique<Raetseldokument>(m_dialoge, m_lesen, m_speichern);
+    QCOMPARE(m_dok->naechstesLoesungswort().woerter, (Suchwoerter{"BIS", "MORGEN"}));
 }
 
 QTEST_MAIN(TstRaetseldokument)
