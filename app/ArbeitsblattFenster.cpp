@@ -40,7 +40,7 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
 {
     setWindowTitle(QStringLiteral("Arbeitsblatt"));
     setSizeGripEnabled(true);
-    m_feld.leeren();
+    m_raetsel.feld.leeren();
     m_bildWahl.filter = QStringLiteral("PNG-Bilder (*.png)|*.png|SVG-Bilder (*.svg)|*.svg");
     m_bildWahl.standardEndung = QStringLiteral("png");
     m_bildWahl.ueberschreibenFragen = true;
@@ -134,23 +134,20 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     connect(Schliessen, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TArbeitsblatt::raetselSetzen(const Gitter &feld, const Suchwoerter &suchbegriffe, Richtungen richtungen,
-                                  const Loesungswort &loesungswort)
+void TArbeitsblatt::raetselSetzen(const GebautesRaetsel &raetsel)
 {
-    if (feld != m_feld || suchbegriffe != m_suchbegriffe || richtungen != m_richtungen
-        || loesungswort != m_loesungswort) {
+    if (raetsel.feld != m_raetsel.feld || raetsel.versteckt != m_raetsel.versteckt
+        || raetsel.richtungen != m_raetsel.richtungen || raetsel.loesungswort != m_raetsel.loesungswort) {
         m_weitere.clear();
         LoesungswortUebrige->setChecked(false);
     }
-    m_feld = feld;
-    m_suchbegriffe = suchbegriffe;
-    m_richtungen = richtungen;
-    m_loesungswort = loesungswort;
-    m_uebrige = loesungswort.leer() ? LoesungswortDerUebrigen(feld, suchbegriffe) : Loesungswort{};
+    m_raetsel = raetsel;
+    m_uebrige = raetsel.loesungswort.leer() ? LoesungswortDerUebrigen(raetsel.feld, raetsel.versteckt)
+                                            : Loesungswort{};
     LoesungswortUebrige->setVisible(!m_uebrige.leer());
     SatzStufe->setText(QStringLiteral("Weitere Blätter: %1 × %1, %2")
-                           .arg(feld.seite())
-                           .arg(QLatin1String(richtungsName(richtungen))));
+                           .arg(raetsel.feld.seite())
+                           .arg(QLatin1String(richtungsName(raetsel.richtungen))));
     // The worksheet is always upright.
     m_drucker.setPageOrientation(QPageLayout::Portrait);
     Vorschau->updatePreview();
@@ -171,8 +168,8 @@ Blattwahl TArbeitsblatt::wahl() const
 
 Loesungswort TArbeitsblatt::loesungswort() const
 {
-    if (!m_loesungswort.leer())
-        return m_loesungswort;
+    if (!m_raetsel.loesungswort.leer())
+        return m_raetsel.loesungswort;
     return LoesungswortUebrige->isChecked() ? m_uebrige : Loesungswort{};
 }
 
@@ -189,17 +186,23 @@ QList<GebautesRaetsel> TArbeitsblatt::satz()
         // Each made as the hide command makes a puzzle answered "Yes to
         // all", from the terms' hidden forms.
         Suchwoerter formen;
-        for (const Suchwort &begriff : m_suchbegriffe)
+        for (const Suchwort &begriff : m_raetsel.versteckt)
             formen.append(Versteckform(begriff));
         while (m_weitere.size() < weitere)
-            m_weitere.append(RaetselBauen(m_feld.seite(), m_richtungen, formen, m_zufall, m_uhr, wort));
+            m_weitere.append(
+                RaetselBauen(m_raetsel.feld.seite(), m_raetsel.richtungen, formen, m_zufall, m_uhr, wort));
     }
-    QList<GebautesRaetsel> satz{GebautesRaetsel{m_feld, m_suchbegriffe, wort}};
+    GebautesRaetsel erstes = m_raetsel;
+    erstes.loesungswort = wort;
+    QList<GebautesRaetsel> satz{erstes};
     satz += m_weitere.mid(0, weitere);
     return satz;
 }
 
-Blattbild TArbeitsblatt::bild() const { return GitterBild(m_feld, m_suchbegriffe, Kleinbuchstaben->isChecked()); }
+Blattbild TArbeitsblatt::bild() const
+{
+    return GitterBild(m_raetsel.feld, m_raetsel.versteckt, Kleinbuchstaben->isChecked());
+}
 
 void TArbeitsblatt::VorschauMalen(QPrinter *drucker)
 {

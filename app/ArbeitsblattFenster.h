@@ -32,13 +32,11 @@ public:
     TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdfWahl, Zufall &zufall, Uhr &uhr,
                   QWidget *eltern = nullptr);
 
-    // The puzzle the dialog shows, before it is opened, with the directions
-    // its further puzzles may use, and the Lösungswort that stands in it;
-    // they have its size as well, and the dialog names both under
-    // "&Klassensatz:". Another puzzle than before drops the further puzzles
+    // The puzzle the dialog shows, before it is opened. Its further puzzles
+    // have its size and level, which the dialog names under "&Klassensatz:",
+    // and its terms. Another puzzle than before drops the further puzzles
     // made for the last one.
-    void raetselSetzen(const Gitter &feld, const Suchwoerter &suchbegriffe, Richtungen richtungen,
-                       const Loesungswort &loesungswort = {});
+    void raetselSetzen(const GebautesRaetsel &raetsel);
     // The heading proposed from the file last loaded or saved. It replaces
     // the heading when the teacher has not changed the last proposal, and
     // whenever `neuesRaetsel` says that another file was loaded since.
@@ -82,10 +80,7 @@ private:
     Dateiwahl &m_pdfWahl;
     Zufall &m_zufall;
     Uhr &m_uhr;
-    Gitter m_feld;
-    Suchwoerter m_suchbegriffe;
-    Richtungen m_richtungen = Richtungen::schwer;
-    Loesungswort m_loesungswort;
+    GebautesRaetsel m_raetsel;
     Loesungswort m_uebrige; // the leftover letters, when there are few enough
     // The Lösungswort the further puzzles were made with.
     Loesungswort m_weitereMit;

@@ -38,7 +38,7 @@ int gespeicherteSeite(const Einstellungen &einstellungen)
 {
     bool zahlOk = false;
     const int seite = einstellungen.wert(SchluesselGroesse).toString().toInt(&zahlOk);
-    return zahlOk && istFeldseite(seite) ? seite : FeldSeite;
+    return zahlOk && istFeldseite(seite) ? seite : GroessteSeite;
 }
 
 // The term lists and the puzzles used last, each with its own folder.
@@ -110,6 +110,7 @@ Raetseldokument::Raetseldokument(Dialoge &dialoge, Dateiwahl &lesen, Dateiwahl &
     m_seite = gespeicherteSeite(m_einstellungen);
     m_raetsel.richtungen = gespeicherteRichtungen(m_einstellungen);
     m_loesungswortText = m_einstellungen.wert(SchluesselLoesungswort).toString();
+    m_naechstesLoesungswort = LoesungswortAusText(m_loesungswortText);
     // A smaller size kept from the last run: its cells, empty, from the start.
     m_raetsel.Feld.seiteSetzen(m_seite);
     m_raetsel.FeldKopie.seiteSetzen(m_seite);
@@ -138,6 +139,7 @@ void Raetseldokument::loesungswortFragen()
                                  text)) {
         const Loesungswort lw = LoesungswortAusText(text);
         if (lw.laenge() <= LoesungswortHoechstens) {
+            m_naechstesLoesungswort = lw;
             m_loesungswortText = lw.leer() ? QString() : text.simplified();
             m_einstellungen.setzen(SchluesselLoesungswort, m_loesungswortText);
             break;
@@ -174,11 +176,6 @@ void Raetseldokument::FeldLeeren()
     m_raetsel.Feld.leeren();
 }
 
-void Raetseldokument::FeldAuffuellen(Zufall &zufall)
-{
-    ::FeldAuffuellen(m_raetsel.Feld, zufall, suchbegriffListe());
-}
-
 void Raetseldokument::neu()
 {
     m_suchbegriffe.aendern([](SortierteListe &liste) { liste.clear(); });
@@ -194,10 +191,8 @@ void Raetseldokument::groesseWechseln(int seite)
 
 QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, Versteckumgebung &umgebung)
 {
-    m_raetsel.Antwort = DialogNein;
     m_suchbegriffe.aendern([](SortierteListe &liste) { liste.clear(); });
-    FeldLeeren();
-    umgebung.anzeigen();
+    m_loesungswort = {};
     m_ungespeichert = true;
     // The grid takes each term's hidden form (capitals, "SS", letters and
     // digits only), and so do the question, the list of hidden terms and all
@@ -211,15 +206,15 @@ QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, V
         formen.append(schrift == Schriftgrund::keiner ? Versteckform(begriff) : Suchwort());
         schriftgruende.append(SchriftgrundText(schrift, zeichen));
     }
-    QList<Verbleib> verbleib;
+    Raetselbau bau;
     {
         const Sanduhr sanduhr;
-        verbleib = BegriffeVerstecken(m_raetsel, formen, umgebung, LoesungswortAusText(m_loesungswortText).buchstaben());
+        bau = RaetselMachen(m_raetsel, formen, m_seite, m_raetsel.richtungen, m_naechstesLoesungswort, umgebung);
     }
     QStringList nichtEingefuegt;
     int weitere = 0;
-    for (qsizetype i = 0; i < verbleib.size(); ++i) {
-        if (verbleib[i] == Verbleib::versteckt)
+    for (qsizetype i = 0; i < bau.verbleib.size(); ++i) {
+        if (bau.verbleib[i] == Verbleib::versteckt)
             continue;
         if (nichtEingefuegt.size() >= GenannteHoechstens) {
             ++weitere;
@@ -228,22 +223,22 @@ QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, V
         // A term with an empty hidden form is named as it stands, in quotes,
         // so the name is seen.
         const QString name = formen[i].isEmpty() ? QStringLiteral("„%1“").arg(markiert[i]) : formen[i];
-        const QString warum = schriftgruende[i].isEmpty() ? grund(verbleib[i], m_raetsel.Feld.seite(), formen[i])
+        const QString warum = schriftgruende[i].isEmpty() ? grund(bau.verbleib[i], m_seite, formen[i])
                                                           : schriftgruende[i];
         nichtEingefuegt.append(name + QLatin1Char(' ') + warum);
     }
-    const Loesungswort loesungswort = LoesungswortAusText(m_loesungswortText);
-    const LoesungswortStand stand = LoesungswortSetzen(m_raetsel.Feld, loesungswort, suchbegriffListe());
-    if (stand.gesetzt())
-        m_loesungswort = loesungswort;
+    m_loesungswort = bau.raetsel.loesungswort;
     // A grid of filler letters alone is no work to lose.
     m_ungespeichert = m_suchbegriffe.liste().count() > 0;
-    FeldAuffuellen(umgebung.zufall);
-    umgebung.anzeigen();
-    m_gemachtesFeld = m_raetsel.Feld;
-    m_gemachtMit = m_raetsel.richtungen;
+    m_gemachtesFeld = bau.raetsel.feld;
+    m_gemachtMit = bau.raetsel.richtungen;
     return zusammenfassung(begriffe, int(m_suchbegriffe.liste().count()), int(markiert.size()), nichtEingefuegt,
-                           weitere, LoesungswortZeile(stand));
+                           weitere, LoesungswortZeile(bau.loesungswort));
+}
+
+GebautesRaetsel Raetseldokument::gebautesRaetsel() const
+{
+    return {m_raetsel.Feld, suchbegriffListe(), m_loesungswort, stufe()};
 }
 
 QString Raetseldokument::pdfName(const QString &vorher) const
@@ -273,11 +268,24 @@ void Raetseldokument::dateiGeladen(const QString &pfad)
     m_neuGeladen = true;
 }
 
-void Raetseldokument::begriffslisteGeladen(const QString &pfad)
+Begriffsdatei Raetseldokument::begriffslisteLaden(const QString &pfad)
 {
+    const std::unique_ptr<Fortschrittsanzeige> anzeige = ladeFortschritt(m_dialoge, m_fenster, pfad);
+    // One line more than the list takes is enough to learn that it is full.
+    Begriffsdatei datei = BegriffsdateiLesen(pfad, m_begriffe.liste().kapazitaet() + 1, haelfte(*anzeige, 0));
+    try {
+        m_begriffe.setzen(std::move(datei.begriffe), haelfte(*anzeige, 1));
+    } catch (Fehler &f) {
+        // A full list holds the terms it took.
+        dateiGeladen(pfad);
+        f.setDatei(pfad);
+        throw;
+    }
+    datei.begriffe.clear();
     dateiGeladen(pfad);
     neu();
     benutzt(Dateiart::Begriffsliste, pfad);
+    return datei;
 }
 
 Fortschritt Raetseldokument::haelfte(Fortschrittsanzeige &anzeige, int teil)

@@ -1,8 +1,9 @@
-// The puzzle that the main window shows, as a document: its grid and its
-// hidden terms, the size, directions and Lösungswort that the next grid
-// gets, the level it was made with, the file it was last loaded from or saved
-// to, and whether it is saved. Its commands make a new grid, hide terms in
-// it, load and save it, and keep the files used last. It reaches file
+// The puzzle that the main window shows, as a document: the loaded terms,
+// its grid and its hidden terms, the size, directions and Lösungswort that
+// the next grid gets, the level it was made with, the file it was last
+// loaded from or saved to, and whether it is saved. Its commands load a
+// term list, make a new grid, hide terms in it, load and save it, and keep
+// the files used last. It reaches file
 // dialogs and questions only through the dialog door; the window holds the
 // controls and shows what the document holds.
 #pragma once
@@ -32,6 +33,8 @@ public:
 
     Raetsel &raetsel() { return m_raetsel; }
     const Raetsel &raetsel() const { return m_raetsel; }
+    // The loaded terms, in their sorted order; the term list shows them.
+    Begriffsmodell &begriffe() { return m_begriffe; }
     // The hidden terms, in their sorted order; the search list shows them.
     Begriffsmodell &suchbegriffe() { return m_suchbegriffe; }
     const Suchwoerter &suchbegriffListe() const { return m_suchbegriffe.liste().eintraege(); }
@@ -40,8 +43,8 @@ public:
     int seite() const { return m_seite; }
     // Only the next hide command uses the new directions or Lösungswort.
     void richtungenWaehlen(Richtungen richtungen);
-    // The Lösungswort of the next hide command as typed; empty for none.
-    const QString &loesungswortText() const { return m_loesungswortText; }
+    // The Lösungswort of the next hide command; empty for none.
+    const Loesungswort &naechstesLoesungswort() const { return m_naechstesLoesungswort; }
     // Asks for it, proposing the one set.
     void loesungswortFragen();
 
@@ -52,6 +55,10 @@ public:
     // How easy or hard the puzzle is: the directions it was made with, or
     // for a puzzle from elsewhere the narrowest that hold its terms.
     Richtungen stufe() const;
+    // The puzzle as the worksheet, the class set and the solving window take
+    // it: the grid, the hidden terms in their sorted order, the Lösungswort
+    // that stands in it, and its level.
+    GebautesRaetsel gebautesRaetsel() const;
 
     // The puzzle or term list file last loaded or saved; empty before.
     const QString &datei() const { return m_letzteDatei; }
@@ -71,19 +78,19 @@ public:
     // A new size is a new attempt in that size.
     void groesseWechseln(int seite);
 
-    // The hide command: an empty grid and no hidden terms, then the hidden
-    // forms of the terms `markiert` (in list order) placed through
-    // `umgebung`, which asks about them and shows the grid, then the
-    // Lösungswort and the filler letters. Returns the summary the command
-    // shows: how many of the list's `begriffe` terms went in, and which of
-    // the marked ones did not, and why.
+    // The hide command: no hidden terms, then a puzzle made of the hidden
+    // forms of the terms `markiert` (in list order) by RaetselMachen, with
+    // the chosen size, directions and Lösungswort, through `umgebung`, which
+    // asks about the terms and shows the grid. Returns the summary the
+    // command shows: how many of the list's `begriffe` terms went in, and
+    // which of the marked ones did not, and why.
     QString verstecken(const Suchwoerter &markiert, int begriffe, Versteckumgebung &umgebung);
 
-    // A term list from `pfad` was loaded: it starts a new puzzle. A list
-    // that was taken only in part still counts as the file last loaded
-    // (`dateiGeladen`).
-    void begriffslisteGeladen(const QString &pfad);
-    void dateiGeladen(const QString &pfad);
+    // Loads the term list file `pfad` into the loaded terms; it starts a new
+    // puzzle. Returns the lines it left out (`begriffe` is empty: the terms
+    // went into the list). A list that is full keeps the terms it took, and
+    // the file counts as the one last loaded; the error names it.
+    Begriffsdatei begriffslisteLaden(const QString &pfad);
     // Loads the puzzle file `pfad`; returns the lines it left out.
     QList<FremdeZeile> raetselLaden(const QString &pfad);
     // The save dialog and the file; true when the puzzle was written.
@@ -107,10 +114,6 @@ public:
     QStringList zuletzt(Dateiart art) const;
     QString ordner(Dateiart art) const;
 
-    // One half of the progress bar of a load: reading the file (0), then
-    // sorting its terms (1).
-    static Fortschritt haelfte(Fortschrittsanzeige &anzeige, int teil);
-
 signals:
     // The grid's side changed with a new size or a loaded puzzle.
     void seiteGewaehlt(int seite);
@@ -118,12 +121,14 @@ signals:
     void zuletztGeaendert();
 
 private:
+    // One half of the progress bar of a load: reading the file (0), then
+    // sorting its terms (1).
+    static Fortschritt haelfte(Fortschrittsanzeige &anzeige, int teil);
+    void dateiGeladen(const QString &pfad);
     // Keeps the size for new grids in the settings.
     void seiteWaehlen(int seite);
     // Makes the grid the chosen size and clears it.
     void FeldLeeren();
-    // No filler letter makes a hidden term stand a second time.
-    void FeldAuffuellen(Zufall &zufall);
 
     Dialoge &m_dialoge;
     Dateiwahl &DateiLesen;
@@ -134,14 +139,17 @@ private:
     Einstellungen m_einstellungen;
 
     Raetsel m_raetsel;
+    Begriffsmodell m_begriffe;
     Begriffsmodell m_suchbegriffe;
     QString m_letzteDatei;
     bool m_ungespeichert = false;
     bool m_neuGeladen = false;
     // The side the next new grid gets, as ticked in "&Größe".
-    int m_seite = FeldSeite;
-    // The Lösungswort the next hide command writes into the free cells, as
-    // typed; empty for none.
+    int m_seite = GroessteSeite;
+    // The Lösungswort the next hide command writes into the free cells, and
+    // the text it was typed as, which the question proposes and the settings
+    // keep; both empty for none.
+    Loesungswort m_naechstesLoesungswort;
     QString m_loesungswortText;
     Loesungswort m_loesungswort;
     // The grid the last hide command made and the directions it used; the

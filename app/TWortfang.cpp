@@ -118,7 +118,7 @@ void TWortfang::GroesseClick(int seite)
 void TWortfang::LoesungswortClick()
 {
     m_dokument.loesungswortFragen();
-    LoesungswortWahl->setChecked(!m_dokument.loesungswortText().isEmpty());
+    LoesungswortWahl->setChecked(!m_dokument.naechstesLoesungswort().leer());
 }
 
 void TWortfang::FeldAnzeigen()
@@ -177,20 +177,7 @@ void TWortfang::BegriffeEinlesen(bool gewaehlt)
 {
     Begriffsdatei begriffe;
     if (gewaehlt) {
-        const QString pfad = DateiLesen.dateiName;
-        const std::unique_ptr<Fortschrittsanzeige> anzeige = ladeFortschritt(m_dialoge, this, pfad);
-        // One line more than the list takes is enough to learn that it is full.
-        begriffe = BegriffsdateiLesen(pfad, DatListe->eintraege().kapazitaet() + 1,
-                                      Raetseldokument::haelfte(*anzeige, 0));
-        try {
-            DatListe->setzen(std::move(begriffe.begriffe), Raetseldokument::haelfte(*anzeige, 1));
-        } catch (Fehler &f) {
-            // A full list holds the terms it took.
-            m_dokument.dateiGeladen(pfad);
-            f.setDatei(pfad);
-            throw;
-        }
-        m_dokument.begriffslisteGeladen(pfad);
+        begriffe = m_dokument.begriffslisteLaden(DateiLesen.dateiName);
         FeldAnzeigen();
     }
     LabelB->setText(QStringLiteral("Begriffe - ") + zahl(DatListe->count()));
@@ -217,7 +204,7 @@ void TWortfang::SuchListeClick()
 
 void TWortfang::WortMarkieren(const Suchwort &wort)
 {
-    ::WortMarkieren(m_raetsel.Feld, wort, [this] { Ausgabe->geaenderteZellenZeichnen(); });
+    VorkommenMarkieren(m_raetsel.Feld, wort, [this] { Ausgabe->geaenderteZellenZeichnen(); });
 }
 
 void TWortfang::EditorClick()
@@ -441,8 +428,7 @@ void TWortfang::ArbeitsblattClick()
     m_arbeitsblatt->ueberschriftVorschlagen(UeberschriftVorschlag(m_dokument.datei()), m_dokument.neuGeladen());
     m_dokument.geladenGesehen();
     // The class set is as easy or hard as the puzzle.
-    m_arbeitsblatt->raetselSetzen(m_raetsel.Feld, SuchListe->eintraege().eintraege(), m_dokument.stufe(),
-                                  m_dokument.loesungswort());
+    m_arbeitsblatt->raetselSetzen(m_dokument.gebautesRaetsel());
     m_dialoge.modalZeigen(*m_arbeitsblatt);
 }
 
@@ -455,7 +441,7 @@ void TWortfang::BildschirmLoesenClick()
     }
     if (!m_loesen)
         m_loesen = std::make_unique<TRaetselLoesen>(m_dialoge, m_uhr, this);
-    m_loesen->raetselSetzen(m_raetsel.Feld, SuchListe->eintraege().eintraege(), m_dokument.loesungswort());
+    m_loesen->raetselSetzen(m_dokument.gebautesRaetsel());
     m_loesen->setWindowState(m_loesen->windowState() & ~Qt::WindowMinimized);
     m_loesen->show();
     m_loesen->raise();

@@ -54,7 +54,7 @@ void TWortfang::steuerelementeAufbauen()
 
     LabelB = beschriftung(696, Blau);
     LabelB->setText(QStringLiteral("Begriffe"));
-    DatListe = liste(696, Gelb, Blau, new Listenfeld(flaeche));
+    DatListe = liste(696, Gelb, Blau, new Listenfeld(m_dokument.begriffe(), flaeche));
     DatListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     setTabOrder(Ausgabe, SuchListe);
@@ -116,7 +116,7 @@ void TWortfang::menueAufbauen()
     }
     LoesungswortWahl = RaetselMenue->addAction(text("&Lösungswort …"));
     LoesungswortWahl->setCheckable(true);
-    LoesungswortWahl->setChecked(!LoesungswortAusText(m_dokument.loesungswortText()).leer());
+    LoesungswortWahl->setChecked(!m_dokument.naechstesLoesungswort().leer());
     groessenEintrag(m_dokument.seite())->setChecked(true);
     (m_raetsel.richtungen == Richtungen::leicht   ? Leicht
      : m_raetsel.richtungen == Richtungen::mittel ? Mittel

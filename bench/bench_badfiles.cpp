@@ -102,7 +102,7 @@ public:
 QByteArray raetselText(const QByteArray &begriffe)
 {
     QByteArray text;
-    for (int i = 0; i < FeldSeite; ++i)
+    for (int i = 0; i < GroessteSeite; ++i)
         text += "ABCDEFGHIJKLMNOPQRST\r\n";
     return text + "%\r\n" + begriffe;
 }

@@ -220,7 +220,7 @@ void BM_FeldAuffuellen(benchmark::State &state)
     for (auto _ : state) {
         const qsizetype i = lauf++ % gitter.size();
         Gitter feld = gitter[i];
-        FeldAuffuellen(feld, z, versteckt[i]);
+        LeereZellenFuellen(feld, z, versteckt[i]);
         benchmark::DoNotOptimize(feld);
     }
     state.SetItemsProcessed(state.iterations());
@@ -254,7 +254,7 @@ void BM_MarkierenEinBuchstabe(benchmark::State &state)
     int treffer = 0;
     for (auto _ : state) {
         feld = voll;
-        treffer = WortMarkieren(feld, "E", {});
+        treffer = VorkommenMarkieren(feld, "E", {});
         benchmark::DoNotOptimize(feld);
     }
     state.counters["occurrences"] = treffer;
@@ -269,7 +269,7 @@ void BM_MarkierenEinBuchstabeUeberall(benchmark::State &state)
     Gitter feld = voll;
     for (auto _ : state) {
         feld = voll;
-        benchmark::DoNotOptimize(WortMarkieren(feld, "E", {}));
+        benchmark::DoNotOptimize(VorkommenMarkieren(feld, "E", {}));
     }
 }
 BENCHMARK(BM_MarkierenEinBuchstabeUeberall)->Unit(benchmark::kMicrosecond);

@@ -145,7 +145,7 @@ QList<GebautesRaetsel> klassensatz(int blaetter, Zufall &zufall, Uhr &uhr)
 {
     QList<GebautesRaetsel> satz;
     for (int i = 0; i < blaetter; ++i)
-        satz.append(RaetselBauen(FeldSeite, Richtungen::schwer, klassenBegriffe(), zufall, uhr));
+        satz.append(RaetselBauen(GroessteSeite, Richtungen::schwer, klassenBegriffe(), zufall, uhr));
     return satz;
 }
 

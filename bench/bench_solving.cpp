@@ -97,7 +97,7 @@ int vieleBegriffe(int anzahl)
         std::fflush(stdout);
     };
     anfangen();
-    fenster.raetselSetzen(feld, begriffe);
+    fenster.raetselSetzen({feld, begriffe});
     fenster.show();
     if (!QTest::qWaitForWindowExposed(&fenster))
         return 1;
@@ -131,7 +131,7 @@ int main(int argc, char *argv[])
     Suchwoerter begriffe;
     for (int i = 0; i < 20; ++i)
         begriffe << QStringLiteral("BEGRIFF") + QChar(u'A' + i);
-    fenster.raetselSetzen(feld, begriffe);
+    fenster.raetselSetzen({feld, begriffe});
     fenster.resize(1920, 1080);
     fenster.show();
     if (!QTest::qWaitForWindowExposed(&fenster))

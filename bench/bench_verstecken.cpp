@@ -148,7 +148,7 @@ Gebaut jaZuJederFrage(const Liste &liste, Zufall &zufall, Uhr &uhr)
         zufall, uhr, [](const Suchwort &) { return int(DialogJa); }, [] {},
         [&g](const Suchwort &w) { g.versteckt.append(w); }};
     BegriffeVerstecken(raetsel, liste.woerter, umgebung);
-    FeldAuffuellen(raetsel.Feld, zufall, g.versteckt);
+    LeereZellenFuellen(raetsel.Feld, zufall, g.versteckt);
     g.feld = raetsel.Feld;
     return g;
 }
@@ -198,8 +198,8 @@ void auswerten(const Gebaut &g, int seite, Zahlen &z)
             z.schraeg += stellen[i].first().richtung % 2 == 1;
     }
     std::array<bool, 16> block{};
-    std::array<bool, FeldSeite> spalte{};
-    std::array<bool, FeldSeite> zeile{};
+    std::array<bool, GroessteSeite> spalte{};
+    std::array<bool, GroessteSeite> zeile{};
     for (int c = 0; c < seite; ++c)
         for (int r = 0; r < seite; ++r)
             if (belegt[size_t(c * seite + r)]) {

@@ -1,5 +1,6 @@
 // The N × N letter grid of a puzzle, its sizes, the directions a term can
-// run in, and the rules for filling and drawing the grid.
+// run in, the working state of a puzzle being made, and the rules for
+// filling the grid, writing letters into its free cells and drawing it.
 #pragma once
 
 #include "Zeichen.h"
@@ -11,10 +12,11 @@
 
 class Zufall;
 
-// The largest grid, and the one the program makes unless the teacher chose a
-// smaller side; the storage always has room for it.
-constexpr int FeldSeite = 20;
-constexpr int FeldZellen = FeldSeite * FeldSeite;
+// The side of the largest grid, and of the one the program makes unless the
+// teacher chose a smaller side; the storage of every grid has room for its
+// cells.
+constexpr int GroessteSeite = 20;
+constexpr int FeldZellen = GroessteSeite * GroessteSeite;
 constexpr Zeichen LeereZelle = u'.';
 
 // The sides a puzzle can have, smallest first.
@@ -103,12 +105,13 @@ struct Gitter
     void seiteSetzen(int seite);
 
 private:
-    int m_seite = FeldSeite;
+    int m_seite = GroessteSeite;
 };
 
-// The puzzle state the main window owns: the grid, its snapshot for undoing a
+// A puzzle being made or shown: the grid, its snapshot for undoing a
 // tentative change, the remembered answer to the placement question, and the
-// lines the next hide command may use.
+// lines the terms may be hidden along. The document holds the one the main
+// window shows, whose `richtungen` are those the next hide command uses.
 struct Raetsel
 {
     Gitter Feld;
@@ -123,10 +126,11 @@ struct Raetsel
 // The letters a filler cell is drawn from, so that no letter in the grid can
 // belong to a term alone: first the basic alphabet of every script the
 // hidden terms write in (Latin A to Z, Greek Α to Ω, Russian А to Я, in this
-// order), then every other letter or digit the terms hold: Ä, Ö, Ü first,
-// then those of Windows-1252 in its byte order, then the rest in Unicode's
-// order. Terms without a letter of those three scripts and without any other
-// letter (digits alone, or no terms) get A to Z.
+// order), then every other letter or digit the terms hold, apart from those
+// drawn highlighted (istHervorgehoben): Ä, Ö, Ü first, then those of
+// Windows-1252 in its byte order, then the rest in Unicode's order. Terms
+// without a letter of those three scripts and without any other letter
+// (digits alone, or no terms) take A to Z as their basic alphabet.
 Suchwort Fuellalphabet(const Suchwoerter &suchbegriffe);
 
 // Gives every empty cell a random letter of the fill alphabet of
@@ -140,11 +144,11 @@ Suchwort Fuellalphabet(const Suchwoerter &suchbegriffe);
 // directions: a letter that would complete one through its cell is drawn
 // again, up to `FuellZuege` draws for the cell in all. When every one of
 // those draws would complete one, the letters after the last one drawn are
-// tried in the order of the alphabet (its last letter followed by A) and the
-// first that completes none is taken; when none is free (one-letter terms of
-// every letter), the last letter drawn stays. Occurrences made by the terms'
-// own letters are left.
-void FeldAuffuellen(Gitter &feld, Zufall &zufall, const Suchwoerter &suchbegriffe = {});
+// tried in the order of the alphabet (its last letter followed by its first)
+// and the first that completes none is taken; when none is free (one-letter
+// terms of every letter), the last letter drawn stays. Occurrences made by
+// the terms' own letters are left.
+void LeereZellenFuellen(Gitter &feld, Zufall &zufall, const Suchwoerter &suchbegriffe = {});
 constexpr int FuellZuege = 26;
 
 // Writes `buchstaben` into the first empty cells in reading order: row by
@@ -154,7 +158,7 @@ constexpr int FuellZuege = 26;
 // nothing written, when there are fewer empty cells than letters.
 bool InLesefolgeEinschreiben(Gitter &feld, const Suchwort &buchstaben, const Suchwoerter &suchbegriffe);
 
-// The cells that hold "." .
+// How many cells hold ".".
 int FreieZellen(const Gitter &feld);
 
 // How a cell is drawn follows from its model character and its mark: a

@@ -290,9 +290,9 @@ private:
         const Zellzeichen *zellen = m_feld.zellen.data();
         // What term letters reach so far, for a spreading round.
         std::array<bool, Blockstreifen * Blockstreifen> blockBelegt{};
-        std::array<bool, FeldSeite> spalteBelegt{};
-        std::array<bool, FeldSeite> zeileBelegt{};
-        std::array<int, FeldSeite> streifen{};
+        std::array<bool, GroessteSeite> spalteBelegt{};
+        std::array<bool, GroessteSeite> zeileBelegt{};
+        std::array<int, GroessteSeite> streifen{};
         for (int c = 0; c < m_seite; ++c)
             streifen[size_t(c)] = blockstreifen(c, m_seite);
         if (ziel == Ziel::streuen) {

@@ -54,8 +54,8 @@ template <typename Belegt>
 Streuung StreuungMessen(int seite, Belegt belegt)
 {
     std::array<bool, Blockstreifen * Blockstreifen> block{};
-    std::array<bool, FeldSeite> spalte{};
-    std::array<bool, FeldSeite> zeile{};
+    std::array<bool, GroessteSeite> spalte{};
+    std::array<bool, GroessteSeite> zeile{};
     for (int c = 0; c < seite; ++c)
         for (int r = 0; r < seite; ++r)
             if (belegt(c, r)) {

@@ -76,7 +76,7 @@ struct Startbereich
 Startbereich startbereich(int richtung, int seite, int laenge)
 {
     const int voll = seite - 1;
-    if (seite >= FeldSeite) {
+    if (seite >= GroessteSeite) {
         const int spanne = voll - laenge;
         const Ziehart art = Zieharten[richtung];
         return {0, art.spalte != ganz ? spanne : voll, art.zeile != ganz ? spanne : voll, art.zeileVon != vonOben};
@@ -91,7 +91,7 @@ Startbereich startbereich(int richtung, int seite, int laenge)
 // letters, on a smaller grid up to its side.
 bool ziehbar(int seite, int laenge)
 {
-    return seite >= FeldSeite ? laenge <= seite - 1 : laenge <= seite;
+    return seite >= GroessteSeite ? laenge <= seite - 1 : laenge <= seite;
 }
 
 int startspalte(const Startbereich &b, int gezogen) { return b.spalteAb + gezogen; }

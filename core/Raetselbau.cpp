@@ -54,32 +54,42 @@ QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const Suchwoerter &woerter,
     return verbleib;
 }
 
+Raetselbau RaetselMachen(Raetsel &raetsel, const Suchwoerter &woerter, int seite, Richtungen richtungen,
+                         const Loesungswort &loesungswort, Versteckumgebung &umgebung)
+{
+    raetsel.Antwort = DialogNein;
+    raetsel.richtungen = richtungen;
+    raetsel.Feld.seiteSetzen(seite);
+    raetsel.Feld.leeren();
+    umgebung.anzeigen();
+
+    Raetselbau bau;
+    bau.verbleib = BegriffeVerstecken(raetsel, woerter, umgebung, loesungswort.buchstaben());
+    for (qsizetype i = 0; i < woerter.size(); ++i)
+        if (bau.verbleib[i] == Verbleib::versteckt)
+            bau.raetsel.versteckt.append(woerter[i]);
+    bau.loesungswort = LoesungswortSetzen(raetsel.Feld, loesungswort, bau.raetsel.versteckt);
+    if (bau.loesungswort.gesetzt())
+        bau.raetsel.loesungswort = loesungswort;
+    LeereZellenFuellen(raetsel.Feld, umgebung.zufall, bau.raetsel.versteckt);
+    umgebung.anzeigen();
+    bau.raetsel.feld = raetsel.Feld;
+    bau.raetsel.richtungen = richtungen;
+    return bau;
+}
+
 GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter &woerter,
                              Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort)
 {
     Raetsel raetsel;
-    raetsel.richtungen = richtungen;
-    raetsel.Feld.seiteSetzen(seite);
-    raetsel.Feld.leeren();
-    raetsel.Antwort = DialogNein;
-
-    Versteckumgebung umgebung{
+    Versteckumgebung ohneFragen{
         zufall,
         uhr,
         [](const Suchwort &) { return int(DialogAlleJa); },
         [] {},
         [](const Suchwort &) {},
     };
-    const QList<Verbleib> verbleib = BegriffeVerstecken(raetsel, woerter, umgebung, loesungswort.buchstaben());
-    GebautesRaetsel gebaut;
-    for (qsizetype i = 0; i < woerter.size(); ++i)
-        if (verbleib[i] == Verbleib::versteckt)
-            gebaut.versteckt.append(woerter[i]);
-    if (LoesungswortSetzen(raetsel.Feld, loesungswort, gebaut.versteckt).gesetzt())
-        gebaut.loesungswort = loesungswort;
-    FeldAuffuellen(raetsel.Feld, zufall, gebaut.versteckt);
-    gebaut.feld = raetsel.Feld;
-    return gebaut;
+    return RaetselMachen(raetsel, woerter, seite, richtungen, loesungswort, ohneFragen).raetsel;
 }
 
 Richtungen EngsteRichtungen(const Gitter &feld, const Suchwoerter &woerter)

@@ -1,8 +1,8 @@
-// The placements of a hide command: the terms one after another, each drawn
-// and asked about, until the answer is "Yes to all"; then the rest packed
-// together. And a whole puzzle made in one go, as the hide command makes it
-// when the first placement is answered "Yes to all"; the worksheet's class
-// set makes its further sheets with it.
+// How a puzzle is made from terms: the terms hidden one after another, each
+// drawn and asked about, until the answer is "Yes to all", then the rest
+// packed together; then the Lösungswort in the cells left over, then the
+// filler letters. The hide command makes its puzzle this way with its
+// questions, the worksheet's class set its further sheets without any.
 #pragma once
 
 #include "Feld.h"
@@ -34,18 +34,39 @@ enum class Verbleib {
 QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const Suchwoerter &woerter,
                                    Versteckumgebung &umgebung, const Suchwort &loesungswort = {});
 
+// A finished puzzle, as the worksheet, the class set and the solving window
+// take it: made here, or loaded from a file.
 struct GebautesRaetsel
 {
-    Gitter feld;                 // every cell a letter
-    Suchwoerter versteckt; // the hidden forms that got a place, in the order given
-    Loesungswort loesungswort;   // in the cells left over; empty when the puzzle has none
+    Gitter feld;               // every cell a letter; its side is the puzzle's size
+    Suchwoerter versteckt;     // the hidden forms that got a place
+    Loesungswort loesungswort{}; // in the cells left over; empty when the puzzle has none
+    // The level: the lines its terms were hidden along, and along which
+    // further puzzles of the same terms are made.
+    Richtungen richtungen = Richtungen::schwer;
 };
 
-// Hides `woerter` (hidden forms, in list order) in an empty `seite` × `seite`
-// grid along the lines `richtungen` allows, as BegriffeVerstecken does when
-// the first question is answered "Yes to all", then writes `loesungswort`
-// into the empty cells where it can stand, and fills the rest. An empty
-// hidden form is skipped, as the hide command skips it.
+// A puzzle as it was made, and what became of the terms and the Lösungswort
+// on the way, for the summary of the hide command.
+struct Raetselbau
+{
+    GebautesRaetsel raetsel;       // `versteckt` in the order given
+    QList<Verbleib> verbleib;      // one for each term given, in that order
+    LoesungswortStand loesungswort;
+};
+
+// Makes a puzzle of `woerter` (hidden forms, in list order) in `raetsel`,
+// the working state whose grid `umgebung` shows: the grid becomes an empty
+// `seite` × `seite` one and is shown, the remembered answer is reset, the
+// terms are hidden along the lines `richtungen` allows (BegriffeVerstecken,
+// asking through `umgebung`), `loesungswort` takes the cells left over where
+// it can stand (LoesungswortSetzen), the rest get filler letters
+// (LeereZellenFuellen), and the grid is shown once more.
+Raetselbau RaetselMachen(Raetsel &raetsel, const Suchwoerter &woerter, int seite, Richtungen richtungen,
+                         const Loesungswort &loesungswort, Versteckumgebung &umgebung);
+
+// The same without questions, as the class set makes a further sheet: every
+// question is answered "Yes to all", nothing is shown.
 GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter &woerter,
                              Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort = {});
 

@@ -17,7 +17,7 @@ QStringList gitterTexte(const GeleseneZeilen &gelesen)
 {
     QStringList texte;
     auto fremd = gelesen.fremde.cbegin();
-    for (qsizetype i = 0; i < gelesen.zeilen.size() && i <= FeldSeite; ++i) {
+    for (qsizetype i = 0; i < gelesen.zeilen.size() && i <= GroessteSeite; ++i) {
         while (fremd != gelesen.fremde.cend() && fremd->nummer < i)
             ++fremd;
         const bool istFremd = fremd != gelesen.fremde.cend() && fremd->nummer == i;
@@ -40,7 +40,7 @@ QString laengenGrund(const QStringList &zeilen, qsizetype i, int seite)
         return QStringLiteral("Zeile %1 hat %2 statt %3 Buchstaben.").arg(zeile + 1).arg(laenge).arg(soll);
     };
     const qsizetype trenner = zeilen.indexOf(TrennerText);
-    if (seite == FeldSeite && trenner > 0 && trenner < FeldSeite && istFeldseite(int(trenner))) {
+    if (seite == GroessteSeite && trenner > 0 && trenner < GroessteSeite && istFeldseite(int(trenner))) {
         const int klein = int(trenner);
         for (qsizetype k = 0; k < trenner; ++k)
             if (zeilen.at(k).size() != klein)
@@ -103,11 +103,11 @@ int RaetselSeite(const QStringList &zeilen)
     // than 20 of them.
     const qsizetype trenner = zeilen.indexOf(TrennerText);
     const int seite = int(trenner);
-    if (trenner < 0 || seite >= FeldSeite || !istFeldseite(seite))
-        return FeldSeite;
+    if (trenner < 0 || seite >= GroessteSeite || !istFeldseite(seite))
+        return GroessteSeite;
     for (qsizetype i = 0; i < trenner; ++i)
         if (zeilen.at(i).size() != seite)
-            return FeldSeite;
+            return GroessteSeite;
     return seite;
 }
 
@@ -218,5 +218,5 @@ GeleseneZeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet, con
 {
     // A 21st line before the separator already ends the load, so the terms
     // start at line 22 at the latest; after a smaller grid, earlier.
-    return DateiLesenBegrenzt(pfad, FeldSeite + 1 + kapazitaet + 1, fortschritt);
+    return DateiLesenBegrenzt(pfad, GroessteSeite + 1 + kapazitaet + 1, fortschritt);
 }

@@ -19,7 +19,7 @@ bool stehtDort(const Gitter &feld, int c, int r, const Schritt &s, const Suchwor
     return true;
 }
 
-// The scan of WortMarkieren, handing each occurrence to `gefunden` right
+// The scan of VorkommenMarkieren, handing each occurrence to `gefunden` right
 // after marking it.
 int VorkommenMarkieren(Gitter &feld, const Suchwort &wort,
                        const std::function<void(const Vorkommen &)> &gefunden)
@@ -51,7 +51,7 @@ int VorkommenMarkieren(Gitter &feld, const Suchwort &wort,
 }
 } // namespace
 
-int WortMarkieren(Gitter &feld, const Suchwort &wort, const std::function<void()> &neuZeichnen)
+int VorkommenMarkieren(Gitter &feld, const Suchwort &wort, const std::function<void()> &neuZeichnen)
 {
     return VorkommenMarkieren(feld, wort, [&](const Vorkommen &) {
         if (neuZeichnen)

@@ -15,7 +15,7 @@
 // marked at once and followed by `neuZeichnen`, so later comparisons see the
 // marks already made. Returns the number of occurrences marked; an empty
 // term, or one longer than the side, is found nowhere.
-int WortMarkieren(Gitter &feld, const Suchwort &wort, const std::function<void()> &neuZeichnen);
+int VorkommenMarkieren(Gitter &feld, const Suchwort &wort, const std::function<void()> &neuZeichnen);
 
 // One place where a term stands: the cell of its first letter, the direction
 // (1 ... 8 of Richtungsschritt) and the number of letters.
@@ -49,7 +49,7 @@ QList<Vorkommen> AlleVorkommen(const Gitter &feld, const Suchwort &wort);
 struct Loesung
 {
     std::array<bool, FeldZellen> zellen{}; // column by column, as in Gitter
-    int seite = FeldSeite;                  // of the grid it was found in
+    int seite = GroessteSeite;                  // of the grid it was found in
 
     bool operator()(int spalte, int zeile) const { return zellen[size_t(spalte * seite + zeile)]; }
     int anzahl() const;

@@ -56,7 +56,7 @@ void beliebigeBytes(const QByteArray &bytes)
     qsizetype trenner = -1;
     const qsizetype erstesProzent = zeilen.indexOf(QByteArray("%"));
     const int klein = int(erstesProzent);
-    if (erstesProzent >= 0 && klein < FeldSeite && istFeldseite(klein)
+    if (erstesProzent >= 0 && klein < GroessteSeite && istFeldseite(klein)
         && std::all_of(zeilen.begin(), zeilen.begin() + klein, [&](const QByteArray &z) { return z.size() == klein; })) {
         trenner = erstesProzent;
         erwartetFeld.seiteSetzen(klein);
@@ -73,14 +73,14 @@ void beliebigeBytes(const QByteArray &bytes)
             trenner = k;
             break;
         }
-        if (k == FeldSeite) {
+        if (k == GroessteSeite) {
             erwarteteMeldung = Meldung::bereichspruefung();
             break;
         }
         const QByteArray &zeile = zeilen.at(k);
-        for (int spalte = 0; spalte < std::min<qsizetype>(zeile.size(), FeldSeite); ++spalte)
+        for (int spalte = 0; spalte < std::min<qsizetype>(zeile.size(), GroessteSeite); ++spalte)
             erwartetFeld(spalte, int(k)) = zeichenAusCp1252(zeile.at(spalte));
-        if (zeile.size() < FeldSeite) {
+        if (zeile.size() < GroessteSeite) {
             erwarteteMeldung = Meldung::bereichspruefung();
             break;
         }
@@ -183,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     // odd for the round trip of a saved puzzle.
     const QByteArray rest = alsBytes(daten + 1, groesse - 1);
     if (daten[0] % 2 == 0)
-        beliebigeBytes(gross(rest, QByteArray("ABCDEFGHIJKLMNOPQRST\r\n").repeated(FeldSeite) + "%\r\n"));
+        beliebigeBytes(gross(rest, QByteArray("ABCDEFGHIJKLMNOPQRST\r\n").repeated(GroessteSeite) + "%\r\n"));
     else
         rundreise(rest);
     return 0;

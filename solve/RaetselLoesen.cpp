@@ -88,13 +88,12 @@ TRaetselLoesen::TRaetselLoesen(Dialoge &dialoge, Uhr &uhr, QWidget *eltern)
     anordnen();
 }
 
-void TRaetselLoesen::raetselSetzen(const Gitter &feld, const Suchwoerter &begriffe,
-                                   const Loesungswort &loesungswort)
+void TRaetselLoesen::raetselSetzen(const GebautesRaetsel &raetsel)
 {
-    m_feld = feld;
-    m_begriffe = begriffe;
-    m_loesungswort = loesungswort;
-    m_findbar = findbareBegriffe(feld, begriffe);
+    m_feld = raetsel.feld;
+    m_begriffe = raetsel.versteckt;
+    m_loesungswort = raetsel.loesungswort;
+    m_findbar = findbareBegriffe(m_feld, m_begriffe);
     m_zuFinden = int(std::count(m_findbar.begin(), m_findbar.end(), true));
     Nochmal();
     // Named once, over the window: when it shows, or now if it stands open.

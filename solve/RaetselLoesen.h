@@ -8,6 +8,7 @@
 #include "Feld.h"
 #include "Loesen.h"
 #include "Loesungswort.h"
+#include "Raetselbau.h"
 #include "Zufall.h"
 
 #include <QList>
@@ -29,11 +30,10 @@ public:
     // `uhr` times the solving, from the first selection to the last find.
     TRaetselLoesen(Dialoge &dialoge, Uhr &uhr, QWidget *eltern = nullptr);
 
-    // The puzzle to solve, its grid and its hidden terms in the order the
-    // list shows them, and the Lösungswort in its leftover cells; solving
-    // starts from the beginning.
-    void raetselSetzen(const Gitter &feld, const Suchwoerter &begriffe,
-                       const Loesungswort &loesungswort = {});
+    // The puzzle to solve: its grid, its hidden terms in the order the list
+    // shows them, and the Lösungswort in its leftover cells; solving starts
+    // from the beginning.
+    void raetselSetzen(const GebautesRaetsel &raetsel);
 
     // Where each term was found, in the order of the terms; empty while not.
     const QList<std::optional<Strecke>> &funde() const { return m_funde; }

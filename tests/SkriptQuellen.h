@@ -35,6 +35,22 @@ public:
     }
 };
 
+// The program's generator, recording the range of every call.
+class Mitschrift : public Zufall
+{
+public:
+    explicit Mitschrift(quint32 saat) : m_generator(saat) {}
+    QList<int> bereiche;
+    int Random(int n) override
+    {
+        bereiche.append(n);
+        return m_generator.Random(n);
+    }
+
+private:
+    Zufallsgenerator m_generator;
+};
+
 // Answers every Random(n) with the same value, clipped into range.
 class FesterZufall : public Zufall
 {
@@ -151,8 +167,8 @@ inline Gitter gitterAusTexten(const QStringList &zeilen, Zeichen rest = LeereZel
 {
     Gitter g;
     g.zellen.fill(rest);
-    for (int r = 0; r < zeilen.size() && r < FeldSeite; ++r)
-        for (int c = 0; c < zeilen[r].size() && c < FeldSeite; ++c)
+    for (int r = 0; r < zeilen.size() && r < GroessteSeite; ++r)
+        for (int c = 0; c < zeilen[r].size() && c < GroessteSeite; ++c)
             g(c, r) = zeilen[r][c];
     return g;
 }
@@ -170,8 +186,8 @@ inline Gitter gitterAusZeilen(const QList<QByteArray> &zeilen, Zeichen rest = Le
 inline QString gitterText(const Gitter &g)
 {
     QString text;
-    for (int r = 0; r < FeldSeite; ++r) {
-        for (int c = 0; c < FeldSeite; ++c)
+    for (int r = 0; r < GroessteSeite; ++r) {
+        for (int c = 0; c < GroessteSeite; ++c)
             text += g(c, r).isNull() ? QChar(u'0') : g(c, r);
         text += QLatin1Char('\n');
     }

@@ -81,8 +81,8 @@ Fensterzustand zustand(const TWortfang &w)
 {
     Fensterzustand z{eintraege(w.DatListe), marken(w.DatListe), eintraege(w.SuchListe), w.raetsel().Feld,
                      {}, w.LabelB->text(), w.LabelS->text()};
-    for (int spalte = 0; spalte < FeldSeite; ++spalte)
-        for (int zeile = 0; zeile < FeldSeite; ++zeile)
+    for (int spalte = 0; spalte < GroessteSeite; ++spalte)
+        for (int zeile = 0; zeile < GroessteSeite; ++zeile)
             z.zellen << w.Ausgabe->zellText(spalte, zeile);
     return z;
 }
@@ -116,7 +116,7 @@ const QString zeileNichtEinfuegen = QStringLiteral("Zeile kann nicht eingefügt 
 QByteArray raetselText(const QList<QByteArray> &begriffe)
 {
     QList<QByteArray> zeilen;
-    for (int i = 0; i < FeldSeite; ++i)
+    for (int i = 0; i < GroessteSeite; ++i)
         zeilen.append(QByteArray(1, char('A' + i)) + QByteArray("bcdefghijklmnopqrs") + char('A' + i));
     zeilen.append("%");
     zeilen.append(begriffe);
@@ -476,9 +476,9 @@ void TstBadfiles::raetselLaden()
     QList<QByteArray> kurze;
     QList<QByteArray> gemeldet = zeilen;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
-        if (i > FeldSeite && zeilen.at(i).size() <= ZeilenGrenze)
+        if (i > GroessteSeite && zeilen.at(i).size() <= ZeilenGrenze)
             kurze << zeilen.at(i);
-        if (i <= FeldSeite)
+        if (i <= GroessteSeite)
             gemeldet[i].clear(); // grid lines use their first 20 characters
     }
     const QString lang = langeZeileGemeldet(gemeldet);
@@ -490,8 +490,8 @@ void TstBadfiles::raetselLaden()
     }
     QCOMPARE(m_w->SuchListe->count(), begriffe);
     QVERIFY(bytewise(eintraege(m_w->SuchListe)) == bytewise(kurze));
-    for (int zeile = 0; zeile < FeldSeite; ++zeile)
-        for (int spalte = 0; spalte < FeldSeite; ++spalte) {
+    for (int zeile = 0; zeile < GroessteSeite; ++zeile)
+        for (int spalte = 0; spalte < GroessteSeite; ++spalte) {
             QCOMPARE(m_w->raetsel().Feld(spalte, zeile), zeilen.at(zeile).at(spalte));
             QCOMPARE(m_w->Ausgabe->zellText(spalte, zeile), QString(QChar::fromLatin1(zeilen.at(zeile).at(spalte))));
         }

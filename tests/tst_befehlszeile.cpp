@@ -53,8 +53,8 @@ QStringList zustand(const TWortfang &w)
     z << gesucht.join(QLatin1Char('|'));
     z << QString(w.raetsel().Feld.zellen.data(), FeldZellen).toUtf8().toHex();
     QString zellen;
-    for (int spalte = 0; spalte < FeldSeite; ++spalte)
-        for (int zeile = 0; zeile < FeldSeite; ++zeile)
+    for (int spalte = 0; spalte < GroessteSeite; ++spalte)
+        for (int zeile = 0; zeile < GroessteSeite; ++zeile)
             zellen += w.Ausgabe->zellText(spalte, zeile) + QLatin1Char(',');
     z << zellen << w.DateiLesen.dateiName;
     return z;

@@ -46,9 +46,9 @@ void TstFeld::frischesFeldHaeltNull()
 void TstFeld::spaltenweiseGespeichert()
 {
     Gitter g;
-    for (int c = 0; c < FeldSeite; ++c)
-        for (int r = 0; r < FeldSeite; ++r)
-            g(c, r) = QChar(c * FeldSeite + r);
+    for (int c = 0; c < GroessteSeite; ++c)
+        for (int r = 0; r < GroessteSeite; ++r)
+            g(c, r) = QChar(c * GroessteSeite + r);
     for (int i = 0; i < FeldZellen; ++i)
         QCOMPARE(int(g.zellen[size_t(i)].unicode()), i);
     // Row 0 read from left to right is every 20th byte of the block.
@@ -128,7 +128,7 @@ void TstFeld::auffuellenReihenfolge()
     QFETCH(QList<int>, werte);
     QFETCH(Gitter, erwartet);
     SkriptZufall zufall(werte);
-    FeldAuffuellen(feld, zufall);
+    LeereZellenFuellen(feld, zufall);
     QCOMPARE(zufall.aufrufe, QList<int>(werte.size(), 26));
     QVERIFY(zufall.werte.isEmpty());
     QCOMPARE(gitterText(feld), gitterText(erwartet));
@@ -149,7 +149,7 @@ void TstFeld::auffuellenLaesstAnderesStehen()
     for (int wert = 0; wert < 26; ++wert) {
         Gitter h = vorher;
         FesterZufall zufall(wert);
-        FeldAuffuellen(h, zufall);
+        LeereZellenFuellen(h, zufall);
         QCOMPARE(zufall.aufrufe.size(), FeldZellen - besonders.size() - 1);
         for (int i = 0; i < FeldZellen; ++i) {
             const Zeichen alt = vorher.zellen[size_t(i)];
@@ -169,15 +169,15 @@ QList<QList<int>> stellen(const Gitter &g, const Suchwort &wort)
 {
     QList<QList<int>> alle;
     const int schritte[8][2] = {{-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}};
-    for (int c = 0; c < FeldSeite; ++c)
-        for (int r = 0; r < FeldSeite; ++r)
+    for (int c = 0; c < GroessteSeite; ++c)
+        for (int r = 0; r < GroessteSeite; ++r)
             for (const auto &s : schritte) {
                 QList<int> zellen;
                 for (int k = 0; k < wort.size(); ++k) {
                     const int sc = c + k * s[0], sr = r + k * s[1];
                     if (!g.imFeld(sc, sr) || g(sc, sr) != wort[k])
                         break;
-                    zellen.append(sc * FeldSeite + sr);
+                    zellen.append(sc * GroessteSeite + sr);
                 }
                 if (!wort.isEmpty() && zellen.size() == wort.size())
                     alle.append(zellen);
@@ -261,7 +261,7 @@ void TstFeld::auffuellenOhneNeuesVorkommen()
     QFETCH(QByteArray, danach);
     Gitter feld = gitterAusZeilen({zeile}, 'X');
     SkriptZufall zufall(werte);
-    FeldAuffuellen(feld, zufall, texte(begriffe));
+    LeereZellenFuellen(feld, zufall, texte(begriffe));
     QCOMPARE(zufall.aufrufe, QList<int>(werte.size(), 26));
     QVERIFY(zufall.werte.isEmpty());
     QCOMPARE(gitterText(feld), gitterText(gitterAusZeilen({danach}, 'X')));
@@ -291,9 +291,9 @@ void TstFeld::auffuellenWieBisher()
 
     Gitter ohne = feld;
     SkriptZufall zufallOhne(werte);
-    FeldAuffuellen(ohne, zufallOhne);
+    LeereZellenFuellen(ohne, zufallOhne);
     SkriptZufall zufallMit(werte);
-    FeldAuffuellen(feld, zufallMit, texte(begriffe));
+    LeereZellenFuellen(feld, zufallMit, texte(begriffe));
     QCOMPARE(zufallMit.aufrufe, zufallOhne.aufrufe);
     QCOMPARE(zufallMit.aufrufe.size(), punkte);
     QCOMPARE(gitterText(feld), gitterText(ohne));
@@ -332,7 +332,7 @@ void TstFeld::auffuellenZufaellig()
             punkte += c == LeereZelle;
 
         Zaehlend zaehlend(z);
-        FeldAuffuellen(r.Feld, zaehlend, texte(begriffe));
+        LeereZellenFuellen(r.Feld, zaehlend, texte(begriffe));
         nachgezogen += zaehlend.aufrufe - punkte;
 
         for (int i = 0; i < FeldZellen; ++i) {
@@ -431,7 +431,7 @@ void TstFeld::auffuellenMitWeiterenZeichen()
     QFETCH(QByteArray, danach);
     Gitter feld = gitterAusZeilen({zeile}, 'X');
     SkriptZufall zufall(werte);
-    FeldAuffuellen(feld, zufall, texte(begriffe));
+    LeereZellenFuellen(feld, zufall, texte(begriffe));
     QCOMPARE(zufall.aufrufe, QList<int>(werte.size(), bereich));
     QVERIFY(zufall.werte.isEmpty());
     QCOMPARE(gitterText(feld), gitterText(gitterAusZeilen({danach}, 'X')));

@@ -222,14 +222,14 @@ void TstGroessen::auffuellen()
     Gitter g = leer(seite);
     g(0, 0) = 'X';
     g(seite - 1, seite - 1) = 'Y';
-    if (seite < FeldSeite)
+    if (seite < GroessteSeite)
         g.zellen[size_t(seite * seite)] = '#';
 
     QList<int> werte;
     for (int i = 0; i < seite * seite - 2; ++i)
         werte << i % 26;
     SkriptZufall zufall(werte);
-    FeldAuffuellen(g, zufall);
+    LeereZellenFuellen(g, zufall);
     QCOMPARE(zufall.aufrufe, QList<int>(seite * seite - 2, 26));
     int k = 0;
     for (int c = 0; c < seite; ++c)
@@ -240,7 +240,7 @@ void TstGroessen::auffuellen()
         }
     QCOMPARE(g(0, 0), 'X');
     QCOMPARE(g(seite - 1, seite - 1), 'Y');
-    if (seite < FeldSeite)
+    if (seite < GroessteSeite)
         QCOMPARE(g.zellen[size_t(seite * seite)], '#');
 }
 
@@ -409,7 +409,7 @@ void TstGroessen::sucheAmRand()
 
     Gitter zaehler = leer(8);
     int treffer = 0;
-    WortMarkieren(zaehler, ".", [&] { ++treffer; });
+    VorkommenMarkieren(zaehler, ".", [&] { ++treffer; });
     QCOMPARE(treffer, 8 * 64);
 }
 
@@ -440,7 +440,7 @@ void TstGroessen::rundreise()
     QFETCH(int, seite);
     Gitter g = leer(seite);
     Zufallsgenerator z{quint32(seite)};
-    FeldAuffuellen(g, z);
+    LeereZellenFuellen(g, z);
     const Suchwoerter begriffe{"APFEL", "BIRNE"};
     const Zeilen zeilen = RaetselZeilen(g, begriffe);
     QCOMPARE(zeilen.size(), seite + 1 + 2);
@@ -555,7 +555,7 @@ void TstGroessen::loesungsseite()
     Zufallsgenerator z(3);
     for (int c = 0; c < 3; ++c)
         g(5 + c, 7) = "OHR"[c];
-    FeldAuffuellen(g, z, {"OHR"});
+    LeereZellenFuellen(g, z, {"OHR"});
     const QList<Malseite> seiten = LoesungsSeiten(g, {"OHR"}, QDate(2026, 12, 16), 2800);
     QCOMPARE(seiten.size(), 1);
     int kaesten = 0;

@@ -57,7 +57,7 @@ Zeilen buchstaben(const char *text)
 // Twenty grid lines, the separator and the terms.
 QByteArray raetselText(const Zeilen &begriffe)
 {
-    Zeilen zeilen(FeldSeite, QByteArray("ABCDEFGHIJKLMNOPQRST"));
+    Zeilen zeilen(GroessteSeite, QByteArray("ABCDEFGHIJKLMNOPQRST"));
     zeilen.append("%");
     zeilen.append(begriffe);
     return TextAusZeilen(zeilen);

@@ -136,7 +136,7 @@ QByteArray raetselDatei(const QList<QByteArray> &reihen, const QList<QByteArray>
 // The cells that the highlight of `wort` marks in `feld`.
 QSet<int> markierteZellen(Gitter feld, const Suchwort &wort)
 {
-    WortMarkieren(feld, wort, {});
+    VorkommenMarkieren(feld, wort, {});
     QSet<int> zellen;
     for (int i = 0; i < FeldZellen; ++i)
         if (istHervorgehoben(feld.zellen[i], feld.marken[i]))
@@ -567,8 +567,8 @@ void TstMainwindow::verstecken()
     QCOMPARE(summe.knoepfe, Knoepfe(Knopf::Ok));
     QCOMPARE(eintraege(m_w->SuchListe), (QList<QByteArray>{"BAUM", "HAUS", "LAMPE", "STUHL", "TISCH"}));
     QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 5"));
-    for (int c = 0; c < FeldSeite; ++c)
-        for (int r = 0; r < FeldSeite; ++r) {
+    for (int c = 0; c < GroessteSeite; ++c)
+        for (int r = 0; r < GroessteSeite; ++r) {
             QVERIFY(m_w->raetsel().Feld(c, r) != '.');
             QCOMPARE(m_w->Ausgabe->zellText(c, r), QString(QChar(m_w->raetsel().Feld(c, r))));
         }
@@ -847,8 +847,8 @@ int vorkommen(const Gitter &g, const Suchwort &wort)
 Gitter gitterAusDatei(const Zeilen &zeilen)
 {
     Gitter g;
-    for (int reihe = 0; reihe < FeldSeite && reihe < zeilen.size(); ++reihe)
-        for (int spalte = 0; spalte < FeldSeite && spalte < zeilen[reihe].size(); ++spalte)
+    for (int reihe = 0; reihe < GroessteSeite && reihe < zeilen.size(); ++reihe)
+        for (int spalte = 0; spalte < GroessteSeite && spalte < zeilen[reihe].size(); ++spalte)
             g(spalte, reihe) = zeilen[reihe][spalte];
     return g;
 }
@@ -915,8 +915,8 @@ void TstMainwindow::fuellerMitUmlauten()
     const Suchwoerter begriffe = m_w->SuchListe->eintraege().eintraege();
     const Loesung loesung = LoesungFinden(feld, begriffe);
     QSet<Zeichen> fueller;
-    for (int c = 0; c < FeldSeite; ++c)
-        for (int r = 0; r < FeldSeite; ++r)
+    for (int c = 0; c < GroessteSeite; ++c)
+        for (int r = 0; r < GroessteSeite; ++r)
             if (!loesung(c, r))
                 fueller << feld(c, r);
     for (char umlaut : {'\xC4', '\xD6', '\xDC'})
@@ -958,8 +958,8 @@ void TstMainwindow::neuerVersuch()
     QVERIFY(!m_w->DatListe->markiert(1));
     QCOMPARE(m_w->DatListe->count(), 2);
     QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 0"));
-    for (int c = 0; c < FeldSeite; ++c)
-        for (int r = 0; r < FeldSeite; ++r) {
+    for (int c = 0; c < GroessteSeite; ++c)
+        for (int r = 0; r < GroessteSeite; ++r) {
             QCOMPARE(m_w->raetsel().Feld(c, r), '.');
             QCOMPARE(m_w->Ausgabe->zellText(c, r), QStringLiteral("."));
         }
@@ -1054,7 +1054,7 @@ void TstMainwindow::hervorheben()
     Gitter erwartet = m_w->raetsel().Feld;
     QList<int> erwarteteMarken;
     int bisher = 0;
-    WortMarkieren(erwartet, text(gesucht), [&] {
+    VorkommenMarkieren(erwartet, text(gesucht), [&] {
         int klein = 0;
         for (int i = 0; i < FeldZellen; ++i)
             klein += istHervorgehoben(erwartet.zellen[size_t(i)], erwartet.marken[size_t(i)]);
@@ -1206,8 +1206,8 @@ void TstMainwindow::fokusrahmen()
     QFETCH(QRgb, punkte);
     // A puzzle whose top row holds the given letters.
     QByteArray datei = ersteZeile + "\r\n";
-    for (int r = 1; r < FeldSeite; ++r)
-        datei += QByteArray(FeldSeite, 'X') + "\r\n";
+    for (int r = 1; r < GroessteSeite; ++r)
+        datei += QByteArray(GroessteSeite, 'X') + "\r\n";
     datei += "%\r\nXXX\r\n";
     const QString pfad = m_dir.filePath(QStringLiteral("fokus.wfg"));
     QFile f(pfad);
@@ -1361,7 +1361,7 @@ void TstMainwindow::raetselLadenFehler()
     const Gitter feld = m_w->raetsel().Feld;
     const Suchwoerter suchListe = m_w->SuchListe->eintraege().eintraege();
     QStringList zellen;
-    for (int c = 0; c < FeldSeite; ++c)
+    for (int c = 0; c < GroessteSeite; ++c)
         zellen << m_w->Ausgabe->zellText(c, 0);
     m_dialoge->meldungen.clear();
 
@@ -1383,7 +1383,7 @@ void TstMainwindow::raetselLadenFehler()
     QVERIFY(m_w->raetsel().Feld == feld);
     QCOMPARE(m_w->SuchListe->eintraege().eintraege(), suchListe);
     QStringList zellenNachher;
-    for (int c = 0; c < FeldSeite; ++c)
+    for (int c = 0; c < GroessteSeite; ++c)
         zellenNachher << m_w->Ausgabe->zellText(c, 0);
     QCOMPARE(zellenNachher, zellen);
     QCOMPARE(m_w->LabelS->text(), labelS);
@@ -1544,7 +1544,7 @@ void TstMainwindow::raetselUtf8()
     const QString pfad = m_dir.filePath(QStringLiteral("Rätsel für Ümit.wfg"));
     QByteArray text;
     text += "\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F" "ABCDEFGHIJKLMNOP\r\n"; // 20 characters, 24 bytes
-    for (int i = 1; i < FeldSeite; ++i)
+    for (int i = 1; i < GroessteSeite; ++i)
         text += "....................\r\n";
     text += "%\r\n\xC3\x84PFEL\r\nWis\xC5\x82" "a\r\nHAUS\r\n";
     if (kodierung != QLatin1String("utf8"))
@@ -1652,7 +1652,7 @@ void TstMainwindow::raetselBytesBleiben_data()
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<QList<QByteArray>>("begriffe"); // as the list holds them
 
-    const QByteArray gitter = QByteArray("ABCDEFGHIJKLMNOPQRST\r\n").repeated(FeldSeite) + "%\r\n";
+    const QByteArray gitter = QByteArray("ABCDEFGHIJKLMNOPQRST\r\n").repeated(GroessteSeite) + "%\r\n";
     QList<QByteArray> viele;
     for (int i = 0; i < 100000; ++i)
         viele << "BEGRIFF" + QByteArray::number(i);
@@ -1690,7 +1690,7 @@ void TstMainwindow::raetselBytesBleiben()
     QVERIFY(eintraege(m_w->SuchListe) == begriffe);
     menueTasten(m_w, {Qt::Key_W, Qt::Key_S});
 
-    const QByteArray gitter = QByteArray("ABCDEFGHIJKLMNOPQRST\r\n").repeated(FeldSeite) + "%\r\n";
+    const QByteArray gitter = QByteArray("ABCDEFGHIJKLMNOPQRST\r\n").repeated(GroessteSeite) + "%\r\n";
     const QByteArray erwartet = gitter + TextAusZeilen(begriffe);
     QVERIFY(DateiInhalt(neu) == erwartet);
     if (inhalt.endsWith("\r\n") && !inhalt.contains("\xC3\x84"))

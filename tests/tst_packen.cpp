@@ -92,22 +92,6 @@ int anzahl(const QList<std::optional<Platz>> &plaetze)
     return int(std::count_if(plaetze.begin(), plaetze.end(), [](const auto &p) { return p.has_value(); }));
 }
 
-// The program's generator, recording the range of every call.
-class Mitschrift : public Zufall
-{
-public:
-    explicit Mitschrift(quint32 saat) : m_generator(saat) {}
-    QList<int> bereiche;
-    int Random(int n) override
-    {
-        bereiche.append(n);
-        return m_generator.Random(n);
-    }
-
-private:
-    Zufallsgenerator m_generator;
-};
-
 // What a hide command shows and asks, for comparing two runs.
 struct Ablauf
 {
@@ -538,7 +522,7 @@ void TstPacken::raetselBauenWieAlleJaBeiDerErstenFrage()
         Versteckumgebung u = umgebung(zufall2, uhr, ablauf);
         BegriffeVerstecken(r, woerter, u);
         QCOMPARE(ablauf.fragen.size(), 1);
-        FeldAuffuellen(r.Feld, zufall2, ablauf.aufgenommen);
+        LeereZellenFuellen(r.Feld, zufall2, ablauf.aufgenommen);
         QCOMPARE(gebaut.feld, r.Feld);
         Suchwoerter inListenfolge;
         for (const Suchwort &w : woerter)

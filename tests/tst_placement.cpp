@@ -499,8 +499,8 @@ void TstPlacement::keinPlatz_data()
     QTest::newRow("19 Buchstaben: die fünf Linien belegt, sonst leer")
         << gitterAusZeilen({".X", "XX"}) << wortDerLaenge(19) << wortDerLaenge(18);
     Gitter luecken = xFeld({});
-    for (int c = 0; c < FeldSeite; c += 2)
-        for (int r = 0; r < FeldSeite; r += 2)
+    for (int c = 0; c < GroessteSeite; c += 2)
+        for (int r = 0; r < GroessteSeite; r += 2)
             luecken(c, r) = '.';
     QTest::newRow("einzelne Lücken") << luecken << QByteArray("AB") << QByteArray("XA");
     QTest::newRow("einzelne Lücken, Buchstaben passen nicht") << luecken << QByteArray("YA") << QByteArray("XA");

@@ -42,7 +42,7 @@ Gitter beispielGitter()
 {
     Gitter g;
     g.leeren();
-    for (int spalte = 0; spalte < FeldSeite; ++spalte)
+    for (int spalte = 0; spalte < GroessteSeite; ++spalte)
         g(spalte, 0) = char('A' + spalte);
     g(0, 1) = '\xC4';
     return g;
@@ -581,7 +581,7 @@ void TstPrinting::arbeitsblattPdf()
         ersteMitte = qMin(ersteMitte, (w.links + w.rechts) / 2);
         letzteMitte = qMax(letzteMitte, (w.links + w.rechts) / 2);
     }
-    const double zelle = (letzteMitte - ersteMitte) / (FeldSeite - 1);
+    const double zelle = (letzteMitte - ersteMitte) / (GroessteSeite - 1);
     const Bild bild = seiteMalen(pfad, 1, pdfFormat());
     QVERIFY2(bild.breite > 0, "pdftoppm fehlt (poppler-utils)");
     int gemessen = 0;
@@ -720,9 +720,9 @@ void TstPrinting::arbeitsblattRinge()
     constexpr int Dunkel = 0x80;
     QPoint start(-1, -1);
     for (int i = 0; i < FeldZellen && start.x() < 0; ++i)
-        if (!schluessel(i / FeldSeite, i % FeldSeite) && bild.punkt(pixel(mitte(i / FeldSeite, i % FeldSeite)).x(),
-                                                                     pixel(mitte(i / FeldSeite, i % FeldSeite)).y()) >= Dunkel)
-            start = pixel(mitte(i / FeldSeite, i % FeldSeite));
+        if (!schluessel(i / GroessteSeite, i % GroessteSeite) && bild.punkt(pixel(mitte(i / GroessteSeite, i % GroessteSeite)).x(),
+                                                                     pixel(mitte(i / GroessteSeite, i % GroessteSeite)).y()) >= Dunkel)
+            start = pixel(mitte(i / GroessteSeite, i % GroessteSeite));
     QVERIFY(start.x() >= 0);
     const QByteArray draussen = erreichbar(bild, start, Dunkel);
     auto erreicht = [&](QPointF p) {
@@ -762,8 +762,8 @@ void TstPrinting::arbeitsblattRinge()
     }
     QCOMPARE(ringe, r.begriffe.size());
     // Every cell of no term is reached: no ring takes in a cell it should not.
-    for (int spalte = 0; spalte < FeldSeite; ++spalte)
-        for (int zeile = 0; zeile < FeldSeite; ++zeile)
+    for (int spalte = 0; spalte < GroessteSeite; ++spalte)
+        for (int zeile = 0; zeile < GroessteSeite; ++zeile)
             if (!schluessel(spalte, zeile)) {
                 const QPointF c = mitte(spalte, zeile);
                 const QPoint p = pixel(c);

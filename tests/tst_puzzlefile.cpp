@@ -29,7 +29,7 @@ Gitter gefuellt(char zeichen)
 QByteArray reihe(const Gitter &g, int zeile)
 {
     QString r;
-    for (int spalte = 0; spalte < FeldSeite; ++spalte)
+    for (int spalte = 0; spalte < GroessteSeite; ++spalte)
         r += g(spalte, zeile);
     return nachCp1252(r);
 }
@@ -47,7 +47,7 @@ QList<QByteArray> bytes(const SortierteListe &liste)
 Zeilen zwanzigReihen()
 {
     Zeilen z;
-    for (int i = 0; i < FeldSeite; ++i)
+    for (int i = 0; i < GroessteSeite; ++i)
         z.append(QByteArray(1, char('A' + i)) + QByteArray("0123456789abcdefghi"));
     return z;
 }
@@ -143,8 +143,8 @@ void TstPuzzlefile::dateiformat()
     feld(5, 3) = '\xDF';
 
     QByteArray erwartet;
-    for (int zeile = 0; zeile < FeldSeite; ++zeile) {
-        QByteArray r(FeldSeite, '.');
+    for (int zeile = 0; zeile < GroessteSeite; ++zeile) {
+        QByteArray r(GroessteSeite, '.');
         if (zeile == 0) {
             r[0] = 'A';
             r[19] = 'B';
@@ -165,8 +165,8 @@ void TstPuzzlefile::nullZellenAlsPunkte()
 {
     const Zeilen leer = RaetselZeilen(Gitter(), {"HAUS"});
     QCOMPARE(leer.size(), 22);
-    for (int i = 0; i < FeldSeite; ++i)
-        QCOMPARE(leer.at(i), QByteArray(FeldSeite, '.'));
+    for (int i = 0; i < GroessteSeite; ++i)
+        QCOMPARE(leer.at(i), QByteArray(GroessteSeite, '.'));
 
     Gitter gemischt;
     gemischt(1, 0) = zeichenAusCp1252('\x80');
@@ -199,7 +199,7 @@ void TstPuzzlefile::laden_data()
     const QString index = Meldung::listenindex(0);
     const Zeilen zwanzig = zwanzigReihen();
     const QByteArray voll = zwanzig.at(0);
-    const QByteArray rest(FeldSeite, '#');
+    const QByteArray rest(GroessteSeite, '#');
 
     QTest::newRow("vollstaendig") << mitEnden(zwanzig + Zeilen{"%", "HAUS"}, "\r\n") << QString() << zwanzig
                                   << Zeilen{"HAUS"} << QList<qsizetype>{};
@@ -251,7 +251,7 @@ void TstPuzzlefile::laden_data()
     QTest::newRow("3 Zeilen ohne Trenner") << mitEnden(zwanzig.mid(0, 3), "\r\n") << index << zwanzig.mid(0, 3)
                                            << Zeilen{} << QList<qsizetype>{};
     QTest::newRow("leere Datei") << QByteArray() << index << Zeilen{} << Zeilen{} << QList<qsizetype>{};
-    QTest::newRow("Nullbytes") << mitEnden(Zeilen(FeldSeite, QByteArray(FeldSeite, '\0')) + Zeilen{"%"}, "\r\n")
+    QTest::newRow("Nullbytes") << mitEnden(Zeilen(GroessteSeite, QByteArray(GroessteSeite, '\0')) + Zeilen{"%"}, "\r\n")
                                << index << Zeilen{} << Zeilen{} << QList<qsizetype>{};
 }
 
@@ -268,8 +268,8 @@ void TstPuzzlefile::laden()
     const SortierteListe &liste = g.liste;
     QCOMPARE(g.meldung, meldung);
     QCOMPARE(g.nichtGeladen, ausgelassen);
-    for (int zeile = 0; zeile < FeldSeite; ++zeile)
-        QCOMPARE(reihe(feld, zeile), zeile < reihen.size() ? reihen.at(zeile) : QByteArray(FeldSeite, '#'));
+    for (int zeile = 0; zeile < GroessteSeite; ++zeile)
+        QCOMPARE(reihe(feld, zeile), zeile < reihen.size() ? reihen.at(zeile) : QByteArray(GroessteSeite, '#'));
     QList<QByteArray> eintraege = bytes(liste);
     std::sort(eintraege.begin(), eintraege.end());
     QCOMPARE(eintraege, begriffe);
@@ -321,7 +321,7 @@ void TstPuzzlefile::ladenUtf8_data()
     QTest::addColumn<QStringList>("begriffe");
     QTest::addColumn<QList<qsizetype>>("ausgelassen");
     const QByteArray voll = "ABCDEFGHIJKLMNOPQRST";
-    const QString rest(FeldSeite, QLatin1Char('#'));
+    const QString rest(GroessteSeite, QLatin1Char('#'));
     QTest::newRow("Zeichen ausserhalb im Gitter")
         << mitEnden(Zeilen{voll, "ABC\xC5\x81" + voll.left(16), "%", "HAUS"}, "\r\n") << QString()
         << QStringList{QString::fromLatin1(voll), QStringLiteral("ABCŁ") + QString::fromLatin1(voll.left(16))}
@@ -363,7 +363,7 @@ void TstPuzzlefile::ladenUtf8()
     QCOMPARE(g.grund, grund);
     QCOMPARE(g.nichtGeladen, ausgelassen);
     for (int zeile = 0; zeile < reihen.size(); ++zeile)
-        for (int spalte = 0; spalte < FeldSeite; ++spalte)
+        for (int spalte = 0; spalte < GroessteSeite; ++spalte)
             QCOMPARE(feld(spalte, zeile), reihen.at(zeile).at(spalte));
     QStringList eintraege = liste.eintraege();
     std::sort(eintraege.begin(), eintraege.end());

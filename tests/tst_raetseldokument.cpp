@@ -1,15 +1,20 @@
 // The puzzle as a document, without a window: the level a loaded or made
-// puzzle hands the class set, whether the work is saved after each command
-// (a failed load included), and the files used last.
+// puzzle hands the class set, the puzzle its hide command makes beside a
+// sheet of the class set, whether the work is saved after each command (a
+// failed load included), and the files used last.
 #include "Raetseldokument.h"
+#include "ArbeitsblattFenster.h"
 #include "EigeneEinstellungen.h"
 #include "SkriptDialoge.h"
 #include "SkriptQuellen.h"
 
 #include "Fehler.h"
+#include "Loesen.h"
 #include "Raetseldatei.h"
 
 #include <QFile>
+#include <QPrinter>
+#include <QSpinBox>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -32,6 +37,18 @@ Gitter gitterMit(const Suchwort &wort, int spalte, int zeile, int ds, int dz)
     }
     return feld;
 }
+
+QString zeilen(const Gitter &feld)
+{
+    QStringList reihen;
+    for (int zeile = 0; zeile < feld.seite(); ++zeile) {
+        QString reihe;
+        for (int spalte = 0; spalte < feld.seite(); ++spalte)
+            reihe += feld(spalte, zeile);
+        reihen.append(reihe);
+    }
+    return reihen.join(QLatin1Char('\n'));
+}
 } // namespace
 
 class TstRaetseldokument : public QObject
@@ -46,11 +63,12 @@ class TstRaetseldokument : public QObject
     StehendeUhr m_uhr;
 
     QString datei(const QString &name) const { return m_ordner.filePath(name); }
-    // The hide command, every question answered "A&lle Ja".
-    void verstecken(const Suchwoerter &begriffe)
+    // The hide command, every question answered "A&lle Ja"; its draws from
+    // `zufall` where given.
+    void verstecken(const Suchwoerter &begriffe, Zufall *zufall = nullptr)
     {
         Versteckumgebung umgebung{
-            m_zufall,
+            zufall ? *zufall : m_zufall,
             m_uhr,
             [](const Suchwort &) { return int(DialogAlleJa); },
             [] {},
@@ -77,6 +95,10 @@ private slots:
     void stufeGeladen_data();
     void stufeGeladen();
     void stufeGemacht();
+    void wieEinBlattDesKlassensatzes_data();
+    void loesungswortAusDenEinstellungen_data();
+    void loesungswortAusDenEinstellungen();
+    void wieEinBlattDesKlassensatzes();
     void ungespeichert_data();
     void ungespeichert();
     void zuletzt_data();
@@ -189,7 +211,13 @@ void TstRaetseldokument::ungespeichert()
         m_dok->groesseWechseln(10);
         QCOMPARE(m_dok->raetsel().Feld.seite(), 10);
     } else if (befehl == "Begriffe") {
-        m_dok->begriffslisteGeladen(this->datei(QStringLiteral("liste.txt")));
+        QFile liste(this->datei(QStringLiteral("liste.txt")));
+        QVERIFY(liste.open(QIODevice::WriteOnly));
+        liste.write("Tor\r\nBaum\r\n");
+        liste.close();
+        QVERIFY(m_dok->begriffslisteLaden(liste.fileName()).genannt.isEmpty());
+        QCOMPARE(m_dok->begriffe().liste().eintraege(), (Suchwoerter{"Baum", "Tor"}));
+        QVERIFY(m_dok->suchbegriffListe().isEmpty());
     } else if (befehl == "Rätsel") {
         QVERIFY(m_dok->raetselLaden(this->datei(QStringLiteral("alt.wfg"))).isEmpty());
         QCOMPARE(m_dok->suchbegriffListe(), Suchwoerter{"BAUM"});
@@ -268,6 +296,115 @@ void TstRaetseldokument::verschwundeneDatei()
     QCOMPARE(geaendert.size(), 1);
     QCOMPARE(m_lesen.dateiName, weg);
     QCOMPARE(fragen(), 2);
+}
+
+// The hide command answered "A&lle Ja" and a further sheet of the class set
+// make their puzzles by one road: the same draws give the same grid, the
+// same hidden terms and the same Lösungswort, in every size and level. The
+// terms stand in the list's order, so the class set takes them in the order
+// the hide command did.
+void TstRaetseldokument::wieEinBlattDesKlassensatzes_data()
+{
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<Richtungen>("richtungen");
+    QTest::addColumn<QString>("loesungswort");
+    QTest::addColumn<Suchwoerter>("begriffe");
+    QTest::addColumn<quint32>("saat");
+    QTest::newRow("20 × 20, schwer") << 20 << Richtungen::schwer << QString()
+                                     << Suchwoerter{"APFEL", "BIRNE", "KIRSCHE", "PFLAUME", "QUITTE", "TRAUBE"}
+                                     << quint32(20270104);
+    QTest::newRow("12 × 12, mittel, Lösungswort")
+        << 12 << Richtungen::mittel << QStringLiteral("Bauernhof")
+        << Suchwoerter{"ESEL", "HUND", "IGEL", "KATZE", "KUH", "MAUS", "PFERD", "ZIEGE"} << quint32(7);
+    QTest::newRow("8 × 8, leicht, zwei Wörter") << 8 << Richtungen::leicht << QStringLiteral("gute Nacht")
+                                                << Suchwoerter{"BAUM", "HAUS", "TOR"} << quint32(41);
+    QTest::newRow("15 × 15, schwer, Lösungswort, die Liste voll")
+        << 15 << Richtungen::schwer << QStringLiteral("Sommerferien")
+        << Suchwoerter{"BADESEE", "EIS", "FREIBAD", "HITZE", "MEER", "REISE", "SANDBURG", "SONNE", "STRAND",
+                       "URLAUB", "WELLEN", "ZELT"}
+        << quint32(1234567);
+}
+
+void TstRaetseldokument::wieEinBlattDesKlassensatzes()
+{
+    QFETCH(int, seite);
+    QFETCH(Richtungen, richtungen);
+    QFETCH(QString, loesungswort);
+    QFETCH(Suchwoerter, begriffe);
+    QFETCH(quint32, saat);
+    m_dok->groesseWechseln(seite);
+    m_dok->richtungenWaehlen(richtungen);
+    m_dialoge.texte = {loesungswort};
+    m_dok->loesungswortFragen();
+
+    Mitschrift zufallHier(saat);
+    verstecken(begriffe, &zufallHier);
+    QCOMPARE(m_dok->suchbegriffListe(), begriffe);
+    QCOMPARE(m_dok->loesungswort().leer(), loesungswort.isEmpty());
+
+    QPrinter drucker;
+    Dateiwahl pdf;
+    Mitschrift zufallDort(saat);
+    StehendeUhr uhr;
+    TArbeitsblatt blatt(m_dialoge, drucker, pdf, zufallDort, uhr);
+    blatt.raetselSetzen(m_dok->gebautesRaetsel());
+    blatt.Klassensatz->setValue(2);
+    const QList<GebautesRaetsel> satz = blatt.satz();
+    QCOMPARE(satz.size(), 2);
+    const GebautesRaetsel &weiteres = satz.at(1);
+    QCOMPARE(zeilen(weiteres.feld), zeilen(m_dok->raetsel().Feld));
+    QCOMPARE(weiteres.versteckt, begriffe);
+    QCOMPARE(weiteres.loesungswort, m_dok->loesungswort());
+    QCOMPARE(weiteres.richtungen, richtungen);
+    QCOMPARE(zufallDort.bereiche, zufallHier.bereiche);
+}
+
+// The Lösungswort kept from the last run is read as it was written, and
+// taken apart into words once, when the document starts: the next hide
+// writes those words into the free cells, and the question proposes the
+// text as it stands. Typed anew, it is kept with single blanks.
+void TstRaetseldokument::loesungswortAusDenEinstellungen_data()
+{
+    QTest::addColumn<QString>("gespeichert");
+    QTest::addColumn<Suchwoerter>("woerter");
+    QTest::newRow("zwei Wörter") << "gute Nacht" << Suchwoerter{"GUTE", "NACHT"};
+    QTest::newRow("Leerraum von Hand") << "  Fuß \t ball " << Suchwoerter{"FUSS", "BALL"};
+    QTest::newRow("Zeichen, die keine Zelle nimmt") << "Tor 日本" << Suchwoerter{"TOR"};
+    QTest::newRow("ohne Buchstaben") << "– ?" << Suchwoerter{};
+}
+
+void TstRaetseldokument::loesungswortAusDenEinstellungen()
+{
+    QFETCH(QString, gespeichert);
+    QFETCH(Suchwoerter, woerter);
+    const auto einstellungen = [] {
+        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Dizevezerudezavud",
+                                           "Dizevezerudezavud");
+    };
+    einstellungen()->setValue("Raetsel/Loesungswort", gespeichert);
+    m_dok = std::make_unique<Raetseldokument>(m_dialoge, m_lesen, m_speichern);
+    QCOMPARE(m_dok->naechstesLoesungswort().woerter, woerter);
+
+    m_dok->groesseWechseln(8);
+    m_zufall.wert = 0;
+    verstecken({"HAUS"});
+    QCOMPARE(m_dok->suchbegriffListe(), Suchwoerter{"HAUS"});
+    const Suchwort buchstaben = woerter.join(QString());
+    QCOMPARE(m_dok->loesungswort().woerter, woerter);
+    const QList<Zelle> frei = UebrigeZellen(m_dok->raetsel().Feld, {"HAUS"});
+    QVERIFY(frei.size() >= buchstaben.size());
+    for (qsizetype i = 0; i < buchstaben.size(); ++i)
+        QCOMPARE(m_dok->raetsel().Feld(frei[i].spalte, frei[i].zeile), buchstaben[i]);
+
+    // The question proposes what was kept; what is typed is kept as the
+    // setting, with its blanks made single, and read so by the next start.
+    m_dialoge.texte = {QStringLiteral("  Bis   morgen ")};
+    m_dok->loesungswortFragen();
+    QCOMPARE(m_dialoge.texteingaben.last().at(2), gespeichert);
+    QCOMPARE(einstellungen()->value("Raetsel/Loesungswort").toString(), QStringLiteral("Bis morgen"));
+    QCOMPARE(m_dok->naechstesLoesungswort().woerter, (Suchwoerter{"BIS", "MORGEN"}));
+    m_dok = std::make_unique<Raetseldokument>(m_dialoge, m_lesen, m_speichern);
+    QCOMPARE(m_dok->naechstesLoesungswort().woerter, (Suchwoerter{"BIS", "MORGEN"}));
 }
 
 QTEST_MAIN(TstRaetseldokument)

@@ -31,7 +31,7 @@ struct Lauf
     int treffer = 0;
     Lauf(Gitter &feld, const QByteArray &wort)
     {
-        treffer = WortMarkieren(feld, text(wort), [&] { bilder.append(feld); });
+        treffer = VorkommenMarkieren(feld, text(wort), [&] { bilder.append(feld); });
     }
 };
 
@@ -250,7 +250,7 @@ void TstSearch::kleinbuchstabenformen()
 void TstSearch::ohneNeuzeichnen()
 {
     Gitter feld = gitterAusZeilen({"ANNA", "N", "N", "A"});
-    QCOMPARE(WortMarkieren(feld, "ANNA", {}), 2);
+    QCOMPARE(VorkommenMarkieren(feld, "ANNA", {}), 2);
     QCOMPARE(feld, gitterAusZeilen({"anna", "n", "n", "a"}));
 }
 
@@ -260,7 +260,7 @@ void TstSearch::sichernMarkierenZuruecksetzen()
     r.Feld = gitterAusZeilen({"HAUS", "AXXX", "UXXX", "SXXX"}, 'H');
     const Gitter vorher = r.Feld;
     r.sichern();
-    QVERIFY(WortMarkieren(r.Feld, "HAUS", {}) > 0);
+    QVERIFY(VorkommenMarkieren(r.Feld, "HAUS", {}) > 0);
     QVERIFY(r.Feld != vorher);
     r.zuruecksetzen();
     QCOMPARE(r.Feld, vorher);
@@ -347,8 +347,8 @@ void TstSearch::loesung()
     const Loesung l = LoesungFinden(feld, texte(begriffe));
     const Gitter erwartet = gitterAusZeilen(schluessel);
     int anzahl = 0;
-    for (int c = 0; c < FeldSeite; ++c)
-        for (int r = 0; r < FeldSeite; ++r) {
+    for (int c = 0; c < GroessteSeite; ++c)
+        for (int r = 0; r < GroessteSeite; ++r) {
             QVERIFY2(l(c, r) == (erwartet(c, r) == '#'), qPrintable(QStringLiteral("Zelle (%1, %2)").arg(c).arg(r)));
             anzahl += erwartet(c, r) == '#';
         }
@@ -377,11 +377,11 @@ void TstSearch::loesungWieHervorhebung()
         int gefunden = 0;
         for (const QByteArray &wort : begriffe) {
             Gitter markiert = feld;
-            WortMarkieren(markiert, wort, {});
+            VorkommenMarkieren(markiert, wort, {});
             const Loesung l = LoesungFinden(feld, {wort});
             // A capital the highlight marked turned lower case; an "a" stays.
-            for (int c = 0; c < FeldSeite; ++c)
-                for (int r = 0; r < FeldSeite; ++r)
+            for (int c = 0; c < GroessteSeite; ++c)
+                for (int r = 0; r < GroessteSeite; ++r)
                     if (feld(c, r) != 'a')
                         QVERIFY2(l(c, r) == (markiert(c, r) != feld(c, r)),
                                  qPrintable(QStringLiteral("%1 bei (%2, %3)").arg(QString::fromLatin1(wort)).arg(c).arg(r)));
@@ -390,7 +390,7 @@ void TstSearch::loesungWieHervorhebung()
             QSet<int> zellen;
             for (const Vorkommen &v : VorkommenFinden(feld, wort))
                 for (int k = 0; k < v.laenge; ++k)
-                    zellen.insert((v.spalte + k * Richtungsschritt[v.richtung].spalte) * FeldSeite + v.zeile
+                    zellen.insert((v.spalte + k * Richtungsschritt[v.richtung].spalte) * GroessteSeite + v.zeile
                                   + k * Richtungsschritt[v.richtung].zeile);
             QCOMPARE(l.anzahl(), int(zellen.size()));
             for (int i : zellen)

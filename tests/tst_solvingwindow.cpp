@@ -64,8 +64,8 @@ Versteck versteck(const QByteArray &wort)
 Gitter raetselFeld(const QList<Versteck> &verstecke = Verstecke)
 {
     Gitter feld;
-    for (int c = 0; c < FeldSeite; ++c)
-        for (int r = 0; r < FeldSeite; ++r)
+    for (int c = 0; c < GroessteSeite; ++c)
+        for (int r = 0; r < GroessteSeite; ++r)
             feld(c, r) = "QXYZ"[(c * 7 + r * 3) % 4];
     for (const Versteck &v : verstecke) {
         const Schritt s = Richtungsschritt[v.richtung];
@@ -80,8 +80,8 @@ QByteArray raetselDatei(const QList<Versteck> &verstecke = Verstecke)
 {
     const Gitter feld = raetselFeld(verstecke);
     QByteArray datei;
-    for (int r = 0; r < FeldSeite; ++r) {
-        for (int c = 0; c < FeldSeite; ++c)
+    for (int r = 0; r < GroessteSeite; ++r) {
+        for (int c = 0; c < GroessteSeite; ++c)
             datei += nachCp1252(QString(feld(c, r)));
         datei += "\r\n";
     }
@@ -732,7 +732,7 @@ void TstSolvingwindow::eineMillionBegriffe()
         begriffe << b;
     begriffe += nichtImFeld(1000000 - 8);
     TRaetselLoesen fenster(*m_dialoge, m_uhr);
-    fenster.raetselSetzen(raetselFeld(), begriffe);
+    fenster.raetselSetzen({raetselFeld(), begriffe});
     fenster.show();
     fenster.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fenster));
@@ -784,7 +784,7 @@ void TstSolvingwindow::blaettern()
     begriffe += nichtImFeld(2000);
     const int anzahl = int(begriffe.size());
     TRaetselLoesen fenster(*m_dialoge, m_uhr);
-    fenster.raetselSetzen(raetselFeld(), begriffe);
+    fenster.raetselSetzen({raetselFeld(), begriffe});
     fenster.show();
     fenster.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fenster));
@@ -882,7 +882,7 @@ void TstSolvingwindow::geschafftAufDerTafel()
     Suchwoerter begriffe;
     for (const QString &b : Liste)
         begriffe << b;
-    fenster.raetselSetzen(raetselFeld(), begriffe);
+    fenster.raetselSetzen({raetselFeld(), begriffe});
     fenster.resize(1600, 1200);
     fenster.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));

@@ -89,7 +89,7 @@ QStringList tipps(const QMenu *menue)
 QByteArray raetsel(const QByteArray &begriff)
 {
     Gitter feld;
-    feld.seiteSetzen(FeldSeite);
+    feld.seiteSetzen(GroessteSeite);
     feld.leeren();
     return TextAusZeilen(RaetselZeilen(feld, {begriff}));
 }

@@ -104,9 +104,9 @@ void Listenfeld::clear()
 
 qsizetype Listenfeld::add(const QString &eintrag) { return m_modell.add(eintrag); }
 
-void Listenfeld::setzen(QStringList eintraege, const Fortschritt &fortschritt)
+void Begriffsmodell::setzen(QStringList eintraege, const Fortschritt &fortschritt)
 {
-    SortierteListe neu = m_modell.liste();
+    SortierteListe neu = m_liste;
     // A list that is full keeps the items it took, and says so afterwards.
     std::exception_ptr voll;
     try {
@@ -114,7 +114,7 @@ void Listenfeld::setzen(QStringList eintraege, const Fortschritt &fortschritt)
     } catch (const Fehler &) {
         voll = std::current_exception();
     }
-    m_modell.aendern([&](SortierteListe &l) { l = std::move(neu); });
+    aendern([&](SortierteListe &l) { l = std::move(neu); });
     if (voll)
         std::rethrow_exception(voll);
 }

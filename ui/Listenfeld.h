@@ -32,6 +32,10 @@ public:
         aenderung(m_liste);
     }
     qsizetype add(const QString &eintrag);
+    // Replaces the items, sorted before the view hears of them, so a
+    // progress dialog that takes events meanwhile shows the old list; see
+    // SortierteListe::setzen.
+    void setzen(QStringList eintraege, const Fortschritt &fortschritt = {});
 
 private:
     SortierteListe m_liste;
@@ -53,10 +57,6 @@ public:
 
     void clear();
     qsizetype add(const QString &eintrag);
-    // Replaces the items, sorted before the view hears of them, so a
-    // progress dialog that takes events meanwhile shows the old list; see
-    // SortierteListe::setzen.
-    void setzen(QStringList eintraege, const Fortschritt &fortschritt = {});
 
     bool markiert(int i) const;
     void setMarkiert(int i, bool markiert);

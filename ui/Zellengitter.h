@@ -84,6 +84,6 @@ private:
     // The current cell.
     int m_spalte = 0;
     int m_zeile = 0;
-    int m_seite = FeldSeite;
-    static constexpr int Innen = FeldSeite * (Zellgroesse + 1);
+    int m_seite = GroessteSeite;
+    static constexpr int Innen = GroessteSeite * (Zellgroesse + 1);
 };
