@@ -220,7 +220,7 @@ void BM_FeldAuffuellen(benchmark::State &state)
     for (auto _ : state) {
         const qsizetype i = lauf++ % gitter.size();
         Gitter feld = gitter[i];
-        LeereZellenFuellen(feld, z, versteckt[i]);
+        FeldAuffuellen(feld, z, versteckt[i]);
         benchmark::DoNotOptimize(feld);
     }
     state.SetItemsProcessed(state.iterations());

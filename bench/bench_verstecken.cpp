@@ -148,7 +148,7 @@ Gebaut jaZuJederFrage(const Liste &liste, Zufall &zufall, Uhr &uhr)
         zufall, uhr, [](const Suchwort &) { return int(DialogJa); }, [] {},
         [&g](const Suchwort &w) { g.versteckt.append(w); }};
     BegriffeVerstecken(raetsel, liste.woerter, umgebung);
-    LeereZellenFuellen(raetsel.Feld, zufall, g.versteckt);
+    FeldAuffuellen(raetsel.Feld, zufall, g.versteckt);
     g.feld = raetsel.Feld;
     return g;
 }

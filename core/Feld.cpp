@@ -83,7 +83,7 @@ Suchwort Fuellalphabet(const Suchwoerter &suchbegriffe)
     return alphabet;
 }
 
-void LeereZellenFuellen(Gitter &feld, Zufall &zufall, const Suchwoerter &suchbegriffe)
+void FeldAuffuellen(Gitter &feld, Zufall &zufall, const Suchwoerter &suchbegriffe)
 {
     const int seite = feld.seite();
     // The hidden terms must not stand a second time, nor a rude word at all.

@@ -148,7 +148,7 @@ Suchwort Fuellalphabet(const Suchwoerter &suchbegriffe);
 // and the first that completes none is taken; when none is free (one-letter
 // terms of every letter), the last letter drawn stays. Occurrences made by
 // the terms' own letters are left.
-void LeereZellenFuellen(Gitter &feld, Zufall &zufall, const Suchwoerter &suchbegriffe = {});
+void FeldAuffuellen(Gitter &feld, Zufall &zufall, const Suchwoerter &suchbegriffe = {});
 constexpr int FuellZuege = 26;
 
 // Writes `buchstaben` into the first empty cells in reading order: row by

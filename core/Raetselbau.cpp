@@ -71,7 +71,7 @@ Raetselbau RaetselMachen(Raetsel &raetsel, const Suchwoerter &woerter, int seite
     bau.loesungswort = LoesungswortSetzen(raetsel.Feld, loesungswort, bau.raetsel.versteckt);
     if (bau.loesungswort.gesetzt())
         bau.raetsel.loesungswort = loesungswort;
-    LeereZellenFuellen(raetsel.Feld, umgebung.zufall, bau.raetsel.versteckt);
+    FeldAuffuellen(raetsel.Feld, umgebung.zufall, bau.raetsel.versteckt);
     umgebung.anzeigen();
     bau.raetsel.feld = raetsel.Feld;
     bau.raetsel.richtungen = richtungen;

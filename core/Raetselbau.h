@@ -61,7 +61,7 @@ struct Raetselbau
 // terms are hidden along the lines `richtungen` allows (BegriffeVerstecken,
 // asking through `umgebung`), `loesungswort` takes the cells left over where
 // it can stand (LoesungswortSetzen), the rest get filler letters
-// (LeereZellenFuellen), and the grid is shown once more.
+// (FeldAuffuellen), and the grid is shown once more.
 Raetselbau RaetselMachen(Raetsel &raetsel, const Suchwoerter &woerter, int seite, Richtungen richtungen,
                          const Loesungswort &loesungswort, Versteckumgebung &umgebung);
 

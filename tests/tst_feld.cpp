@@ -128,7 +128,7 @@ void TstFeld::auffuellenReihenfolge()
     QFETCH(QList<int>, werte);
     QFETCH(Gitter, erwartet);
     SkriptZufall zufall(werte);
-    LeereZellenFuellen(feld, zufall);
+    FeldAuffuellen(feld, zufall);
     QCOMPARE(zufall.aufrufe, QList<int>(werte.size(), 26));
     QVERIFY(zufall.werte.isEmpty());
     QCOMPARE(gitterText(feld), gitterText(erwartet));
@@ -149,7 +149,7 @@ void TstFeld::auffuellenLaesstAnderesStehen()
     for (int wert = 0; wert < 26; ++wert) {
         Gitter h = vorher;
         FesterZufall zufall(wert);
-        LeereZellenFuellen(h, zufall);
+        FeldAuffuellen(h, zufall);
         QCOMPARE(zufall.aufrufe.size(), FeldZellen - besonders.size() - 1);
         for (int i = 0; i < FeldZellen; ++i) {
             const Zeichen alt = vorher.zellen[size_t(i)];
@@ -261,7 +261,7 @@ void TstFeld::auffuellenOhneNeuesVorkommen()
     QFETCH(QByteArray, danach);
     Gitter feld = gitterAusZeilen({zeile}, 'X');
     SkriptZufall zufall(werte);
-    LeereZellenFuellen(feld, zufall, texte(begriffe));
+    FeldAuffuellen(feld, zufall, texte(begriffe));
     QCOMPARE(zufall.aufrufe, QList<int>(werte.size(), 26));
     QVERIFY(zufall.werte.isEmpty());
     QCOMPARE(gitterText(feld), gitterText(gitterAusZeilen({danach}, 'X')));
@@ -291,9 +291,9 @@ void TstFeld::auffuellenWieBisher()
 
     Gitter ohne = feld;
     SkriptZufall zufallOhne(werte);
-    LeereZellenFuellen(ohne, zufallOhne);
+    FeldAuffuellen(ohne, zufallOhne);
     SkriptZufall zufallMit(werte);
-    LeereZellenFuellen(feld, zufallMit, texte(begriffe));
+    FeldAuffuellen(feld, zufallMit, texte(begriffe));
     QCOMPARE(zufallMit.aufrufe, zufallOhne.aufrufe);
     QCOMPARE(zufallMit.aufrufe.size(), punkte);
     QCOMPARE(gitterText(feld), gitterText(ohne));
@@ -332,7 +332,7 @@ void TstFeld::auffuellenZufaellig()
             punkte += c == LeereZelle;
 
         Zaehlend zaehlend(z);
-        LeereZellenFuellen(r.Feld, zaehlend, texte(begriffe));
+        FeldAuffuellen(r.Feld, zaehlend, texte(begriffe));
         nachgezogen += zaehlend.aufrufe - punkte;
 
         for (int i = 0; i < FeldZellen; ++i) {
@@ -431,7 +431,7 @@ void TstFeld::auffuellenMitWeiterenZeichen()
     QFETCH(QByteArray, danach);
     Gitter feld = gitterAusZeilen({zeile}, 'X');
     SkriptZufall zufall(werte);
-    LeereZellenFuellen(feld, zufall, texte(begriffe));
+    FeldAuffuellen(feld, zufall, texte(begriffe));
     QCOMPARE(zufall.aufrufe, QList<int>(werte.size(), bereich));
     QVERIFY(zufall.werte.isEmpty());
     QCOMPARE(gitterText(feld), gitterText(gitterAusZeilen({danach}, 'X')));

@@ -229,7 +229,7 @@ void TstGroessen::auffuellen()
     for (int i = 0; i < seite * seite - 2; ++i)
         werte << i % 26;
     SkriptZufall zufall(werte);
-    LeereZellenFuellen(g, zufall);
+    FeldAuffuellen(g, zufall);
     QCOMPARE(zufall.aufrufe, QList<int>(seite * seite - 2, 26));
     int k = 0;
     for (int c = 0; c < seite; ++c)
@@ -440,7 +440,7 @@ void TstGroessen::rundreise()
     QFETCH(int, seite);
     Gitter g = leer(seite);
     Zufallsgenerator z{quint32(seite)};
-    LeereZellenFuellen(g, z);
+    FeldAuffuellen(g, z);
     const Suchwoerter begriffe{"APFEL", "BIRNE"};
     const Zeilen zeilen = RaetselZeilen(g, begriffe);
     QCOMPARE(zeilen.size(), seite + 1 + 2);
@@ -555,7 +555,7 @@ void TstGroessen::loesungsseite()
     Zufallsgenerator z(3);
     for (int c = 0; c < 3; ++c)
         g(5 + c, 7) = "OHR"[c];
-    LeereZellenFuellen(g, z, {"OHR"});
+    FeldAuffuellen(g, z, {"OHR"});
     const QList<Malseite> seiten = LoesungsSeiten(g, {"OHR"}, QDate(2026, 12, 16), 2800);
     QCOMPARE(seiten.size(), 1);
     int kaesten = 0;

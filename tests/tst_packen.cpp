@@ -522,7 +522,7 @@ void TstPacken::raetselBauenWieAlleJaBeiDerErstenFrage()
         Versteckumgebung u = umgebung(zufall2, uhr, ablauf);
         BegriffeVerstecken(r, woerter, u);
         QCOMPARE(ablauf.fragen.size(), 1);
-        LeereZellenFuellen(r.Feld, zufall2, ablauf.aufgenommen);
+        FeldAuffuellen(r.Feld, zufall2, ablauf.aufgenommen);
         QCOMPARE(gebaut.feld, r.Feld);
         Suchwoerter inListenfolge;
         for (const Suchwort &w : woerter)
