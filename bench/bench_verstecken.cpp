@@ -181,16 +181,16 @@ void auswerten(const Gebaut &g, int seite, Zahlen &z)
     for (qsizetype i = 0; i < g.versteckt.size(); ++i) {
         QList<QSet<int>> frei;
         for (const Vorkommen &v : stellen[i]) {
-            const QSet<int> z = zellen(v, seite);
-            for (const int zelle : z)
+            const QSet<int> stelle = zellen(v, seite);
+            for (const int zelle : stelle)
                 belegt[size_t(zelle)] = true;
-            bool innen = std::any_of(frei.begin(), frei.end(), [&](const QSet<int> &f) { return f == z; });
+            bool innen = std::any_of(frei.begin(), frei.end(), [&](const QSet<int> &f) { return f == stelle; });
             for (qsizetype j = 0; j < g.versteckt.size() && !innen; ++j)
                 if (g.versteckt[j].size() > g.versteckt[i].size())
                     for (const Vorkommen &l : stellen[j])
-                        innen |= zellen(l, seite).contains(z);
+                        innen |= zellen(l, seite).contains(stelle);
             if (!innen)
-                frei.append(z);
+                frei.append(stelle);
         }
         // A term marked twice may stand twice.
         z.doppelt += frei.size() > g.versteckt.count(g.versteckt[i]);

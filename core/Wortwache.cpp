@@ -15,11 +15,11 @@ bool Wortstrecke::enthaelt(const Wortstrecke &andere) const
     const Schritt a = Richtungsschritt[andere.richtung];
     // Cell by cell, so a word of one letter counts in any direction.
     for (int k = 0; k < andere.laenge; ++k) {
-        const int spalte = andere.spalte + k * a.spalte;
-        const int zeile = andere.zeile + k * a.zeile;
+        const int andereSpalte = andere.spalte + k * a.spalte;
+        const int andereZeile = andere.zeile + k * a.zeile;
         bool gefunden = false;
         for (int i = 0; i < laenge && !gefunden; ++i)
-            gefunden = this->spalte + i * s.spalte == spalte && this->zeile + i * s.zeile == zeile;
+            gefunden = spalte + i * s.spalte == andereSpalte && zeile + i * s.zeile == andereZeile;
         if (!gefunden)
             return false;
     }

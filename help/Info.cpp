@@ -50,8 +50,8 @@ QString angezeigt(const QString &adresse)
 }
 } // namespace
 
-TInfoBox::TInfoBox(Dialoge &dialoge, TAutor &autor, QWidget *eltern)
-    : Hilfsfenster(QStringLiteral("Über das Programm"), 10, eltern), dialoge(dialoge), autor(autor)
+TInfoBox::TInfoBox(Dialoge &tuer, TAutor &autorFenster, QWidget *eltern)
+    : Hilfsfenster(QStringLiteral("Über das Programm"), 10, eltern), dialoge(tuer), autor(autorFenster)
 {
     setFixedSize(430, 284);
 

@@ -18,7 +18,7 @@ class SkriptZufall : public Zufall
 {
 public:
     SkriptZufall() = default;
-    explicit SkriptZufall(QList<int> werte) : werte(std::move(werte)) {}
+    explicit SkriptZufall(QList<int> folge) : werte(std::move(folge)) {}
 
     QList<int> werte;
     QList<int> aufrufe;
@@ -55,7 +55,7 @@ private:
 class FesterZufall : public Zufall
 {
 public:
-    explicit FesterZufall(int wert = 0) : wert(wert) {}
+    explicit FesterZufall(int immer = 0) : wert(immer) {}
     int wert;
     QList<int> aufrufe;
     int Random(int n) override
@@ -124,7 +124,7 @@ class SkriptUhr : public Uhr
 {
 public:
     SkriptUhr() = default;
-    explicit SkriptUhr(QList<double> zeiten) : zeiten(std::move(zeiten)) {}
+    explicit SkriptUhr(QList<double> folge) : zeiten(std::move(folge)) {}
 
     QList<double> zeiten;
     int ablesungen = 0;

@@ -190,7 +190,7 @@ struct Zaehlend : Zufall
 {
     Zufall &quelle;
     int aufrufe = 0;
-    explicit Zaehlend(Zufall &quelle) : quelle(quelle) {}
+    explicit Zaehlend(Zufall &echt) : quelle(echt) {}
     int Random(int n) override
     {
         ++aufrufe;

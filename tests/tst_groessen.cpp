@@ -560,16 +560,16 @@ void TstGroessen::loesungsseite()
     QCOMPARE(seiten.size(), 1);
     int kaesten = 0;
     QSet<int> zeilen;
-    for (const Malbefehl &z : seiten[0]) {
-        if (z.y > 120 && z.y <= 120 + 43 * 8)
-            zeilen.insert(z.y);
-        if (z.art == Malbefehl::Art::Rahmen) {
+    for (const Malbefehl &b : seiten[0]) {
+        if (b.y > 120 && b.y <= 120 + 43 * 8)
+            zeilen.insert(b.y);
+        if (b.art == Malbefehl::Art::Rahmen) {
             ++kaesten;
-            QCOMPARE(z.y, 120 + 43 * 8);
-            QVERIFY(z.spalte >= 10 && z.spalte <= 14);
+            QCOMPARE(b.y, 120 + 43 * 8);
+            QVERIFY(b.spalte >= 10 && b.spalte <= 14);
         }
-        if (z.text == "Deine Suchbegriffe:")
-            QCOMPARE(z.y, 120 + 43 * 12);
+        if (b.text == "Deine Suchbegriffe:")
+            QCOMPARE(b.y, 120 + 43 * 12);
     }
     QCOMPARE(kaesten, 3);
     QCOMPARE(zeilen.size(), 8);

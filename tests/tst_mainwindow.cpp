@@ -2122,9 +2122,9 @@ void TstMainwindow::arbeitsblattKlassensatz()
         const QString seite = pdfZeilen(pdf, k);
         const QString kopf = seite.section(QLatin1Char('\n'), 0, 0).simplified();
         QCOMPARE(kopf, QStringLiteral("begriffe Nr. %1").arg(k));
-        const QString liste = seite.section(QStringLiteral("Suchbegriffe:"), 1);
+        const QString seitenliste = seite.section(QStringLiteral("Suchbegriffe:"), 1);
         for (const QByteArray &b : begriffe)
-            QVERIFY2(liste.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(b)))),
+            QVERIFY2(seitenliste.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(b)))),
                      qPrintable(QStringLiteral("Nr. %1: %2").arg(k).arg(QLatin1String(b))));
         gitter.append(pdfGitter(seite));
         QCOMPARE(gitter.last().size(), 400);

@@ -201,7 +201,7 @@ public:
 class TickendeUhr : public Uhr
 {
 public:
-    TickendeUhr(double start, double schritt) : start(start), schritt(schritt) {}
+    TickendeUhr(double ab, double je) : start(ab), schritt(je) {}
     double start;
     double schritt;
     int ablesungen = 0;

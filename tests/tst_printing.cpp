@@ -590,10 +590,10 @@ void TstPrinting::arbeitsblattPdf()
             continue;
         const Wort kasten{w.text, (w.links + w.rechts - zelle) / 2, (w.oben + w.unten - zelle) / 2,
                           (w.links + w.rechts + zelle) / 2, (w.oben + w.unten + zelle) / 2};
-        const QRect r = bild.pixel(kasten);
+        const QRect flaeche = bild.pixel(kasten);
         int zeilen = 0;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            zeilen += bild.dunkelster(QRect(r.left(), y, r.width(), 1)) < 0x80;
+        for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
+            zeilen += bild.dunkelster(QRect(flaeche.left(), y, flaeche.width(), 1)) < 0x80;
         QVERIFY2(zeilen >= 0.45 * zelle * bild.proZehntelMm, qPrintable(QString::number(zeilen / bild.proZehntelMm / zelle)));
         ++gemessen;
     }
