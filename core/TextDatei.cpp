@@ -16,19 +16,35 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 using namespace TextInnen;
 
 namespace {
-// Opens a file for reading. Throws Fehler with the open message when the path
-// names a folder, anything but a plain file (a pipe or a device, whose reading
-// could wait for ever or never end), or a file that cannot be opened.
 // The names given by bytes, by their absolute shown form.
 QHash<QString, QByteArray> &namenBytes()
 {
     static QHash<QString, QByteArray> namen;
     return namen;
+}
+
+// Opens a file by the bytes of its name for reading; the descriptor, or -1
+// with errno set. The one place that differs by platform: on Linux the
+// descriptor is closed on exec, and the open does not block, so that a pipe
+// is found out by fstat instead of waiting for a writer; Windows knows
+// neither flag, but needs binary mode, or CR LF would come in as LF and a
+// byte 0x1A would end the file.
+int nachBytesOeffnen(const QByteArray &name)
+{
+#ifdef Q_OS_WIN
+    return ::_open(name.constData(), _O_RDONLY | _O_BINARY);
+#else
+    return ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+#endif
 }
 
 // Opens a file named by bytes into `datei`; false when none is known by its name.
@@ -37,7 +53,7 @@ bool nachBytesOeffnen(QFile &datei)
     const auto name = namenBytes().constFind(QFileInfo(datei.fileName()).absoluteFilePath());
     if (name == namenBytes().cend())
         return false;
-    const int fd = ::open(name->constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = nachBytesOeffnen(*name);
     if (fd < 0) {
         const int code = errno;
         throw oeffnenFehler(datei.fileName(), code);
@@ -59,6 +75,9 @@ bool nachBytesOeffnen(QFile &datei)
     return true;
 }
 
+// Opens a file for reading. Throws Fehler with the open message when the path
+// names a folder, anything but a plain file (a pipe or a device, whose reading
+// could wait for ever or never end), or a file that cannot be opened.
 void zumLesenOeffnen(QFile &datei)
 {
     if (nachBytesOeffnen(datei))
@@ -431,8 +450,7 @@ Begriffsdatei BegriffsdateiLesen(const QString &pfad, qsizetype hoechstens, cons
     return datei;
 }
 
-namespace {
-void inhaltSchreiben(const QString &pfad, const QByteArray &text)
+void GanzSchreiben(const QString &pfad, const std::function<bool(QIODevice &)> &schreiben)
 {
     // QSaveFile turns down a folder before it makes a system call, with a
     // text of its own and no error code.
@@ -454,21 +472,30 @@ void inhaltSchreiben(const QString &pfad, const QByteArray &text)
     // QSaveFile::commit() does not notice when writing it out fails there
     // (a full disk): it would put a truncated file in place of the old one.
     // Flushing first brings that failure to light; the temporary file is then
-    // thrown away and the old file stays.
+    // thrown away and the old file stays. What a painter left in errno on its
+    // way says nothing about the writing, so only a failed `schreiben` keeps
+    // its code.
     errno = 0;
-    if (datei.write(text) != text.size() || !datei.flush() || !datei.commit()) {
+    const bool geschrieben = schreiben(datei);
+    if (geschrieben)
+        errno = 0;
+    if (!geschrieben || !datei.flush() || !datei.commit()) {
         const int code = errno;
         throw schreibFehler(pfad, code);
     }
 }
-} // namespace
+
+void GanzSchreiben(const QString &pfad, const QByteArray &inhalt)
+{
+    GanzSchreiben(pfad, [&inhalt](QIODevice &datei) { return datei.write(inhalt) == inhalt.size(); });
+}
 
 void DateiSchreiben(const QString &pfad, const Zeilen &zeilen)
 {
-    inhaltSchreiben(pfad, TextAusZeilen(zeilen));
+    GanzSchreiben(pfad, TextAusZeilen(zeilen));
 }
 
 void DateiSchreiben(const QString &pfad, const QStringList &zeilen, Kodierung kodierung)
 {
-    inhaltSchreiben(pfad, TextKodieren(zeilen, kodierung));
+    GanzSchreiben(pfad, TextKodieren(zeilen, kodierung));
 }

@@ -11,6 +11,7 @@
 #include "Fehler.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -170,9 +171,18 @@ void DateinamenBytesMerken(const QString &name, const QByteArray &bytes);
 // Throws Fehler as DateiLesen does.
 QByteArray DateiInhalt(const QString &pfad, qint64 hoechstens = -1);
 
-// Writes the lines to a file through a temporary file that replaces the old
-// one only when everything was written. Throws Fehler with the create message
-// or "Stream-Schreibfehler"; an earlier file of that name then stays intact.
+// Writes a file whole or not at all, the one way every file of the program
+// is written (text files, puzzles, PDFs, pictures): `schreiben` fills a
+// temporary file beside the old one, which replaces it only once all of it is
+// written and flushed. `schreiben` returns false (or throws) when it cannot.
+// Throws Fehler with the create message (write-protected file, missing
+// folder, a folder of that name ...) or with "Stream-Schreibfehler" (disk
+// full ...), in German; an earlier file of that name then stays intact.
+void GanzSchreiben(const QString &pfad, const std::function<bool(QIODevice &)> &schreiben);
+// The same for bytes that are ready.
+void GanzSchreiben(const QString &pfad, const QByteArray &inhalt);
+
+// Writes the lines, each followed by CR LF, by GanzSchreiben.
 void DateiSchreiben(const QString &pfad, const Zeilen &zeilen);
 
 // The lines as text in an encoding, each followed by CR LF, behind the
