@@ -363,7 +363,7 @@ void BM_DateiLesenUndSortieren(benchmark::State &state)
     }
     const Sortierung sortierung;
     for (auto _ : state) {
-        Zeilen z = DateiLesen(pfad).zeilen;
+        Zeilen z = TextdateiLesen(pfad).zeilen;
         sortierung.sortieren(z);
         benchmark::DoNotOptimize(z);
         state.PauseTiming();

@@ -62,7 +62,7 @@ double prozessSekunden()
 Suchwoerter dateiListe(const char *datei)
 {
     Suchwoerter woerter;
-    for (const QByteArray &zeile : DateiLesen(QStringLiteral(BENCHDATEN "/") + QLatin1String(datei)).zeilen)
+    for (const QByteArray &zeile : TextdateiLesen(QStringLiteral(BENCHDATEN "/") + QLatin1String(datei)).zeilen)
         if (!Versteckform(ausCp1252(zeile)).isEmpty())
             woerter.append(Versteckform(ausCp1252(zeile)));
     return woerter;

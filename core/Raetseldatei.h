@@ -64,6 +64,6 @@ QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &zeilen, Gitter &feld, Sort
 // in blocks and in time that grows with the file's size: no line is held
 // beyond ZeilenGrenze characters. Throws Fehler with the open message when
 // the file cannot be read.
-// `fortschritt` as for DateiLesen.
+// `fortschritt` as for TextdateiLesen.
 GeleseneZeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet = ListenKapazitaet,
                                   const Fortschritt &fortschritt = {});

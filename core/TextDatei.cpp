@@ -172,7 +172,7 @@ qsizetype utf8Schnitt(const char *p, qsizetype ende)
     return schnitt;
 }
 
-// The lines of a file in Windows-1252, as DateiLesen describes them, read
+// The lines of a file in Windows-1252, as TextdateiLesen describes them, read
 // block by block: only the bytes of lines not yet split are held, and with
 // `art.nurLesbare` only the lines kept. `ausgelassen` counts the lines left
 // out. Every byte is looked at a bounded number of times, so the time grows
@@ -408,7 +408,7 @@ GeleseneZeilen dateiLesen(const QString &pfad, qsizetype hoechstens, const Lesea
 }
 } // namespace
 
-GeleseneZeilen DateiLesen(const QString &pfad, qsizetype hoechstens, const Fortschritt &fortschritt)
+GeleseneZeilen TextdateiLesen(const QString &pfad, qsizetype hoechstens, const Fortschritt &fortschritt)
 {
     qsizetype ausgelassen = 0;
     return dateiLesen(pfad, hoechstens, Leseart(), fortschritt, ausgelassen);

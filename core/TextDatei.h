@@ -1,8 +1,12 @@
-// Reading and writing text files line by line. Inside, every line is
-// Windows-1252 bytes; a file is read as UTF-16 (by its byte-order mark), as
-// UTF-8 or as Windows-1252, decided once per file. The program's own files
-// are written as Windows-1252; the editor writes a list back in the encoding
-// it was read in.
+// Reading and writing text files line by line. A file is read as UTF-16 (by
+// its byte-order mark), as UTF-8 or as Windows-1252, decided once per file in
+// one place (Kodierungswahl in TextInnen.h). The readers of lines hand them
+// out as Windows-1252 bytes, with the lines the code page cannot hold beside
+// them in `fremde` as text; the term list reader hands out text. A puzzle is
+// written in Windows-1252 when the code page holds it, else in UTF-8 behind
+// its byte-order mark; the editor writes a list back in the encoding it was
+// read in. Every file of the program is written whole or not at all
+// (GanzSchreiben).
 //
 // The line rules are in Textzeilen.cpp, the encodings in Textkodierung.cpp,
 // the files themselves in TextDatei.cpp.
@@ -18,6 +22,7 @@
 #include <functional>
 #include <limits>
 
+// Lines of Windows-1252 bytes, without their line ends.
 using Zeilen = QList<QByteArray>;
 
 // No limit on the number of lines.
@@ -129,13 +134,13 @@ QString nichtSpeicherbar(const FremdeZeile &zeile);
 // Throws Fehler with the open message when the path names a folder,
 // anything but a plain file (a pipe or a device, whose reading could wait for
 // ever or never end), or a file that cannot be opened or read.
-GeleseneZeilen DateiLesen(const QString &pfad, qsizetype hoechstens = AlleZeilen,
+GeleseneZeilen TextdateiLesen(const QString &pfad, qsizetype hoechstens = AlleZeilen,
                           const Fortschritt &fortschritt = {});
 
 // The longest line a term list or a puzzle file keeps, in characters.
 constexpr qsizetype ZeilenGrenze = qsizetype(1) << 20;
 
-// Reads as DateiLesen does, but a line longer than ZeilenGrenze is never held
+// Reads as TextdateiLesen does, but a line longer than ZeilenGrenze is never held
 // whole: it stays in its place with the Windows-1252 bytes of its beginning
 // (the characters before the first one the code page lacks, of its first 200
 // bytes) and stands in `fremde` with `zuLang`. So memory stays bounded
@@ -155,7 +160,7 @@ struct Begriffsdatei
     QList<FremdeZeile> genannt;
     qsizetype ausgelassen = 0;
 };
-// Reads it as DateiLesen does, holding only what it keeps: a line longer than
+// Reads it as TextdateiLesen does, holding only what it keeps: a line longer than
 // ZeilenGrenze is skipped without being held whole (its beginning names it),
 // and the lines left out beyond the named ones are only counted.
 Begriffsdatei BegriffsdateiLesen(const QString &pfad, qsizetype hoechstens, const Fortschritt &fortschritt = {});
@@ -168,7 +173,7 @@ void DateinamenBytesMerken(const QString &name, const QByteArray &bytes);
 
 // The bytes of a file as they stand; at most `hoechstens` of them when it is
 // not negative, so that a caller with a limit never reads a huge file whole.
-// Throws Fehler as DateiLesen does.
+// Throws Fehler as TextdateiLesen does.
 QByteArray DateiInhalt(const QString &pfad, qint64 hoechstens = -1);
 
 // Writes a file whole or not at all, the one way every file of the program

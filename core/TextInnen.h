@@ -1,5 +1,5 @@
 // What the sources of the text files share among themselves: the line
-// splitting of the line rules, and the reader that DateiLesen continues block
+// splitting of the line rules, and the reader that TextdateiLesen continues block
 // by block. The rest of the program goes through TextDatei.h.
 #pragma once
 

@@ -164,7 +164,7 @@ void dateiPruefen(const QByteArray &bytes)
 {
     const GeleseneZeilen ganz = TextLesen(bytes);
     ausDatei(bytes, [&](const QString &pfad) {
-        const GeleseneZeilen gelesen = DateiLesen(pfad);
+        const GeleseneZeilen gelesen = TextdateiLesen(pfad);
         pruefen(gelesen.kodierung == ganz.kodierung, "Datei: Kodierung wie im Ganzen");
         pruefen(gelesen.zeilen == ganz.zeilen, "Datei: Zeilen wie im Ganzen");
         pruefen(gelesen.fremde.size() == ganz.fremde.size(), "Datei: ausgelassene wie im Ganzen");

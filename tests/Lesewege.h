@@ -1,6 +1,6 @@
 // Shorter ways into the readers of text and puzzle files, which only the
 // tests, fuzz targets and benchmarks take; the program itself goes through
-// TextLesen, DateiLesen, RaetselDateiZeilen and RaetselLaden with lines that
+// TextLesen, TextdateiLesen, RaetselDateiZeilen and RaetselLaden with lines that
 // know their encoding.
 #pragma once
 

@@ -260,7 +260,7 @@ void TstLoesungswort::packerZieltGenau()
     QFETCH(QString, text);
     QFETCH(bool, genau);
     Suchwoerter woerter;
-    for (const QByteArray &zeile : DateiLesen(QStringLiteral(LISTEN "/") + liste).zeilen)
+    for (const QByteArray &zeile : TextdateiLesen(QStringLiteral(LISTEN "/") + liste).zeilen)
         woerter.append(Versteckform(ausCp1252(zeile)));
     const Loesungswort lw = LoesungswortAusText(text);
     int exakt = 0;

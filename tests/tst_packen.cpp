@@ -23,7 +23,7 @@ namespace {
 Suchwoerter liste(const char *name)
 {
     Suchwoerter woerter;
-    for (const QByteArray &zeile : DateiLesen(QStringLiteral(LISTEN "/") + QLatin1String(name)).zeilen)
+    for (const QByteArray &zeile : TextdateiLesen(QStringLiteral(LISTEN "/") + QLatin1String(name)).zeilen)
         woerter.append(Versteckform(text(zeile)));
     return woerter;
 }

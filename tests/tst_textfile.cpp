@@ -229,7 +229,7 @@ void TstTextfile::lesen()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
     f.close();
-    GeleseneZeilen ausDatei = DateiLesen(pfad);
+    GeleseneZeilen ausDatei = TextdateiLesen(pfad);
     QCOMPARE(kurz(ausDatei.fremde), fremde);
     QCOMPARE(ausDatei.lesbareNehmen(), lesbar);
 }
@@ -260,7 +260,7 @@ void TstTextfile::dateiLiestWeiterHinterAusgelassenen()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
     f.close();
-    GeleseneZeilen gelesen = DateiLesen(pfad, 2);
+    GeleseneZeilen gelesen = TextdateiLesen(pfad, 2);
     QCOMPARE(gelesen.fremde.size(), 400000);
     QCOMPARE(gelesen.lesbareNehmen(), (QList<QByteArray>{"A", "B"}));
 }
@@ -286,7 +286,7 @@ void TstTextfile::weiterlesenNachCrAmBlockende()
     const QByteArray bytes = nachAusgelassenen(400000, "A\r\nB\r\nC\r\n");
     QCOMPARE(bytes.at((1 << 20) - 1), '\r');
     dateiSchreiben(pfad, bytes);
-    GeleseneZeilen gelesen = DateiLesen(pfad, 3);
+    GeleseneZeilen gelesen = TextdateiLesen(pfad, 3);
     QCOMPARE(gelesen.kodierung, Kodierung::Utf8);
     QCOMPARE(gelesen.zeilen.size(), 400003);
     QCOMPARE(gelesen.fremde.size(), 400000);
@@ -303,11 +303,11 @@ void TstTextfile::weiterlesenFindetWindows1252()
     const QString pfad = dir.filePath(QStringLiteral("spaet.txt"));
     const QByteArray bytes = nachAusgelassenen(300000, "\xC4PFEL\r\nA\r\n");
     dateiSchreiben(pfad, bytes);
-    const GeleseneZeilen gelesen = DateiLesen(pfad, 3);
+    const GeleseneZeilen gelesen = TextdateiLesen(pfad, 3);
     QCOMPARE(gelesen.kodierung, Kodierung::Cp1252);
     QVERIFY(gelesen.fremde.isEmpty());
     QCOMPARE(gelesen.zeilen, (QList<QByteArray>{"", "\xC5\x81", "\xC5\x81"}));
-    QCOMPARE(DateiLesen(pfad).zeilen, TextZeilen(bytes));
+    QCOMPARE(TextdateiLesen(pfad).zeilen, TextZeilen(bytes));
 }
 
 // A UTF-16 file larger than a block, read with a limit and whole: the
@@ -332,12 +332,12 @@ void TstTextfile::utf16DateiInBloecken()
         f.write(utf16(text, klein));
         f.close();
         QVERIFY(f.size() > 2 * (1 << 20));
-        GeleseneZeilen alle = DateiLesen(pfad);
+        GeleseneZeilen alle = TextdateiLesen(pfad);
         QCOMPARE(alle.kodierung, klein ? Kodierung::Utf16LE : Kodierung::Utf16BE);
         QVERIFY(alle.fremde.isEmpty());
         QCOMPARE(alle.zeilen, erwartet);
-        QCOMPARE(DateiLesen(pfad, 3).lesbareNehmen(), erwartet.mid(0, 3));
-        QCOMPARE(DateiLesen(pfad, 80000).lesbareNehmen(), erwartet.mid(0, 80000));
+        QCOMPARE(TextdateiLesen(pfad, 3).lesbareNehmen(), erwartet.mid(0, 3));
+        QCOMPARE(TextdateiLesen(pfad, 80000).lesbareNehmen(), erwartet.mid(0, 80000));
     }
 }
 
@@ -426,7 +426,7 @@ void TstTextfile::kodierungAufGanzerDatei()
     QCOMPARE(ganz.kodierung, kodierung);
     QCOMPARE(ganz.zeilen.constLast(), letzte);
 
-    const GeleseneZeilen gelesen = DateiLesen(pfad);
+    const GeleseneZeilen gelesen = TextdateiLesen(pfad);
     QCOMPARE(gelesen.kodierung, kodierung);
     QVERIFY(gelesen.zeilen == ganz.zeilen);
 
@@ -543,7 +543,7 @@ void TstTextfile::fortschrittUndAbbruch()
 
     int antworten = 0;
     const auto zweimal = [&](qint64, qint64) { return ++antworten < 2; };
-    QVERIFY_THROWS_EXCEPTION(Abbruch, DateiLesen(pfad, AlleZeilen, zweimal));
+    QVERIFY_THROWS_EXCEPTION(Abbruch, TextdateiLesen(pfad, AlleZeilen, zweimal));
     QCOMPARE(antworten, 2);
 }
 
@@ -599,7 +599,7 @@ void TstTextfile::kodieren()
     QFile f(pfad);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), bytes);
-    const GeleseneZeilen gelesen = DateiLesen(pfad);
+    const GeleseneZeilen gelesen = TextdateiLesen(pfad);
     QCOMPARE(gelesen.kodierung, kodierung);
     QCOMPARE(TextAusGelesenen(gelesen),
              kodierung == Kodierung::Cp1252 ? QStringLiteral("ÄPFEL\r\n?\r\n\r\n")
@@ -717,7 +717,7 @@ void TstTextfile::alleBytesUeberstehen()
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath("bytes.txt");
     DateiSchreiben(pfad, {zeile, zeile});
-    QCOMPARE(DateiLesen(pfad).zeilen, (QList<QByteArray>{zeile, zeile}));
+    QCOMPARE(TextdateiLesen(pfad).zeilen, (QList<QByteArray>{zeile, zeile}));
 }
 
 void TstTextfile::dateiRundweg()
@@ -731,7 +731,7 @@ void TstTextfile::dateiRundweg()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("APFEL\r\n\xC4PFEL\r\n\r\nBIRNE\r\n"));
     QCOMPARE(DateiInhalt(pfad), QByteArray("APFEL\r\n\xC4PFEL\r\n\r\nBIRNE\r\n"));
-    QCOMPARE(DateiLesen(pfad).zeilen, zeilen);
+    QCOMPARE(TextdateiLesen(pfad).zeilen, zeilen);
 }
 
 void TstTextfile::dateiFehlt()
@@ -740,7 +740,7 @@ void TstTextfile::dateiFehlt()
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath("fehlt.txt");
     try {
-        DateiLesen(pfad);
+        TextdateiLesen(pfad);
         QFAIL("no failure");
     } catch (const Fehler &f) {
         const QString anfang = QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(QFileInfo(pfad).absoluteFilePath());
@@ -865,7 +865,7 @@ void TstTextfile::grundAufDeutsch()
         if (schreiben)
             DateiSchreiben(pfad, {"A"});
         else
-            DateiLesen(pfad);
+            TextdateiLesen(pfad);
     } catch (const Fehler &f) {
         meldung = f.meldung();
     }
