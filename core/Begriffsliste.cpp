@@ -90,23 +90,11 @@ GeleseneZeilen EditorDateiLesen(const QString &pfad, const Fortschritt &fortschr
         throw Abbruch();
     // As the memo will hold it: each line followed by its line end.
     MemoZaehler zaehler(0, 0);
-    auto fremd = gelesen.fremde.cbegin();
-    for (qsizetype i = 0; i < gelesen.zeilen.size(); ++i) {
-        qsizetype laenge = gelesen.zeilen.at(i).size();
-        if (fremd != gelesen.fremde.cend() && fremd->nummer == i)
-            laenge = (fremd++)->text.size();
-        zaehler.zeile(laenge, true);
-    }
+    for (const QString &zeile : std::as_const(gelesen.zeilen))
+        zaehler.zeile(zeile.size(), true);
     if (const QString grund = zaehler.grund(); !grund.isEmpty())
         throw zuGross(grund);
     return gelesen;
-}
-
-QByteArray BegriffNormalisieren(QByteArray zeile)
-{
-    zeile = inGrossbuchstaben(std::move(zeile));
-    zeile.removeIf([](char c) { return c == ' '; });
-    return zeile;
 }
 
 QString BegriffNormalisieren(const QString &zeile)
@@ -125,30 +113,21 @@ QString BegriffNormalisieren(const QString &zeile)
     return text;
 }
 
-Zeilen BegriffslisteOrdnen(Zeilen zeilen, const Sortierung &sortierung)
+QStringList BegriffslisteOrdnen(QStringList zeilen, const Sortierung &sortierung)
 {
-    for (QByteArray &zeile : zeilen)
-        zeile = BegriffNormalisieren(std::move(zeile));
+    for (QString &zeile : zeilen)
+        zeile = BegriffNormalisieren(zeile);
     sortierung.sortieren(zeilen);
     return zeilen;
 }
 
 QStringList BegriffstexteOrdnen(GeleseneZeilen gelesen, const Sortierung &sortierung)
 {
-    QStringList texte;
-    texte.reserve(gelesen.zeilen.size());
-    if (gelesen.fremde.isEmpty()) {
-        for (const QByteArray &zeile : BegriffslisteOrdnen(std::move(gelesen.zeilen), sortierung))
-            texte.append(ausCp1252(zeile));
-        return texte;
-    }
-    auto fremd = gelesen.fremde.cbegin();
-    for (qsizetype i = 0; i < gelesen.zeilen.size(); ++i) {
-        if (fremd != gelesen.fremde.cend() && fremd->nummer == i)
-            texte.append(BegriffNormalisieren((fremd++)->text));
-        else
-            texte.append(ausCp1252(BegriffNormalisieren(std::move(gelesen.zeilen[i]))));
-    }
+    if (gelesen.fremde.isEmpty())
+        return BegriffslisteOrdnen(std::move(gelesen.zeilen), sortierung);
+    QStringList texte = std::move(gelesen.zeilen);
+    for (QString &zeile : texte)
+        zeile = BegriffNormalisieren(zeile);
     std::stable_sort(texte.begin(), texte.end(), [&sortierung](const QString &a, const QString &b) {
         return sortierung.textVergleichen(a, b) < 0;
     });

@@ -131,11 +131,10 @@ struct Leseart
     bool nurLesbare = false;
     qsizetype genannt = AlleZeilen;
     // With `nurLesbare`: lines the code page cannot hold but that are text
-    // are kept too, as UTF-8, and their places among the lines kept noted
-    // here.
-    QList<qsizetype> *fremdeBehalten = nullptr;
-    // Lines that are too long stay in their place, holding the Windows-1252
-    // bytes of their beginning, and stand in `fremde` as well.
+    // are kept too.
+    bool fremdeBehalten = false;
+    // Lines that are too long stay in their place, holding their beginning,
+    // and stand in `fremde` as well.
     bool langeAmOrt = false;
 };
 
@@ -172,8 +171,8 @@ qsizetype utf8Schnitt(const char *p, qsizetype ende)
     return schnitt;
 }
 
-// One pass over a file, reading it into lines in Windows-1252 as
-// TextdateiLesen describes them, block by block: only the bytes of lines not
+// One pass over a file, reading it into lines as TextdateiLesen describes
+// them, block by block: only the bytes of lines not
 // yet split are held, and with `art.nurLesbare` only the lines kept. Every
 // byte is looked at a bounded number of times, so the time grows with the
 // file's size, not faster. A pass that reads the text as UTF-8 can find later
@@ -252,7 +251,7 @@ private:
     }
 
     // A line left out, with its beginning where it stays in its place.
-    void nennen(FremdeZeile zeile, QByteArray anfang)
+    void nennen(FremdeZeile zeile, QString anfang)
     {
         if (m_art.langeAmOrt) {
             zeile.nummer = m_ergebnis.zeilen.size();
@@ -281,20 +280,21 @@ private:
             return;
         auto fremd = m_zeilen.fremde.cbegin();
         for (qsizetype i = 0; i < m_zeilen.zeilen.size(); ++i) {
-            QByteArray &zeile = m_zeilen.zeilen[i];
+            QString &zeile = m_zeilen.zeilen[i];
             if (fremd != m_zeilen.fremde.cend() && fremd->nummer == i) {
                 FremdeZeile f = *fremd++;
                 f.nummer += m_nummer;
                 if (m_art.fremdeBehalten && !f.ungueltig && !f.zuLang && f.text.size() <= m_art.zeilenGrenze) {
-                    if (m_art.langeAmOrt || m_ergebnis.zeilen.size() < m_hoechstens) {
-                        m_art.fremdeBehalten->append(m_ergebnis.zeilen.size());
-                        m_ergebnis.zeilen.append(f.text.toUtf8());
-                    }
+                    // A U+FEFF that begins such a line is no letter of it.
+                    if (zeile.startsWith(QChar(0xFEFF)))
+                        zeile.remove(0, 1);
+                    if (m_art.langeAmOrt || m_ergebnis.zeilen.size() < m_hoechstens)
+                        m_ergebnis.zeilen.append(std::move(zeile));
                 } else {
                     nennen(std::move(f), std::move(zeile));
                 }
             } else if (zeile.size() > m_art.zeilenGrenze) {
-                FremdeZeile f = zuLang(m_nummer + i, ausCp1252(zeile.left(200)));
+                FremdeZeile f = zuLang(m_nummer + i, zeile.left(200));
                 nennen(std::move(f), zeile.left(200));
             } else if (m_art.langeAmOrt || m_ergebnis.zeilen.size() < m_hoechstens) {
                 m_ergebnis.zeilen.append(std::move(zeile));
@@ -364,7 +364,8 @@ private:
             m_geteilt = 0;
             return Schritt::naechsterBlock;
         }
-        QByteArray anfang = anfangCp1252(m_lange.text, m_lange);
+        anfangBenennen(m_lange.text, m_lange);
+        QString anfang = m_lange.text;
         nennen(std::move(m_lange), std::move(anfang));
         ++m_nummer;
         m_ueberlang = false;
@@ -467,8 +468,8 @@ private:
     FremdeZeile m_lange;      // that line
 };
 
-// The lines of a file in Windows-1252, as TextdateiLesen describes them;
-// `ausgelassen` counts the lines left out.
+// The lines of a file, as TextdateiLesen describes them; `ausgelassen`
+// counts the lines left out.
 GeleseneZeilen dateiLesen(const QString &pfad, qsizetype hoechstens, const Leseart &art,
                           const Fortschritt &fortschritt, qsizetype &ausgelassen)
 {
@@ -507,23 +508,10 @@ Begriffsdatei BegriffsdateiLesen(const QString &pfad, qsizetype hoechstens, cons
     art.zeilenGrenze = ZeilenGrenze;
     art.nurLesbare = true;
     art.genannt = GenannteAusgelassene;
-    QList<qsizetype> fremde;
-    art.fremdeBehalten = &fremde;
+    art.fremdeBehalten = true;
     Begriffsdatei datei;
     GeleseneZeilen zeilen = dateiLesen(pfad, hoechstens, art, fortschritt, datei.ausgelassen);
-    datei.begriffe.reserve(zeilen.zeilen.size());
-    auto fremd = fremde.cbegin();
-    for (qsizetype i = 0; i < zeilen.zeilen.size(); ++i) {
-        if (fremd != fremde.cend() && *fremd == i) {
-            datei.begriffe.append(QString::fromUtf8(zeilen.zeilen.at(i)));
-            ++fremd;
-        } else {
-            datei.begriffe.append(ausCp1252(zeilen.zeilen.at(i)));
-        }
-    }
-    // The lines go in one sweep once all are text: freed one by one between
-    // the new strings, they cost the allocator more than the strings do.
-    zeilen.zeilen = Zeilen();
+    datei.begriffe = std::move(zeilen.zeilen);
     datei.genannt = std::move(zeilen.fremde);
     return datei;
 }
@@ -566,11 +554,6 @@ void GanzSchreiben(const QString &pfad, const std::function<bool(QIODevice &)> &
 void GanzSchreiben(const QString &pfad, const QByteArray &inhalt)
 {
     GanzSchreiben(pfad, [&inhalt](QIODevice &datei) { return datei.write(inhalt) == inhalt.size(); });
-}
-
-void DateiSchreiben(const QString &pfad, const Zeilen &zeilen)
-{
-    GanzSchreiben(pfad, TextAusZeilen(zeilen));
 }
 
 void DateiSchreiben(const QString &pfad, const QStringList &zeilen, Kodierung kodierung)

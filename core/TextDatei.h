@@ -1,11 +1,12 @@
 // Reading and writing text files line by line. A file is read as UTF-16 (by
 // its byte-order mark), as UTF-8 or as Windows-1252, decided once per file in
-// one place (Kodierungswahl in TextInnen.h). The readers of lines hand them
-// out as Windows-1252 bytes, with the lines the code page cannot hold beside
-// them in `fremde` as text; the term list reader hands out text. A puzzle is
-// written in Windows-1252 when the code page holds it, else in UTF-8 behind
-// its byte-order mark; the editor writes a list back in the encoding it was
-// read in. Every file of the program is written whole or not at all
+// one place (Kodierungswahl in TextInnen.h). The readers hand out lines of
+// text and what they decided: the encoding, and the lines that Windows-1252
+// cannot hold or that were left out, and why. Bytes exist only in the files:
+// a writer turns lines of text into the bytes of a chosen encoding. A puzzle
+// is written in Windows-1252 when the code page holds it, else in UTF-8
+// behind its byte-order mark; the editor writes a list back in the encoding
+// it was read in. Every file of the program is written whole or not at all
 // (GanzSchreiben).
 //
 // The line rules are in Textzeilen.cpp, the encodings in Textkodierung.cpp,
@@ -22,23 +23,8 @@
 #include <functional>
 #include <limits>
 
-// Lines of Windows-1252 bytes, without their line ends.
-using Zeilen = QList<QByteArray>;
-
 // No limit on the number of lines.
 constexpr qsizetype AlleZeilen = std::numeric_limits<qsizetype>::max();
-
-// Splits bytes into lines, each byte as it stands (the readers of files go
-// through TextLesen, which decodes first). A line ends at CR LF, a lone CR or
-// a lone LF (LF CR thus gives an empty line between them); a byte 0 ends the
-// text; a last line without a line end is still a line, and a line end at the
-// very end adds no empty line. At most `hoechstens` lines are returned: a
-// reader that can take n lines asks for n + 1 and so learns whether there
-// were more, without building millions of lines it would throw away.
-Zeilen TextZeilen(const QByteArray &bytes, qsizetype hoechstens = AlleZeilen);
-
-// Joins lines, each followed by CR LF, the last one included.
-QByteArray TextAusZeilen(const Zeilen &zeilen);
 
 // The encodings a text file is read in, and written back in by the editor.
 enum class Kodierung {
@@ -53,7 +39,7 @@ enum class Kodierung {
 // to the first character 0.
 qsizetype TextLaenge(const QByteArray &bytes);
 
-// A line that cannot become Windows-1252 bytes: it holds a character that the
+// A line that Windows-1252 cannot hold: it holds a character that the
 // code page lacks ("Ł", Cyrillic, emoji) even in composed form, or bytes that
 // are not UTF-8 in a text that begins with the byte-order mark, or not UTF-16
 // (a surrogate without its partner, a last odd byte).
@@ -70,20 +56,23 @@ struct FremdeZeile
                             // a last odd byte of UTF-16
 };
 
-// The lines of a text in Windows-1252. A line in `fremde` holds in `zeilen`
-// only its characters before the first one that the code page lacks, so it is
-// never taken for the line as written; `fremde` is in line order.
+// The lines of a text, and what the reader decided. A line in `fremde`
+// stands in `zeilen` as written (its `text`), a line longer than ZeilenGrenze
+// by its beginning; `fremde` is in line order.
 struct GeleseneZeilen
 {
-    Zeilen zeilen;
+    QStringList zeilen;
     QList<FremdeZeile> fremde;
     Kodierung kodierung = Kodierung::Cp1252; // what the text was read as
 
     // Takes the lines out, without those in `fremde`.
-    Zeilen lesbareNehmen();
+    QStringList lesbareNehmen();
 };
 
-// Splits a text by the line rules of TextZeilen, decoded first. A text that
+// Splits a text into lines, decoded first. A line ends at CR LF, a lone CR or
+// a lone LF (LF CR thus gives an empty line between them); a last line
+// without a line end is still a line, and a line end at the very end adds no
+// empty line. A text that
 // begins with the byte-order mark of UTF-16, FF FE (little-endian) or FE FF
 // (big-endian), is UTF-16 and ends at its first character 0. Any other text
 // ends at its first byte 0 and is UTF-8 when it begins with the UTF-8
@@ -92,12 +81,14 @@ struct GeleseneZeilen
 // as the program's files have always been; such a text is almost never valid
 // UTF-8, since a letter like Ä (0xC4) would have to be followed by a byte
 // from 0x80 to 0xBF. A byte-order mark is not part of the first line.
-// Text read as UTF-8 or UTF-16 is brought to Unicode composed form (NFC, so
-// "A" and a combining diaeresis are "Ä") and becomes the same Windows-1252
-// bytes as the same text in a Windows-1252 file. At most `hoechstens` lines
-// outside `fremde` are returned, with the lines in `fremde` among them on
-// top; `kodierung` tells what the text was read as even when no line was
-// asked for.
+// A line read as UTF-8 or UTF-16 that Windows-1252 can hold once it is in
+// Unicode composed form (NFC, so "A" and a combining diaeresis are "Ä") is
+// taken in that form: the same line as the same text in a Windows-1252 file.
+// At most `hoechstens` lines outside `fremde` are returned, with the lines
+// in `fremde` among them on top: a reader that can take n lines asks for
+// n + 1 and so learns whether there were more, without building millions of
+// lines it would throw away. `kodierung` tells what the text was read as
+// even when no line was asked for.
 GeleseneZeilen TextLesen(const QByteArray &bytes, qsizetype hoechstens = AlleZeilen);
 
 // The lines of a text that a person typed (the editor's memo), the same way:
@@ -105,8 +96,7 @@ GeleseneZeilen TextLesen(const QByteArray &bytes, qsizetype hoechstens = AlleZei
 // `fremde`.
 GeleseneZeilen ZeilenAusText(const QString &text);
 
-// The lines as written, each followed by CR LF: the lines in `fremde` as
-// their text, the others from Windows-1252.
+// The lines, each followed by CR LF, as the editor's memo shows them.
 QString TextAusGelesenen(const GeleseneZeilen &gelesen);
 
 namespace Meldung {
@@ -140,10 +130,9 @@ GeleseneZeilen TextdateiLesen(const QString &pfad, qsizetype hoechstens = AlleZe
 // The longest line a term list or a puzzle file keeps, in characters.
 constexpr qsizetype ZeilenGrenze = qsizetype(1) << 20;
 
-// Reads as TextdateiLesen does, but a line longer than ZeilenGrenze is never held
-// whole: it stays in its place with the Windows-1252 bytes of its beginning
-// (the characters before the first one the code page lacks, of its first 200
-// bytes) and stands in `fremde` with `zuLang`. So memory stays bounded
+// Reads as TextdateiLesen does, but a line longer than ZeilenGrenze is never
+// held whole: it stays in its place by its beginning (what its first 200
+// bytes hold) and stands in `fremde` with `zuLang`. So memory stays bounded
 // whatever the file holds.
 GeleseneZeilen DateiLesenBegrenzt(const QString &pfad, qsizetype hoechstens = AlleZeilen,
                                   const Fortschritt &fortschritt = {});
@@ -187,12 +176,9 @@ void GanzSchreiben(const QString &pfad, const std::function<bool(QIODevice &)> &
 // The same for bytes that are ready.
 void GanzSchreiben(const QString &pfad, const QByteArray &inhalt);
 
-// Writes the lines, each followed by CR LF, by GanzSchreiben.
-void DateiSchreiben(const QString &pfad, const Zeilen &zeilen);
-
 // The lines as text in an encoding, each followed by CR LF, behind the
 // encoding's byte-order mark where it has one. In Windows-1252 a character
 // the code page lacks becomes "?".
 QByteArray TextKodieren(const QStringList &zeilen, Kodierung kodierung);
-// Writes the lines in that encoding, the same way as DateiSchreiben.
+// Writes the lines in that encoding, whole or not at all (GanzSchreiben).
 void DateiSchreiben(const QString &pfad, const QStringList &zeilen, Kodierung kodierung);

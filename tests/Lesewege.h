@@ -4,6 +4,7 @@
 // know their encoding.
 #pragma once
 
+#include "Bytezeilen.h"
 #include "Raetseldatei.h"
 #include "TextDatei.h"
 
@@ -39,7 +40,7 @@ inline bool IstUtf8(const QByteArray &bytes)
 inline void RaetselLaden(const Zeilen &zeilen, Gitter &feld, SortierteListe &suchListe,
                          const std::function<void()> &gitterGelesen = {})
 {
-    RaetselLaden(GeleseneZeilen{zeilen, {}}, feld, suchListe, gitterGelesen);
+    RaetselLaden(GeleseneZeilen{alsText(zeilen), {}}, feld, suchListe, gitterGelesen);
 }
 
 // Reads a puzzle file as the main window does; a file that cannot be opened

@@ -143,7 +143,7 @@ void TstLimits::dateiLesenBegrenzt()
     QVERIFY(zeilenDatei(pfad, 300000, zeichen));
     const Zeilen alle = TextZeilen(DateiInhalt(pfad));
     QCOMPARE(alle.size(), 300000);
-    QCOMPARE(TextdateiLesen(pfad, hoechstens).zeilen, alle.mid(0, std::min(hoechstens, alle.size())));
+    QCOMPARE(alsCp1252(TextdateiLesen(pfad, hoechstens).zeilen), alle.mid(0, std::min(hoechstens, alle.size())));
 }
 
 void TstLimits::dateiLesenLiestNurDenAnfang()
@@ -153,7 +153,7 @@ void TstLimits::dateiLesenLiestNurDenAnfang()
     const qint64 vorher = gelesenBytes();
     if (vorher < 0)
         QSKIP("/proc/self/io fehlt");
-    const Zeilen zeilen = TextdateiLesen(pfad, 10).zeilen;
+    const Zeilen zeilen = alsCp1252(TextdateiLesen(pfad, 10).zeilen);
     const qint64 gelesen = gelesenBytes() - vorher;
     QCOMPARE(zeilen.size(), 10);
     QCOMPARE(zeilen.constFirst(), QByteArray("XXXXXXXA"));
@@ -172,8 +172,8 @@ void TstLimits::riesigeDateiHaeltBeiNull()
         QVERIFY(datei.resize(qint64(64) << 30));
     }
     const qint64 vorher = gelesenBytes();
-    QCOMPARE(TextdateiLesen(pfad).zeilen, (Zeilen{"A", "B"}));
-    QCOMPARE(EditorDateiLesen(pfad).zeilen, (Zeilen{"A", "B"}));
+    QCOMPARE(alsCp1252(TextdateiLesen(pfad).zeilen), (Zeilen{"A", "B"}));
+    QCOMPARE(alsCp1252(EditorDateiLesen(pfad).zeilen), (Zeilen{"A", "B"}));
     if (vorher >= 0)
         QVERIFY2(gelesenBytes() - vorher < 16 * 1024 * 1024, "the file was read far past its first zero");
 }
@@ -294,7 +294,7 @@ void TstLimits::raetselDateiZeilenBegrenzt()
     const QString pfad = m_ordner.filePath(QStringLiteral("viele.wfg"));
     QVERIFY(schreiben(pfad, raetselText(buchstaben("ABCDEFGHIJ"))));
     // Twenty grid lines, the separator, three terms and one more.
-    const Zeilen zeilen = RaetselDateiZeilen(pfad, 3).zeilen;
+    const Zeilen zeilen = alsCp1252(RaetselDateiZeilen(pfad, 3).zeilen);
     QCOMPARE(zeilen.size(), 25);
     QCOMPARE(zeilen.mid(20), (Zeilen{"%", "A", "B", "C", "D"}));
 
@@ -330,7 +330,7 @@ void TstLimits::schreibenScheitert()
     QString meldung;
     {
         const Dateigroessengrenze grenze(50);
-        meldung = meldungVon([&] { DateiSchreiben(pfad, Zeilen(zeilen, "EIN BEGRIFF")); });
+        meldung = meldungVon([&] { DateiSchreiben(pfad, QStringList(zeilen, QStringLiteral("EIN BEGRIFF")), Kodierung::Cp1252); });
     }
 
     QCOMPARE(meldung, Meldung::streamSchreibfehler());

@@ -215,11 +215,10 @@ void TstTextfile::lesen()
     GeleseneZeilen gelesen = TextLesen(bytes);
     QCOMPARE(kurz(gelesen.fremde), fremde);
     QCOMPARE(gelesen.zeilen.size(), lesbar.size() + fremde.size());
-    // A left-out line keeps only its characters before the foreign one, in
-    // composed form.
+    // A left-out line stands among the lines as it was written.
     for (const FremdeZeile &f : gelesen.fremde)
-        QCOMPARE(ausCp1252(gelesen.zeilen.at(f.nummer)), f.text.normalized(QString::NormalizationForm_C).left(f.spalte));
-    QCOMPARE(gelesen.lesbareNehmen(), lesbar);
+        QCOMPARE(gelesen.zeilen.at(f.nummer), f.text);
+    QCOMPARE(alsCp1252(gelesen.lesbareNehmen()), lesbar);
 
     // Every reader of a file takes the same lines.
     QTemporaryDir dir;
@@ -231,7 +230,7 @@ void TstTextfile::lesen()
     f.close();
     GeleseneZeilen ausDatei = TextdateiLesen(pfad);
     QCOMPARE(kurz(ausDatei.fremde), fremde);
-    QCOMPARE(ausDatei.lesbareNehmen(), lesbar);
+    QCOMPARE(alsCp1252(ausDatei.lesbareNehmen()), lesbar);
 }
 
 // The limit counts the lines that load; lines left out come on top.
@@ -241,7 +240,7 @@ void TstTextfile::begrenztOhneAusgelassene()
     GeleseneZeilen gelesen = TextLesen(bytes, 2);
     QCOMPARE(gelesen.zeilen.size(), 4);
     QCOMPARE(gelesen.fremde.size(), 2);
-    QCOMPARE(gelesen.lesbareNehmen(), (QList<QByteArray>{"A", "B"}));
+    QCOMPARE(alsCp1252(gelesen.lesbareNehmen()), (QList<QByteArray>{"A", "B"}));
     QCOMPARE(TextLesen(bytes, 0).zeilen.size(), 0);
 }
 
@@ -262,7 +261,7 @@ void TstTextfile::dateiLiestWeiterHinterAusgelassenen()
     f.close();
     GeleseneZeilen gelesen = TextdateiLesen(pfad, 2);
     QCOMPARE(gelesen.fremde.size(), 400000);
-    QCOMPARE(gelesen.lesbareNehmen(), (QList<QByteArray>{"A", "B"}));
+    QCOMPARE(alsCp1252(gelesen.lesbareNehmen()), (QList<QByteArray>{"A", "B"}));
 }
 
 // An empty line, then `anzahl` lines of "Ł", which a UTF-8 text leaves out,
@@ -291,7 +290,7 @@ void TstTextfile::weiterlesenNachCrAmBlockende()
     QCOMPARE(gelesen.zeilen.size(), 400003);
     QCOMPARE(gelesen.fremde.size(), 400000);
     QCOMPARE(gelesen.fremde.constLast().nummer, 400000);
-    QCOMPARE(gelesen.lesbareNehmen(), (QList<QByteArray>{"", "A", "B"}));
+    QCOMPARE(alsCp1252(gelesen.lesbareNehmen()), (QList<QByteArray>{"", "A", "B"}));
 }
 
 // Bytes that are no UTF-8 after a first block of UTF-8 whose lines were left
@@ -306,8 +305,8 @@ void TstTextfile::weiterlesenFindetWindows1252()
     const GeleseneZeilen gelesen = TextdateiLesen(pfad, 3);
     QCOMPARE(gelesen.kodierung, Kodierung::Cp1252);
     QVERIFY(gelesen.fremde.isEmpty());
-    QCOMPARE(gelesen.zeilen, (QList<QByteArray>{"", "\xC5\x81", "\xC5\x81"}));
-    QCOMPARE(TextdateiLesen(pfad).zeilen, TextZeilen(bytes));
+    QCOMPARE(alsCp1252(gelesen.zeilen), (QList<QByteArray>{"", "\xC5\x81", "\xC5\x81"}));
+    QCOMPARE(alsCp1252(TextdateiLesen(pfad).zeilen), TextZeilen(bytes));
 }
 
 // A UTF-16 file larger than a block, read with a limit and whole: the
@@ -335,9 +334,9 @@ void TstTextfile::utf16DateiInBloecken()
         GeleseneZeilen alle = TextdateiLesen(pfad);
         QCOMPARE(alle.kodierung, klein ? Kodierung::Utf16LE : Kodierung::Utf16BE);
         QVERIFY(alle.fremde.isEmpty());
-        QCOMPARE(alle.zeilen, erwartet);
-        QCOMPARE(TextdateiLesen(pfad, 3).lesbareNehmen(), erwartet.mid(0, 3));
-        QCOMPARE(TextdateiLesen(pfad, 80000).lesbareNehmen(), erwartet.mid(0, 80000));
+        QCOMPARE(alsCp1252(alle.zeilen), erwartet);
+        QCOMPARE(alsCp1252(TextdateiLesen(pfad, 3).lesbareNehmen()), erwartet.mid(0, 3));
+        QCOMPARE(alsCp1252(TextdateiLesen(pfad, 80000).lesbareNehmen()), erwartet.mid(0, 80000));
     }
 }
 
@@ -358,19 +357,20 @@ static Begriffsdatei begriffeAusText(const QByteArray &bytes, qsizetype hoechste
     for (qsizetype i = 0; i < g.zeilen.size() && d.begriffe.size() < hoechstens; ++i) {
         if (fremd != g.fremde.cend() && fremd->nummer == i) {
             // A line in another alphabet is a term; bytes that are no text are not.
+            // A U+FEFF before its first letter is dropped.
             if (fremd->ungueltig)
                 nennen(*fremd);
             else
-                d.begriffe << fremd->text;
+                d.begriffe << (fremd->text.startsWith(QChar(0xFEFF)) ? fremd->text.mid(1) : fremd->text);
             ++fremd;
         } else if (g.zeilen.at(i).size() > ZeilenGrenze) {
             FremdeZeile f;
             f.nummer = i;
             f.zuLang = true;
-            f.text = ausCp1252(g.zeilen.at(i).left(40));
+            f.text = g.zeilen.at(i).left(40);
             nennen(f);
         } else {
-            d.begriffe << ausCp1252(g.zeilen.at(i));
+            d.begriffe << g.zeilen.at(i);
         }
     }
     return d;
@@ -424,14 +424,14 @@ void TstTextfile::kodierungAufGanzerDatei()
 
     const GeleseneZeilen ganz = TextLesen(bytes);
     QCOMPARE(ganz.kodierung, kodierung);
-    QCOMPARE(ganz.zeilen.constLast(), letzte);
+    QCOMPARE(nachCp1252(ganz.zeilen.constLast()), letzte);
 
     const GeleseneZeilen gelesen = TextdateiLesen(pfad);
     QCOMPARE(gelesen.kodierung, kodierung);
     QVERIFY(gelesen.zeilen == ganz.zeilen);
 
     Zeilen kurze;
-    for (const QByteArray &zeile : ganz.zeilen)
+    for (const QByteArray &zeile : alsCp1252(ganz.zeilen))
         if (zeile.size() <= ZeilenGrenze)
             kurze << zeile;
     QStringList kurzeTexte;
@@ -441,7 +441,7 @@ void TstTextfile::kodierungAufGanzerDatei()
     const GeleseneZeilen begrenzt = DateiLesenBegrenzt(pfad);
     QCOMPARE(begrenzt.kodierung, kodierung);
     QCOMPARE(begrenzt.zeilen.size(), ganz.zeilen.size());
-    QCOMPARE(begrenzt.zeilen.constLast(), letzte);
+    QCOMPARE(nachCp1252(begrenzt.zeilen.constLast()), letzte);
 }
 
 void TstTextfile::begriffsdatei_data()
@@ -475,6 +475,11 @@ void TstTextfile::begriffsdatei_data()
                                      << alle << qsizetype(25);
     QTest::newRow("25 Zeilen mit Ł bleiben") << QByteArray("\xC5\x81\r\n").repeated(25) + "A\r\n" << alle << qsizetype(0);
     QTest::newRow("begrenzt") << QByteArray("C\nB\nA\nD\n") << qsizetype(2) << qsizetype(0);
+    // Read as UTF-8 up to a last line that is none: the whole text is
+    // Windows-1252, the "Ł" of the second line two characters.
+    QTest::newRow("U+FEFF vor einem Begriff") << QByteArray("HAUS\r\n\xEF\xBB\xBF\xC5\x81\r\n\xEF\xBB\xBF\r\n") << alle
+                                              << qsizetype(0);
+    QTest::newRow("UTF-8 bis zur letzten Zeile") << QByteArray("HAUS\r\n\xC5\x81\r\nZ\x8F") << alle << qsizetype(0);
     QTest::newRow("lange Zeilen hintereinander") << (QByteArray(7 * mib / 2, 'W') + "\n").repeated(3) + "Z"
                                                  << alle << qsizetype(3);
     QTest::newRow("Null in der langen Zeile") << QByteArray(4 * mib, 'W') + QByteArray(1, '\0') + "\nDANACH"
@@ -610,21 +615,25 @@ void TstTextfile::kodieren()
 void TstTextfile::ausText_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QList<QByteArray>>("zeilen");
+    QTest::addColumn<QStringList>("zeilen");
     QTest::addColumn<QStringList>("fremde");
-    using Z = QList<QByteArray>;
-    QTest::newRow("Windows-1252") << QStringLiteral("Äpfel\nStraße\r\n€\u0081") << Z{"\xC4pfel", "Stra\xDF" "e", "\x80\x81"}
-                                  << QStringList{};
-    QTest::newRow("Zeichen ausserhalb")
-        << QStringLiteral("Äpfel\nGdańsk\rÖl") << Z{"\xC4pfel", "Gda", "\xD6l"} << QStringList{"1:3:ń:Gdańsk"};
-    QTest::newRow("U+FEFF am Anfang") << QStringLiteral("\uFEFFHAUS") << Z{""} << QStringList{"0:0:\uFEFF:\uFEFFHAUS"};
-    QTest::newRow("Emoji") << QStringLiteral("A\nB😀") << Z{"A", "B"} << QStringList{"1:1:😀:B😀"};
+    QTest::newRow("Windows-1252") << QStringLiteral("Äpfel\nStraße\r\n€\u0081")
+                                  << QStringList{"Äpfel", "Straße", "€\u0081"} << QStringList{};
+    QTest::newRow("Zeichen ausserhalb") << QStringLiteral("Äpfel\nGdańsk\rÖl")
+                                        << QStringList{"Äpfel", "Gdańsk", "Öl"} << QStringList{"1:3:ń:Gdańsk"};
+    QTest::newRow("U+FEFF am Anfang") << QStringLiteral("\uFEFFHAUS") << QStringList{QStringLiteral("\uFEFFHAUS")}
+                                      << QStringList{"0:0:\uFEFF:\uFEFFHAUS"};
+    QTest::newRow("Emoji") << QStringLiteral("A\nB😀") << QStringList{"A", "B😀"} << QStringList{"1:1:😀:B😀"};
+    QTest::newRow("zusammengesetzt") << QStringLiteral("A\u0308rger\nZo\u00EB\n") << QStringList{"Ärger", "Zoë"}
+                                     << QStringList{};
+    QTest::newRow("Null beendet den Text") << QStringLiteral("A\nB") + QChar(0) + QStringLiteral("C\nD")
+                                           << QStringList{"A", "B"} << QStringList{};
 }
 
 void TstTextfile::ausText()
 {
     QFETCH(QString, text);
-    QFETCH(QList<QByteArray>, zeilen);
+    QFETCH(QStringList, zeilen);
     QFETCH(QStringList, fremde);
     const GeleseneZeilen gelesen = ZeilenAusText(text);
     QCOMPARE(gelesen.zeilen, zeilen);
@@ -717,7 +726,7 @@ void TstTextfile::alleBytesUeberstehen()
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath("bytes.txt");
     DateiSchreiben(pfad, {zeile, zeile});
-    QCOMPARE(TextdateiLesen(pfad).zeilen, (QList<QByteArray>{zeile, zeile}));
+    QCOMPARE(alsCp1252(TextdateiLesen(pfad).zeilen), (QList<QByteArray>{zeile, zeile}));
 }
 
 void TstTextfile::dateiRundweg()
@@ -731,7 +740,7 @@ void TstTextfile::dateiRundweg()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("APFEL\r\n\xC4PFEL\r\n\r\nBIRNE\r\n"));
     QCOMPARE(DateiInhalt(pfad), QByteArray("APFEL\r\n\xC4PFEL\r\n\r\nBIRNE\r\n"));
-    QCOMPARE(TextdateiLesen(pfad).zeilen, zeilen);
+    QCOMPARE(alsCp1252(TextdateiLesen(pfad).zeilen), zeilen);
 }
 
 void TstTextfile::dateiFehlt()
