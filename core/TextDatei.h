@@ -149,9 +149,10 @@ struct Begriffsdatei
     QList<FremdeZeile> genannt;
     qsizetype ausgelassen = 0;
 };
-// Reads it as TextdateiLesen does, holding only what it keeps: a line longer than
-// ZeilenGrenze is skipped without being held whole (its beginning names it),
-// and the lines left out beyond the named ones are only counted.
+// Reads it as TextdateiLesen does, holding only what it keeps: a line longer
+// than ZeilenGrenze is skipped without being held whole (its beginning names
+// it), and the lines left out beyond the named ones are only counted. A line
+// in another alphabet that begins with U+FEFF is kept without it.
 Begriffsdatei BegriffsdateiLesen(const QString &pfad, qsizetype hoechstens, const Fortschritt &fortschritt = {});
 // A file whose name is bytes that are not valid in the system's encoding (a
 // Latin-1 name on a UTF-8 system, given on the command line): Qt cannot name

@@ -52,6 +52,8 @@ private slots:
     void verzeichnisStattDatei();
     void nichtErstellbar();
     void ueberschreibtUndLeert();
+    void ganzOderGarNicht_data();
+    void ganzOderGarNicht();
     void grundAufDeutsch_data();
     void grundAufDeutsch();
 };
@@ -882,6 +884,44 @@ void TstTextfile::grundAufDeutsch()
     ::chmod(QFile::encodeName(dir.filePath("nurlesen")).constData(), 0755);
     const QString voll = QFileInfo(pfad).absoluteFilePath();
     QCOMPARE(meldung, schreiben ? Meldung::dateiNichtErstellen(voll, grund) : Meldung::dateiNichtOeffnen(voll, grund));
+}
+
+// A writer that stops half-way (a painter that fails, a write cut short)
+// leaves the earlier file as it was and no temporary file beside it; the
+// message is the one of a write that could not be completed.
+void TstTextfile::ganzOderGarNicht_data()
+{
+    QTest::addColumn<bool>("wirft");
+    QTest::newRow("meldet Misserfolg") << false;
+    QTest::newRow("wirft") << true;
+}
+
+void TstTextfile::ganzOderGarNicht()
+{
+    QFETCH(bool, wirft);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath("alt.pdf");
+    dateiSchreiben(pfad, "ALT");
+    QString meldung;
+    try {
+        GanzSchreiben(pfad, [wirft](QIODevice &datei) {
+            datei.write(QByteArray(100000, 'N'));
+            if (wirft)
+                throw Fehler(QStringLiteral("Malen ging nicht"));
+            return false;
+        });
+    } catch (const Fehler &f) {
+        meldung = f.text();
+    }
+    QCOMPARE(meldung, wirft ? QStringLiteral("Malen ging nicht.")
+                            : QStringLiteral("Stream-Schreibfehler.\nalt.pdf: Die Datei konnte nicht vollständig "
+                                             "geschrieben werden."));
+    QCOMPARE(DateiInhalt(pfad), QByteArray("ALT"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"alt.pdf"});
+
+    GanzSchreiben(pfad, QByteArray("NEU"));
+    QCOMPARE(DateiInhalt(pfad), QByteArray("NEU"));
 }
 
 QTEST_GUILESS_MAIN(TstTextfile)
