@@ -99,17 +99,24 @@ GeleseneZeilen EditorDateiLesen(const QString &pfad, const Fortschritt &fortschr
 
 QString BegriffNormalisieren(const QString &zeile)
 {
-    QString text;
-    text.reserve(zeile.size());
+    QString text(zeile.size(), Qt::Uninitialized);
+    QChar *ziel = text.data();
     for (const QChar c : zeile) {
-        if (c == QLatin1Char(' '))
+        const char16_t u = c.unicode();
+        if (u == u' ')
             continue;
-        // Windows-1252's own capitals where the code page has the letter,
-        // so such a list keeps its bytes; any other letter in Unicode's
-        // capital (ź → Ź), one character for one.
-        const int b = cp1252Byte(c.unicode());
-        text += b < 0 ? c.toUpper() : zeichenAusCp1252(grossBuchstabe(char(b)));
+        // ASCII, most of any list, at once; Windows-1252's own capitals
+        // where the code page has the letter, so such a list keeps its
+        // bytes; any other letter in Unicode's capital (ź → Ź), one
+        // character for one.
+        if (u < 0x80) {
+            *ziel++ = QChar(u >= u'a' && u <= u'z' ? char16_t(u - 32) : u);
+            continue;
+        }
+        const int b = cp1252Byte(u);
+        *ziel++ = b < 0 ? c.toUpper() : zeichenAusCp1252(grossBuchstabe(char(b)));
     }
+    text.truncate(ziel - text.constData());
     return text;
 }
 
