@@ -72,9 +72,9 @@ struct GeleseneZeilen
 // Splits a text into lines, decoded first. A line ends at CR LF, a lone CR or
 // a lone LF (LF CR thus gives an empty line between them); a last line
 // without a line end is still a line, and a line end at the very end adds no
-// empty line. A text that
-// begins with the byte-order mark of UTF-16, FF FE (little-endian) or FE FF
-// (big-endian), is UTF-16 and ends at its first character 0. Any other text
+// empty line. A text that begins with the byte-order mark of UTF-16, FF FE
+// (little-endian) or FE FF (big-endian), is UTF-16 and ends at its first
+// character 0. Any other text
 // ends at its first byte 0 and is UTF-8 when it begins with the UTF-8
 // byte-order mark, or when its bytes are valid UTF-8 and hold at least one
 // sequence of several bytes. Every other text is Windows-1252, byte for byte,
@@ -125,7 +125,7 @@ QString nichtSpeicherbar(const FremdeZeile &zeile);
 // anything but a plain file (a pipe or a device, whose reading could wait for
 // ever or never end), or a file that cannot be opened or read.
 GeleseneZeilen TextdateiLesen(const QString &pfad, qsizetype hoechstens = AlleZeilen,
-                          const Fortschritt &fortschritt = {});
+                              const Fortschritt &fortschritt = {});
 
 // The longest line a term list or a puzzle file keeps, in characters.
 constexpr qsizetype ZeilenGrenze = qsizetype(1) << 20;
