@@ -302,21 +302,7 @@ QByteArray dateiBytes(int zeilen)
     return bytes;
 }
 
-void BM_TextZeilen(benchmark::State &state)
-{
-    const QByteArray bytes = dateiBytes(int(state.range(0)));
-    for (auto _ : state) {
-        Zeilen z = TextZeilen(bytes);
-        benchmark::DoNotOptimize(z);
-        state.PauseTiming();
-        z = {}; // the release of a million lines is not part of the reading
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
-}
-BENCHMARK(BM_TextZeilen)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// The same lines through the reader that decides between UTF-8 and
+// A million lines through the reader, which decides between UTF-8 and
 // Windows-1252: plain ASCII (0), every term beginning with "Ä" in
 // Windows-1252 (1) or in UTF-8 (2).
 void BM_TextLesen(benchmark::State &state)
@@ -363,7 +349,7 @@ void BM_DateiLesenUndSortieren(benchmark::State &state)
     }
     const Sortierung sortierung;
     for (auto _ : state) {
-        Zeilen z = DateiLesen(pfad).zeilen;
+        QStringList z = TextdateiLesen(pfad).zeilen;
         sortierung.sortieren(z);
         benchmark::DoNotOptimize(z);
         state.PauseTiming();

@@ -1,5 +1,6 @@
 // The term list editor with large lists: saving 100,000 lines (normalise,
 // sort, write; alone and through the window's menu) and loading into the memo.
+#include "Bytezeilen.h"
 #include "Begriffsliste.h"
 #include "Cp1252.h"
 #include "SkriptDialoge.h"
@@ -36,11 +37,11 @@ Zeilen begriffe(int anzahl)
 
 void OrdnenUndSchreiben(benchmark::State &state)
 {
-    const Zeilen zeilen = begriffe(int(state.range(0)));
+    const QStringList zeilen = alsText(begriffe(int(state.range(0))));
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath("liste.txt");
     for (auto _ : state)
-        DateiSchreiben(pfad, BegriffslisteOrdnen(zeilen));
+        DateiSchreiben(pfad, BegriffslisteOrdnen(zeilen), Kodierung::Cp1252);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(OrdnenUndSchreiben)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -38,17 +38,17 @@ void RaetselZeilenUndBytes(benchmark::State &state)
     const Gitter feld = raetselGitter();
     const Suchwoerter liste = begriffe(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(TextAusZeilen(RaetselZeilen(feld, liste)));
+        benchmark::DoNotOptimize(RaetselText(feld, liste));
 }
 BENCHMARK(RaetselZeilenUndBytes)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 void RaetselAusBytes(benchmark::State &state)
 {
-    const QByteArray bytes = TextAusZeilen(RaetselZeilen(raetselGitter(), begriffe(int(state.range(0)))));
+    const QByteArray bytes = RaetselText(raetselGitter(), begriffe(int(state.range(0))));
     Gitter feld;
     SortierteListe liste;
     for (auto _ : state) {
-        RaetselLaden(TextZeilen(bytes), feld, liste);
+        RaetselLaden(TextLesen(bytes), feld, liste);
         benchmark::DoNotOptimize(liste.count());
     }
 }

@@ -62,9 +62,9 @@ double prozessSekunden()
 Suchwoerter dateiListe(const char *datei)
 {
     Suchwoerter woerter;
-    for (const QByteArray &zeile : DateiLesen(QStringLiteral(BENCHDATEN "/") + QLatin1String(datei)).zeilen)
-        if (!Versteckform(ausCp1252(zeile)).isEmpty())
-            woerter.append(Versteckform(ausCp1252(zeile)));
+    for (const QString &zeile : TextdateiLesen(QStringLiteral(BENCHDATEN "/") + QLatin1String(datei)).zeilen)
+        if (!Versteckform(zeile).isEmpty())
+            woerter.append(Versteckform(zeile));
     return woerter;
 }
 

@@ -90,65 +90,51 @@ GeleseneZeilen EditorDateiLesen(const QString &pfad, const Fortschritt &fortschr
         throw Abbruch();
     // As the memo will hold it: each line followed by its line end.
     MemoZaehler zaehler(0, 0);
-    auto fremd = gelesen.fremde.cbegin();
-    for (qsizetype i = 0; i < gelesen.zeilen.size(); ++i) {
-        qsizetype laenge = gelesen.zeilen.at(i).size();
-        if (fremd != gelesen.fremde.cend() && fremd->nummer == i)
-            laenge = (fremd++)->text.size();
-        zaehler.zeile(laenge, true);
-    }
+    for (const QString &zeile : std::as_const(gelesen.zeilen))
+        zaehler.zeile(zeile.size(), true);
     if (const QString grund = zaehler.grund(); !grund.isEmpty())
         throw zuGross(grund);
     return gelesen;
 }
 
-QByteArray BegriffNormalisieren(QByteArray zeile)
-{
-    zeile = inGrossbuchstaben(std::move(zeile));
-    zeile.removeIf([](char c) { return c == ' '; });
-    return zeile;
-}
-
 QString BegriffNormalisieren(const QString &zeile)
 {
-    QString text;
-    text.reserve(zeile.size());
+    QString text(zeile.size(), Qt::Uninitialized);
+    QChar *ziel = text.data();
     for (const QChar c : zeile) {
-        if (c == QLatin1Char(' '))
+        const char16_t u = c.unicode();
+        if (u == u' ')
             continue;
-        // Windows-1252's own capitals where the code page has the letter,
-        // so such a list keeps its bytes; any other letter in Unicode's
-        // capital (ź → Ź), one character for one.
-        const int b = cp1252Byte(c.unicode());
-        text += b < 0 ? c.toUpper() : zeichenAusCp1252(grossBuchstabe(char(b)));
+        // ASCII, most of any list, at once; Windows-1252's own capitals
+        // where the code page has the letter, so such a list keeps its
+        // bytes; any other letter in Unicode's capital (ź → Ź), one
+        // character for one.
+        if (u < 0x80) {
+            *ziel++ = QChar(u >= u'a' && u <= u'z' ? char16_t(u - 32) : u);
+            continue;
+        }
+        const int b = cp1252Byte(u);
+        *ziel++ = b < 0 ? c.toUpper() : zeichenAusCp1252(grossBuchstabe(char(b)));
     }
+    text.truncate(ziel - text.constData());
     return text;
 }
 
-Zeilen BegriffslisteOrdnen(Zeilen zeilen, const Sortierung &sortierung)
+QStringList BegriffslisteOrdnen(QStringList zeilen, const Sortierung &sortierung)
 {
-    for (QByteArray &zeile : zeilen)
-        zeile = BegriffNormalisieren(std::move(zeile));
+    for (QString &zeile : zeilen)
+        zeile = BegriffNormalisieren(zeile);
     sortierung.sortieren(zeilen);
     return zeilen;
 }
 
 QStringList BegriffstexteOrdnen(GeleseneZeilen gelesen, const Sortierung &sortierung)
 {
-    QStringList texte;
-    texte.reserve(gelesen.zeilen.size());
-    if (gelesen.fremde.isEmpty()) {
-        for (const QByteArray &zeile : BegriffslisteOrdnen(std::move(gelesen.zeilen), sortierung))
-            texte.append(ausCp1252(zeile));
-        return texte;
-    }
-    auto fremd = gelesen.fremde.cbegin();
-    for (qsizetype i = 0; i < gelesen.zeilen.size(); ++i) {
-        if (fremd != gelesen.fremde.cend() && fremd->nummer == i)
-            texte.append(BegriffNormalisieren((fremd++)->text));
-        else
-            texte.append(ausCp1252(BegriffNormalisieren(std::move(gelesen.zeilen[i]))));
-    }
+    if (gelesen.fremde.isEmpty())
+        return BegriffslisteOrdnen(std::move(gelesen.zeilen), sortierung);
+    QStringList texte = std::move(gelesen.zeilen);
+    for (QString &zeile : texte)
+        zeile = BegriffNormalisieren(zeile);
     std::stable_sort(texte.begin(), texte.end(), [&sortierung](const QString &a, const QString &b) {
         return sortierung.textVergleichen(a, b) < 0;
     });

@@ -60,28 +60,28 @@ QString SchriftgrundText(Schriftgrund grund, const QString &zeichen);
 
 // Reads a term list file for the memo by the line rules, as UTF-16, UTF-8 or
 // Windows-1252 (TextLesen), with the encoding it was read in, in which the
-// editor saves it again; lines with characters that Windows-1252 lacks are
-// kept as written, for the memo to show. Throws Fehler with the open
+// editor saves it again; lines with characters that Windows-1252 lacks stand
+// as written, for the memo to show. Throws Fehler with the open
 // message, or with "Text überschreitet Memo-Kapazität" when the text (in
 // characters as the memo holds it) or one of its lines is larger than the
 // memo takes; nothing is returned then. Tells its progress to `fortschritt`,
 // which can stop it (Abbruch).
 GeleseneZeilen EditorDateiLesen(const QString &pfad, const Fortschritt &fortschritt = {});
 
-// One line in saved form: upper case by the Windows-1252 table (ß and other
-// letters without a single-byte capital stay) and every space (code 32, and
-// no other character) removed. A line of blanks becomes an empty line.
-QByteArray BegriffNormalisieren(QByteArray zeile);
-// The same for a line kept as text: characters that Windows-1252 lacks stay
-// as they stand.
+// One line in saved form: every space (code 32, and no other character)
+// removed, and in capitals: a letter of Windows-1252 by the code page's table
+// (ß and other letters without a single-byte capital stay), any other letter
+// in Unicode's capital, one character for one. A line of blanks becomes an
+// empty line.
 QString BegriffNormalisieren(const QString &zeile);
 
 // The lines as the editor saves them: each normalised, then in the sorted-list
 // order, equal lines in the order they came, empty lines first. No line is
 // dropped.
-Zeilen BegriffslisteOrdnen(Zeilen zeilen, const Sortierung &sortierung = Sortierung());
-// The same for the memo's lines as text, for a file kept in UTF-8 or UTF-16:
-// the lines in `fremde` are saved as they were written, normalised as text.
+QStringList BegriffslisteOrdnen(QStringList zeilen, const Sortierung &sortierung = Sortierung());
+// The same for the memo's lines as ZeilenAusText gives them: with lines in
+// `fremde` (a list that goes into UTF-8 or UTF-16) they are ordered as text
+// that the code page cannot hold.
 QStringList BegriffstexteOrdnen(GeleseneZeilen gelesen, const Sortierung &sortierung = Sortierung());
 
 // The label after loading: the file's name without its folder, a blank, the

@@ -1,8 +1,8 @@
-// Windows-1252, the code page in which the program holds terms and cells and
-// writes its own files (files in UTF-8 or UTF-16 are read into it). Terms and
-// cells stay single bytes inside the program; they become QString only where
-// a widget shows them, and turn back into the same bytes. Only the editor
-// keeps lines that the code page cannot hold as text.
+// Windows-1252, the code page of the program's files: a term list or puzzle
+// that it holds is read and written in it byte for byte. Inside the program,
+// cells and terms are characters (QChar, QString); this file turns the code
+// page's bytes into characters and back, and holds its case tables for the
+// editor's capitals and the highlight.
 #pragma once
 
 #include <QByteArray>

@@ -7,12 +7,10 @@
 #include <limits>
 
 namespace {
-const QByteArray Trenner = QByteArrayLiteral("%");
 const QString TrennerText = QStringLiteral("%");
 
-// The lines of the grid's part of a file as text, up to the separator or one
-// line past the largest grid: a line the code page cannot hold as it was
-// written, the others from Windows-1252.
+// The lines of the grid's part of a file, up to the separator or one line
+// past the largest grid.
 QStringList gitterTexte(const GeleseneZeilen &gelesen)
 {
     QStringList texte;
@@ -23,8 +21,7 @@ QStringList gitterTexte(const GeleseneZeilen &gelesen)
         const bool istFremd = fremd != gelesen.fremde.cend() && fremd->nummer == i;
         // In composed form, as the reader gives every other line: a letter
         // and its combining mark are one cell.
-        texte.append(istFremd ? fremd->text.normalized(QString::NormalizationForm_C)
-                              : ausCp1252(gelesen.zeilen.at(i)));
+        texte.append(istFremd ? fremd->text.normalized(QString::NormalizationForm_C) : gelesen.zeilen.at(i));
         if (!istFremd && texte.constLast() == TrennerText)
             break;
     }
@@ -65,31 +62,33 @@ bool passtInCp1252(const Gitter &feld, const Suchwoerter &suchbegriffe)
 }
 } // namespace
 
-Zeilen RaetselZeilen(const Gitter &feld, const Suchwoerter &suchbegriffe)
+QStringList RaetselZeilen(const Gitter &feld, const Suchwoerter &suchbegriffe)
 {
     const int seite = feld.seite();
-    const bool cp1252 = passtInCp1252(feld, suchbegriffe);
-    const auto kodiert = [cp1252](const QString &text) { return cp1252 ? nachCp1252(text) : text.toUtf8(); };
-    Zeilen zeilen;
+    QStringList zeilen;
     zeilen.reserve(seite + 1 + suchbegriffe.size());
     for (int zeile = 0; zeile < seite; ++zeile) {
         QString reihe(seite, LeereZelle);
         for (int spalte = 0; spalte < seite; ++spalte)
             if (const Zeichen zelle = feld(spalte, zeile); !zelle.isNull())
                 reihe[spalte] = zelle;
-        zeilen.append(kodiert(reihe));
+        zeilen.append(reihe);
     }
-    if (!cp1252)
-        zeilen.first().prepend("\xEF\xBB\xBF");
-    zeilen.append(Trenner);
+    zeilen.append(TrennerText);
     for (const Suchwort &wort : suchbegriffe)
-        zeilen.append(kodiert(wort));
+        zeilen.append(wort);
     return zeilen;
+}
+
+QByteArray RaetselText(const Gitter &feld, const Suchwoerter &suchbegriffe)
+{
+    return TextKodieren(RaetselZeilen(feld, suchbegriffe),
+                        passtInCp1252(feld, suchbegriffe) ? Kodierung::Cp1252 : Kodierung::Utf8MitBom);
 }
 
 void RaetselSpeichern(const QString &pfad, const Gitter &feld, const Suchwoerter &suchbegriffe)
 {
-    DateiSchreiben(pfad, RaetselZeilen(feld, suchbegriffe));
+    GanzSchreiben(pfad, RaetselText(feld, suchbegriffe));
 }
 
 int RaetselSeite(const GeleseneZeilen &gelesen)
@@ -112,21 +111,54 @@ int RaetselSeite(const QStringList &zeilen)
 }
 
 namespace {
+// What Windows-1252 holds of a line's beginning: all of a line it holds,
+// else the line in composed form up to the first character the code page
+// lacks (a character beyond it, U+FFFD for bytes that were no text).
+QString anfangInCp1252(const QString &zeile)
+{
+    const auto bisFremd = [](const QString &text) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            char32_t zeichen = text.at(i).unicode();
+            const bool paar = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+            if (paar)
+                zeichen = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            if (cp1252Byte(zeichen) < 0)
+                return i;
+            if (paar)
+                ++i;
+        }
+        return text.size();
+    };
+    if (bisFremd(zeile) == zeile.size())
+        return zeile;
+    const QString komponiert = zeile.normalized(QString::NormalizationForm_C);
+    return komponiert.left(bisFremd(komponiert));
+}
+
 // Whether lines look like a term list rather than a puzzle: no separator
 // line, and lines of differing lengths where a grid has rows of one length.
 // A grid cut short (rows of one length, the last one shorter) is no list.
-bool wieBegriffsliste(const Zeilen &zeilen)
+// A line the code page cannot hold counts by the beginning it holds.
+bool wieBegriffsliste(const QStringList &zeilen)
 {
-    if (zeilen.size() < 2 || zeilen.contains(Trenner))
+    if (zeilen.size() < 2)
         return false;
-    const qsizetype laenge = zeilen.constFirst().size();
-    return std::any_of(zeilen.cbegin(), zeilen.cend() - 1, [laenge](const QByteArray &z) { return z.size() != laenge; });
+    QList<qsizetype> laengen;
+    laengen.reserve(zeilen.size());
+    for (const QString &zeile : zeilen) {
+        const QString anfang = anfangInCp1252(zeile);
+        if (anfang == TrennerText)
+            return false;
+        laengen.append(anfang.size());
+    }
+    const qsizetype laenge = laengen.constFirst();
+    return std::any_of(laengen.cbegin(), laengen.cend() - 1, [laenge](qsizetype l) { return l != laenge; });
 }
 
 QList<FremdeZeile> raetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, SortierteListe &suchListe,
                                 const std::function<void()> &gitterGelesen, const Fortschritt &fortschritt)
 {
-    const Zeilen &zeilen = gelesen.zeilen;
+    const QStringList &zeilen = gelesen.zeilen;
     const QList<FremdeZeile> &fremde = gelesen.fremde;
     auto fremd = fremde.cbegin();
     // Asked with a rising index only.
@@ -189,7 +221,7 @@ QList<FremdeZeile> raetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, Sor
     begriffe.reserve(zeilen.size() - i - 1);
     for (qsizetype k = i + 1; k < zeilen.size(); ++k) {
         if (!istFremd(k))
-            begriffe.append(ausCp1252(zeilen.at(k)));
+            begriffe.append(zeilen.at(k));
         else if (fremd->ungueltig || fremd->zuLang || std::any_of(fremd->text.begin(), fremd->text.end(),
                                                  [](QChar c) { return c.isSurrogate(); }))
             ausgelassen.append(*fremd);

@@ -11,16 +11,21 @@
 #include <QString>
 #include <functional>
 
-// The lines of a puzzle file as its bytes: row k of the grid as line k + 1
-// (columns 0 to N - 1, one character each), the separator "%", then the terms
-// in the given order. A 20 × 20 grid in Windows-1252 thus gives 20 lines of 20
-// bytes; in UTF-8 the first line begins with the byte-order mark.
-// A cell that still holds code 0 (a grid never cleared) is written as ".",
-// since a 0 byte would end the text and the file could not be loaded again.
-Zeilen RaetselZeilen(const Gitter &feld, const Suchwoerter &suchbegriffe);
+// The lines of a puzzle file: row k of the grid as line k + 1 (columns 0 to
+// N - 1, one character each), the separator "%", then the terms in the given
+// order. A cell that still holds code 0 (a grid never cleared) is written as
+// ".", since a 0 byte would end the text and the file could not be loaded
+// again.
+QStringList RaetselZeilen(const Gitter &feld, const Suchwoerter &suchbegriffe);
 
-// Writes those lines to a file, replacing it only when everything was
-// written. Throws Fehler with the create message or "Stream-Schreibfehler".
+// The bytes of the puzzle file: those lines, each followed by CR LF, in
+// Windows-1252 when it holds every cell and term (a 20 × 20 grid thus gives
+// 20 lines of 20 bytes), else in UTF-8 behind its byte-order mark.
+QByteArray RaetselText(const Gitter &feld, const Suchwoerter &suchbegriffe);
+
+// Writes that file, replacing it only when everything was written
+// (GanzSchreiben). Throws Fehler with the create message or
+// "Stream-Schreibfehler".
 void RaetselSpeichern(const QString &pfad, const Gitter &feld, const Suchwoerter &suchbegriffe);
 
 // The side of the grid a file holds: N when the lines before its first line
@@ -64,6 +69,6 @@ QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &zeilen, Gitter &feld, Sort
 // in blocks and in time that grows with the file's size: no line is held
 // beyond ZeilenGrenze characters. Throws Fehler with the open message when
 // the file cannot be read.
-// `fortschritt` as for DateiLesen.
+// `fortschritt` as for TextdateiLesen.
 GeleseneZeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet = ListenKapazitaet,
                                   const Fortschritt &fortschritt = {});

@@ -16,19 +16,35 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 using namespace TextInnen;
 
 namespace {
-// Opens a file for reading. Throws Fehler with the open message when the path
-// names a folder, anything but a plain file (a pipe or a device, whose reading
-// could wait for ever or never end), or a file that cannot be opened.
 // The names given by bytes, by their absolute shown form.
 QHash<QString, QByteArray> &namenBytes()
 {
     static QHash<QString, QByteArray> namen;
     return namen;
+}
+
+// Opens a file by the bytes of its name for reading; the descriptor, or -1
+// with errno set. The one place that differs by platform: on Linux the
+// descriptor is closed on exec, and the open does not block, so that a pipe
+// is found out by fstat instead of waiting for a writer; Windows knows
+// neither flag, but needs binary mode, or CR LF would come in as LF and a
+// byte 0x1A would end the file.
+int nachBytesOeffnen(const QByteArray &name)
+{
+#ifdef Q_OS_WIN
+    return ::_open(name.constData(), _O_RDONLY | _O_BINARY);
+#else
+    return ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+#endif
 }
 
 // Opens a file named by bytes into `datei`; false when none is known by its name.
@@ -37,7 +53,7 @@ bool nachBytesOeffnen(QFile &datei)
     const auto name = namenBytes().constFind(QFileInfo(datei.fileName()).absoluteFilePath());
     if (name == namenBytes().cend())
         return false;
-    const int fd = ::open(name->constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = nachBytesOeffnen(*name);
     if (fd < 0) {
         const int code = errno;
         throw oeffnenFehler(datei.fileName(), code);
@@ -59,6 +75,9 @@ bool nachBytesOeffnen(QFile &datei)
     return true;
 }
 
+// Opens a file for reading. Throws Fehler with the open message when the path
+// names a folder, anything but a plain file (a pipe or a device, whose reading
+// could wait for ever or never end), or a file that cannot be opened.
 void zumLesenOeffnen(QFile &datei)
 {
     if (nachBytesOeffnen(datei))
@@ -112,11 +131,10 @@ struct Leseart
     bool nurLesbare = false;
     qsizetype genannt = AlleZeilen;
     // With `nurLesbare`: lines the code page cannot hold but that are text
-    // are kept too, as UTF-8, and their places among the lines kept noted
-    // here.
-    QList<qsizetype> *fremdeBehalten = nullptr;
-    // Lines that are too long stay in their place, holding the Windows-1252
-    // bytes of their beginning, and stand in `fremde` as well.
+    // are kept too.
+    bool fremdeBehalten = false;
+    // Lines that are too long stay in their place, holding their beginning,
+    // and stand in `fremde` as well.
     bool langeAmOrt = false;
 };
 
@@ -153,243 +171,323 @@ qsizetype utf8Schnitt(const char *p, qsizetype ende)
     return schnitt;
 }
 
-// The lines of a file in Windows-1252, as DateiLesen describes them, read
-// block by block: only the bytes of lines not yet split are held, and with
-// `art.nurLesbare` only the lines kept. `ausgelassen` counts the lines left
-// out. Every byte is looked at a bounded number of times, so the time grows
-// with the file's size, not faster.
+// One pass over a file, reading it into lines as TextdateiLesen describes
+// them, block by block: only the bytes of lines not
+// yet split are held, and with `art.nurLesbare` only the lines kept. Every
+// byte is looked at a bounded number of times, so the time grows with the
+// file's size, not faster. A pass that reads the text as UTF-8 can find later
+// bytes that are none: the text is then Windows-1252 after all, and a new
+// pass reads it from its start as such.
+class Dateileser
+{
+public:
+    Dateileser(QFile &datei, const QString &pfad, qsizetype hoechstens, const Leseart &art, const Fortschritt &fortschritt,
+               bool nurCp1252, qsizetype &ausgelassen)
+        : m_datei(datei), m_pfad(pfad), m_gesamt(datei.size()), m_hoechstens(hoechstens), m_art(art),
+          m_fortschritt(fortschritt), m_ausgelassen(ausgelassen),
+          m_weiterreichen(art.nurLesbare || art.langeAmOrt)
+    {
+        if (nurCp1252)
+            m_geteilt = 0;
+        m_ausgelassen = 0;
+    }
+
+    // Reads until the text ends or the lines asked for are in; false when the
+    // text must be read again as Windows-1252.
+    bool durchlesen()
+    {
+        while (!m_ende && lesbar() < m_hoechstens) {
+            const qint64 gelesen = blockLesen();
+            if (m_ueberlang) {
+                switch (langeZeileWeiter()) {
+                case Schritt::weiter:
+                    break;
+                case Schritt::naechsterBlock:
+                    continue;
+                case Schritt::schluss:
+                    return true;
+                case Schritt::neuLesen:
+                    return false;
+                }
+            }
+            if (!neueZeilenTeilen(gelesen) || !langeZeileErkennen())
+                return false;
+        }
+        return true;
+    }
+
+    // The lines read, with the encoding chosen.
+    GeleseneZeilen nehmen()
+    {
+        GeleseneZeilen &zeilen = m_weiterreichen ? m_ergebnis : m_zeilen;
+        zeilen.kodierung = m_wahl.kodierung;
+        return std::move(zeilen);
+    }
+
+private:
+    // How a long line's bytes, read on, end.
+    enum class Schritt {
+        weiter,         // the line ended in this block; the rest is split
+        naechsterBlock, // the line goes on beyond the block
+        schluss,        // the text ends inside the line
+        neuLesen,       // its bytes are no UTF-8 after all
+    };
+
+    qsizetype einheit() const { return m_utf16 ? 2 : 1; }
+
+    qsizetype lesbar() const
+    {
+        return m_art.nurLesbare ? m_ergebnis.zeilen.size()
+               : m_art.langeAmOrt ? m_ergebnis.zeilen.size() - m_ergebnis.fremde.size()
+                                  : m_zeilen.zeilen.size() - m_zeilen.fremde.size();
+    }
+
+    bool istZeilenende(qsizetype i) const
+    {
+        if (!m_utf16)
+            return m_text.at(i) == '\r' || m_text.at(i) == '\n';
+        const char16_t c = utf16Einheit(m_text.constData() + i, m_utf16 == 1);
+        return c == u'\r' || c == u'\n';
+    }
+
+    // A line left out, with its beginning where it stays in its place.
+    void nennen(FremdeZeile zeile, QString anfang)
+    {
+        if (m_art.langeAmOrt) {
+            zeile.nummer = m_ergebnis.zeilen.size();
+            m_ergebnis.zeilen.append(std::move(anfang));
+        }
+        if (m_ergebnis.fremde.size() < m_art.genannt)
+            m_ergebnis.fremde.append(std::move(zeile));
+        ++m_ausgelassen;
+    }
+
+    FremdeZeile zuLang(qsizetype zeile, const QString &anfang) const
+    {
+        FremdeZeile f;
+        f.nummer = zeile;
+        f.zuLang = true;
+        f.utf16 = m_utf16 != 0;
+        f.text = anfang;
+        return f;
+    }
+
+    // Hands the lines split so far on into `m_ergebnis`, so that `m_zeilen`
+    // holds only what is still to come.
+    void weitergeben()
+    {
+        if (!m_weiterreichen)
+            return;
+        auto fremd = m_zeilen.fremde.cbegin();
+        for (qsizetype i = 0; i < m_zeilen.zeilen.size(); ++i) {
+            QString &zeile = m_zeilen.zeilen[i];
+            if (fremd != m_zeilen.fremde.cend() && fremd->nummer == i) {
+                FremdeZeile f = *fremd++;
+                f.nummer += m_nummer;
+                if (m_art.fremdeBehalten && !f.ungueltig && !f.zuLang && f.text.size() <= m_art.zeilenGrenze) {
+                    // A U+FEFF that begins such a line is no letter of it.
+                    if (zeile.startsWith(QChar(0xFEFF)))
+                        zeile.remove(0, 1);
+                    if (m_art.langeAmOrt || m_ergebnis.zeilen.size() < m_hoechstens)
+                        m_ergebnis.zeilen.append(std::move(zeile));
+                } else {
+                    nennen(std::move(f), std::move(zeile));
+                }
+            } else if (zeile.size() > m_art.zeilenGrenze) {
+                FremdeZeile f = zuLang(m_nummer + i, zeile.left(200));
+                nennen(std::move(f), zeile.left(200));
+            } else if (m_art.langeAmOrt || m_ergebnis.zeilen.size() < m_hoechstens) {
+                m_ergebnis.zeilen.append(std::move(zeile));
+            }
+        }
+        m_nummer += m_zeilen.zeilen.size();
+        m_zeilen.zeilen.clear();
+        m_zeilen.fremde.clear();
+    }
+
+    // Appends the next block to `m_text`, cut at the end of the text: its
+    // first byte 0, in UTF-16 its first character 0. Returns how many bytes
+    // came.
+    qint64 blockLesen()
+    {
+        constexpr qsizetype Block = qsizetype(1) << 20;
+        const qsizetype bisher = m_text.size();
+        const bool erster = m_gelesenBisher == 0;
+        m_text.resize(bisher + Block);
+        errno = 0;
+        const qint64 gelesen = m_datei.read(m_text.data() + bisher, Block);
+        if (gelesen < 0) {
+            const int code = errno;
+            throw oeffnenFehler(m_pfad, code, m_datei.errorString());
+        }
+        m_text.resize(bisher + qsizetype(gelesen));
+        if (erster)
+            m_utf16 = utf16Art(m_text.constData(), m_text.size());
+        m_gelesenBisher += gelesen;
+        if (m_fortschritt && !m_fortschritt(m_gelesenBisher, m_gesamt))
+            throw Abbruch();
+        if (gelesen == 0)
+            m_ende = true;
+        // In UTF-16 from the first whole code unit in the new bytes;
+        // m_text[0] always stands at a whole code unit.
+        if (m_utf16) {
+            const bool klein = m_utf16 == 1;
+            for (qsizetype i = erster ? 2 : bisher & ~qsizetype(1); i + 1 < m_text.size(); i += 2)
+                if (utf16Einheit(m_text.constData() + i, klein) == 0) {
+                    m_text.truncate(i);
+                    m_ende = true;
+                    break;
+                }
+        } else if (const void *null = std::memchr(m_text.constData() + bisher, 0, size_t(gelesen))) {
+            m_text.truncate(static_cast<const char *>(null) - m_text.constData());
+            m_ende = true;
+        }
+        return gelesen;
+    }
+
+    // Inside a line longer than the limit: nothing of it is held, on to its
+    // end. Its bytes still count for the choice of the encoding.
+    Schritt langeZeileWeiter()
+    {
+        const qsizetype von = std::max<qsizetype>(0, m_geteilt);
+        qsizetype i = von;
+        while (i + einheit() <= m_text.size() && !istZeilenende(i))
+            i += einheit();
+        const bool drin = i + einheit() > m_text.size();
+        const qsizetype bis = drin && !m_ende && !m_utf16 ? utf8Schnitt(m_text.constData(), i) : i;
+        if (!m_utf16 && !m_wahl.weiter(m_text.constData() + von, bis - von))
+            return Schritt::neuLesen;
+        if (drin && !m_ende) {
+            // Still inside it; an odd byte of UTF-16 or the start of a cut
+            // UTF-8 sequence waits for the rest.
+            m_text.remove(0, bis);
+            m_geteilt = 0;
+            return Schritt::naechsterBlock;
+        }
+        anfangBenennen(m_lange.text, m_lange);
+        QString anfang = m_lange.text;
+        nennen(std::move(m_lange), std::move(anfang));
+        ++m_nummer;
+        m_ueberlang = false;
+        if (drin)
+            return Schritt::schluss;
+        m_text.remove(0, i);
+        m_geteilt = einheit();
+        return Schritt::weiter;
+    }
+
+    // Splits the lines that end in the bytes read so far: up to the last line
+    // end, since a read that stopped early may have cut a character of
+    // several bytes in two. `gelesen` bytes of the text are new. False when
+    // they are no UTF-8 after all.
+    bool neueZeilenTeilen(qint64 gelesen)
+    {
+        qsizetype laenge = m_text.size();
+        if (!m_ende) {
+            // The bytes before the new ones hold no line end after `anfang`:
+            // they were searched on the last round.
+            const qsizetype anfang = std::max<qsizetype>(m_geteilt, m_utf16 ? 2 : 0);
+            const qsizetype untergrenze = std::max(anfang, m_text.size() - qsizetype(gelesen));
+            laenge = m_utf16 ? 2 + std::max<qsizetype>(0, m_text.size() - 2) / 2 * 2 : m_text.size();
+            while (laenge > untergrenze && !istZeilenende(laenge - einheit()))
+                laenge -= einheit();
+            if (laenge <= untergrenze)
+                laenge = std::max<qsizetype>(m_geteilt, 0);
+        }
+        if (laenge <= std::max<qsizetype>(m_geteilt, 0) && !(m_ende && m_geteilt < 0))
+            return true;
+        // The lines read before stay; only the bytes after them are split, in
+        // the encoding chosen on all bytes up to here.
+        const qsizetype rest = m_weiterreichen ? m_hoechstens - lesbar() : m_hoechstens;
+        if (m_geteilt < 0) {
+            m_wahl.anfangen(m_text.constData(), laenge);
+            m_zeilen = lesen(m_text.constData(), laenge, rest, m_wahl.kodierung);
+        } else if (!m_wahl.weiter(m_text.constData() + m_geteilt, laenge - m_geteilt)) {
+            return false;
+        } else {
+            m_zeilen.kodierung = m_wahl.kodierung;
+            weiterlesen(m_text.constData(), m_geteilt, laenge, rest, m_zeilen);
+        }
+        weitergeben();
+        const qsizetype behalten = std::min(laenge, einheit());
+        m_text.remove(0, laenge - behalten);
+        m_geteilt = behalten;
+        return true;
+    }
+
+    // A line that grows beyond the limit is left out from here on. The limit
+    // counts characters; a character of Windows-1252 takes up to three bytes
+    // in UTF-8 and two in UTF-16, so beyond that many bytes the line is too
+    // long in any case. False when its bytes are no UTF-8 after all.
+    bool langeZeileErkennen()
+    {
+        const qsizetype zeilenStart = std::max<qsizetype>(m_geteilt, m_utf16 ? 2 : 0);
+        const qsizetype bytesJeZeichen = m_geteilt >= 0 ? m_wahl.bytesJeZeichen() : m_utf16 ? 2 : 3;
+        if (m_ende || m_art.zeilenGrenze == AlleZeilen
+            || m_text.size() - zeilenStart <= m_art.zeilenGrenze * bytesJeZeichen)
+            return true;
+        // Up to `schnitt`, the long line's bytes count for the encoding now;
+        // the rest waits for the next block.
+        const qsizetype schnitt =
+            m_utf16 ? m_text.size() & ~qsizetype(1) : utf8Schnitt(m_text.constData(), m_text.size());
+        if (m_geteilt < 0) {
+            // The encoding is chosen on the long line's beginning.
+            m_wahl.anfangen(m_text.constData(), schnitt);
+        } else if (!m_utf16 && !m_wahl.weiter(m_text.constData() + zeilenStart, schnitt - zeilenStart)) {
+            return false;
+        }
+        m_zeilen.kodierung = m_wahl.kodierung;
+        m_ueberlang = true;
+        m_lange = zuLang(m_nummer + m_zeilen.zeilen.size(),
+                         zeilenAnfang(m_text.constData() + zeilenStart, m_text.size() - zeilenStart, m_wahl.kodierung));
+        m_text.remove(0, schnitt);
+        m_geteilt = 0;
+        return true;
+    }
+
+    QFile &m_datei;
+    const QString &m_pfad;
+    const qint64 m_gesamt;
+    const qsizetype m_hoechstens;
+    const Leseart &m_art;
+    const Fortschritt &m_fortschritt;
+    qsizetype &m_ausgelassen;
+    const bool m_weiterreichen; // the lines go on into m_ergebnis as they are split
+    // The bytes not split yet; m_text[0, m_geteilt) is the line end before
+    // them, kept so that an LF after a CR is known as part of it.
+    QByteArray m_text;
+    qsizetype m_geteilt = -1; // -1 before the encoding is chosen
+    Kodierungswahl m_wahl;
+    GeleseneZeilen m_zeilen;   // the lines of the last bytes split
+    GeleseneZeilen m_ergebnis; // with nurLesbare or langeAmOrt: the lines handed on
+    qsizetype m_nummer = 0;    // the file's lines handed on to m_ergebnis so far
+    int m_utf16 = 0;           // as utf16Art, decided on the first block
+    qint64 m_gelesenBisher = 0;
+    bool m_ende = false;
+    bool m_ueberlang = false; // inside a line longer than m_art.zeilenGrenze
+    FremdeZeile m_lange;      // that line
+};
+
+// The lines of a file, as TextdateiLesen describes them; `ausgelassen`
+// counts the lines left out.
 GeleseneZeilen dateiLesen(const QString &pfad, qsizetype hoechstens, const Leseart &art,
                           const Fortschritt &fortschritt, qsizetype &ausgelassen)
 {
     QFile datei(pfad);
     zumLesenOeffnen(datei);
-    const qint64 gesamt = datei.size();
-    constexpr qsizetype Block = qsizetype(1) << 20;
-    // Bytes that are no UTF-8 after a part read as UTF-8 make the whole text
-    // Windows-1252; it is then read again from its start.
-    bool nurCp1252 = false;
-    for (;;) {
+    for (bool nurCp1252 = false;; nurCp1252 = true) {
         if (nurCp1252 && !datei.seek(0)) {
             const int code = errno;
             throw oeffnenFehler(pfad, code, datei.errorString());
         }
-        // The bytes not split yet; text[0, geteilt) is the line end before
-        // them, kept so that an LF after a CR is known as part of it.
-        QByteArray text;
-        qsizetype geteilt = -1; // -1 before the encoding is chosen
-        Kodierungswahl wahl;
-        GeleseneZeilen zeilen;
-        if (nurCp1252)
-            geteilt = 0;
-        GeleseneZeilen ergebnis; // with nurLesbare or langeAmOrt: the lines handed on
-        qsizetype nummer = 0;    // the file's lines handed on to `ergebnis` so far
-        ausgelassen = 0;
-        int utf16 = 0; // as utf16Art, decided on the first block
-        qint64 gelesenBisher = 0;
-        bool ende = false;
-        bool ueberlang = false; // inside a line longer than art.zeilenGrenze
-        FremdeZeile lange;      // that line
-        const bool weiterreichen = art.nurLesbare || art.langeAmOrt;
-        const auto lesbar = [&] {
-            return art.nurLesbare ? ergebnis.zeilen.size()
-                   : art.langeAmOrt ? ergebnis.zeilen.size() - ergebnis.fremde.size()
-                                    : zeilen.zeilen.size() - zeilen.fremde.size();
-        };
-        // A line left out, with its beginning where it stays in its place.
-        const auto nennen = [&](FremdeZeile zeile, QByteArray anfang) {
-            if (art.langeAmOrt) {
-                zeile.nummer = ergebnis.zeilen.size();
-                ergebnis.zeilen.append(std::move(anfang));
-            }
-            if (ergebnis.fremde.size() < art.genannt)
-                ergebnis.fremde.append(std::move(zeile));
-            ++ausgelassen;
-        };
-        const auto zuLang = [&](qsizetype zeile, const QString &anfang) {
-            FremdeZeile f;
-            f.nummer = zeile;
-            f.zuLang = true;
-            f.utf16 = utf16 != 0;
-            f.text = anfang;
-            return f;
-        };
-        // Hands the lines split so far on into `ergebnis`, so that
-        // `zeilen` holds only what is still to come.
-        const auto weitergeben = [&] {
-            if (!weiterreichen)
-                return;
-            auto fremd = zeilen.fremde.cbegin();
-            for (qsizetype i = 0; i < zeilen.zeilen.size(); ++i) {
-                QByteArray &zeile = zeilen.zeilen[i];
-                if (fremd != zeilen.fremde.cend() && fremd->nummer == i) {
-                    FremdeZeile f = *fremd++;
-                    f.nummer += nummer;
-                    if (art.fremdeBehalten && !f.ungueltig && !f.zuLang && f.text.size() <= art.zeilenGrenze) {
-                        if (art.langeAmOrt || ergebnis.zeilen.size() < hoechstens) {
-                            art.fremdeBehalten->append(ergebnis.zeilen.size());
-                            ergebnis.zeilen.append(f.text.toUtf8());
-                        }
-                    } else {
-                        nennen(std::move(f), std::move(zeile));
-                    }
-                } else if (zeile.size() > art.zeilenGrenze) {
-                    FremdeZeile f = zuLang(nummer + i, ausCp1252(zeile.left(200)));
-                    nennen(std::move(f), zeile.left(200));
-                } else if (art.langeAmOrt || ergebnis.zeilen.size() < hoechstens) {
-                    ergebnis.zeilen.append(std::move(zeile));
-                }
-            }
-            nummer += zeilen.zeilen.size();
-            zeilen.zeilen.clear();
-            zeilen.fremde.clear();
-        };
-        bool neuLesen = false;
-        while (!ende && lesbar() < hoechstens) {
-            const qsizetype bisher = text.size();
-            const bool erster = gelesenBisher == 0;
-            text.resize(bisher + Block);
-            errno = 0;
-            const qint64 gelesen = datei.read(text.data() + bisher, Block);
-            if (gelesen < 0) {
-                const int code = errno;
-                throw oeffnenFehler(pfad, code, datei.errorString());
-            }
-            text.resize(bisher + qsizetype(gelesen));
-            if (erster)
-                utf16 = utf16Art(text.constData(), text.size());
-            gelesenBisher += gelesen;
-            if (fortschritt && !fortschritt(gelesenBisher, gesamt))
-                throw Abbruch();
-            if (gelesen == 0)
-                ende = true;
-            // The end of the text: its first byte 0, in UTF-16 its first
-            // character 0 (from the first whole code unit in the new bytes;
-            // text[0] always stands at a whole code unit).
-            if (utf16) {
-                const bool klein = utf16 == 1;
-                for (qsizetype i = erster ? 2 : bisher & ~qsizetype(1); i + 1 < text.size(); i += 2)
-                    if (utf16Einheit(text.constData() + i, klein) == 0) {
-                        text.truncate(i);
-                        ende = true;
-                        break;
-                    }
-            } else if (const void *null = std::memchr(text.constData() + bisher, 0, size_t(gelesen))) {
-                text.truncate(static_cast<const char *>(null) - text.constData());
-                ende = true;
-            }
-            // Where the lines to split now end: at the last line end read,
-            // since a read that stopped early may have cut a character of
-            // several bytes in two.
-            const qsizetype einheit = utf16 ? 2 : 1;
-            const auto istZeilenende = [&](qsizetype i) {
-                if (!utf16)
-                    return text.at(i) == '\r' || text.at(i) == '\n';
-                const char16_t c = utf16Einheit(text.constData() + i, utf16 == 1);
-                return c == u'\r' || c == u'\n';
-            };
-            if (ueberlang) {
-                // Nothing of the long line is held: on to its end. Its bytes
-                // still count for the choice of the encoding.
-                const qsizetype von = std::max<qsizetype>(0, geteilt);
-                qsizetype i = von;
-                while (i + einheit <= text.size() && !istZeilenende(i))
-                    i += einheit;
-                const bool drin = i + einheit > text.size();
-                const qsizetype bis = drin && !ende && !utf16 ? utf8Schnitt(text.constData(), i) : i;
-                if (!utf16 && !wahl.weiter(text.constData() + von, bis - von)) {
-                    neuLesen = true;
-                    break;
-                }
-                if (drin && !ende) {
-                    // Still inside it; an odd byte of UTF-16 or the start of
-                    // a cut UTF-8 sequence waits for the rest.
-                    text.remove(0, bis);
-                    geteilt = 0;
-                    continue;
-                }
-                QByteArray anfang = anfangCp1252(lange.text, lange);
-                nennen(std::move(lange), std::move(anfang));
-                ++nummer;
-                ueberlang = false;
-                if (drin)
-                    break; // the text ends inside the long line
-                text.remove(0, i);
-                geteilt = einheit;
-            }
-            qsizetype laenge = text.size();
-            if (!ende) {
-                // The bytes before the new ones hold no line end after
-                // `anfang`: they were searched on the last round.
-                const qsizetype anfang = std::max<qsizetype>(geteilt, utf16 ? 2 : 0);
-                const qsizetype untergrenze = std::max(anfang, text.size() - qsizetype(gelesen));
-                laenge = utf16 ? 2 + std::max<qsizetype>(0, text.size() - 2) / 2 * 2 : text.size();
-                while (laenge > untergrenze && !istZeilenende(laenge - einheit))
-                    laenge -= einheit;
-                if (laenge <= untergrenze)
-                    laenge = std::max<qsizetype>(geteilt, 0);
-            }
-            if (laenge > std::max<qsizetype>(geteilt, 0) || (ende && geteilt < 0)) {
-                // The lines read before stay; only the bytes after them are
-                // split, in the encoding chosen on all bytes up to here.
-                const qsizetype rest = weiterreichen ? hoechstens - lesbar() : hoechstens;
-                if (geteilt < 0) {
-                    wahl.anfangen(text.constData(), laenge);
-                    zeilen = lesen(text.constData(), laenge, rest, wahl.kodierung);
-                } else if (!wahl.weiter(text.constData() + geteilt, laenge - geteilt)) {
-                    neuLesen = true;
-                    break;
-                } else {
-                    zeilen.kodierung = wahl.kodierung;
-                    weiterlesen(text.constData(), geteilt, laenge, rest, zeilen);
-                }
-                weitergeben();
-                const qsizetype behalten = std::min(laenge, einheit);
-                text.remove(0, laenge - behalten);
-                geteilt = behalten;
-            }
-            // A line that grows beyond the limit is left out from here on.
-            // The limit counts characters; a character of Windows-1252 takes
-            // up to three bytes in UTF-8 and two in UTF-16, so beyond that
-            // many bytes the line is too long in any case.
-            const qsizetype zeilenStart = std::max<qsizetype>(geteilt, utf16 ? 2 : 0);
-            const qsizetype bytesJeZeichen = geteilt >= 0 ? wahl.bytesJeZeichen() : utf16 ? 2 : 3;
-            if (!ende && art.zeilenGrenze != AlleZeilen
-                && text.size() - zeilenStart > art.zeilenGrenze * bytesJeZeichen) {
-                // Up to `schnitt`, the long line's bytes count for the
-                // encoding now; the rest waits for the next block.
-                const qsizetype schnitt =
-                    utf16 ? text.size() & ~qsizetype(1) : utf8Schnitt(text.constData(), text.size());
-                if (geteilt < 0) {
-                    // The encoding is chosen on the long line's beginning.
-                    wahl.anfangen(text.constData(), schnitt);
-                } else if (!utf16 && !wahl.weiter(text.constData() + zeilenStart, schnitt - zeilenStart)) {
-                    neuLesen = true;
-                    break;
-                }
-                zeilen.kodierung = wahl.kodierung;
-                ueberlang = true;
-                lange = zuLang(nummer + zeilen.zeilen.size(),
-                               zeilenAnfang(text.constData() + zeilenStart, text.size() - zeilenStart,
-                                            wahl.kodierung));
-                text.remove(0, schnitt);
-                geteilt = 0;
-            }
-        }
-        if (neuLesen) {
-            nurCp1252 = true;
-            continue;
-        }
-        if (!weiterreichen) {
-            zeilen.kodierung = wahl.kodierung;
-            return zeilen;
-        }
-        ergebnis.kodierung = wahl.kodierung;
-        return ergebnis;
+        Dateileser leser(datei, pfad, hoechstens, art, fortschritt, nurCp1252, ausgelassen);
+        if (leser.durchlesen())
+            return leser.nehmen();
     }
 }
 } // namespace
 
-GeleseneZeilen DateiLesen(const QString &pfad, qsizetype hoechstens, const Fortschritt &fortschritt)
+GeleseneZeilen TextdateiLesen(const QString &pfad, qsizetype hoechstens, const Fortschritt &fortschritt)
 {
     qsizetype ausgelassen = 0;
     return dateiLesen(pfad, hoechstens, Leseart(), fortschritt, ausgelassen);
@@ -410,29 +508,15 @@ Begriffsdatei BegriffsdateiLesen(const QString &pfad, qsizetype hoechstens, cons
     art.zeilenGrenze = ZeilenGrenze;
     art.nurLesbare = true;
     art.genannt = GenannteAusgelassene;
-    QList<qsizetype> fremde;
-    art.fremdeBehalten = &fremde;
+    art.fremdeBehalten = true;
     Begriffsdatei datei;
     GeleseneZeilen zeilen = dateiLesen(pfad, hoechstens, art, fortschritt, datei.ausgelassen);
-    datei.begriffe.reserve(zeilen.zeilen.size());
-    auto fremd = fremde.cbegin();
-    for (qsizetype i = 0; i < zeilen.zeilen.size(); ++i) {
-        if (fremd != fremde.cend() && *fremd == i) {
-            datei.begriffe.append(QString::fromUtf8(zeilen.zeilen.at(i)));
-            ++fremd;
-        } else {
-            datei.begriffe.append(ausCp1252(zeilen.zeilen.at(i)));
-        }
-    }
-    // The lines go in one sweep once all are text: freed one by one between
-    // the new strings, they cost the allocator more than the strings do.
-    zeilen.zeilen = Zeilen();
+    datei.begriffe = std::move(zeilen.zeilen);
     datei.genannt = std::move(zeilen.fremde);
     return datei;
 }
 
-namespace {
-void inhaltSchreiben(const QString &pfad, const QByteArray &text)
+void GanzSchreiben(const QString &pfad, const std::function<bool(QIODevice &)> &schreiben)
 {
     // QSaveFile turns down a folder before it makes a system call, with a
     // text of its own and no error code.
@@ -454,21 +538,25 @@ void inhaltSchreiben(const QString &pfad, const QByteArray &text)
     // QSaveFile::commit() does not notice when writing it out fails there
     // (a full disk): it would put a truncated file in place of the old one.
     // Flushing first brings that failure to light; the temporary file is then
-    // thrown away and the old file stays.
+    // thrown away and the old file stays. What a painter left in errno on its
+    // way says nothing about the writing, so only a failed `schreiben` keeps
+    // its code.
     errno = 0;
-    if (datei.write(text) != text.size() || !datei.flush() || !datei.commit()) {
+    const bool geschrieben = schreiben(datei);
+    if (geschrieben)
+        errno = 0;
+    if (!geschrieben || !datei.flush() || !datei.commit()) {
         const int code = errno;
         throw schreibFehler(pfad, code);
     }
 }
-} // namespace
 
-void DateiSchreiben(const QString &pfad, const Zeilen &zeilen)
+void GanzSchreiben(const QString &pfad, const QByteArray &inhalt)
 {
-    inhaltSchreiben(pfad, TextAusZeilen(zeilen));
+    GanzSchreiben(pfad, [&inhalt](QIODevice &datei) { return datei.write(inhalt) == inhalt.size(); });
 }
 
 void DateiSchreiben(const QString &pfad, const QStringList &zeilen, Kodierung kodierung)
 {
-    inhaltSchreiben(pfad, TextKodieren(zeilen, kodierung));
+    GanzSchreiben(pfad, TextKodieren(zeilen, kodierung));
 }

@@ -1,8 +1,13 @@
-// Reading and writing text files line by line. Inside, every line is
-// Windows-1252 bytes; a file is read as UTF-16 (by its byte-order mark), as
-// UTF-8 or as Windows-1252, decided once per file. The program's own files
-// are written as Windows-1252; the editor writes a list back in the encoding
-// it was read in.
+// Reading and writing text files line by line. A file is read as UTF-16 (by
+// its byte-order mark), as UTF-8 or as Windows-1252, decided once per file in
+// one place (Kodierungswahl in TextInnen.h). The readers hand out lines of
+// text and what they decided: the encoding, and the lines that Windows-1252
+// cannot hold or that were left out, and why. Bytes exist only in the files:
+// a writer turns lines of text into the bytes of a chosen encoding. A puzzle
+// is written in Windows-1252 when the code page holds it, else in UTF-8
+// behind its byte-order mark; the editor writes a list back in the encoding
+// it was read in. Every file of the program is written whole or not at all
+// (GanzSchreiben).
 //
 // The line rules are in Textzeilen.cpp, the encodings in Textkodierung.cpp,
 // the files themselves in TextDatei.cpp.
@@ -11,28 +16,15 @@
 #include "Fehler.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <limits>
 
-using Zeilen = QList<QByteArray>;
-
 // No limit on the number of lines.
 constexpr qsizetype AlleZeilen = std::numeric_limits<qsizetype>::max();
-
-// Splits bytes into lines, each byte as it stands (the readers of files go
-// through TextLesen, which decodes first). A line ends at CR LF, a lone CR or
-// a lone LF (LF CR thus gives an empty line between them); a byte 0 ends the
-// text; a last line without a line end is still a line, and a line end at the
-// very end adds no empty line. At most `hoechstens` lines are returned: a
-// reader that can take n lines asks for n + 1 and so learns whether there
-// were more, without building millions of lines it would throw away.
-Zeilen TextZeilen(const QByteArray &bytes, qsizetype hoechstens = AlleZeilen);
-
-// Joins lines, each followed by CR LF, the last one included.
-QByteArray TextAusZeilen(const Zeilen &zeilen);
 
 // The encodings a text file is read in, and written back in by the editor.
 enum class Kodierung {
@@ -47,7 +39,7 @@ enum class Kodierung {
 // to the first character 0.
 qsizetype TextLaenge(const QByteArray &bytes);
 
-// A line that cannot become Windows-1252 bytes: it holds a character that the
+// A line that Windows-1252 cannot hold: it holds a character that the
 // code page lacks ("Ł", Cyrillic, emoji) even in composed form, or bytes that
 // are not UTF-8 in a text that begins with the byte-order mark, or not UTF-16
 // (a surrogate without its partner, a last odd byte).
@@ -64,34 +56,39 @@ struct FremdeZeile
                             // a last odd byte of UTF-16
 };
 
-// The lines of a text in Windows-1252. A line in `fremde` holds in `zeilen`
-// only its characters before the first one that the code page lacks, so it is
-// never taken for the line as written; `fremde` is in line order.
+// The lines of a text, and what the reader decided. A line in `fremde`
+// stands in `zeilen` as written (its `text`), a line longer than ZeilenGrenze
+// by its beginning; `fremde` is in line order.
 struct GeleseneZeilen
 {
-    Zeilen zeilen;
+    QStringList zeilen;
     QList<FremdeZeile> fremde;
     Kodierung kodierung = Kodierung::Cp1252; // what the text was read as
 
     // Takes the lines out, without those in `fremde`.
-    Zeilen lesbareNehmen();
+    QStringList lesbareNehmen();
 };
 
-// Splits a text by the line rules of TextZeilen, decoded first. A text that
-// begins with the byte-order mark of UTF-16, FF FE (little-endian) or FE FF
-// (big-endian), is UTF-16 and ends at its first character 0. Any other text
+// Splits a text into lines, decoded first. A line ends at CR LF, a lone CR or
+// a lone LF (LF CR thus gives an empty line between them); a last line
+// without a line end is still a line, and a line end at the very end adds no
+// empty line. A text that begins with the byte-order mark of UTF-16, FF FE
+// (little-endian) or FE FF (big-endian), is UTF-16 and ends at its first
+// character 0. Any other text
 // ends at its first byte 0 and is UTF-8 when it begins with the UTF-8
 // byte-order mark, or when its bytes are valid UTF-8 and hold at least one
 // sequence of several bytes. Every other text is Windows-1252, byte for byte,
 // as the program's files have always been; such a text is almost never valid
 // UTF-8, since a letter like Ä (0xC4) would have to be followed by a byte
 // from 0x80 to 0xBF. A byte-order mark is not part of the first line.
-// Text read as UTF-8 or UTF-16 is brought to Unicode composed form (NFC, so
-// "A" and a combining diaeresis are "Ä") and becomes the same Windows-1252
-// bytes as the same text in a Windows-1252 file. At most `hoechstens` lines
-// outside `fremde` are returned, with the lines in `fremde` among them on
-// top; `kodierung` tells what the text was read as even when no line was
-// asked for.
+// A line read as UTF-8 or UTF-16 that Windows-1252 can hold once it is in
+// Unicode composed form (NFC, so "A" and a combining diaeresis are "Ä") is
+// taken in that form: the same line as the same text in a Windows-1252 file.
+// At most `hoechstens` lines outside `fremde` are returned, with the lines
+// in `fremde` among them on top: a reader that can take n lines asks for
+// n + 1 and so learns whether there were more, without building millions of
+// lines it would throw away. `kodierung` tells what the text was read as
+// even when no line was asked for.
 GeleseneZeilen TextLesen(const QByteArray &bytes, qsizetype hoechstens = AlleZeilen);
 
 // The lines of a text that a person typed (the editor's memo), the same way:
@@ -99,8 +96,7 @@ GeleseneZeilen TextLesen(const QByteArray &bytes, qsizetype hoechstens = AlleZei
 // `fremde`.
 GeleseneZeilen ZeilenAusText(const QString &text);
 
-// The lines as written, each followed by CR LF: the lines in `fremde` as
-// their text, the others from Windows-1252.
+// The lines, each followed by CR LF, as the editor's memo shows them.
 QString TextAusGelesenen(const GeleseneZeilen &gelesen);
 
 namespace Meldung {
@@ -128,16 +124,15 @@ QString nichtSpeicherbar(const FremdeZeile &zeile);
 // Throws Fehler with the open message when the path names a folder,
 // anything but a plain file (a pipe or a device, whose reading could wait for
 // ever or never end), or a file that cannot be opened or read.
-GeleseneZeilen DateiLesen(const QString &pfad, qsizetype hoechstens = AlleZeilen,
-                          const Fortschritt &fortschritt = {});
+GeleseneZeilen TextdateiLesen(const QString &pfad, qsizetype hoechstens = AlleZeilen,
+                              const Fortschritt &fortschritt = {});
 
 // The longest line a term list or a puzzle file keeps, in characters.
 constexpr qsizetype ZeilenGrenze = qsizetype(1) << 20;
 
-// Reads as DateiLesen does, but a line longer than ZeilenGrenze is never held
-// whole: it stays in its place with the Windows-1252 bytes of its beginning
-// (the characters before the first one the code page lacks, of its first 200
-// bytes) and stands in `fremde` with `zuLang`. So memory stays bounded
+// Reads as TextdateiLesen does, but a line longer than ZeilenGrenze is never
+// held whole: it stays in its place by its beginning (what its first 200
+// bytes hold) and stands in `fremde` with `zuLang`. So memory stays bounded
 // whatever the file holds.
 GeleseneZeilen DateiLesenBegrenzt(const QString &pfad, qsizetype hoechstens = AlleZeilen,
                                   const Fortschritt &fortschritt = {});
@@ -154,9 +149,10 @@ struct Begriffsdatei
     QList<FremdeZeile> genannt;
     qsizetype ausgelassen = 0;
 };
-// Reads it as DateiLesen does, holding only what it keeps: a line longer than
-// ZeilenGrenze is skipped without being held whole (its beginning names it),
-// and the lines left out beyond the named ones are only counted.
+// Reads it as TextdateiLesen does, holding only what it keeps: a line longer
+// than ZeilenGrenze is skipped without being held whole (its beginning names
+// it), and the lines left out beyond the named ones are only counted. A line
+// in another alphabet that begins with U+FEFF is kept without it.
 Begriffsdatei BegriffsdateiLesen(const QString &pfad, qsizetype hoechstens, const Fortschritt &fortschritt = {});
 // A file whose name is bytes that are not valid in the system's encoding (a
 // Latin-1 name on a UTF-8 system, given on the command line): Qt cannot name
@@ -167,17 +163,23 @@ void DateinamenBytesMerken(const QString &name, const QByteArray &bytes);
 
 // The bytes of a file as they stand; at most `hoechstens` of them when it is
 // not negative, so that a caller with a limit never reads a huge file whole.
-// Throws Fehler as DateiLesen does.
+// Throws Fehler as TextdateiLesen does.
 QByteArray DateiInhalt(const QString &pfad, qint64 hoechstens = -1);
 
-// Writes the lines to a file through a temporary file that replaces the old
-// one only when everything was written. Throws Fehler with the create message
-// or "Stream-Schreibfehler"; an earlier file of that name then stays intact.
-void DateiSchreiben(const QString &pfad, const Zeilen &zeilen);
+// Writes a file whole or not at all, the one way every file of the program
+// is written (text files, puzzles, PDFs, pictures): `schreiben` fills a
+// temporary file beside the old one, which replaces it only once all of it is
+// written and flushed. `schreiben` returns false (or throws) when it cannot.
+// Throws Fehler with the create message (write-protected file, missing
+// folder, a folder of that name ...) or with "Stream-Schreibfehler" (disk
+// full ...), in German; an earlier file of that name then stays intact.
+void GanzSchreiben(const QString &pfad, const std::function<bool(QIODevice &)> &schreiben);
+// The same for bytes that are ready.
+void GanzSchreiben(const QString &pfad, const QByteArray &inhalt);
 
 // The lines as text in an encoding, each followed by CR LF, behind the
 // encoding's byte-order mark where it has one. In Windows-1252 a character
 // the code page lacks becomes "?".
 QByteArray TextKodieren(const QStringList &zeilen, Kodierung kodierung);
-// Writes the lines in that encoding, the same way as DateiSchreiben.
+// Writes the lines in that encoding, whole or not at all (GanzSchreiben).
 void DateiSchreiben(const QString &pfad, const QStringList &zeilen, Kodierung kodierung);

@@ -1,6 +1,7 @@
 // What the sources of the text files share among themselves: the line
-// splitting of the line rules, and the reader that DateiLesen continues block
-// by block. The rest of the program goes through TextDatei.h.
+// splitting of the line rules, the choice of the encoding, and the decoders
+// that TextdateiLesen continues block by block. The rest of the program goes
+// through TextDatei.h.
 #pragma once
 
 #include "TextDatei.h"
@@ -29,10 +30,11 @@ void zeilenTeilen(const Einheit *p, qsizetype ende, Zeile &&zeile)
         zeile(anfang, ende - anfang);
 }
 
-// The lines of p[von, ende), byte for byte, appended to `zeilen` until it
-// holds `hoechstens`. The text before `von` was split already and ends with a
-// line end; an LF at `von` after a CR before it completes that line end.
-void bytesZeilen(const char *p, qsizetype von, qsizetype ende, qsizetype hoechstens, Zeilen &zeilen);
+// The lines of the Windows-1252 text in p[von, ende), decoded, appended to
+// `zeilen` until it holds `hoechstens`. The text before `von` was split
+// already and ends with a line end; an LF at `von` after a CR before it
+// completes that line end.
+void cp1252Zeilen(const char *p, qsizetype von, qsizetype ende, qsizetype hoechstens, QStringList &zeilen);
 
 // 1 for the byte-order mark of UTF-16 little-endian, 2 for big-endian, else 0.
 inline int utf16Art(const char *p, qsizetype ende)
@@ -88,9 +90,9 @@ qsizetype bomLaenge(Kodierung kodierung);
 // The lines of p[0, ende) in an encoding, after its byte-order mark.
 GeleseneZeilen lesen(const char *p, qsizetype ende, qsizetype hoechstens, Kodierung kodierung);
 
-// The characters of a decoded line's beginning as Windows-1252 bytes, up to
-// the first one the code page lacks, which `fremd` then names.
-QByteArray anfangCp1252(const QString &anfang, FremdeZeile &fremd);
+// Names in `fremd` the first character of a long line's beginning that the
+// code page lacks, if any.
+void anfangBenennen(const QString &anfang, FremdeZeile &fremd);
 
 // Reads on after the lines that `gelesen` holds, which end at `von` (where
 // they end in a line end), in its encoding, until `hoechstens` lines outside

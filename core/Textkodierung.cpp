@@ -1,6 +1,6 @@
-// Text in its encodings: which one a text is read in, its lines decoded into
-// Windows-1252 (composed first where that helps), the messages about lines
-// the code page cannot hold, and text encoded again for the editor.
+// Text in its encodings: which one a text is read in, its lines decoded
+// (composed where that lets Windows-1252 hold them), the messages about lines
+// the code page cannot hold, and lines of text encoded into bytes.
 #include "TextInnen.h"
 
 #include "Cp1252.h"
@@ -80,33 +80,26 @@ qsizetype utf8Anhaengen(const unsigned char *p, qsizetype laenge, QString &text,
     return i;
 }
 
-// The Windows-1252 bytes of a text, code point by code point, into `bytes`;
-// false when it holds a character the code page lacks, with that character in
-// `fremdes`, the bytes before it in `bytes` and their count in `spalte`.
-bool textNachCp1252(const QString &text, QByteArray &bytes, char32_t &fremdes, qsizetype &spalte)
+// Whether Windows-1252 holds every character of a text; when not, the first
+// one it lacks is in `fremdes` and the characters before it are counted in
+// `spalte`.
+bool imCodepage(const QString &text, char32_t &fremdes, qsizetype &spalte)
 {
-    bytes = QByteArray(text.size(), Qt::Uninitialized);
-    char *ziel = bytes.data();
     spalte = 0;
     const qsizetype laenge = text.size();
-    for (qsizetype i = 0; i < laenge;) {
+    for (qsizetype i = 0; i < laenge; ++spalte) {
         char32_t zeichen = text.at(i).unicode();
         int breite = 1;
         if (QChar::isHighSurrogate(zeichen) && i + 1 < laenge && text.at(i + 1).isLowSurrogate()) {
             zeichen = QChar::surrogateToUcs4(char16_t(zeichen), text.at(i + 1).unicode());
             breite = 2;
         }
-        const int b = cp1252Byte(zeichen);
-        if (b < 0) {
-            bytes.truncate(ziel - bytes.constData());
+        if (cp1252Byte(zeichen) < 0) {
             fremdes = zeichen;
             return false;
         }
-        *ziel++ = char(b);
         i += breite;
-        ++spalte;
     }
-    bytes.truncate(ziel - bytes.constData());
     return true;
 }
 
@@ -119,19 +112,21 @@ QString zeichenText(char32_t zeichen)
     return QString(QChar(char16_t(zeichen)));
 }
 
-// One decoded line into Windows-1252 bytes: `kopf` holds its characters up to
-// the first place that was not valid in its encoding, `ungueltigDanach` tells
-// whether there is one. False, with `bytes` and `fremd` as in zeileAusUtf8,
-// when the line cannot be held. Text whose characters are all in the code
-// page is already in composed form; only other text is composed first.
-bool zeileAusZeichen(QString kopf, bool ungueltigDanach, QByteArray &bytes, FremdeZeile &fremd)
+// Whether Windows-1252 holds a decoded line: `kopf` holds its characters up
+// to the first place that was not valid in its encoding, `ungueltigDanach`
+// tells whether there is one. True with the line in `kopf`, composed where
+// that makes the code page hold it; false, with `fremd` naming the first
+// character the code page lacks (in composed form) or the invalid place.
+// Text whose characters are all in the code page is already in composed
+// form; only other text is composed.
+bool zeileAusZeichen(QString &kopf, bool ungueltigDanach, FremdeZeile &fremd)
 {
     char32_t fremdes = 0;
     qsizetype spalte = 0;
-    bool lesbar = textNachCp1252(kopf, bytes, fremdes, spalte);
+    bool lesbar = imCodepage(kopf, fremdes, spalte);
     if (!lesbar) {
         kopf = kopf.normalized(QString::NormalizationForm_C);
-        lesbar = textNachCp1252(kopf, bytes, fremdes, spalte);
+        lesbar = imCodepage(kopf, fremdes, spalte);
     }
     if (lesbar && !ungueltigDanach)
         return true;
@@ -141,41 +136,43 @@ bool zeileAusZeichen(QString kopf, bool ungueltigDanach, QByteArray &bytes, Frem
     return false;
 }
 
-// One line of UTF-8 into Windows-1252 bytes; false, with `fremd` filled in
-// and the characters before the first foreign one in `bytes`, when the line
-// holds a character the code page lacks or bytes that are not UTF-8.
-bool zeileAusUtf8(const char *zeile, qsizetype laenge, QByteArray &bytes, FremdeZeile &fremd)
+// One line of UTF-8 into `text`; false, with `fremd` filled in and the line
+// as written in `text` (U+FFFD for each byte that begins no valid sequence),
+// when it holds a character the code page lacks or bytes that are not UTF-8.
+bool zeileAusUtf8(const char *zeile, qsizetype laenge, QString &text, FremdeZeile &fremd)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(zeile);
-    bytes = QByteArray(laenge, Qt::Uninitialized);
-    char *ziel = bytes.data();
+    text = QString(laenge, Qt::Uninitialized);
+    QChar *ziel = text.data();
     qsizetype i = 0;
     while (i < laenge) {
         if (p[i] < 0x80) {
-            *ziel++ = char(p[i++]);
+            *ziel++ = QChar(char16_t(p[i++]));
             continue;
         }
         char32_t zeichen = 0;
         const int folge = utf8Folge(p + i, laenge - i, zeichen);
-        const int b = folge > 0 ? cp1252Byte(zeichen) : -1;
-        if (b < 0)
+        if (folge == 0 || cp1252Byte(zeichen) < 0)
             break;
-        *ziel++ = char(b);
+        *ziel++ = QChar(char16_t(zeichen));
         i += folge;
     }
     if (i == laenge) {
-        bytes.truncate(ziel - bytes.constData());
+        text.truncate(ziel - text.constData());
         return true;
     }
     // A character the code page lacks, or bytes that are no UTF-8: the line
     // is decoded up to its first invalid bytes and composed, which may still
     // give Windows-1252 ("A" and a combining diaeresis).
-    QString text;
+    text.clear();
     const qsizetype gueltig = utf8Anhaengen(p, laenge, text, false);
-    if (zeileAusZeichen(text, gueltig < laenge, bytes, fremd))
+    QString kopf = text;
+    if (zeileAusZeichen(kopf, gueltig < laenge, fremd)) {
+        text = std::move(kopf);
         return true;
+    }
     utf8Anhaengen(p + gueltig, laenge - gueltig, text, true);
-    fremd.text = std::move(text);
+    fremd.text = text;
     return false;
 }
 
@@ -187,15 +184,15 @@ void utf8Lesen(const char *p, qsizetype von, qsizetype ende, qsizetype hoechsten
     if (von > 0 && von < ende && p[von - 1] == '\r' && p[von] == '\n')
         ++von;
     zeilenTeilen(p + von, ende - von, [&](qsizetype anfang, qsizetype laenge) {
-        QByteArray bytes;
+        QString text;
         FremdeZeile fremd;
-        if (zeileAusUtf8(p + von + anfang, laenge, bytes, fremd)) {
+        if (zeileAusUtf8(p + von + anfang, laenge, text, fremd)) {
             ++lesbar;
         } else {
             fremd.nummer = gelesen.zeilen.size();
             gelesen.fremde.append(std::move(fremd));
         }
-        gelesen.zeilen.append(std::move(bytes));
+        gelesen.zeilen.append(std::move(text));
         return lesbar < hoechstens;
     });
 }
@@ -247,9 +244,9 @@ void utf16Lesen(const char *p, qsizetype von, qsizetype ende, bool klein, qsizet
     bool offen = false; // whether the last line handed out had no line end
     auto zeileNehmen = [&](qsizetype anfang, qsizetype laenge, bool ungeradesByte) {
         const qsizetype gueltig = ersteUngepaarte(z + anfang, laenge);
-        QByteArray bytes;
+        QString zeile = text.mid(anfang, gueltig);
         FremdeZeile fremd;
-        if (zeileAusZeichen(text.mid(anfang, gueltig), gueltig < laenge || ungeradesByte, bytes, fremd)) {
+        if (zeileAusZeichen(zeile, gueltig < laenge || ungeradesByte, fremd)) {
             ++lesbar;
         } else {
             // Shown as Qt's decoder shows it: U+FFFD for each lone surrogate
@@ -264,12 +261,13 @@ void utf16Lesen(const char *p, qsizetype von, qsizetype ende, bool klein, qsizet
             }
             if (ungeradesByte)
                 geschrieben += QChar(QChar::ReplacementCharacter);
+            zeile = geschrieben;
             fremd.text = std::move(geschrieben);
             fremd.utf16 = true;
             fremd.nummer = gelesen.zeilen.size();
             gelesen.fremde.append(std::move(fremd));
         }
-        gelesen.zeilen.append(std::move(bytes));
+        gelesen.zeilen.append(std::move(zeile));
         return lesbar < hoechstens;
     };
     bool weiter = true;
@@ -392,15 +390,14 @@ qsizetype TextInnen::bomLaenge(Kodierung kodierung)
     return 0;
 }
 
-QByteArray TextInnen::anfangCp1252(const QString &anfang, FremdeZeile &fremd)
+void TextInnen::anfangBenennen(const QString &anfang, FremdeZeile &fremd)
 {
-    QByteArray bytes;
+    QString kopf = anfang;
     FremdeZeile f;
-    if (!zeileAusZeichen(anfang, false, bytes, f)) {
+    if (!zeileAusZeichen(kopf, false, f)) {
         fremd.spalte = f.spalte;
         fremd.zeichen = f.zeichen;
     }
-    return bytes;
 }
 
 void TextInnen::weiterlesen(const char *p, qsizetype von, qsizetype ende, qsizetype hoechstens,
@@ -408,7 +405,7 @@ void TextInnen::weiterlesen(const char *p, qsizetype von, qsizetype ende, qsizet
 {
     switch (gelesen.kodierung) {
     case Kodierung::Cp1252:
-        bytesZeilen(p, von, ende, hoechstens, gelesen.zeilen);
+        cp1252Zeilen(p, von, ende, hoechstens, gelesen.zeilen);
         return;
     case Kodierung::Utf8:
     case Kodierung::Utf8MitBom:
@@ -434,11 +431,11 @@ qsizetype TextLaenge(const QByteArray &bytes)
     return textEnde(bytes.constData(), bytes.size());
 }
 
-Zeilen GeleseneZeilen::lesbareNehmen()
+QStringList GeleseneZeilen::lesbareNehmen()
 {
     if (fremde.isEmpty())
         return std::move(zeilen);
-    Zeilen lesbar;
+    QStringList lesbar;
     lesbar.reserve(zeilen.size() - fremde.size());
     auto fremd = fremde.cbegin();
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
@@ -460,36 +457,43 @@ GeleseneZeilen TextLesen(const QByteArray &bytes, qsizetype hoechstens)
 
 GeleseneZeilen ZeilenAusText(const QString &text)
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char *ziel = bytes.data();
-    for (QChar c : text) {
-        const int b = cp1252Byte(c.unicode());
-        if (b < 0) {
-            // A character the code page lacks: the lines go the way of a
-            // UTF-8 file, which names them. No byte-order mark is skipped
-            // here, since U+FEFF typed at the start is a character too.
-            const QByteArray utf8 = text.toUtf8();
-            const char *p = utf8.constData();
-            GeleseneZeilen gelesen;
-            utf8Lesen(p, 0, qsizetype(qstrnlen(p, size_t(utf8.size()))), AlleZeilen, gelesen);
-            return gelesen;
-        }
-        *ziel++ = char(b);
+    // Up to a character 0, which ends a text as a byte 0 does. A surrogate
+    // without its partner, which no encoding holds, stands as "?".
+    const qsizetype null = text.indexOf(QChar(0));
+    QString ganz = null < 0 ? text : text.left(null);
+    for (qsizetype i = 0; i < ganz.size(); ++i) {
+        if (ganz.at(i).isHighSurrogate() && i + 1 < ganz.size() && ganz.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (ganz.at(i).isSurrogate())
+            ganz[i] = QLatin1Char('?');
     }
-    return {TextZeilen(bytes), {}, Kodierung::Cp1252};
+    GeleseneZeilen gelesen;
+    zeilenTeilen(reinterpret_cast<const char16_t *>(ganz.utf16()), ganz.size(), [&](qsizetype anfang, qsizetype laenge) {
+        QString zeile = ganz.mid(anfang, laenge);
+        FremdeZeile fremd;
+        if (zeileAusZeichen(zeile, false, fremd)) {
+            gelesen.zeilen.append(std::move(zeile));
+        } else {
+            // zeileAusZeichen may have composed it; the line stays as typed.
+            fremd.text = ganz.mid(anfang, laenge);
+            fremd.nummer = gelesen.zeilen.size();
+            gelesen.zeilen.append(fremd.text);
+            gelesen.fremde.append(std::move(fremd));
+        }
+        return true;
+    });
+    return gelesen;
 }
 
 QString TextAusGelesenen(const GeleseneZeilen &gelesen)
 {
-    if (gelesen.fremde.isEmpty())
-        return ausCp1252(TextAusZeilen(gelesen.zeilen));
+    qsizetype groesse = 0;
+    for (const QString &zeile : gelesen.zeilen)
+        groesse += zeile.size() + 2;
     QString text;
-    auto fremd = gelesen.fremde.cbegin();
-    for (qsizetype i = 0; i < gelesen.zeilen.size(); ++i) {
-        if (fremd != gelesen.fremde.cend() && fremd->nummer == i)
-            text += (fremd++)->text;
-        else
-            text += ausCp1252(gelesen.zeilen.at(i));
+    text.reserve(groesse);
+    for (const QString &zeile : gelesen.zeilen) {
+        text += zeile;
         text += QStringLiteral("\r\n");
     }
     return text;
@@ -568,16 +572,32 @@ QString nichtSpeicherbar(const FremdeZeile &zeile)
 
 QByteArray TextKodieren(const QStringList &zeilen, Kodierung kodierung)
 {
+    if (kodierung == Kodierung::Cp1252) {
+        // Byte for byte, as most files are written: straight into the bytes.
+        qsizetype groesse = 0;
+        for (const QString &zeile : zeilen)
+            groesse += zeile.size() + 2;
+        QByteArray bytes(groesse, Qt::Uninitialized);
+        char *ziel = bytes.data();
+        for (const QString &zeile : zeilen) {
+            for (const QChar c : zeile) {
+                const int b = cp1252Byte(c.unicode());
+                *ziel++ = b < 0 ? '?' : char(b);
+            }
+            *ziel++ = '\r';
+            *ziel++ = '\n';
+        }
+        return bytes;
+    }
     QString text;
     for (const QString &zeile : zeilen)
         text += zeile + QStringLiteral("\r\n");
     switch (kodierung) {
-    case Kodierung::Cp1252:
-        return nachCp1252(text);
     case Kodierung::Utf8:
         return text.toUtf8();
     case Kodierung::Utf8MitBom:
         return QByteArray(Bom) + text.toUtf8();
+    case Kodierung::Cp1252: // written above
     case Kodierung::Utf16LE:
     case Kodierung::Utf16BE:
         break;

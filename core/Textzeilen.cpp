@@ -1,37 +1,24 @@
-// The line rules: bytes into lines and lines into bytes.
+// The line rules for a text in Windows-1252: its bytes into lines of text.
 #include "TextInnen.h"
 
-void TextInnen::bytesZeilen(const char *p, qsizetype von, qsizetype ende, qsizetype hoechstens,
-                            Zeilen &zeilen)
+#include "Cp1252.h"
+
+void TextInnen::cp1252Zeilen(const char *p, qsizetype von, qsizetype ende, qsizetype hoechstens,
+                             QStringList &zeilen)
 {
     if (zeilen.size() >= hoechstens)
         return;
     if (von > 0 && von < ende && p[von - 1] == '\r' && p[von] == '\n')
         ++von;
     zeilenTeilen(p + von, ende - von, [&](qsizetype anfang, qsizetype laenge) {
-        zeilen.append(QByteArray(p + von + anfang, laenge));
+        const char *zeile = p + von + anfang;
+        // Latin-1 is Windows-1252 but for the bytes 0x80 to 0x9F, and Qt
+        // decodes it fast; those bytes are mended afterwards.
+        QString text = QString::fromLatin1(zeile, laenge);
+        for (qsizetype i = 0; i < laenge; ++i)
+            if (const auto b = uchar(zeile[i]); b >= 0x80 && b < 0xA0)
+                text[i] = zeichenAusCp1252(char(b));
+        zeilen.append(std::move(text));
         return zeilen.size() < hoechstens;
     });
-}
-
-Zeilen TextZeilen(const QByteArray &bytes, qsizetype hoechstens)
-{
-    const char *p = bytes.constData();
-    Zeilen zeilen;
-    TextInnen::bytesZeilen(p, 0, qsizetype(qstrnlen(p, size_t(bytes.size()))), hoechstens, zeilen);
-    return zeilen;
-}
-
-QByteArray TextAusZeilen(const Zeilen &zeilen)
-{
-    qsizetype groesse = 0;
-    for (const QByteArray &z : zeilen)
-        groesse += z.size() + 2;
-    QByteArray text;
-    text.reserve(groesse);
-    for (const QByteArray &z : zeilen) {
-        text += z;
-        text += "\r\n";
-    }
-    return text;
 }

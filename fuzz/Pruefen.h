@@ -35,17 +35,7 @@ inline const Sortierung &deutscheSortierung()
 // Windows-1252 as its characters, a line in another alphabet as written.
 inline QStringList textZeilen(const QByteArray &bytes)
 {
-    const GeleseneZeilen gelesen = TextLesen(bytes);
-    QStringList texte;
-    texte.reserve(gelesen.zeilen.size());
-    auto fremd = gelesen.fremde.cbegin();
-    for (qsizetype i = 0; i < gelesen.zeilen.size(); ++i) {
-        if (fremd != gelesen.fremde.cend() && fremd->nummer == i)
-            texte.append((fremd++)->text);
-        else
-            texte.append(ausCp1252(gelesen.zeilen.at(i)));
-    }
-    return texte;
+    return TextLesen(bytes).zeilen;
 }
 
 inline QByteArray alsBytes(const uint8_t *daten, size_t groesse)

@@ -2,6 +2,7 @@
 // without spaces, sorted, none lost. The capital letters are checked against
 // Qt's own case mapping of the code page, not against the program's table.
 #include "Begriffsliste.h"
+#include "Bytezeilen.h"
 #include "Cp1252.h"
 #include "Pruefen.h"
 
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
     const Zeilen zeilen = TextZeilen(alsBytes(daten, groesse));
     const Sortierung &sortierung = deutscheSortierung();
-    const Zeilen geordnet = BegriffslisteOrdnen(zeilen, sortierung);
+    const Zeilen geordnet = alsCp1252(BegriffslisteOrdnen(alsText(zeilen), sortierung));
 
     pruefen(geordnet.size() == zeilen.size(), "keine Zeile verloren");
     for (const QByteArray &zeile : geordnet)

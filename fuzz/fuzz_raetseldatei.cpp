@@ -23,7 +23,7 @@ Gitter vorbelegt()
 // The lines of a puzzle file saved from `feld` and `liste`, loaded again.
 void nochmalLaden(const Gitter &feld, const SortierteListe &liste, const char *was)
 {
-    const QByteArray datei = TextAusZeilen(RaetselZeilen(feld, liste.eintraege()));
+    const QByteArray datei = RaetselText(feld, liste.eintraege());
     Gitter geladen;
     SortierteListe geladeneListe(deutscheSortierung());
     RaetselLaden(TextLesen(datei), geladen, geladeneListe);
@@ -41,7 +41,7 @@ void beliebigeBytes(const QByteArray &bytes)
             const GeleseneZeilen gelesen = RaetselDateiZeilen(pfad, zeilen.size());
             pruefen(gelesen.zeilen.size() == zeilen.size(), "Datei: Zeilenzahl wie im Text");
             for (qsizetype i = 0; i < zeilen.size(); ++i)
-                pruefen(gelesen.zeilen.at(i) == (zeilen.at(i).size() > ZeilenGrenze ? zeilen.at(i).left(200) : zeilen.at(i)),
+                pruefen(gelesen.zeilen.at(i) == ausCp1252(zeilen.at(i).size() > ZeilenGrenze ? zeilen.at(i).left(200) : zeilen.at(i)),
                         "Datei: Zeile wie im Text");
         });
 
@@ -160,7 +160,7 @@ void rundreise(const QByteArray &bytes)
     SortierteListe suchListe(deutscheSortierung());
     suchListe.setzen(begriffe);
 
-    const QByteArray datei = TextAusZeilen(RaetselZeilen(feld, suchListe.eintraege()));
+    const QByteArray datei = RaetselText(feld, suchListe.eintraege());
     Gitter geladen;
     SortierteListe geladeneListe(deutscheSortierung());
     RaetselLaden(TextLesen(datei), geladen, geladeneListe);

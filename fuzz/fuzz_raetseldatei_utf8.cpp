@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         pruefen(!zelle.isSurrogate() && !zelle.isNull(), "ein ganzes Zeichen in jeder Zelle");
     }
 
-    const QByteArray gespeichert = TextAusZeilen(RaetselZeilen(feld, liste.eintraege()));
+    const QByteArray gespeichert = RaetselText(feld, liste.eintraege());
     Gitter geladen;
     SortierteListe geladeneListe(deutscheSortierung());
     RaetselLaden(TextLesen(gespeichert), geladen, geladeneListe);

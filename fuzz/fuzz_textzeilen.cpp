@@ -110,13 +110,13 @@ void textzeilenPruefen(const GeleseneZeilen &gelesen, const QStringList &zeilen,
         const bool istFremd = fremd != gelesen.fremde.cend() && fremd->nummer == i;
         pruefen(istFremd == (erstesFremdes >= 0), "ausgelassen genau bei fremden Zeichen");
         if (!istFremd) {
-            pruefen(gelesen.zeilen.at(i) == nachCp1252(zeile), "Zeile wie Qts Decodierung in NFC");
+            pruefen(gelesen.zeilen.at(i) == zeile, "Zeile wie Qts Decodierung in NFC");
             continue;
         }
         if (!utf16)
             pruefen(fremd->text == zeilen.at(i), "Text der ausgelassenen Zeile wie geschrieben");
         pruefen(fremd->utf16 == utf16, "ausgelassene Zeile weiss ihre Kodierung");
-        pruefen(ausCp1252(gelesen.zeilen.at(i)) == zeile.left(fremd->spalte), "Anfang vor dem fremden Zeichen");
+        pruefen(gelesen.zeilen.at(i) == fremd->text, "ausgelassene Zeile steht wie geschrieben");
         pruefen(fremd->spalte == erstesFremdes, "Spalte des fremden Zeichens");
         ++fremd;
     }
@@ -136,7 +136,7 @@ void decodierungPruefen(const QByteArray &bytes, const Zeilen &byteZeilen)
         const QByteArray text = bytes.left(qstrnlen(bytes.constData(), size_t(bytes.size())));
         pruefen(IstUtf8(bytes) == modellUtf8(text), "UTF-8 erkannt wie von Qt");
         if (!IstUtf8(bytes)) {
-            pruefen(gelesen.zeilen == byteZeilen && gelesen.fremde.isEmpty(), "Windows-1252 wie bisher");
+            pruefen(gelesen.zeilen == alsText(byteZeilen) && gelesen.fremde.isEmpty(), "Windows-1252 wie bisher");
             return;
         }
         const Zeilen utf8Zeilen = TextZeilen(text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text);
@@ -151,7 +151,7 @@ void decodierungPruefen(const QByteArray &bytes, const Zeilen &byteZeilen)
 
     // A limited read gives the first lines that load.
     const qsizetype hoechstens = bytes.size() > 1 ? uchar(bytes.at(1)) % 8 : 0;
-    Zeilen alle = gelesen.lesbareNehmen();
+    QStringList alle = gelesen.lesbareNehmen();
     pruefen(TextLesen(bytes, hoechstens).lesbareNehmen() == alle.mid(0, hoechstens), "begrenztes Lesen");
 }
 
@@ -164,7 +164,7 @@ void dateiPruefen(const QByteArray &bytes)
 {
     const GeleseneZeilen ganz = TextLesen(bytes);
     ausDatei(bytes, [&](const QString &pfad) {
-        const GeleseneZeilen gelesen = DateiLesen(pfad);
+        const GeleseneZeilen gelesen = TextdateiLesen(pfad);
         pruefen(gelesen.kodierung == ganz.kodierung, "Datei: Kodierung wie im Ganzen");
         pruefen(gelesen.zeilen == ganz.zeilen, "Datei: Zeilen wie im Ganzen");
         pruefen(gelesen.fremde.size() == ganz.fremde.size(), "Datei: ausgelassene wie im Ganzen");

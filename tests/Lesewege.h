@@ -1,9 +1,10 @@
 // Shorter ways into the readers of text and puzzle files, which only the
 // tests, fuzz targets and benchmarks take; the program itself goes through
-// TextLesen, DateiLesen, RaetselDateiZeilen and RaetselLaden with lines that
+// TextLesen, TextdateiLesen, RaetselDateiZeilen and RaetselLaden with lines that
 // know their encoding.
 #pragma once
 
+#include "Bytezeilen.h"
 #include "Raetseldatei.h"
 #include "TextDatei.h"
 
@@ -39,7 +40,7 @@ inline bool IstUtf8(const QByteArray &bytes)
 inline void RaetselLaden(const Zeilen &zeilen, Gitter &feld, SortierteListe &suchListe,
                          const std::function<void()> &gitterGelesen = {})
 {
-    RaetselLaden(GeleseneZeilen{zeilen, {}}, feld, suchListe, gitterGelesen);
+    RaetselLaden(GeleseneZeilen{alsText(zeilen), {}}, feld, suchListe, gitterGelesen);
 }
 
 // Reads a puzzle file as the main window does; a file that cannot be opened

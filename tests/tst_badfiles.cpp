@@ -9,7 +9,9 @@
 #include "SkriptDialoge.h"
 #include "WortEditor.h"
 
+#include "Arbeitsblatt.h"
 #include "Befehl.h"
+#include "Drucken.h"
 #include "Begriffsliste.h"
 #include "Cp1252.h"
 #include "Fehler.h"
@@ -230,6 +232,8 @@ private slots:
     void editorSpeichernNurLesen();
     void speichernSchreibgeschuetzt_data();
     void speichernSchreibgeschuetzt();
+    void jedeDateiGanzOderGarNicht_data();
+    void jedeDateiGanzOderGarNicht();
 
 private:
     // A window with a puzzle on screen: terms loaded, one hidden, one marked.
@@ -430,7 +434,7 @@ void TstBadfiles::begriffeUeberKapazitaet()
              zeileNichtEinfuegen + QStringLiteral("\nriesig.txt: Die Liste fasst höchstens 1048576 Begriffe."));
     QCOMPARE(m_w->DatListe->count(), ListenKapazitaet);
     QCOMPARE(marken(m_w->DatListe), QList<int>{});
-    const QList<QByteArray> ersteZeilen = DateiLesen(pfad, ListenKapazitaet).zeilen;
+    const QList<QByteArray> ersteZeilen = alsCp1252(TextdateiLesen(pfad, ListenKapazitaet).zeilen);
     QVERIFY(bytewise(eintraege(m_w->DatListe)) == bytewise(ersteZeilen));
     Fensterzustand nachher = zustand(*m_w);
     nachher.datListe = vorher.datListe;
@@ -926,6 +930,67 @@ void TstBadfiles::speichernSchreibgeschuetzt()
     }
     QCOMPARE(text, erwartet);
     QCOMPARE(DateiInhalt(pfad), alt);
+}
+
+// Every kind of file the program writes goes the same way: a file that may
+// not be written, a folder that is missing and a folder in the file's place
+// give the same German message for each, and an earlier file stays as it was.
+void TstBadfiles::jedeDateiGanzOderGarNicht_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("fehler");
+    for (const char *art : {"Textdatei", "Rätsel", "PDF", "PNG", "SVG"})
+        for (const char *fehler : {"schreibgeschützt", "Ordner fehlt", "Ordner unter dem Namen"})
+            QTest::addRow("%s, %s", art, fehler) << QString::fromUtf8(art) << QString::fromUtf8(fehler);
+}
+
+void TstBadfiles::jedeDateiGanzOderGarNicht()
+{
+    QFETCH(QString, art);
+    QFETCH(QString, fehler);
+    const QDir ordner(m_ordner->path());
+    const QString name = QStringLiteral("alt.datei");
+    QString pfad = ordner.filePath(name);
+    const QByteArray alt = "ALT\r\n";
+    std::optional<Schreibschutz> schutz;
+    QString erwartet;
+    if (fehler == "schreibgeschützt") {
+        QVERIFY(schreiben(pfad, alt));
+        schutz.emplace(pfad);
+        if (!schutz->gesetzt())
+            QSKIP("dieses Dateisystem kennt keinen Schreibschutz für root");
+        erwartet = QStringLiteral("Zugriff verweigert.\n%1: Die Datei ist schreibgeschützt.");
+    } else if (fehler == "Ordner fehlt") {
+        pfad = ordner.filePath(QStringLiteral("fehlt/") + name);
+        erwartet = QStringLiteral("Datei oder Verzeichnis nicht gefunden.\n%1: Den Ordner gibt es nicht (mehr).");
+    } else {
+        QVERIFY(ordner.mkpath(name));
+        erwartet = QStringLiteral("Ist ein Verzeichnis.\n%1: Unter diesem Namen steht schon ein Ordner.");
+    }
+    erwartet = QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ").arg(pfad) + erwartet.arg(name);
+    const QStringList vorher = ordner.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    Gitter feld;
+    feld.leeren();
+    const Suchwoerter begriffe{Suchwort(QStringLiteral("HAUS"))};
+    QString meldung;
+    try {
+        if (art == "Textdatei")
+            DateiSchreiben(pfad, {QStringLiteral("HAUS")}, Kodierung::Cp1252);
+        else if (art == "Rätsel")
+            RaetselSpeichern(pfad, feld, begriffe);
+        else if (art == "PDF")
+            ArbeitsblattAlsPdf(pfad, feld, begriffe, {QStringLiteral("Tiere"), true, true});
+        else
+            GitterBildSpeichern(pfad, GitterBild(feld, begriffe, false), art == "SVG", QStringLiteral("Tiere"));
+    } catch (const Fehler &f) {
+        meldung = f.text();
+    }
+
+    QCOMPARE(meldung, erwartet);
+    QCOMPARE(ordner.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), vorher);
+    if (fehler == "schreibgeschützt")
+        QCOMPARE(DateiInhalt(pfad), alt);
 }
 
 QTEST_MAIN(TstBadfiles)

@@ -1,6 +1,7 @@
 // The rules of terms without a window: the hidden form of a term; the
 // editor's saved form of the lines, the label texts, and how much of a file
 // the memo takes.
+#include "Bytezeilen.h"
 #include "Begriffsliste.h"
 #include "Cp1252.h"
 #include "Feld.h"
@@ -69,7 +70,7 @@ void TstBegriffsliste::ordnen()
 {
     QFETCH(Zeilen, zeilen);
     QFETCH(Zeilen, ergebnis);
-    QCOMPARE(BegriffslisteOrdnen(zeilen, Sortierung(QLocale(QLocale::German, QLocale::Germany))), ergebnis);
+    QCOMPARE(alsCp1252(BegriffslisteOrdnen(alsText(zeilen), Sortierung(QLocale(QLocale::German, QLocale::Germany)))), ergebnis);
 }
 
 // The memo's lines of a list kept in UTF-8 or UTF-16: lines with characters
@@ -234,7 +235,7 @@ void TstBegriffsliste::kapazitaet()
     datei.write(inhalt);
     datei.close();
     try {
-        const Zeilen gelesen = EditorDateiLesen(pfad).zeilen;
+        const QStringList gelesen = EditorDateiLesen(pfad).zeilen;
         QVERIFY2(passt, "Zu grosser Text wurde geladen");
         QCOMPARE(gelesen.size(), zeilen);
     } catch (const Fehler &f) {

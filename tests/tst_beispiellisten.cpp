@@ -4,6 +4,7 @@
 // and on the smallest grid its longest term fits; chosen from the menu by
 // keys, loaded as "Begriffe &laden" loads a file, after the question about
 // an unsaved puzzle, and kept in "Zuletzt &verwendet" under its theme.
+#include "Bytezeilen.h"
 #include "TWortfang.h"
 #include "ArbeitsblattFenster.h"
 #include "Bedienung.h"
@@ -189,7 +190,7 @@ void TstBeispiellisten::liste()
     const GeleseneZeilen gelesen = TextLesen(bytes);
     QCOMPARE(gelesen.kodierung, Kodierung::Cp1252);
     QVERIFY(gelesen.fremde.isEmpty());
-    const Zeilen &zeilen = gelesen.zeilen;
+    const Zeilen zeilen = alsCp1252(gelesen.zeilen);
     QCOMPARE(TextAusZeilen(zeilen), bytes);
     QVERIFY2(zeilen.size() >= 12 && zeilen.size() <= 40, qPrintable(QString::number(zeilen.size())));
 
@@ -219,7 +220,7 @@ void TstBeispiellisten::verstecktGanz_data()
     QTest::addColumn<QString>("thema");
     QTest::addColumn<int>("seite");
     for (const QString &thema : themenDerDateien()) {
-        const int kleinste = kleinsteSeite(TextLesen(inhalt(Beispielpfad(thema))).zeilen);
+        const int kleinste = kleinsteSeite(alsCp1252(TextLesen(inhalt(Beispielpfad(thema))).zeilen));
         QTest::addRow("%s, 20", qPrintable(thema)) << thema << 20;
         if (kleinste != 20)
             QTest::addRow("%s, %d", qPrintable(thema), kleinste) << thema << kleinste;
@@ -233,7 +234,7 @@ void TstBeispiellisten::verstecktGanz()
 {
     QFETCH(QString, thema);
     QFETCH(int, seite);
-    const Zeilen zeilen = TextLesen(inhalt(Beispielpfad(thema))).zeilen;
+    const Zeilen zeilen = alsCp1252(TextLesen(inhalt(Beispielpfad(thema))).zeilen);
     m_w->Groessen[qsizetype(std::find(Feldseiten.begin(), Feldseiten.end(), seite) - Feldseiten.begin())]
         ->trigger();
     QAction *a = eintrag(thema);
@@ -264,7 +265,7 @@ void TstBeispiellisten::perTastenWaehlenUndVerstecken()
     QVERIFY(m_dialoge->meldungen.isEmpty());
 
     menueTasten(m_w, {Qt::Key_D, Qt::Key_S, Qt::Key_T});
-    const Zeilen tiere = TextLesen(inhalt(Beispielpfad(QStringLiteral("Tiere")))).zeilen;
+    const Zeilen tiere = alsCp1252(TextLesen(inhalt(Beispielpfad(QStringLiteral("Tiere")))).zeilen);
     QCOMPARE(m_w->DatListe->count(), tiere.size());
     QCOMPARE(begriffe().first(), QStringLiteral("Adler"));
     QVERIFY(m_dialoge->meldungen.isEmpty());

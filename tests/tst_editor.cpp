@@ -1,4 +1,5 @@
 // The term list editor window, driven through its menu with scripted dialogs.
+#include "Bytezeilen.h"
 #include "Bedienung.h"
 #include "Begriffsliste.h"
 #include "Cp1252.h"

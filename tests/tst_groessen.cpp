@@ -442,12 +442,12 @@ void TstGroessen::rundreise()
     Zufallsgenerator z{quint32(seite)};
     FeldAuffuellen(g, z);
     const Suchwoerter begriffe{"APFEL", "BIRNE"};
-    const Zeilen zeilen = RaetselZeilen(g, begriffe);
+    const Zeilen zeilen = alsCp1252(RaetselZeilen(g, begriffe));
     QCOMPARE(zeilen.size(), seite + 1 + 2);
     for (int i = 0; i < seite; ++i)
         QCOMPARE(zeilen[i], reihe(g, i));
     QCOMPARE(zeilen[seite], QByteArray("%"));
-    QCOMPARE(RaetselSeite(GeleseneZeilen{zeilen, {}}), seite);
+    QCOMPARE(RaetselSeite(GeleseneZeilen{alsText(zeilen), {}}), seite);
 
     Gitter geladen;
     geladen.seiteSetzen(seite == 8 ? 20 : 8);
@@ -483,7 +483,7 @@ void TstGroessen::dateiErkennung()
     QFETCH(Zeilen, zeilen);
     QFETCH(int, seite);
     QFETCH(QString, fehler);
-    QCOMPARE(RaetselSeite(GeleseneZeilen{zeilen, {}}), seite);
+    QCOMPARE(RaetselSeite(GeleseneZeilen{alsText(zeilen), {}}), seite);
     Gitter g = leer(10);
     SortierteListe liste;
     liste.setzen({"ALT"});

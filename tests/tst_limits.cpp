@@ -143,7 +143,7 @@ void TstLimits::dateiLesenBegrenzt()
     QVERIFY(zeilenDatei(pfad, 300000, zeichen));
     const Zeilen alle = TextZeilen(DateiInhalt(pfad));
     QCOMPARE(alle.size(), 300000);
-    QCOMPARE(DateiLesen(pfad, hoechstens).zeilen, alle.mid(0, std::min(hoechstens, alle.size())));
+    QCOMPARE(alsCp1252(TextdateiLesen(pfad, hoechstens).zeilen), alle.mid(0, std::min(hoechstens, alle.size())));
 }
 
 void TstLimits::dateiLesenLiestNurDenAnfang()
@@ -153,7 +153,7 @@ void TstLimits::dateiLesenLiestNurDenAnfang()
     const qint64 vorher = gelesenBytes();
     if (vorher < 0)
         QSKIP("/proc/self/io fehlt");
-    const Zeilen zeilen = DateiLesen(pfad, 10).zeilen;
+    const Zeilen zeilen = alsCp1252(TextdateiLesen(pfad, 10).zeilen);
     const qint64 gelesen = gelesenBytes() - vorher;
     QCOMPARE(zeilen.size(), 10);
     QCOMPARE(zeilen.constFirst(), QByteArray("XXXXXXXA"));
@@ -172,8 +172,8 @@ void TstLimits::riesigeDateiHaeltBeiNull()
         QVERIFY(datei.resize(qint64(64) << 30));
     }
     const qint64 vorher = gelesenBytes();
-    QCOMPARE(DateiLesen(pfad).zeilen, (Zeilen{"A", "B"}));
-    QCOMPARE(EditorDateiLesen(pfad).zeilen, (Zeilen{"A", "B"}));
+    QCOMPARE(alsCp1252(TextdateiLesen(pfad).zeilen), (Zeilen{"A", "B"}));
+    QCOMPARE(alsCp1252(EditorDateiLesen(pfad).zeilen), (Zeilen{"A", "B"}));
     if (vorher >= 0)
         QVERIFY2(gelesenBytes() - vorher < 16 * 1024 * 1024, "the file was read far past its first zero");
 }
@@ -183,7 +183,7 @@ void TstLimits::keineGewoehnlicheDatei_data()
     QTest::addColumn<QString>("art");
     QTest::addColumn<QString>("leser");
     for (const char *art : {"Leitung", "/dev/zero", "/dev/urandom", "/dev/null"})
-        for (const char *leser : {"DateiLesen", "DateiInhalt", "EditorDateiLesen", "RaetselDateiLaden"})
+        for (const char *leser : {"TextdateiLesen", "DateiInhalt", "EditorDateiLesen", "RaetselDateiLaden"})
             QTest::addRow("%s, %s", art, leser) << QString::fromLatin1(art) << QString::fromLatin1(leser);
 }
 
@@ -203,8 +203,8 @@ void TstLimits::keineGewoehnlicheDatei()
     SortierteListe liste;
     liste.add("ALT");
     const QString meldung = meldungVon([&] {
-        if (leser == "DateiLesen")
-            DateiLesen(pfad);
+        if (leser == "TextdateiLesen")
+            TextdateiLesen(pfad);
         else if (leser == "DateiInhalt")
             DateiInhalt(pfad);
         else if (leser == "EditorDateiLesen")
@@ -223,7 +223,7 @@ void TstLimits::ohneLeserecht()
     if (pfad.isEmpty())
         QSKIP(qPrintable(warum));
     const QString erwartet = oeffnenMeldungAnfang(pfad) + QStringLiteral("Zugriff verweigert");
-    QCOMPARE(meldungVon([&] { DateiLesen(pfad); }), erwartet);
+    QCOMPARE(meldungVon([&] { TextdateiLesen(pfad); }), erwartet);
     QCOMPARE(meldungVon([&] { EditorDateiLesen(pfad); }), erwartet);
 }
 
@@ -294,7 +294,7 @@ void TstLimits::raetselDateiZeilenBegrenzt()
     const QString pfad = m_ordner.filePath(QStringLiteral("viele.wfg"));
     QVERIFY(schreiben(pfad, raetselText(buchstaben("ABCDEFGHIJ"))));
     // Twenty grid lines, the separator, three terms and one more.
-    const Zeilen zeilen = RaetselDateiZeilen(pfad, 3).zeilen;
+    const Zeilen zeilen = alsCp1252(RaetselDateiZeilen(pfad, 3).zeilen);
     QCOMPARE(zeilen.size(), 25);
     QCOMPARE(zeilen.mid(20), (Zeilen{"%", "A", "B", "C", "D"}));
 
@@ -330,7 +330,7 @@ void TstLimits::schreibenScheitert()
     QString meldung;
     {
         const Dateigroessengrenze grenze(50);
-        meldung = meldungVon([&] { DateiSchreiben(pfad, Zeilen(zeilen, "EIN BEGRIFF")); });
+        meldung = meldungVon([&] { DateiSchreiben(pfad, QStringList(zeilen, QStringLiteral("EIN BEGRIFF")), Kodierung::Cp1252); });
     }
 
     QCOMPARE(meldung, Meldung::streamSchreibfehler());

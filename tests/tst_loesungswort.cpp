@@ -260,8 +260,8 @@ void TstLoesungswort::packerZieltGenau()
     QFETCH(QString, text);
     QFETCH(bool, genau);
     Suchwoerter woerter;
-    for (const QByteArray &zeile : DateiLesen(QStringLiteral(LISTEN "/") + liste).zeilen)
-        woerter.append(Versteckform(ausCp1252(zeile)));
+    for (const QString &zeile : TextdateiLesen(QStringLiteral(LISTEN "/") + liste).zeilen)
+        woerter.append(Versteckform(zeile));
     const Loesungswort lw = LoesungswortAusText(text);
     int exakt = 0;
     for (quint32 saat = 1; saat <= 10; ++saat) {

@@ -23,8 +23,8 @@ namespace {
 Suchwoerter liste(const char *name)
 {
     Suchwoerter woerter;
-    for (const QByteArray &zeile : DateiLesen(QStringLiteral(LISTEN "/") + QLatin1String(name)).zeilen)
-        woerter.append(Versteckform(text(zeile)));
+    for (const QString &zeile : TextdateiLesen(QStringLiteral(LISTEN "/") + QLatin1String(name)).zeilen)
+        woerter.append(Versteckform(zeile));
     return woerter;
 }
 

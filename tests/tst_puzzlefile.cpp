@@ -155,15 +155,15 @@ void TstPuzzlefile::dateiformat()
             r[5] = '\xDF';
         erwartet += r + "\r\n";
     }
-    QCOMPARE(TextAusZeilen(RaetselZeilen(feld, {})), erwartet + "%\r\n");
-    QCOMPARE(TextAusZeilen(RaetselZeilen(feld, {"ZEBRA", "AFFE"})), erwartet + "%\r\nZEBRA\r\nAFFE\r\n");
+    QCOMPARE(RaetselText(feld, {}), erwartet + "%\r\n");
+    QCOMPARE(RaetselText(feld, {"ZEBRA", "AFFE"}), erwartet + "%\r\nZEBRA\r\nAFFE\r\n");
 }
 
 // A grid never cleared holds code 0; it is saved as dots, so the file loads
 // again. Every other byte is written as it stands.
 void TstPuzzlefile::nullZellenAlsPunkte()
 {
-    const Zeilen leer = RaetselZeilen(Gitter(), {"HAUS"});
+    const Zeilen leer = alsCp1252(RaetselZeilen(Gitter(), {"HAUS"}));
     QCOMPARE(leer.size(), 22);
     for (int i = 0; i < GroessteSeite; ++i)
         QCOMPARE(leer.at(i), QByteArray(GroessteSeite, '.'));
@@ -173,7 +173,7 @@ void TstPuzzlefile::nullZellenAlsPunkte()
     gemischt(2, 0) = '\xFF';
     gemischt(3, 0) = '\x01';
     gemischt(4, 0) = 'a';
-    QCOMPARE(RaetselZeilen(gemischt, {}).at(0), QByteArray(".\x80\xFF\x01" "a..............."));
+    QCOMPARE(TextZeilen(RaetselText(gemischt, {})).at(0), QByteArray(".\x80\xFF\x01" "a..............."));
 
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath("start.wfg");

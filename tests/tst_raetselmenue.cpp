@@ -1,5 +1,6 @@
 // The "&Rätsel" menu of the main window: the grid size and the directions,
 // chosen by keyboard, kept in the user's settings, and what they change.
+#include "Bytezeilen.h"
 #include "TWortfang.h"
 #include "ArbeitsblattFenster.h"
 #include "Bedienung.h"

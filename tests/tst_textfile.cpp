@@ -52,6 +52,8 @@ private slots:
     void verzeichnisStattDatei();
     void nichtErstellbar();
     void ueberschreibtUndLeert();
+    void ganzOderGarNicht_data();
+    void ganzOderGarNicht();
     void grundAufDeutsch_data();
     void grundAufDeutsch();
 };
@@ -215,11 +217,10 @@ void TstTextfile::lesen()
     GeleseneZeilen gelesen = TextLesen(bytes);
     QCOMPARE(kurz(gelesen.fremde), fremde);
     QCOMPARE(gelesen.zeilen.size(), lesbar.size() + fremde.size());
-    // A left-out line keeps only its characters before the foreign one, in
-    // composed form.
+    // A left-out line stands among the lines as it was written.
     for (const FremdeZeile &f : gelesen.fremde)
-        QCOMPARE(ausCp1252(gelesen.zeilen.at(f.nummer)), f.text.normalized(QString::NormalizationForm_C).left(f.spalte));
-    QCOMPARE(gelesen.lesbareNehmen(), lesbar);
+        QCOMPARE(gelesen.zeilen.at(f.nummer), f.text);
+    QCOMPARE(alsCp1252(gelesen.lesbareNehmen()), lesbar);
 
     // Every reader of a file takes the same lines.
     QTemporaryDir dir;
@@ -229,9 +230,9 @@ void TstTextfile::lesen()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
     f.close();
-    GeleseneZeilen ausDatei = DateiLesen(pfad);
+    GeleseneZeilen ausDatei = TextdateiLesen(pfad);
     QCOMPARE(kurz(ausDatei.fremde), fremde);
-    QCOMPARE(ausDatei.lesbareNehmen(), lesbar);
+    QCOMPARE(alsCp1252(ausDatei.lesbareNehmen()), lesbar);
 }
 
 // The limit counts the lines that load; lines left out come on top.
@@ -241,7 +242,7 @@ void TstTextfile::begrenztOhneAusgelassene()
     GeleseneZeilen gelesen = TextLesen(bytes, 2);
     QCOMPARE(gelesen.zeilen.size(), 4);
     QCOMPARE(gelesen.fremde.size(), 2);
-    QCOMPARE(gelesen.lesbareNehmen(), (QList<QByteArray>{"A", "B"}));
+    QCOMPARE(alsCp1252(gelesen.lesbareNehmen()), (QList<QByteArray>{"A", "B"}));
     QCOMPARE(TextLesen(bytes, 0).zeilen.size(), 0);
 }
 
@@ -260,9 +261,9 @@ void TstTextfile::dateiLiestWeiterHinterAusgelassenen()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
     f.close();
-    GeleseneZeilen gelesen = DateiLesen(pfad, 2);
+    GeleseneZeilen gelesen = TextdateiLesen(pfad, 2);
     QCOMPARE(gelesen.fremde.size(), 400000);
-    QCOMPARE(gelesen.lesbareNehmen(), (QList<QByteArray>{"A", "B"}));
+    QCOMPARE(alsCp1252(gelesen.lesbareNehmen()), (QList<QByteArray>{"A", "B"}));
 }
 
 // An empty line, then `anzahl` lines of "Ł", which a UTF-8 text leaves out,
@@ -286,12 +287,12 @@ void TstTextfile::weiterlesenNachCrAmBlockende()
     const QByteArray bytes = nachAusgelassenen(400000, "A\r\nB\r\nC\r\n");
     QCOMPARE(bytes.at((1 << 20) - 1), '\r');
     dateiSchreiben(pfad, bytes);
-    GeleseneZeilen gelesen = DateiLesen(pfad, 3);
+    GeleseneZeilen gelesen = TextdateiLesen(pfad, 3);
     QCOMPARE(gelesen.kodierung, Kodierung::Utf8);
     QCOMPARE(gelesen.zeilen.size(), 400003);
     QCOMPARE(gelesen.fremde.size(), 400000);
     QCOMPARE(gelesen.fremde.constLast().nummer, 400000);
-    QCOMPARE(gelesen.lesbareNehmen(), (QList<QByteArray>{"", "A", "B"}));
+    QCOMPARE(alsCp1252(gelesen.lesbareNehmen()), (QList<QByteArray>{"", "A", "B"}));
 }
 
 // Bytes that are no UTF-8 after a first block of UTF-8 whose lines were left
@@ -303,11 +304,11 @@ void TstTextfile::weiterlesenFindetWindows1252()
     const QString pfad = dir.filePath(QStringLiteral("spaet.txt"));
     const QByteArray bytes = nachAusgelassenen(300000, "\xC4PFEL\r\nA\r\n");
     dateiSchreiben(pfad, bytes);
-    const GeleseneZeilen gelesen = DateiLesen(pfad, 3);
+    const GeleseneZeilen gelesen = TextdateiLesen(pfad, 3);
     QCOMPARE(gelesen.kodierung, Kodierung::Cp1252);
     QVERIFY(gelesen.fremde.isEmpty());
-    QCOMPARE(gelesen.zeilen, (QList<QByteArray>{"", "\xC5\x81", "\xC5\x81"}));
-    QCOMPARE(DateiLesen(pfad).zeilen, TextZeilen(bytes));
+    QCOMPARE(alsCp1252(gelesen.zeilen), (QList<QByteArray>{"", "\xC5\x81", "\xC5\x81"}));
+    QCOMPARE(alsCp1252(TextdateiLesen(pfad).zeilen), TextZeilen(bytes));
 }
 
 // A UTF-16 file larger than a block, read with a limit and whole: the
@@ -332,12 +333,12 @@ void TstTextfile::utf16DateiInBloecken()
         f.write(utf16(text, klein));
         f.close();
         QVERIFY(f.size() > 2 * (1 << 20));
-        GeleseneZeilen alle = DateiLesen(pfad);
+        GeleseneZeilen alle = TextdateiLesen(pfad);
         QCOMPARE(alle.kodierung, klein ? Kodierung::Utf16LE : Kodierung::Utf16BE);
         QVERIFY(alle.fremde.isEmpty());
-        QCOMPARE(alle.zeilen, erwartet);
-        QCOMPARE(DateiLesen(pfad, 3).lesbareNehmen(), erwartet.mid(0, 3));
-        QCOMPARE(DateiLesen(pfad, 80000).lesbareNehmen(), erwartet.mid(0, 80000));
+        QCOMPARE(alsCp1252(alle.zeilen), erwartet);
+        QCOMPARE(alsCp1252(TextdateiLesen(pfad, 3).lesbareNehmen()), erwartet.mid(0, 3));
+        QCOMPARE(alsCp1252(TextdateiLesen(pfad, 80000).lesbareNehmen()), erwartet.mid(0, 80000));
     }
 }
 
@@ -358,19 +359,20 @@ static Begriffsdatei begriffeAusText(const QByteArray &bytes, qsizetype hoechste
     for (qsizetype i = 0; i < g.zeilen.size() && d.begriffe.size() < hoechstens; ++i) {
         if (fremd != g.fremde.cend() && fremd->nummer == i) {
             // A line in another alphabet is a term; bytes that are no text are not.
+            // A U+FEFF before its first letter is dropped.
             if (fremd->ungueltig)
                 nennen(*fremd);
             else
-                d.begriffe << fremd->text;
+                d.begriffe << (fremd->text.startsWith(QChar(0xFEFF)) ? fremd->text.mid(1) : fremd->text);
             ++fremd;
         } else if (g.zeilen.at(i).size() > ZeilenGrenze) {
             FremdeZeile f;
             f.nummer = i;
             f.zuLang = true;
-            f.text = ausCp1252(g.zeilen.at(i).left(40));
+            f.text = g.zeilen.at(i).left(40);
             nennen(f);
         } else {
-            d.begriffe << ausCp1252(g.zeilen.at(i));
+            d.begriffe << g.zeilen.at(i);
         }
     }
     return d;
@@ -424,14 +426,14 @@ void TstTextfile::kodierungAufGanzerDatei()
 
     const GeleseneZeilen ganz = TextLesen(bytes);
     QCOMPARE(ganz.kodierung, kodierung);
-    QCOMPARE(ganz.zeilen.constLast(), letzte);
+    QCOMPARE(nachCp1252(ganz.zeilen.constLast()), letzte);
 
-    const GeleseneZeilen gelesen = DateiLesen(pfad);
+    const GeleseneZeilen gelesen = TextdateiLesen(pfad);
     QCOMPARE(gelesen.kodierung, kodierung);
     QVERIFY(gelesen.zeilen == ganz.zeilen);
 
     Zeilen kurze;
-    for (const QByteArray &zeile : ganz.zeilen)
+    for (const QByteArray &zeile : alsCp1252(ganz.zeilen))
         if (zeile.size() <= ZeilenGrenze)
             kurze << zeile;
     QStringList kurzeTexte;
@@ -441,7 +443,7 @@ void TstTextfile::kodierungAufGanzerDatei()
     const GeleseneZeilen begrenzt = DateiLesenBegrenzt(pfad);
     QCOMPARE(begrenzt.kodierung, kodierung);
     QCOMPARE(begrenzt.zeilen.size(), ganz.zeilen.size());
-    QCOMPARE(begrenzt.zeilen.constLast(), letzte);
+    QCOMPARE(nachCp1252(begrenzt.zeilen.constLast()), letzte);
 }
 
 void TstTextfile::begriffsdatei_data()
@@ -475,6 +477,11 @@ void TstTextfile::begriffsdatei_data()
                                      << alle << qsizetype(25);
     QTest::newRow("25 Zeilen mit Ł bleiben") << QByteArray("\xC5\x81\r\n").repeated(25) + "A\r\n" << alle << qsizetype(0);
     QTest::newRow("begrenzt") << QByteArray("C\nB\nA\nD\n") << qsizetype(2) << qsizetype(0);
+    // Read as UTF-8 up to a last line that is none: the whole text is
+    // Windows-1252, the "Ł" of the second line two characters.
+    QTest::newRow("U+FEFF vor einem Begriff") << QByteArray("HAUS\r\n\xEF\xBB\xBF\xC5\x81\r\n\xEF\xBB\xBF\r\n") << alle
+                                              << qsizetype(0);
+    QTest::newRow("UTF-8 bis zur letzten Zeile") << QByteArray("HAUS\r\n\xC5\x81\r\nZ\x8F") << alle << qsizetype(0);
     QTest::newRow("lange Zeilen hintereinander") << (QByteArray(7 * mib / 2, 'W') + "\n").repeated(3) + "Z"
                                                  << alle << qsizetype(3);
     QTest::newRow("Null in der langen Zeile") << QByteArray(4 * mib, 'W') + QByteArray(1, '\0') + "\nDANACH"
@@ -543,7 +550,7 @@ void TstTextfile::fortschrittUndAbbruch()
 
     int antworten = 0;
     const auto zweimal = [&](qint64, qint64) { return ++antworten < 2; };
-    QVERIFY_THROWS_EXCEPTION(Abbruch, DateiLesen(pfad, AlleZeilen, zweimal));
+    QVERIFY_THROWS_EXCEPTION(Abbruch, TextdateiLesen(pfad, AlleZeilen, zweimal));
     QCOMPARE(antworten, 2);
 }
 
@@ -599,7 +606,7 @@ void TstTextfile::kodieren()
     QFile f(pfad);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), bytes);
-    const GeleseneZeilen gelesen = DateiLesen(pfad);
+    const GeleseneZeilen gelesen = TextdateiLesen(pfad);
     QCOMPARE(gelesen.kodierung, kodierung);
     QCOMPARE(TextAusGelesenen(gelesen),
              kodierung == Kodierung::Cp1252 ? QStringLiteral("ÄPFEL\r\n?\r\n\r\n")
@@ -610,21 +617,25 @@ void TstTextfile::kodieren()
 void TstTextfile::ausText_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QList<QByteArray>>("zeilen");
+    QTest::addColumn<QStringList>("zeilen");
     QTest::addColumn<QStringList>("fremde");
-    using Z = QList<QByteArray>;
-    QTest::newRow("Windows-1252") << QStringLiteral("Äpfel\nStraße\r\n€\u0081") << Z{"\xC4pfel", "Stra\xDF" "e", "\x80\x81"}
-                                  << QStringList{};
-    QTest::newRow("Zeichen ausserhalb")
-        << QStringLiteral("Äpfel\nGdańsk\rÖl") << Z{"\xC4pfel", "Gda", "\xD6l"} << QStringList{"1:3:ń:Gdańsk"};
-    QTest::newRow("U+FEFF am Anfang") << QStringLiteral("\uFEFFHAUS") << Z{""} << QStringList{"0:0:\uFEFF:\uFEFFHAUS"};
-    QTest::newRow("Emoji") << QStringLiteral("A\nB😀") << Z{"A", "B"} << QStringList{"1:1:😀:B😀"};
+    QTest::newRow("Windows-1252") << QStringLiteral("Äpfel\nStraße\r\n€\u0081")
+                                  << QStringList{"Äpfel", "Straße", "€\u0081"} << QStringList{};
+    QTest::newRow("Zeichen ausserhalb") << QStringLiteral("Äpfel\nGdańsk\rÖl")
+                                        << QStringList{"Äpfel", "Gdańsk", "Öl"} << QStringList{"1:3:ń:Gdańsk"};
+    QTest::newRow("U+FEFF am Anfang") << QStringLiteral("\uFEFFHAUS") << QStringList{QStringLiteral("\uFEFFHAUS")}
+                                      << QStringList{"0:0:\uFEFF:\uFEFFHAUS"};
+    QTest::newRow("Emoji") << QStringLiteral("A\nB😀") << QStringList{"A", "B😀"} << QStringList{"1:1:😀:B😀"};
+    QTest::newRow("zusammengesetzt") << QStringLiteral("A\u0308rger\nZo\u00EB\n") << QStringList{"Ärger", "Zoë"}
+                                     << QStringList{};
+    QTest::newRow("Null beendet den Text") << QStringLiteral("A\nB") + QChar(0) + QStringLiteral("C\nD")
+                                           << QStringList{"A", "B"} << QStringList{};
 }
 
 void TstTextfile::ausText()
 {
     QFETCH(QString, text);
-    QFETCH(QList<QByteArray>, zeilen);
+    QFETCH(QStringList, zeilen);
     QFETCH(QStringList, fremde);
     const GeleseneZeilen gelesen = ZeilenAusText(text);
     QCOMPARE(gelesen.zeilen, zeilen);
@@ -717,7 +728,7 @@ void TstTextfile::alleBytesUeberstehen()
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath("bytes.txt");
     DateiSchreiben(pfad, {zeile, zeile});
-    QCOMPARE(DateiLesen(pfad).zeilen, (QList<QByteArray>{zeile, zeile}));
+    QCOMPARE(alsCp1252(TextdateiLesen(pfad).zeilen), (QList<QByteArray>{zeile, zeile}));
 }
 
 void TstTextfile::dateiRundweg()
@@ -731,7 +742,7 @@ void TstTextfile::dateiRundweg()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("APFEL\r\n\xC4PFEL\r\n\r\nBIRNE\r\n"));
     QCOMPARE(DateiInhalt(pfad), QByteArray("APFEL\r\n\xC4PFEL\r\n\r\nBIRNE\r\n"));
-    QCOMPARE(DateiLesen(pfad).zeilen, zeilen);
+    QCOMPARE(alsCp1252(TextdateiLesen(pfad).zeilen), zeilen);
 }
 
 void TstTextfile::dateiFehlt()
@@ -740,7 +751,7 @@ void TstTextfile::dateiFehlt()
     QVERIFY(dir.isValid());
     const QString pfad = dir.filePath("fehlt.txt");
     try {
-        DateiLesen(pfad);
+        TextdateiLesen(pfad);
         QFAIL("no failure");
     } catch (const Fehler &f) {
         const QString anfang = QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(QFileInfo(pfad).absoluteFilePath());
@@ -865,7 +876,7 @@ void TstTextfile::grundAufDeutsch()
         if (schreiben)
             DateiSchreiben(pfad, {"A"});
         else
-            DateiLesen(pfad);
+            TextdateiLesen(pfad);
     } catch (const Fehler &f) {
         meldung = f.meldung();
     }
@@ -873,6 +884,44 @@ void TstTextfile::grundAufDeutsch()
     ::chmod(QFile::encodeName(dir.filePath("nurlesen")).constData(), 0755);
     const QString voll = QFileInfo(pfad).absoluteFilePath();
     QCOMPARE(meldung, schreiben ? Meldung::dateiNichtErstellen(voll, grund) : Meldung::dateiNichtOeffnen(voll, grund));
+}
+
+// A writer that stops half-way (a painter that fails, a write cut short)
+// leaves the earlier file as it was and no temporary file beside it; the
+// message is the one of a write that could not be completed.
+void TstTextfile::ganzOderGarNicht_data()
+{
+    QTest::addColumn<bool>("wirft");
+    QTest::newRow("meldet Misserfolg") << false;
+    QTest::newRow("wirft") << true;
+}
+
+void TstTextfile::ganzOderGarNicht()
+{
+    QFETCH(bool, wirft);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath("alt.pdf");
+    dateiSchreiben(pfad, "ALT");
+    QString meldung;
+    try {
+        GanzSchreiben(pfad, [wirft](QIODevice &datei) {
+            datei.write(QByteArray(100000, 'N'));
+            if (wirft)
+                throw Fehler(QStringLiteral("Malen ging nicht"));
+            return false;
+        });
+    } catch (const Fehler &f) {
+        meldung = f.text();
+    }
+    QCOMPARE(meldung, wirft ? QStringLiteral("Malen ging nicht.")
+                            : QStringLiteral("Stream-Schreibfehler.\nalt.pdf: Die Datei konnte nicht vollständig "
+                                             "geschrieben werden."));
+    QCOMPARE(DateiInhalt(pfad), QByteArray("ALT"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"alt.pdf"});
+
+    GanzSchreiben(pfad, QByteArray("NEU"));
+    QCOMPARE(DateiInhalt(pfad), QByteArray("NEU"));
 }
 
 QTEST_GUILESS_MAIN(TstTextfile)

@@ -97,7 +97,7 @@ Zustand zustand(const TWortfang &w)
 // The bytes "&Speichern" writes for the puzzle.
 QByteArray raetselBytes(const Gitter &feld, const Suchwoerter &begriffe)
 {
-    return TextAusZeilen(RaetselZeilen(feld, begriffe));
+    return RaetselText(feld, begriffe);
 }
 
 // The buttons of a message box from left to right.

@@ -91,7 +91,7 @@ QByteArray raetsel(const QByteArray &begriff)
     Gitter feld;
     feld.seiteSetzen(GroessteSeite);
     feld.leeren();
-    return TextAusZeilen(RaetselZeilen(feld, {begriff}));
+    return RaetselText(feld, {begriff});
 }
 } // namespace
 

@@ -3,10 +3,10 @@
 #include "Cp1252.h"
 #include "Fehler.h"
 #include "Programmangaben.h"
+#include "TextDatei.h"
 
 #include <QBuffer>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QFont>
@@ -19,14 +19,12 @@
 #include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QtMath>
 
 #include <algorithm>
 #include <functional>
 
-#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -324,31 +322,6 @@ void ArbeitsblattDrucken(QPrinter &drucker, const QList<GebautesRaetsel> &satz, 
 
 namespace {
 
-// Writes a file whole or not at all: through a QSaveFile, whose temporary
-// file beside the old one replaces it only once all of it has been written.
-// `schreiben` fills the file and throws or returns false when it cannot.
-void ganzSchreiben(const QString &pfad, const std::function<bool(QIODevice &)> &schreiben)
-{
-    // QSaveFile turns down a folder with a text of its own and no error code.
-    if (QFileInfo(pfad).isDir())
-        throw erstellenFehler(pfad, EISDIR);
-    QSaveFile datei(pfad);
-    errno = 0;
-    if (!datei.open(QIODevice::WriteOnly)) {
-        const int code = errno;
-        throw erstellenFehler(pfad, code, datei.errorString());
-    }
-    // Writing out the buffer's end is where a full disk shows; then the old
-    // file stays. What the painting left in errno says nothing about that.
-    const bool gemalt = schreiben(datei);
-    if (gemalt)
-        errno = 0;
-    if (!gemalt || !datei.flush() || !datei.commit()) {
-        const int code = errno;
-        throw schreibFehler(pfad, code);
-    }
-}
-
 QString programmMitVersion()
 {
     return QStringLiteral("%1 %2").arg(QString::fromUtf8(Programm::Name), QStringLiteral(WORTFANG_PROGRAMMVERSION));
@@ -364,7 +337,7 @@ void ArbeitsblattAlsPdf(const QString &pfad, const Gitter &feld, const Suchwoert
 
 void ArbeitsblattAlsPdf(const QString &pfad, const QList<GebautesRaetsel> &satz, const Blattwahl &wahl)
 {
-    ganzSchreiben(pfad, [&](QIODevice &datei) {
+    GanzSchreiben(pfad, [&](QIODevice &datei) {
         // QPdfWriter is the PDF engine of QPrinter's PDF mode, but writes
         // into a device of our choosing. A4 with the margins QPrinter gives
         // a PDF, so the file looks like the one its print dialog writes.
@@ -432,10 +405,10 @@ void GitterBildSpeichern(const QString &pfad, const Blattbild &bild, bool svg, c
 {
     if (svg) {
         const QByteArray text = GitterBildSvg(bild, titel);
-        ganzSchreiben(pfad, [&](QIODevice &datei) { return datei.write(text) == text.size(); });
+        GanzSchreiben(pfad, [&](QIODevice &datei) { return datei.write(text) == text.size(); });
     } else {
         const QImage bildpunkte = GitterBildMalen(bild);
-        ganzSchreiben(pfad, [&](QIODevice &datei) { return bildpunkte.save(&datei, "PNG"); });
+        GanzSchreiben(pfad, [&](QIODevice &datei) { return bildpunkte.save(&datei, "PNG"); });
     }
 }
 
