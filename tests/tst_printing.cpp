@@ -17,7 +17,9 @@
 #include <QRegularExpression>
 #include <QPainter>
 #include <QStandardPaths>
+#if WORTFANG_SVG_LESEN
 #include <QSvgRenderer>
+#endif
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -874,6 +876,9 @@ void TstPrinting::gitterBildSvgWiePng()
         QVERIFY2(!svgDaten.contains(QString(c).toUtf8()), qPrintable(QString(c)));
     const QImage png = GitterBildMalen(bild);
     QCOMPARE(png.size(), QSize(qCeil(bild.breite * 300 / 254.0), qCeil(bild.hoehe * 300 / 254.0)));
+#if !WORTFANG_SVG_LESEN
+    QSKIP("no Qt SVG on this machine to render the SVG");
+#else
     QSvgRenderer svg(svgDaten);
     QVERIFY(svg.isValid());
     QImage gerendert(png.size(), QImage::Format_RGB32);
@@ -892,6 +897,7 @@ void TstPrinting::gitterBildSvgWiePng()
         }
     QVERIFY(dunkel > png.width() * png.height() / 50);
     QVERIFY2(verschieden < dunkel / 20, qPrintable(QStringLiteral("%1 of %2").arg(verschieden).arg(dunkel)));
+#endif
 }
 
 QTEST_MAIN(TstPrinting)

@@ -3,8 +3,8 @@
 #include "Cp1252.h"
 #include "Fehler.h"
 #include "Programmangaben.h"
+#include "SvgBild.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,7 +20,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 #include <QtMath>
 
 #include <algorithm>
@@ -415,17 +414,11 @@ QImage GitterBildMalen(const Blattbild &bild)
 
 QByteArray GitterBildSvg(const Blattbild &bild, const QString &titel)
 {
-    QBuffer puffer;
-    puffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&puffer);
-    svg.setResolution(BildDpi);
-    svg.setSize(bildPixel(bild));
-    svg.setViewBox(QRect(QPoint(0, 0), bildPixel(bild)));
-    svg.setTitle(titel);
-    svg.setDescription(programmMitVersion());
+    // The document is as large in millimetres as the PNG at 300 dpi, its
+    // viewBox the PNG's pixels.
+    SvgBild svg(bildPixel(bild), BildDpi, titel, programmMitVersion());
     bildMalen(svg, bild);
-    return puffer.data();
+    return svg.dokument();
 }
 
 void GitterBildSpeichern(const QString &pfad, const Blattbild &bild, bool svg, const QString &titel)
