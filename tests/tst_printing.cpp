@@ -68,6 +68,23 @@ QString programm(const QString &name, const QStringList &argumente)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+#if WORTFANG_SVG_LESEN
+// An SVG rendered by Qt SVG on white at the given size; null when Qt SVG
+// cannot read it.
+QImage svgGerendert(const QByteArray &svgDaten, const QSize &groesse)
+{
+    QSvgRenderer svg(svgDaten);
+    if (!svg.isValid())
+        return QImage();
+    QImage gerendert(groesse, QImage::Format_RGB32);
+    gerendert.fill(Qt::white);
+    QPainter maler(&gerendert);
+    svg.render(&maler);
+    maler.end();
+    return gerendert;
+}
+#endif
+
 } // namespace
 
 class TstPrinting : public QObject
@@ -884,14 +901,8 @@ void TstPrinting::gitterBildSvgWiePng()
 #if !WORTFANG_SVG_LESEN
     QSKIP("no Qt SVG on this machine to render the SVG");
 #else
-    QSvgRenderer svg(svgDaten);
-    QVERIFY(svg.isValid());
-    QImage gerendert(png.size(), QImage::Format_RGB32);
-    gerendert.fill(Qt::white);
-    {
-        QPainter maler(&gerendert);
-        svg.render(&maler);
-    }
+    const QImage gerendert = svgGerendert(svgDaten, png.size());
+    QVERIFY(!gerendert.isNull());
     qint64 dunkel = 0, verschieden = 0;
     for (int y = 0; y < png.height(); ++y)
         for (int x = 0; x < png.width(); ++x) {
@@ -1042,14 +1053,8 @@ void TstPrinting::gitterBildSvgLinienUndFlaechen()
     QSKIP("no Qt SVG on this machine to render the SVG");
 #else
     const QImage png = GitterBildMalen(bild);
-    QSvgRenderer svg(svgDaten);
-    QVERIFY(svg.isValid());
-    QImage gerendert(png.size(), QImage::Format_RGB32);
-    gerendert.fill(Qt::white);
-    {
-        QPainter maler(&gerendert);
-        svg.render(&maler);
-    }
+    const QImage gerendert = svgGerendert(svgDaten, png.size());
+    QVERIFY(!gerendert.isNull());
     qint64 gemalt = 0, verschieden = 0;
     for (int y = 0; y < png.height(); ++y)
         for (int x = 0; x < png.width(); ++x) {
