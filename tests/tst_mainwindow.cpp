@@ -22,7 +22,9 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QSpinBox>
+#if WORTFANG_SVG_LESEN
 #include <QSvgRenderer>
+#endif
 #include <QXmlStreamReader>
 #include <QtMath>
 #include <QLineEdit>
@@ -2257,13 +2259,18 @@ void TstMainwindow::arbeitsblattBild()
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     for (const char *t : {"HAUS", "BAUM", "OTTO", "Suchbegriffe:"})
         QVERIFY2(svgTexte.contains(QLatin1String(t)), t);
-    QSvgRenderer zeichner(svgDaten);
-    QVERIFY(zeichner.isValid());
-    QCOMPARE(zeichner.viewBox(), QRect(QPoint(0, 0), pixel));
 
     QCOMPARE(kopie.size(), pixel);
     QVERIFY(svgKopie.contains(QStringLiteral(">haus</text>")));
     QVERIFY(!svgKopie.contains(QStringLiteral(">HAUS</text>")));
+
+#if !WORTFANG_SVG_LESEN
+    QSKIP("no Qt SVG on this machine to render the SVG");
+#else
+    QSvgRenderer zeichner(svgDaten);
+    QVERIFY(zeichner.isValid());
+    QCOMPARE(zeichner.viewBox(), QRect(QPoint(0, 0), pixel));
+#endif
 }
 
 QTEST_MAIN(TstMainwindow)

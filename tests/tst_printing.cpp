@@ -17,8 +17,11 @@
 #include <QRegularExpression>
 #include <QPainter>
 #include <QStandardPaths>
+#if WORTFANG_SVG_LESEN
 #include <QSvgRenderer>
+#endif
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QTest>
 
 namespace {
@@ -65,6 +68,23 @@ QString programm(const QString &name, const QStringList &argumente)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+#if WORTFANG_SVG_LESEN
+// An SVG rendered by Qt SVG on white at the given size; null when Qt SVG
+// cannot read it.
+QImage svgGerendert(const QByteArray &svgDaten, const QSize &groesse)
+{
+    QSvgRenderer svg(svgDaten);
+    if (!svg.isValid())
+        return QImage();
+    QImage gerendert(groesse, QImage::Format_RGB32);
+    gerendert.fill(Qt::white);
+    QPainter maler(&gerendert);
+    svg.render(&maler);
+    maler.end();
+    return gerendert;
+}
+#endif
+
 } // namespace
 
 class TstPrinting : public QObject
@@ -93,6 +113,10 @@ private slots:
     void klassensatzNummerRechts();
     void gitterBildSvgWiePng_data();
     void gitterBildSvgWiePng();
+    void gitterBildSvgText_data();
+    void gitterBildSvgText();
+    void gitterBildSvgLinienUndFlaechen_data();
+    void gitterBildSvgLinienUndFlaechen();
 
 private:
     // Prints through `drucken` to a PDF file and returns its pages.
@@ -874,14 +898,11 @@ void TstPrinting::gitterBildSvgWiePng()
         QVERIFY2(!svgDaten.contains(QString(c).toUtf8()), qPrintable(QString(c)));
     const QImage png = GitterBildMalen(bild);
     QCOMPARE(png.size(), QSize(qCeil(bild.breite * 300 / 254.0), qCeil(bild.hoehe * 300 / 254.0)));
-    QSvgRenderer svg(svgDaten);
-    QVERIFY(svg.isValid());
-    QImage gerendert(png.size(), QImage::Format_RGB32);
-    gerendert.fill(Qt::white);
-    {
-        QPainter maler(&gerendert);
-        svg.render(&maler);
-    }
+#if !WORTFANG_SVG_LESEN
+    QSKIP("no Qt SVG on this machine to render the SVG");
+#else
+    const QImage gerendert = svgGerendert(svgDaten, png.size());
+    QVERIFY(!gerendert.isNull());
     qint64 dunkel = 0, verschieden = 0;
     for (int y = 0; y < png.height(); ++y)
         for (int x = 0; x < png.width(); ++x) {
@@ -892,6 +913,160 @@ void TstPrinting::gitterBildSvgWiePng()
         }
     QVERIFY(dunkel > png.width() * png.height() / 50);
     QVERIFY2(verschieden < dunkel / 20, qPrintable(QStringLiteral("%1 of %2").arg(verschieden).arg(dunkel)));
+#endif
+}
+
+// The SVG is well-formed XML whatever the terms and the heading hold: the
+// characters of XML's markup come back as they were, characters that XML
+// cannot hold are left out. It is as large in millimetres as the PNG at
+// 300 dpi, its viewBox the PNG's pixels, titled with the heading.
+void TstPrinting::gitterBildSvgText_data()
+{
+    QTest::addColumn<QString>("begriff");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("gelesen"); // the term as the SVG's text holds it
+    QTest::newRow("Und-Zeichen, spitze Klammern, Anführung")
+        << QStringLiteral("Salz & <Pfeffer> \"scharf\"") << QStringLiteral("Obst & Gemüse <3b>")
+        << QStringLiteral("Salz & <Pfeffer> \"scharf\"");
+    QTest::newRow("Apostroph, Titel in Anführung")
+        << QStringLiteral("Rock 'n' Roll") << QStringLiteral("\"Tiere\" & 'Pflanzen'")
+        << QStringLiteral("Rock 'n' Roll");
+    QTest::newRow("Zeichenreferenz und CDATA-Ende als Text")
+        << QStringLiteral("&amp; ]]> &#9;") << QStringLiteral("]]>") << QStringLiteral("&amp; ]]> &#9;");
+    QTest::newRow("Steuerzeichen, die XML nicht kennt")
+        << QStringLiteral("A\x01" "B\x1f" "C\x0b" "D") << QStringLiteral("Titel\x02") << QStringLiteral("ABCD");
+}
+
+void TstPrinting::gitterBildSvgText()
+{
+    QFETCH(QString, begriff);
+    QFETCH(QString, titel);
+    QFETCH(QString, gelesen);
+    const Blattraetsel r = blattraetsel();
+    const Blattbild bild = GitterBild(r.feld, {QStringLiteral("APFEL"), begriff}, false);
+    const QSize pixel(qCeil(bild.breite * 300 / 254.0), qCeil(bild.hoehe * 300 / 254.0));
+    const QByteArray svg = GitterBildSvg(bild, titel);
+    QVERIFY(svg.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+
+    QXmlStreamReader xml(svg);
+    QStringList texte;
+    QString gelesenerTitel, beschreibung;
+    bool wurzel = true;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (wurzel) {
+            QCOMPARE(xml.name(), QLatin1String("svg"));
+            QCOMPARE(xml.namespaceUri(), QLatin1String("http://www.w3.org/2000/svg"));
+            const QXmlStreamAttributes a = xml.attributes();
+            QCOMPARE(a.value(QLatin1String("viewBox")),
+                     QStringLiteral("0 0 %1 %2").arg(pixel.width()).arg(pixel.height()));
+            QVERIFY(a.value(QLatin1String("width")).endsWith(QLatin1String("mm")));
+            QVERIFY(qAbs(a.value(QLatin1String("width")).chopped(2).toDouble() - pixel.width() * 25.4 / 300) < 0.001);
+            QVERIFY(qAbs(a.value(QLatin1String("height")).chopped(2).toDouble() - pixel.height() * 25.4 / 300) < 0.001);
+            wurzel = false;
+        } else if (xml.name() == QLatin1String("title")) {
+            gelesenerTitel = xml.readElementText();
+        } else if (xml.name() == QLatin1String("desc")) {
+            beschreibung = xml.readElementText();
+        } else if (xml.name() == QLatin1String("text")) {
+            texte << xml.readElementText();
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QString titelOhneSteuerzeichen = titel;
+    titelOhneSteuerzeichen.remove(QLatin1Char('\x02'));
+    QCOMPARE(gelesenerTitel, titelOhneSteuerzeichen);
+    QCOMPARE(beschreibung,
+             QStringLiteral("%1 %2").arg(QLatin1String(Programm::Name), QLatin1String(WORTFANG_PROGRAMMVERSION)));
+    QVERIFY2(texte.contains(gelesen), qPrintable(texte.join(QLatin1Char('|'))));
+    QVERIFY(texte.contains(QStringLiteral("APFEL")));
+    QVERIFY(texte.contains(QStringLiteral("Suchbegriffe:")));
+    // Every letter of the grid is a text of its own.
+    QCOMPARE(texte.size(), r.feld.zellenzahl() + 1 + 2);
+}
+
+namespace {
+
+Malbefehl befehl(Malbefehl::Art art, int x, int y, int breite, int hoehe, quint32 farbe, int strich)
+{
+    Malbefehl b;
+    b.art = art;
+    b.x = x;
+    b.y = y;
+    b.breite = breite;
+    b.hoehe = hoehe;
+    b.farbe = farbe;
+    b.strich = strich;
+    return b;
+}
+
+Malbefehl ring(int x, int y, int x2, int y2)
+{
+    Malbefehl b = befehl(Malbefehl::Art::Ring, x, y, 0, 0, Farbe::Schwarz, 50);
+    b.x2 = x2;
+    b.y2 = y2;
+    b.radius = 35;
+    return b;
+}
+
+} // namespace
+
+// Frames, rings along every kind of line, fills and texts in colour stand in
+// the SVG where the PNG has them, in their colours and widths: rendered at
+// the PNG's size, few pixels differ in colour.
+void TstPrinting::gitterBildSvgLinienUndFlaechen_data()
+{
+    QTest::addColumn<Malseite>("befehle");
+    QTest::addColumn<QString>("farbe"); // as the SVG names it
+    Malbefehl grau = befehl(Malbefehl::Art::Text, 20, 100, 360, 200, Farbe::Hellgrau, 0);
+    grau.text = QStringLiteral("Grau");
+    grau.groesse = 400;
+    grau.fett = true;
+    grau.ausrichtung = Malbefehl::Ausrichtung::Mitte;
+    QTest::newRow("Rahmen") << Malseite{befehl(Malbefehl::Art::Rahmen, 50, 50, 300, 300, Farbe::Schwarz, 60)}
+                            << "#000000";
+    QTest::newRow("Fläche") << Malseite{befehl(Malbefehl::Art::Flaeche, 50, 80, 250, 120, Farbe::Loesungsgrund, 0)}
+                            << "#ffe9a8";
+    QTest::newRow("Ring waagerecht") << Malseite{ring(80, 200, 320, 200)} << "#000000";
+    QTest::newRow("Ring senkrecht aufwärts") << Malseite{ring(200, 320, 200, 80)} << "#000000";
+    QTest::newRow("Ring schräg") << Malseite{ring(80, 80, 320, 320), ring(320, 80, 80, 320)} << "#000000";
+    QTest::newRow("Text in Grau über einer Fläche")
+        << Malseite{befehl(Malbefehl::Art::Flaeche, 0, 150, 400, 100, Farbe::Loesungsgrund, 0), grau} << "#b0b0b0";
+}
+
+void TstPrinting::gitterBildSvgLinienUndFlaechen()
+{
+    QFETCH(Malseite, befehle);
+    QFETCH(QString, farbe);
+    Blattbild bild;
+    bild.breite = 400;
+    bild.hoehe = 400;
+    bild.befehle = befehle;
+    const QByteArray svgDaten = GitterBildSvg(bild, QStringLiteral("Linien"));
+    QVERIFY2(svgDaten.contains(farbe.toLatin1()), svgDaten.constData());
+    QXmlStreamReader xml(svgDaten);
+    while (!xml.atEnd())
+        xml.readNext();
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+#if !WORTFANG_SVG_LESEN
+    QSKIP("no Qt SVG on this machine to render the SVG");
+#else
+    const QImage png = GitterBildMalen(bild);
+    const QImage gerendert = svgGerendert(svgDaten, png.size());
+    QVERIFY(!gerendert.isNull());
+    qint64 gemalt = 0, verschieden = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x) {
+            const QRgb a = png.pixel(x, y);
+            const QRgb b = gerendert.pixel(x, y);
+            gemalt += a != qRgb(255, 255, 255);
+            verschieden += qAbs(qRed(a) - qRed(b)) > 0x40 || qAbs(qGreen(a) - qGreen(b)) > 0x40
+                || qAbs(qBlue(a) - qBlue(b)) > 0x40;
+        }
+    QVERIFY2(gemalt > png.width() * png.height() / 50, qPrintable(QString::number(gemalt)));
+    QVERIFY2(verschieden < gemalt / 20, qPrintable(QStringLiteral("%1 of %2").arg(verschieden).arg(gemalt)));
+#endif
 }
 
 QTEST_MAIN(TstPrinting)

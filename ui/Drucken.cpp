@@ -3,9 +3,9 @@
 #include "Cp1252.h"
 #include "Fehler.h"
 #include "Programmangaben.h"
+#include "SvgBild.h"
 #include "TextDatei.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHash>
@@ -19,7 +19,6 @@
 #include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSvgGenerator>
 #include <QtMath>
 
 #include <algorithm>
@@ -388,17 +387,11 @@ QImage GitterBildMalen(const Blattbild &bild)
 
 QByteArray GitterBildSvg(const Blattbild &bild, const QString &titel)
 {
-    QBuffer puffer;
-    puffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&puffer);
-    svg.setResolution(BildDpi);
-    svg.setSize(bildPixel(bild));
-    svg.setViewBox(QRect(QPoint(0, 0), bildPixel(bild)));
-    svg.setTitle(titel);
-    svg.setDescription(programmMitVersion());
+    // The document is as large in millimetres as the PNG at 300 dpi, its
+    // viewBox the PNG's pixels.
+    SvgBild svg(bildPixel(bild), BildDpi, titel, programmMitVersion());
     bildMalen(svg, bild);
-    return puffer.data();
+    return svg.dokument();
 }
 
 void GitterBildSpeichern(const QString &pfad, const Blattbild &bild, bool svg, const QString &titel)
