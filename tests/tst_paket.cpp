@@ -174,36 +174,61 @@ void TstPaket::abhaengigkeiten_data()
     // plugins it loads, Qt's German dialogs, the fonts that stand in for the
     // Windows fonts, and the tools whose triggers register the file type and
     // the menu entry. The libraries it links come from dpkg-shlibdeps.
+    // A font row names the family the program asks for: another package may
+    // carry a file of the same name (Wine brings the first Liberation fonts),
+    // so there the file of a dependency must be one fontconfig offers for
+    // that family; every other file comes from dependencies only.
     QTest::addColumn<QString>("paket");
     QTest::addColumn<QString>("datei");
-    QTest::newRow("X11") << "libqt6gui6" << "*/qt6/plugins/platforms/libqxcb.so";
-    QTest::newRow("Wayland") << "qt6-wayland" << "*/qt6/plugins/platforms/libqwayland-generic.so";
-    QTest::newRow("Qt deutsch") << "qt6-translations-l10n" << "*/qt6/translations/qtbase_de.qm";
-    QTest::newRow("Arial, Courier New") << "fonts-liberation2" << "*/LiberationSans-Regular.ttf";
-    QTest::newRow("Kids") << "fonts-comic-neue" << "*/ComicNeue-Regular.otf";
-    QTest::newRow("Dateityp") << "shared-mime-info" << "/usr/bin/update-mime-database";
-    QTest::newRow("Menüeintrag") << "desktop-file-utils" << "/usr/bin/update-desktop-database";
-    QTest::newRow("Qt Widgets") << "libqt6widgets6" << "*/libQt6Widgets.so.6";
-    QTest::newRow("Drucken") << "libqt6printsupport6" << "*/libQt6PrintSupport.so.6";
-    QTest::newRow("C-Bibliothek") << "libc6" << "*-linux-gnu/libc.so.6";
+    QTest::addColumn<QString>("schrift");
+    QTest::newRow("X11") << "libqt6gui6" << "*/qt6/plugins/platforms/libqxcb.so" << QString();
+    QTest::newRow("Wayland") << "qt6-wayland" << "*/qt6/plugins/platforms/libqwayland-generic.so" << QString();
+    QTest::newRow("Qt deutsch") << "qt6-translations-l10n" << "*/qt6/translations/qtbase_de.qm" << QString();
+    QTest::newRow("Arial") << "fonts-liberation2" << "*/LiberationSans-Regular.ttf" << "Liberation Sans";
+    QTest::newRow("Courier New") << "fonts-liberation2" << "*/LiberationMono-Regular.ttf" << "Liberation Mono";
+    QTest::newRow("Kids") << "fonts-comic-neue" << "*/ComicNeue-Regular.otf" << "Comic Neue";
+    QTest::newRow("Dateityp") << "shared-mime-info" << "/usr/bin/update-mime-database" << QString();
+    QTest::newRow("Menüeintrag") << "desktop-file-utils" << "/usr/bin/update-desktop-database" << QString();
+    QTest::newRow("Qt Widgets") << "libqt6widgets6" << "*/libQt6Widgets.so.6" << QString();
+    QTest::newRow("Drucken") << "libqt6printsupport6" << "*/libQt6PrintSupport.so.6" << QString();
+    QTest::newRow("C-Bibliothek") << "libc6" << "*-linux-gnu/libc.so.6" << QString();
 }
 
 void TstPaket::abhaengigkeiten()
 {
     QFETCH(QString, paket);
     QFETCH(QString, datei);
+    QFETCH(QString, schrift);
     const QStringList abhaengig = paketNamen(m_felder.value(QStringLiteral("Depends")));
     QVERIFY2(abhaengig.contains(paket), qPrintable(m_felder.value(QStringLiteral("Depends"))));
     // On this machine the file comes from a package the program depends on.
     const Ergebnis wer = ausfuehren(QStringLiteral("dpkg"), {QStringLiteral("-S"), datei});
     if (wer.code != 0)
         QSKIP(qPrintable(QStringLiteral("%1 is not installed here, so its package cannot be asked").arg(datei)));
+    QStringList vonAbhaengigen;
     for (const QString &zeile : wer.ausgabe.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList besitzer = paketNamen(zeile.section(QStringLiteral(": "), 0, 0));
-        QVERIFY2(std::any_of(besitzer.begin(), besitzer.end(),
-                             [&](const QString &b) { return abhaengig.contains(b); }),
-                 qPrintable(zeile));
+        const bool vonAbhaengigem = std::any_of(besitzer.begin(), besitzer.end(),
+                                                [&](const QString &b) { return abhaengig.contains(b); });
+        if (schrift.isEmpty())
+            QVERIFY2(vonAbhaengigem, qPrintable(zeile));
+        else if (vonAbhaengigem)
+            vonAbhaengigen << zeile.section(QStringLiteral(": "), 1);
     }
+    if (schrift.isEmpty())
+        return;
+    QVERIFY2(!vonAbhaengigen.isEmpty(), qPrintable(wer.ausgabe));
+    const QString fcList = werkzeug("fc-list");
+    if (fcList.isEmpty())
+        QSKIP("fc-list is missing (fontconfig), so the fonts of the family cannot be asked");
+    const Ergebnis familie = ausfuehren(fcList, {schrift + QStringLiteral(":style=Regular"), QStringLiteral("file")});
+    QCOMPARE(familie.code, 0);
+    QStringList angeboten;
+    for (const QString &zeile : familie.ausgabe.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        angeboten << zeile.section(QLatin1Char(':'), 0, 0);
+    QVERIFY2(std::any_of(vonAbhaengigen.begin(), vonAbhaengigen.end(),
+                         [&](const QString &f) { return angeboten.contains(f); }),
+             qPrintable(vonAbhaengigen.join(QLatin1Char(' ')) + QStringLiteral(" / ") + angeboten.join(QLatin1Char(' '))));
 }
 
 void TstPaket::dateien()
