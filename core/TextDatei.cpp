@@ -18,6 +18,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifndef O_CLOEXEC
+#define O_CLOEXEC 0 // Windows: a child process inherits no descriptor of ours
+#endif
+#ifndef O_NONBLOCK
+#define O_NONBLOCK 0 // Windows opens no pipe or device by a plain path
+#endif
+#ifndef O_BINARY
+#define O_BINARY 0 // Windows: the bytes as they are, no CR LF turned to LF
+#endif
+
 using namespace TextInnen;
 
 namespace {
@@ -37,7 +47,7 @@ bool nachBytesOeffnen(QFile &datei)
     const auto name = namenBytes().constFind(QFileInfo(datei.fileName()).absoluteFilePath());
     if (name == namenBytes().cend())
         return false;
-    const int fd = ::open(name->constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(name->constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_BINARY);
     if (fd < 0) {
         const int code = errno;
         throw oeffnenFehler(datei.fileName(), code);
