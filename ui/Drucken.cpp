@@ -20,7 +20,9 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#if WORTFANG_SVG
 #include <QSvgGenerator>
+#endif
 #include <QtMath>
 
 #include <algorithm>
@@ -413,6 +415,12 @@ QImage GitterBildMalen(const Blattbild &bild)
 
 QByteArray GitterBildSvg(const Blattbild &bild, const QString &titel)
 {
+#if !WORTFANG_SVG
+    // Built without Qt SVG: no SVG form (see the top CMakeLists.txt).
+    Q_UNUSED(bild);
+    Q_UNUSED(titel);
+    return QByteArray();
+#else
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
@@ -424,6 +432,7 @@ QByteArray GitterBildSvg(const Blattbild &bild, const QString &titel)
     svg.setDescription(programmMitVersion());
     bildMalen(svg, bild);
     return puffer.data();
+#endif
 }
 
 void GitterBildSpeichern(const QString &pfad, const Blattbild &bild, bool svg, const QString &titel)
@@ -441,6 +450,8 @@ void GitterBildKopieren(const Blattbild &bild, const QString &titel)
 {
     auto *daten = new QMimeData;
     daten->setImageData(GitterBildMalen(bild));
-    daten->setData(QStringLiteral("image/svg+xml"), GitterBildSvg(bild, titel));
+    const QByteArray svg = GitterBildSvg(bild, titel);
+    if (!svg.isEmpty())
+        daten->setData(QStringLiteral("image/svg+xml"), svg);
     QGuiApplication::clipboard()->setMimeData(daten);
 }
