@@ -22,7 +22,9 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QSpinBox>
+#if WORTFANG_SVG
 #include <QSvgRenderer>
+#endif
 #include <QXmlStreamReader>
 #include <QtMath>
 #include <QLineEdit>
@@ -2182,6 +2184,9 @@ void TstMainwindow::arbeitsblattKleinbuchstaben()
 // k&opieren" gives the same picture, here in small letters.
 void TstMainwindow::arbeitsblattBild()
 {
+#if !WORTFANG_SVG
+    QSKIP("built without Qt SVG");
+#else
     allesVerstecken("HAUS\r\nBAUM\r\nOTTO\r\n");
     const Gitter feld = m_w->raetsel().Feld;
     const Suchwoerter liste = m_w->SuchListe->eintraege().eintraege();
@@ -2264,6 +2269,7 @@ void TstMainwindow::arbeitsblattBild()
     QCOMPARE(kopie.size(), pixel);
     QVERIFY(svgKopie.contains(QStringLiteral(">haus</text>")));
     QVERIFY(!svgKopie.contains(QStringLiteral(">HAUS</text>")));
+#endif
 }
 
 QTEST_MAIN(TstMainwindow)

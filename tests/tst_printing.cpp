@@ -17,7 +17,9 @@
 #include <QRegularExpression>
 #include <QPainter>
 #include <QStandardPaths>
+#if WORTFANG_SVG
 #include <QSvgRenderer>
+#endif
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -815,6 +817,9 @@ void TstPrinting::gitterBildSvgWiePng_data()
 
 void TstPrinting::gitterBildSvgWiePng()
 {
+#if !WORTFANG_SVG
+    QSKIP("built without Qt SVG");
+#else
     QFETCH(QString, buchstaben);
     Blattraetsel r = blattraetsel();
     const auto ersetzen = [&](QChar c) { return buchstaben.isEmpty() ? c : buchstaben.at(c.unicode() - u'A'); };
@@ -847,6 +852,7 @@ void TstPrinting::gitterBildSvgWiePng()
         }
     QVERIFY(dunkel > png.width() * png.height() / 50);
     QVERIFY2(verschieden < dunkel / 20, qPrintable(QStringLiteral("%1 of %2").arg(verschieden).arg(dunkel)));
+#endif
 }
 
 QTEST_MAIN(TstPrinting)
