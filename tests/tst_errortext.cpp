@@ -118,9 +118,11 @@ void TstErrortext::zweiteZeile_data()
                                                 "kann nichts geschrieben werden.";
     QTest::newRow("Platte voll") << 2 << ENOSPC
                                  << "Stream-Schreibfehler.\nliste.txt: Auf dem Datenträger ist kein Platz mehr.";
+#ifdef EDQUOT // Windows has no disk quota code
     QTest::newRow("Kontingent") << 2 << EDQUOT
                                 << "Stream-Schreibfehler.\nliste.txt: Dein Speicherplatz auf dem Datenträger ist "
                                    "aufgebraucht.";
+#endif
     QTest::newRow("ohne Code") << 2 << 0
                                << "Stream-Schreibfehler.\nliste.txt: Die Datei konnte nicht vollständig geschrieben "
                                   "werden.";
