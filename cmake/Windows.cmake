@@ -16,7 +16,13 @@ set(WORTFANG_WINDOWS_DLL_ORDNER
 
 find_program(WORTFANG_WINE wine)
 if(WORTFANG_WINE)
-  list(JOIN WORTFANG_WINDOWS_DLL_ORDNER ":" WINE_DLL_ORDNER)
+  # Wine takes them as Windows paths, ";"-separated: Z: is the root folder.
+  set(wine_ordner "")
+  foreach(ordner IN LISTS WORTFANG_WINDOWS_DLL_ORDNER)
+    get_filename_component(ordner ${ordner} REALPATH)
+    list(APPEND wine_ordner "Z:${ordner}")
+  endforeach()
+  list(JOIN wine_ordner ";" WINE_DLL_ORDNER)
   set(WINE_PROGRAMM ${WORTFANG_WINE})
   set(WINE_PLUGINS ${WORTFANG_WINDOWS_QT}/plugins)
   set(WINE_SCHRIFTEN ${CMAKE_BINARY_DIR}/schriften)
