@@ -4,6 +4,7 @@
 #include "TextInnen.h"
 
 #include "Cp1252.h"
+#include "Dateifehler.h"
 #include "Fehler.h"
 
 #include <QDir>
@@ -49,12 +50,12 @@ bool nachBytesOeffnen(QFile &datei)
         return false;
     const int fd = ::open(name->constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_BINARY);
     if (fd < 0) {
-        const int code = errno;
+        const int code = dateifehler();
         throw oeffnenFehler(datei.fileName(), code);
     }
     struct stat art = {};
     if (::fstat(fd, &art) != 0 || !S_ISREG(art.st_mode)) {
-        const int code = S_ISDIR(art.st_mode) ? EISDIR : errno;
+        const int code = S_ISDIR(art.st_mode) ? EISDIR : dateifehler();
         ::close(fd);
         if (code != 0)
             throw oeffnenFehler(datei.fileName(), code);
@@ -81,9 +82,9 @@ void zumLesenOeffnen(QFile &datei)
         f.setGrund(QStringLiteral("Das ist keine gewöhnliche Datei, sondern etwa eine Pipe oder ein Gerät."));
         throw f;
     }
-    errno = 0;
+    dateifehlerVergessen();
     if (!datei.open(QIODevice::ReadOnly)) {
-        const int code = errno;
+        const int code = dateifehler();
         throw oeffnenFehler(datei.fileName(), code, datei.errorString());
     }
 }
@@ -101,10 +102,10 @@ QByteArray DateiInhalt(const QString &pfad, qint64 hoechstens)
 {
     QFile datei(pfad);
     zumLesenOeffnen(datei);
-    errno = 0;
+    dateifehlerVergessen();
     QByteArray inhalt = hoechstens < 0 ? datei.readAll() : datei.read(hoechstens);
     if (datei.error() != QFileDevice::NoError) {
-        const int code = errno;
+        const int code = dateifehler();
         throw oeffnenFehler(pfad, code, datei.errorString());
     }
     return inhalt;
@@ -180,7 +181,7 @@ GeleseneZeilen dateiLesen(const QString &pfad, qsizetype hoechstens, const Lesea
     bool nurCp1252 = false;
     for (;;) {
         if (nurCp1252 && !datei.seek(0)) {
-            const int code = errno;
+            const int code = dateifehler();
             throw oeffnenFehler(pfad, code, datei.errorString());
         }
         // The bytes not split yet; text[0, geteilt) is the line end before
@@ -258,10 +259,10 @@ GeleseneZeilen dateiLesen(const QString &pfad, qsizetype hoechstens, const Lesea
             const qsizetype bisher = text.size();
             const bool erster = gelesenBisher == 0;
             text.resize(bisher + Block);
-            errno = 0;
+            dateifehlerVergessen();
             const qint64 gelesen = datei.read(text.data() + bisher, Block);
             if (gelesen < 0) {
-                const int code = errno;
+                const int code = dateifehler();
                 throw oeffnenFehler(pfad, code, datei.errorString());
             }
             text.resize(bisher + qsizetype(gelesen));
@@ -455,9 +456,9 @@ void inhaltSchreiben(const QString &pfad, const QByteArray &text)
     if (info.isFile() && !info.isWritable())
         throw erstellenFehler(pfad, EACCES);
     QSaveFile datei(pfad);
-    errno = 0;
+    dateifehlerVergessen();
     if (!datei.open(QIODevice::WriteOnly)) {
-        const int code = errno;
+        const int code = dateifehler();
         throw erstellenFehler(pfad, code, datei.errorString());
     }
     // A short text waits in the write buffer until the file is closed, and
@@ -465,9 +466,9 @@ void inhaltSchreiben(const QString &pfad, const QByteArray &text)
     // (a full disk): it would put a truncated file in place of the old one.
     // Flushing first brings that failure to light; the temporary file is then
     // thrown away and the old file stays.
-    errno = 0;
+    dateifehlerVergessen();
     if (datei.write(text) != text.size() || !datei.flush() || !datei.commit()) {
-        const int code = errno;
+        const int code = dateifehler();
         throw schreibFehler(pfad, code);
     }
 }
