@@ -1,6 +1,7 @@
 #include "Drucken.h"
 
 #include "Cp1252.h"
+#include "Dateifehler.h"
 #include "Fehler.h"
 #include "Programmangaben.h"
 
@@ -332,18 +333,18 @@ void ganzSchreiben(const QString &pfad, const std::function<bool(QIODevice &)> &
     if (QFileInfo(pfad).isDir())
         throw erstellenFehler(pfad, EISDIR);
     QSaveFile datei(pfad);
-    errno = 0;
+    dateifehlerVergessen();
     if (!datei.open(QIODevice::WriteOnly)) {
-        const int code = errno;
+        const int code = dateifehler();
         throw erstellenFehler(pfad, code, datei.errorString());
     }
     // Writing out the buffer's end is where a full disk shows; then the old
-    // file stays. What the painting left in errno says nothing about that.
+    // file stays. What the painting left as a cause says nothing about that.
     const bool gemalt = schreiben(datei);
     if (gemalt)
-        errno = 0;
+        dateifehlerVergessen();
     if (!gemalt || !datei.flush() || !datei.commit()) {
-        const int code = errno;
+        const int code = dateifehler();
         throw schreibFehler(pfad, code);
     }
 }
