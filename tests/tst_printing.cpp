@@ -2,6 +2,7 @@
 // text and its positions are read back with pdftotext.
 #include "Cp1252.h"
 #include "Drucken.h"
+#include "LinuxWerkzeuge.h"
 #include "Programmangaben.h"
 #include "Suche.h"
 #include "Oberflaeche.h"
@@ -60,11 +61,10 @@ Suchwoerter begriffe(int anzahl)
 
 QString programm(const QString &name, const QStringList &argumente)
 {
-    QProcess p;
-    p.start(name, argumente);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    const WerkzeugErgebnis e = linuxWerkzeugAusfuehren(name, argumente);
+    if (!e.beendet || e.code != 0)
         return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return QString::fromUtf8(e.ausgabe);
 }
 
 } // namespace
@@ -108,7 +108,7 @@ private:
 void TstPrinting::initTestCase()
 {
     oberflaecheEinrichten(*qobject_cast<QApplication *>(QCoreApplication::instance()));
-    QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "pdftotext fehlt (poppler-utils)");
+    QVERIFY2(!linuxWerkzeug("pdftotext").isEmpty(), "pdftotext fehlt (poppler-utils)");
     QVERIFY(m_ordner.isValid());
 }
 
