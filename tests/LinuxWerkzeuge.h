@@ -4,8 +4,8 @@
 // starts a Linux program by its Linux path (drive Z: is the root folder).
 // It does not let a Windows program wait for one, though: there the tool
 // runs inside a Linux shell that writes its output and then its exit code
-// to files, which the test waits for. Files among the arguments are given
-// by their Linux paths.
+// to files, which the test waits for. Files among the arguments (in a
+// folder that exists) are given by their Linux paths.
 #pragma once
 
 #include <QByteArray>
@@ -79,8 +79,9 @@ inline WerkzeugErgebnis linuxWerkzeugAusfuehren(const QString &name, const QStri
     QString befehl = shellWort(linuxPfad(werkzeug));
     for (const QString &argument : argumente)
         befehl += QLatin1Char(' ')
-                  + shellWort(QDir::isAbsolutePath(argument) && QFileInfo::exists(argument) ? linuxPfad(argument)
-                                                                                             : argument);
+                  + shellWort(QDir::isAbsolutePath(argument) && QFileInfo(QFileInfo(argument).absolutePath()).isDir()
+                                  ? linuxPfad(argument)
+                                  : argument);
     const QString linuxOrdner = linuxPfad(ordner.path());
     befehl += QStringLiteral(" >%1/aus; echo $? >%1/code.neu && mv %1/code.neu %1/code")
                   .arg(shellWort(linuxOrdner));

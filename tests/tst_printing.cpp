@@ -342,11 +342,11 @@ Bild seiteMalen(const QString &pdf, int seite, const QPageLayout &format)
     constexpr int Dpi = 200;
     QTemporaryDir ordner;
     const QString stamm = ordner.filePath(QStringLiteral("seite"));
-    QProcess p;
-    p.start("pdftoppm", {"-gray", "-r", QString::number(Dpi), "-f", QString::number(seite), "-l",
-                         QString::number(seite), "-singlefile", pdf, stamm});
+    const WerkzeugErgebnis e =
+        linuxWerkzeugAusfuehren("pdftoppm", {"-gray", "-r", QString::number(Dpi), "-f", QString::number(seite), "-l",
+                                             QString::number(seite), "-singlefile", pdf, stamm});
     Bild bild;
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    if (!e.beendet || e.code != 0)
         return bild;
     QFile f(stamm + QStringLiteral(".pgm"));
     if (!f.open(QIODevice::ReadOnly))
