@@ -5,6 +5,7 @@
 #include "BoeseDateien.h"
 #include "EigeneEinstellungen.h"
 #include "Lesewege.h"
+#include "LinuxWerkzeuge.h"
 #include "SkriptDialoge.h"
 #include "SkriptQuellen.h"
 
@@ -73,31 +74,29 @@ QString pdfText(const QString &pfad, int seite = 0)
     QStringList argumente;
     if (seite > 0)
         argumente << "-f" << QString::number(seite) << "-l" << QString::number(seite);
-    QProcess p;
-    p.start("pdftotext", argumente << pfad << "-");
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    const WerkzeugErgebnis e = linuxWerkzeugAusfuehren("pdftotext", argumente << pfad << "-");
+    if (!e.beendet || e.code != 0)
         return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return QString::fromUtf8(e.ausgabe);
 }
 
 int pdfSeitenzahl(const QString &pfad)
 {
-    QProcess p;
-    p.start("pdfinfo", {pfad});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    const WerkzeugErgebnis e = linuxWerkzeugAusfuehren("pdfinfo", {pfad});
+    if (!e.beendet || e.code != 0)
         return -1;
     static const QRegularExpression seiten(QStringLiteral("^Pages: *(\\d+)"), QRegularExpression::MultilineOption);
-    return seiten.match(QString::fromUtf8(p.readAllStandardOutput())).captured(1).toInt();
+    return seiten.match(QString::fromUtf8(e.ausgabe)).captured(1).toInt();
 }
 
 // One page of a PDF file laid out as it stands, each line of text a line.
 QString pdfZeilen(const QString &pfad, int seite)
 {
-    QProcess p;
-    p.start("pdftotext", {"-layout", "-f", QString::number(seite), "-l", QString::number(seite), pfad, "-"});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    const WerkzeugErgebnis e = linuxWerkzeugAusfuehren(
+        "pdftotext", {"-layout", "-f", QString::number(seite), "-l", QString::number(seite), pfad, "-"});
+    if (!e.beendet || e.code != 0)
         return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return QString::fromUtf8(e.ausgabe);
 }
 
 // The grid of a worksheet or key page, row after row without blanks: the
@@ -2042,6 +2041,10 @@ void TstMainwindow::pdfSpeichernFehler_data()
 void TstMainwindow::pdfSpeichernFehler()
 {
     QFETCH(bool, platteVoll);
+#ifndef Q_OS_LINUX
+    if (platteVoll)
+        QSKIP("a file size limit that fills the disk is Linux's");
+#endif
     allesVerstecken("HAUS\r\n");
 
     QTemporaryDir ordner;
@@ -2055,9 +2058,11 @@ void TstMainwindow::pdfSpeichernFehler()
 
     arbeitsblattOeffnen([&](TArbeitsblatt &blatt) {
         if (platteVoll) {
+#ifdef Q_OS_LINUX
             // A file size limit fills the disk after a few kilobytes, also for root.
             BoeseDateien::Dateigroessengrenze grenze(4096);
             QTest::mouseClick(blatt.PdfKnopf, Qt::LeftButton);
+#endif
         } else {
             QTest::mouseClick(blatt.PdfKnopf, Qt::LeftButton);
         }
