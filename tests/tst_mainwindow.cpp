@@ -1587,17 +1587,21 @@ void TstMainwindow::getippterNameOhneEndung()
     QFETCH(bool, ohneEndung);
     QFETCH(bool, mitEndung);
     QFETCH(QString, geoeffnet);
+    // A folder of its own for each row: nothing another test left there
+    // (Windows would take "tiere.txt" for "Tiere.txt") nor the row before.
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
     if (ohneEndung)
-        QVERIFY(BoeseDateien::schreiben(m_dir.filePath(QStringLiteral("Tiere")), "HUND\r\nKATZE\r\n"));
+        QVERIFY(BoeseDateien::schreiben(ordner.filePath(QStringLiteral("Tiere")), "HUND\r\nKATZE\r\n"));
     if (mitEndung)
-        QVERIFY(BoeseDateien::schreiben(m_dir.filePath(QStringLiteral("Tiere.txt")), "MAUS\r\n"));
+        QVERIFY(BoeseDateien::schreiben(ordner.filePath(QStringLiteral("Tiere.txt")), "MAUS\r\n"));
     m_w->show();
     m_w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w));
-    m_dialoge->dateien << m_dir.filePath(QStringLiteral("Tiere"));
+    m_dialoge->dateien << ordner.filePath(QStringLiteral("Tiere"));
     menueTasten(m_w, {Qt::Key_D, Qt::Key_L});
 
-    const QString pfad = m_dir.filePath(geoeffnet);
+    const QString pfad = ordner.filePath(geoeffnet);
     if (!QFileInfo::exists(pfad)) {
         QCOMPARE(m_dialoge->meldungen.size(), 1);
         QVERIFY2(m_dialoge->letzterText().startsWith(
