@@ -1,4 +1,5 @@
 #include "Fehler.h"
+#include "Dateifehler.h"
 
 #include <QFileDevice>
 #include <QFileInfo>
@@ -96,7 +97,7 @@ QString systemGrund(int fehlercode)
 
 QString dateiGrund(const QFileDevice &datei)
 {
-    const int code = errno;
+    const int code = dateifehler();
     return code != 0 ? systemGrund(code) : datei.errorString();
 }
 

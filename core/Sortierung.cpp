@@ -9,8 +9,11 @@
 
 #include <unicode/ucol.h>
 
-// The ICU collator behind QCollator, opened with the settings QCollator gives
-// it for a case-insensitive comparison, to make sort keys in bulk.
+// The ICU collator behind QCollator on Linux, opened with the settings
+// QCollator gives it for a case-insensitive comparison. Every comparison
+// and every sort key comes from it, so that one item is placed as a bulk
+// sort orders it, and on every platform alike: a Qt built without ICU (the
+// one for Windows) would compare by the system's own collation instead.
 class IcuKollator
 {
 public:
@@ -37,6 +40,16 @@ public:
     IcuKollator &operator=(const IcuKollator &) = delete;
 
     bool bereit() const { return m_kollator != nullptr; }
+
+    // As QCollator compares: an empty item before every other, even one
+    // that weighs nothing in the collation.
+    int vergleichen(const QString &a, const QString &b) const
+    {
+        if (a.isEmpty() || b.isEmpty())
+            return int(!a.isEmpty()) - int(!b.isEmpty());
+        return ucol_strcoll(m_kollator, reinterpret_cast<const UChar *>(a.utf16()), int32_t(a.size()),
+                            reinterpret_cast<const UChar *>(b.utf16()), int32_t(b.size()));
+    }
 
     // Appends the key of `text`, its closing 0 byte included.
     void schluesselAnhaengen(const QString &text, std::vector<uint8_t> &ziel) const
@@ -75,19 +88,19 @@ Sortierung::Sortierung(const QLocale &locale)
 
 int Sortierung::vergleichen(const QByteArray &a, const QByteArray &b) const
 {
-    return m_collator.compare(ausCp1252(a), ausCp1252(b));
+    return textVergleichen(ausCp1252(a), ausCp1252(b));
 }
 
 int Sortierung::textVergleichen(const QString &a, const QString &b) const
 {
-    return m_collator.compare(a, b);
+    return m_icu->bereit() ? m_icu->vergleichen(a, b) : m_collator.compare(a, b);
 }
 
 qsizetype Sortierung::einfuegePosition(const QStringList &liste, const QString &eintrag) const
 {
     const auto stelle = std::upper_bound(liste.begin(), liste.end(), eintrag,
                                          [this](const QString &n, const QString &vorhanden) {
-                                             return m_collator.compare(n, vorhanden) < 0;
+                                             return textVergleichen(n, vorhanden) < 0;
                                          });
     return stelle - liste.begin();
 }
@@ -97,7 +110,7 @@ qsizetype Sortierung::einfuegePosition(const QList<QByteArray> &liste, const QBy
     const QString neu = ausCp1252(eintrag);
     const auto stelle = std::upper_bound(liste.begin(), liste.end(), neu,
                                          [this](const QString &n, const QByteArray &vorhanden) {
-                                             return m_collator.compare(n, ausCp1252(vorhanden)) < 0;
+                                             return textVergleichen(n, ausCp1252(vorhanden)) < 0;
                                          });
     return stelle - liste.begin();
 }

@@ -4,6 +4,7 @@
 #include "TextInnen.h"
 
 #include "Cp1252.h"
+#include "Dateifehler.h"
 #include "Fehler.h"
 
 #include <QDir>
@@ -55,12 +56,12 @@ bool nachBytesOeffnen(QFile &datei)
         return false;
     const int fd = nachBytesOeffnen(*name);
     if (fd < 0) {
-        const int code = errno;
+        const int code = dateifehler();
         throw oeffnenFehler(datei.fileName(), code);
     }
     struct stat art = {};
     if (::fstat(fd, &art) != 0 || !S_ISREG(art.st_mode)) {
-        const int code = S_ISDIR(art.st_mode) ? EISDIR : errno;
+        const int code = S_ISDIR(art.st_mode) ? EISDIR : dateifehler();
         ::close(fd);
         if (code != 0)
             throw oeffnenFehler(datei.fileName(), code);
@@ -90,9 +91,9 @@ void zumLesenOeffnen(QFile &datei)
         f.setGrund(QStringLiteral("Das ist keine gewöhnliche Datei, sondern etwa eine Pipe oder ein Gerät."));
         throw f;
     }
-    errno = 0;
+    dateifehlerVergessen();
     if (!datei.open(QIODevice::ReadOnly)) {
-        const int code = errno;
+        const int code = dateifehler();
         throw oeffnenFehler(datei.fileName(), code, datei.errorString());
     }
 }
@@ -110,10 +111,10 @@ QByteArray DateiInhalt(const QString &pfad, qint64 hoechstens)
 {
     QFile datei(pfad);
     zumLesenOeffnen(datei);
-    errno = 0;
+    dateifehlerVergessen();
     QByteArray inhalt = hoechstens < 0 ? datei.readAll() : datei.read(hoechstens);
     if (datei.error() != QFileDevice::NoError) {
-        const int code = errno;
+        const int code = dateifehler();
         throw oeffnenFehler(pfad, code, datei.errorString());
     }
     return inhalt;
@@ -314,10 +315,10 @@ private:
         const qsizetype bisher = m_text.size();
         const bool erster = m_gelesenBisher == 0;
         m_text.resize(bisher + Block);
-        errno = 0;
+        dateifehlerVergessen();
         const qint64 gelesen = m_datei.read(m_text.data() + bisher, Block);
         if (gelesen < 0) {
-            const int code = errno;
+            const int code = dateifehler();
             throw oeffnenFehler(m_pfad, code, m_datei.errorString());
         }
         m_text.resize(bisher + qsizetype(gelesen));
@@ -477,7 +478,7 @@ GeleseneZeilen dateiLesen(const QString &pfad, qsizetype hoechstens, const Lesea
     zumLesenOeffnen(datei);
     for (bool nurCp1252 = false;; nurCp1252 = true) {
         if (nurCp1252 && !datei.seek(0)) {
-            const int code = errno;
+            const int code = dateifehler();
             throw oeffnenFehler(pfad, code, datei.errorString());
         }
         Dateileser leser(datei, pfad, hoechstens, art, fortschritt, nurCp1252, ausgelassen);
@@ -529,24 +530,24 @@ void GanzSchreiben(const QString &pfad, const std::function<bool(QIODevice &)> &
     if (info.isFile() && !info.isWritable())
         throw erstellenFehler(pfad, EACCES);
     QSaveFile datei(pfad);
-    errno = 0;
+    dateifehlerVergessen();
     if (!datei.open(QIODevice::WriteOnly)) {
-        const int code = errno;
+        const int code = dateifehler();
         throw erstellenFehler(pfad, code, datei.errorString());
     }
     // A short text waits in the write buffer until the file is closed, and
     // QSaveFile::commit() does not notice when writing it out fails there
     // (a full disk): it would put a truncated file in place of the old one.
     // Flushing first brings that failure to light; the temporary file is then
-    // thrown away and the old file stays. What a painter left in errno on its
-    // way says nothing about the writing, so only a failed `schreiben` keeps
-    // its code.
-    errno = 0;
+    // thrown away and the old file stays. What a painter left as a cause on
+    // its way says nothing about the writing, so only a failed `schreiben`
+    // keeps its cause.
+    dateifehlerVergessen();
     const bool geschrieben = schreiben(datei);
     if (geschrieben)
-        errno = 0;
+        dateifehlerVergessen();
     if (!geschrieben || !datei.flush() || !datei.commit()) {
-        const int code = errno;
+        const int code = dateifehler();
         throw schreibFehler(pfad, code);
     }
 }

@@ -1,6 +1,8 @@
 // Files that a user can choose and the program must survive: huge ones, random
 // bytes, a pipe nobody writes to, one the user may not read, and a file system
 // that is full or read-only. Big files are made at test time, never stored.
+// The pipe, the permissions, the mounts and the size limit are Linux's own:
+// the Windows build has the plain files only.
 #pragma once
 
 #include "Zufall.h"
@@ -11,6 +13,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#ifdef Q_OS_LINUX
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -23,6 +26,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#endif
 
 namespace BoeseDateien {
 
@@ -72,6 +76,7 @@ inline bool schreiben(const QString &pfad, const QByteArray &bytes)
     return datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size();
 }
 
+#ifdef Q_OS_LINUX
 // A named pipe that no program writes to. Opening it for reading waits until
 // a writer comes; so that a reader that does wait fails the test instead of
 // hanging it, a helper thread plays the writer after a second and hands it
@@ -262,5 +267,6 @@ private:
     rlimit m_vorher{};
     void (*m_signalVorher)(int) = SIG_DFL;
 };
+#endif // Q_OS_LINUX
 
 } // namespace BoeseDateien

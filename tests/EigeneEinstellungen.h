@@ -4,6 +4,7 @@
 // never read or change the real user's settings and never each other's.
 #pragma once
 
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -11,4 +12,7 @@ inline void eigeneEinstellungen()
 {
     static QTemporaryDir ordner;
     qputenv("XDG_CONFIG_HOME", ordner.path().toLocal8Bit());
+    // Windows knows no XDG_CONFIG_HOME: the tests' own QSettings for the
+    // program's file look in the same folder there too.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ordner.path());
 }

@@ -6,6 +6,7 @@
 #include "Bedienung.h"
 #include "EigeneEinstellungen.h"
 #include "GanzeListe.h"
+#include "LinuxWerkzeuge.h"
 #include "SkriptDialoge.h"
 
 #include <QFile>
@@ -33,11 +34,11 @@ void dateiSchreiben(const QString &pfad, const QByteArray &bytes)
 // The text of a PDF as pdftotext gives it.
 QString pdfText(const QString &pfad)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pfad, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    const WerkzeugErgebnis e = linuxWerkzeugAusfuehren(
+        QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pfad, QStringLiteral("-")});
+    if (!e.beendet || e.code != 0)
         return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return QString::fromUtf8(e.ausgabe);
 }
 
 const QStringList Klasse = {

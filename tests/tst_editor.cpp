@@ -20,7 +20,9 @@
 
 #include <csignal>
 #include <memory>
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -906,6 +908,9 @@ void TstEditor::dateiNichtErstellbar()
 
 void TstEditor::schreibfehlerLaesstAlteDatei()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("a file size limit that fills the disk is Linux's");
+#else
     // A file size limit makes the disk "full" after a few bytes.
     dateiSchreiben(pfad("alt.txt"), "ALT\r\n");
     SkriptDialoge dialoge;
@@ -927,6 +932,7 @@ void TstEditor::schreibfehlerLaesstAlteDatei()
                                                    "alt.txt: Die Datei wird zu groß für den Datenträger."));
     QCOMPARE(dateiBytes(pfad("alt.txt")), QByteArray("ALT\r\n"));
     QCOMPARE(QDir(m_ordner->path()).entryList(QDir::Files), QStringList{"alt.txt"});
+#endif
 }
 
 QTEST_MAIN(TstEditor)

@@ -2,6 +2,7 @@
 // program file's name, and the fixed German failure texts.
 #include "Fehler.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 #include <cerrno>
@@ -105,8 +106,10 @@ void TstErrortext::zweiteZeile_data()
     QTest::addColumn<int>("art"); // 0 open, 1 create, 2 write
     QTest::addColumn<int>("fehlercode");
     QTest::addColumn<QString>("text");
-    const QString offen = QStringLiteral("Datei /tmp/ordner/liste.txt kann nicht geöffnet werden. ");
-    const QString neu = QStringLiteral("Datei \"/tmp/ordner/liste.txt\" kann nicht erstellt werden. ");
+    // The message names the file by its full path: on Windows with a drive.
+    const QString voll = QFileInfo(QStringLiteral("/tmp/ordner/liste.txt")).absoluteFilePath();
+    const QString offen = QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(voll);
+    const QString neu = QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ").arg(voll);
     QTest::newRow("fehlt") << 0 << ENOENT
                            << offen + "Datei oder Verzeichnis nicht gefunden.\nliste.txt: Die Datei gibt es nicht (mehr).";
     QTest::newRow("kein Leserecht") << 0 << EACCES
@@ -118,9 +121,11 @@ void TstErrortext::zweiteZeile_data()
                                                 "kann nichts geschrieben werden.";
     QTest::newRow("Platte voll") << 2 << ENOSPC
                                  << "Stream-Schreibfehler.\nliste.txt: Auf dem Datenträger ist kein Platz mehr.";
+#ifdef EDQUOT // Windows has no disk quota code
     QTest::newRow("Kontingent") << 2 << EDQUOT
                                 << "Stream-Schreibfehler.\nliste.txt: Dein Speicherplatz auf dem Datenträger ist "
                                    "aufgebraucht.";
+#endif
     QTest::newRow("ohne Code") << 2 << 0
                                << "Stream-Schreibfehler.\nliste.txt: Die Datei konnte nicht vollständig geschrieben "
                                   "werden.";

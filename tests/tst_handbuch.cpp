@@ -440,6 +440,11 @@ void TstHandbuch::weitersuchenRundum()
 // makes this fail until the pictures are taken anew.
 void TstHandbuch::bilderNeuGemacht()
 {
+#ifdef Q_OS_WIN
+    // The pictures are taken on Linux (scripts/handbuchbilder, which renders
+    // the worksheet with pdftoppm and the Linux fonts), and compared there.
+    QSKIP("the manual's pictures are taken and checked on Linux");
+#endif
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
     QProcess p;

@@ -7,6 +7,7 @@
 #include "Bedienung.h"
 #include "EigeneEinstellungen.h"
 #include "GanzeListe.h"
+#include "LinuxWerkzeuge.h"
 #include "SkriptDialoge.h"
 
 #include "Begriffsliste.h"
@@ -37,11 +38,11 @@ std::unique_ptr<QSettings> einstellungen()
 // One page of a PDF as text, without any white space.
 QString pdfSeite(const QString &pfad, int seite)
 {
-    QProcess p;
-    p.start("pdftotext", {"-f", QString::number(seite), "-l", QString::number(seite), pfad, "-"});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    const WerkzeugErgebnis e =
+        linuxWerkzeugAusfuehren("pdftotext", {"-f", QString::number(seite), "-l", QString::number(seite), pfad, "-"});
+    if (!e.beendet || e.code != 0)
         return QString();
-    return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+    return QString::fromUtf8(e.ausgabe).remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
 // The letters of the leftover cells, in reading order.

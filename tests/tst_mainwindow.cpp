@@ -5,6 +5,7 @@
 #include "BoeseDateien.h"
 #include "EigeneEinstellungen.h"
 #include "Lesewege.h"
+#include "LinuxWerkzeuge.h"
 #include "SkriptDialoge.h"
 #include "SkriptQuellen.h"
 
@@ -73,31 +74,29 @@ QString pdfText(const QString &pfad, int seite = 0)
     QStringList argumente;
     if (seite > 0)
         argumente << "-f" << QString::number(seite) << "-l" << QString::number(seite);
-    QProcess p;
-    p.start("pdftotext", argumente << pfad << "-");
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    const WerkzeugErgebnis e = linuxWerkzeugAusfuehren("pdftotext", argumente << pfad << "-");
+    if (!e.beendet || e.code != 0)
         return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return QString::fromUtf8(e.ausgabe);
 }
 
 int pdfSeitenzahl(const QString &pfad)
 {
-    QProcess p;
-    p.start("pdfinfo", {pfad});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    const WerkzeugErgebnis e = linuxWerkzeugAusfuehren("pdfinfo", {pfad});
+    if (!e.beendet || e.code != 0)
         return -1;
     static const QRegularExpression seiten(QStringLiteral("^Pages: *(\\d+)"), QRegularExpression::MultilineOption);
-    return seiten.match(QString::fromUtf8(p.readAllStandardOutput())).captured(1).toInt();
+    return seiten.match(QString::fromUtf8(e.ausgabe)).captured(1).toInt();
 }
 
 // One page of a PDF file laid out as it stands, each line of text a line.
 QString pdfZeilen(const QString &pfad, int seite)
 {
-    QProcess p;
-    p.start("pdftotext", {"-layout", "-f", QString::number(seite), "-l", QString::number(seite), pfad, "-"});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    const WerkzeugErgebnis e = linuxWerkzeugAusfuehren(
+        "pdftotext", {"-layout", "-f", QString::number(seite), "-l", QString::number(seite), pfad, "-"});
+    if (!e.beendet || e.code != 0)
         return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return QString::fromUtf8(e.ausgabe);
 }
 
 // The grid of a worksheet or key page, row after row without blanks: the
@@ -1588,17 +1587,21 @@ void TstMainwindow::getippterNameOhneEndung()
     QFETCH(bool, ohneEndung);
     QFETCH(bool, mitEndung);
     QFETCH(QString, geoeffnet);
+    // A folder of its own for each row: nothing another test left there
+    // (Windows would take "tiere.txt" for "Tiere.txt") nor the row before.
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
     if (ohneEndung)
-        QVERIFY(BoeseDateien::schreiben(m_dir.filePath(QStringLiteral("Tiere")), "HUND\r\nKATZE\r\n"));
+        QVERIFY(BoeseDateien::schreiben(ordner.filePath(QStringLiteral("Tiere")), "HUND\r\nKATZE\r\n"));
     if (mitEndung)
-        QVERIFY(BoeseDateien::schreiben(m_dir.filePath(QStringLiteral("Tiere.txt")), "MAUS\r\n"));
+        QVERIFY(BoeseDateien::schreiben(ordner.filePath(QStringLiteral("Tiere.txt")), "MAUS\r\n"));
     m_w->show();
     m_w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w));
-    m_dialoge->dateien << m_dir.filePath(QStringLiteral("Tiere"));
+    m_dialoge->dateien << ordner.filePath(QStringLiteral("Tiere"));
     menueTasten(m_w, {Qt::Key_D, Qt::Key_L});
 
-    const QString pfad = m_dir.filePath(geoeffnet);
+    const QString pfad = ordner.filePath(geoeffnet);
     if (!QFileInfo::exists(pfad)) {
         QCOMPARE(m_dialoge->meldungen.size(), 1);
         QVERIFY2(m_dialoge->letzterText().startsWith(
@@ -2042,6 +2045,10 @@ void TstMainwindow::pdfSpeichernFehler_data()
 void TstMainwindow::pdfSpeichernFehler()
 {
     QFETCH(bool, platteVoll);
+#ifndef Q_OS_LINUX
+    if (platteVoll)
+        QSKIP("a file size limit that fills the disk is Linux's");
+#endif
     allesVerstecken("HAUS\r\n");
 
     QTemporaryDir ordner;
@@ -2055,9 +2062,11 @@ void TstMainwindow::pdfSpeichernFehler()
 
     arbeitsblattOeffnen([&](TArbeitsblatt &blatt) {
         if (platteVoll) {
+#ifdef Q_OS_LINUX
             // A file size limit fills the disk after a few kilobytes, also for root.
             BoeseDateien::Dateigroessengrenze grenze(4096);
             QTest::mouseClick(blatt.PdfKnopf, Qt::LeftButton);
+#endif
         } else {
             QTest::mouseClick(blatt.PdfKnopf, Qt::LeftButton);
         }

@@ -2,6 +2,7 @@
 // text and its positions are read back with pdftotext.
 #include "Cp1252.h"
 #include "Drucken.h"
+#include "LinuxWerkzeuge.h"
 #include "Programmangaben.h"
 #include "Suche.h"
 #include "Oberflaeche.h"
@@ -61,11 +62,10 @@ Suchwoerter begriffe(int anzahl)
 
 QString programm(const QString &name, const QStringList &argumente)
 {
-    QProcess p;
-    p.start(name, argumente);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    const WerkzeugErgebnis e = linuxWerkzeugAusfuehren(name, argumente);
+    if (!e.beendet || e.code != 0)
         return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return QString::fromUtf8(e.ausgabe);
 }
 
 #if WORTFANG_SVG_LESEN
@@ -132,7 +132,7 @@ private:
 void TstPrinting::initTestCase()
 {
     oberflaecheEinrichten(*qobject_cast<QApplication *>(QCoreApplication::instance()));
-    QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "pdftotext fehlt (poppler-utils)");
+    QVERIFY2(!linuxWerkzeug("pdftotext").isEmpty(), "pdftotext fehlt (poppler-utils)");
     QVERIFY(m_ordner.isValid());
 }
 
@@ -366,11 +366,11 @@ Bild seiteMalen(const QString &pdf, int seite, const QPageLayout &format)
     constexpr int Dpi = 200;
     QTemporaryDir ordner;
     const QString stamm = ordner.filePath(QStringLiteral("seite"));
-    QProcess p;
-    p.start("pdftoppm", {"-gray", "-r", QString::number(Dpi), "-f", QString::number(seite), "-l",
-                         QString::number(seite), "-singlefile", pdf, stamm});
+    const WerkzeugErgebnis e =
+        linuxWerkzeugAusfuehren("pdftoppm", {"-gray", "-r", QString::number(Dpi), "-f", QString::number(seite), "-l",
+                                             QString::number(seite), "-singlefile", pdf, stamm});
     Bild bild;
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    if (!e.beendet || e.code != 0)
         return bild;
     QFile f(stamm + QStringLiteral(".pgm"));
     if (!f.open(QIODevice::ReadOnly))

@@ -12,7 +12,9 @@
 #include <QTest>
 
 #include <csignal>
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
 
 Q_DECLARE_METATYPE(Zeilen)
 
@@ -430,6 +432,9 @@ void TstPuzzlefile::speichernScheitert()
                  qPrintable(meldung));
         pfad = ordner.filePath("alt.wfg");
     } else {
+#ifndef Q_OS_UNIX
+        QSKIP("a file size limit that fills the disk is Linux's");
+#else
         // Running as root, permissions do not stop a write; a file size limit
         // does, in the middle of the new file.
         rlimit vorher{};
@@ -446,6 +451,7 @@ void TstPuzzlefile::speichernScheitert()
         setrlimit(RLIMIT_FSIZE, &vorher);
         std::signal(SIGXFSZ, signalVorher);
         QCOMPARE(meldung, Meldung::streamSchreibfehler());
+#endif
     }
     QCOMPARE(dateiBytes(pfad), alt);
     QCOMPARE(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

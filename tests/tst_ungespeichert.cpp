@@ -573,6 +573,11 @@ void TstUngespeichert::druckInDatei_data() { ueberschreiben_data(); }
 
 void TstUngespeichert::druckInDatei()
 {
+#ifdef Q_OS_WIN
+    // Windows' print dialog serves real printers only ("Cannot be used on
+    // non-native printers"); printing into a PDF file is Qt's own dialog.
+    QSKIP("Qt's own print dialog, which prints into files, is not the one on Windows");
+#endif
     QFETCH(bool, ersetzen);
     const QString pfad = datei("blatt.pdf");
     const QByteArray alt("altes Blatt");

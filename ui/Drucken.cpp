@@ -409,6 +409,8 @@ void GitterBildKopieren(const Blattbild &bild, const QString &titel)
 {
     auto *daten = new QMimeData;
     daten->setImageData(GitterBildMalen(bild));
-    daten->setData(QStringLiteral("image/svg+xml"), GitterBildSvg(bild, titel));
+    const QByteArray svg = GitterBildSvg(bild, titel);
+    if (!svg.isEmpty())
+        daten->setData(QStringLiteral("image/svg+xml"), svg);
     QGuiApplication::clipboard()->setMimeData(daten);
 }

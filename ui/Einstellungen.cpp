@@ -1,11 +1,11 @@
 #include "Einstellungen.h"
+#include "Plattform.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QSysInfo>
 
 #ifdef Q_OS_UNIX
@@ -66,8 +66,7 @@ bool sperreFrei(const QString &pfad)
 QString Einstellungen::benutzerDatei()
 {
     const QString name = QStringLiteral("Dizevezerudezavud");
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + name
-           + QLatin1Char('/') + name + QStringLiteral(".ini");
+    return einstellungsDatei(name);
 }
 
 Einstellungen::Einstellungen(QString datei) : m_datei(std::move(datei))

@@ -17,7 +17,7 @@ public:
     // used, and the file is left as it is for the whole run.
     static constexpr qint64 HoechsteGroesse = qint64(1) << 20;
 
-    // ~/.config/Dizevezerudezavud/Dizevezerudezavud.ini on Linux.
+    // ~/.config/Dizevezerudezavud/Dizevezerudezavud.ini on Linux, in AppData\Roaming on Windows.
     static QString benutzerDatei();
 
     explicit Einstellungen(QString datei = benutzerDatei());

@@ -1,0 +1,66 @@
+# The build for Windows (scripts/windows): a program without a console
+# window, with the program's icon, and the tests run as Windows programs
+# under Wine, by CTest through windows/wine-lauf.
+set(WORTFANG_WINDOWS_QT "" CACHE PATH "Qt for Windows (scripts/windows builds it)")
+set(WORTFANG_WINDOWS_ICU "" CACHE PATH "ICU for Windows (scripts/windows builds it)")
+
+# The folders Wine finds the DLLs in: Qt's, ICU's and the compiler's runtime.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
+                OUTPUT_VARIABLE wortfang_stdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
+                OUTPUT_VARIABLE wortfang_pthread OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(wortfang_stdcxx_ordner ${wortfang_stdcxx} DIRECTORY)
+get_filename_component(wortfang_pthread_ordner ${wortfang_pthread} DIRECTORY)
+set(WORTFANG_WINDOWS_DLL_ORDNER
+    "${WORTFANG_WINDOWS_QT}/bin;${WORTFANG_WINDOWS_ICU}/bin;${wortfang_stdcxx_ordner};${wortfang_pthread_ordner}")
+
+find_program(WORTFANG_WINE wine)
+if(WORTFANG_WINE)
+  # Wine takes them as Windows paths, ";"-separated: Z: is the root folder.
+  set(wine_ordner "")
+  foreach(ordner IN LISTS WORTFANG_WINDOWS_DLL_ORDNER)
+    get_filename_component(ordner ${ordner} REALPATH)
+    list(APPEND wine_ordner "Z:${ordner}")
+  endforeach()
+  list(JOIN wine_ordner ";" WINE_DLL_ORDNER)
+  set(WINE_PROGRAMM ${WORTFANG_WINE})
+  set(WINE_PLUGINS ${WORTFANG_WINDOWS_QT}/plugins)
+  set(WINE_SCHRIFTEN ${CMAKE_BINARY_DIR}/schriften)
+  set(WINE_PRAEFIX ${CMAKE_BINARY_DIR}/wine)
+  configure_file(${CMAKE_SOURCE_DIR}/windows/wine-lauf.in ${CMAKE_BINARY_DIR}/wine-lauf
+                 @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ WORLD_READ)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-lauf)
+  # The offscreen platform under Wine finds fonts in one folder only: the
+  # fonts the program falls back on, gathered there.
+  file(MAKE_DIRECTORY ${WINE_SCHRIFTEN})
+  foreach(schrift /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
+                  /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
+                  /usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf
+                  /usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf
+                  /usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf
+                  /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf
+                  /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf
+                  /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf
+                  /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+                  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+    if(EXISTS ${schrift})
+      file(COPY ${schrift} DESTINATION ${WINE_SCHRIFTEN})
+    endif()
+  endforeach()
+endif()
+
+# The program's icon in the .exe, made from its pictures when configuring.
+find_program(WORTFANG_CONVERT convert REQUIRED)
+set(WORTFANG_ICO ${CMAKE_BINARY_DIR}/Programmsymbol.ico)
+set(wortfang_symbole "")
+foreach(groesse 16 24 48 64 128 256)
+  list(APPEND wortfang_symbole ${CMAKE_SOURCE_DIR}/resources/Programmsymbol-${groesse}.png)
+endforeach()
+list(APPEND wortfang_symbole ${CMAKE_SOURCE_DIR}/resources/Programmsymbol.png)
+execute_process(COMMAND ${WORTFANG_CONVERT} ${wortfang_symbole} ${WORTFANG_ICO} RESULT_VARIABLE wortfang_rc)
+if(NOT wortfang_rc EQUAL 0)
+  message(FATAL_ERROR "convert could not make ${WORTFANG_ICO}")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${wortfang_symbole})
+configure_file(${CMAKE_SOURCE_DIR}/windows/Programm.rc.in ${CMAKE_BINARY_DIR}/Programm.rc @ONLY)
+set(WORTFANG_WINDOWS_RC ${CMAKE_BINARY_DIR}/Programm.rc)
