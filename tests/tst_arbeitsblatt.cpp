@@ -136,7 +136,7 @@ QList<Malbefehl> kaestchen(const Malseite &seite)
 
 } // namespace
 
-class TstWorksheet : public QObject
+class TstArbeitsblatt : public QObject
 {
     Q_OBJECT
 private slots:
@@ -173,7 +173,7 @@ private slots:
 
 // Heading, name line, a grid 180 mm wide centred on the sheet with a frame,
 // "Suchbegriffe:" under it and every term after a tick box; then the key.
-void TstWorksheet::seiteA4()
+void TstArbeitsblatt::seiteA4()
 {
     const Blattformat f = a4();
     const Suchwoerter liste = begriffe(15, 8);
@@ -245,7 +245,7 @@ void TstWorksheet::seiteA4()
 // Up to 30 terms of 15 letters, even the widest ones, fit under a grid of
 // 8 mm cells; more terms shrink the cells down to 6 mm, then the list goes
 // on. No term is lost, and nothing leaves the printable area.
-void TstWorksheet::seitenzahl_data()
+void TstArbeitsblatt::seitenzahl_data()
 {
     QTest::addColumn<int>("anzahl");
     QTest::addColumn<int>("laenge");
@@ -259,7 +259,7 @@ void TstWorksheet::seitenzahl_data()
     QTest::newRow("400 Begriffe") << 400 << 12 << 5 << 60 << 60;
 }
 
-void TstWorksheet::seitenzahl()
+void TstArbeitsblatt::seitenzahl()
 {
     QFETCH(int, anzahl);
     QFETCH(int, laenge);
@@ -283,7 +283,7 @@ void TstWorksheet::seitenzahl()
 
 // On other paper the grid is as wide as fits 15 mm from the edges, and
 // within the printable area, centred on the sheet.
-void TstWorksheet::anderesPapier_data()
+void TstArbeitsblatt::anderesPapier_data()
 {
     QTest::addColumn<QSize>("papier");
     QTest::addColumn<QRect>("bereich");
@@ -293,7 +293,7 @@ void TstWorksheet::anderesPapier_data()
     QTest::newRow("breiter Druckerrand") << QSize(2100, 2970) << QRect(250, 50, 1800, 2870) << 80;
 }
 
-void TstWorksheet::anderesPapier()
+void TstArbeitsblatt::anderesPapier()
 {
     QFETCH(QSize, papier);
     QFETCH(QRect, bereich);
@@ -313,7 +313,7 @@ void TstWorksheet::anderesPapier()
     QCOMPARE(begriffsTexte(seiten, 0, 1), erwartet(liste));
 }
 
-void TstWorksheet::ohneNameUndLoesung()
+void TstArbeitsblatt::ohneNameUndLoesung()
 {
     const QList<Malseite> seiten =
         ArbeitsblattSeiten(xGitter(), {"HAUS"}, {QStringLiteral("Tiere"), false, false}, a4());
@@ -328,7 +328,7 @@ void TstWorksheet::ohneNameUndLoesung()
 
 // As many columns as fit the grid's width, each as wide as its longest term
 // needs; filled down each column in list order.
-void TstWorksheet::spaltenNachBreite()
+void TstArbeitsblatt::spaltenNachBreite()
 {
     Suchwoerter liste;
     for (int i = 0; i < 12; ++i)
@@ -365,7 +365,7 @@ void TstWorksheet::spaltenNachBreite()
 
 // The key: "Lösung – " and the heading, no name line, the letters of terms
 // bold black, the filler light grey, in the places of the worksheet.
-void TstWorksheet::loesungsseite()
+void TstArbeitsblatt::loesungsseite()
 {
     Gitter g = xGitter();
     for (int k = 0; k < 4; ++k)
@@ -395,7 +395,7 @@ void TstWorksheet::loesungsseite()
 
 // One ring for each place of each term, from the centre of its first cell
 // to that of its last; a palindrome and a term listed twice get one.
-void TstWorksheet::ringe_data()
+void TstArbeitsblatt::ringe_data()
 {
     QTest::addColumn<QList<QByteArray>>("liste");
     QTest::addColumn<QList<QLine>>("erwartet"); // first and last cell
@@ -408,7 +408,7 @@ void TstWorksheet::ringe_data()
     QTest::newRow("fehlt") << QList<QByteArray>{"FEHLT"} << QList<QLine>{};
 }
 
-void TstWorksheet::ringe()
+void TstArbeitsblatt::ringe()
 {
     QFETCH(QList<QByteArray>, liste);
     QFETCH(QList<QLine>, erwartet);
@@ -441,14 +441,14 @@ void TstWorksheet::ringe()
 
 // A smaller grid fills the same 180 mm with larger cells: every cell of it
 // once, centred on the sheet, and the key rings a term at its own cells.
-void TstWorksheet::kleineGitter_data()
+void TstArbeitsblatt::kleineGitter_data()
 {
     QTest::addColumn<int>("n");
     for (int n : Feldseiten)
         QTest::addRow("%d x %d", n, n) << n;
 }
 
-void TstWorksheet::kleineGitter()
+void TstArbeitsblatt::kleineGitter()
 {
     QFETCH(int, n);
     Gitter g;
@@ -482,7 +482,7 @@ void TstWorksheet::kleineGitter()
 }
 
 // The heading is the teacher's free text; it stays as typed.
-void TstWorksheet::ueberschriftJenseitsVonWindows1252()
+void TstArbeitsblatt::ueberschriftJenseitsVonWindows1252()
 {
     const QString text = QStringLiteral("Wisła 😀 – Łódź");
     const QList<Malseite> seiten = ArbeitsblattSeiten(xGitter(), {"HAUS"}, {text, true, true}, a4());
@@ -490,7 +490,7 @@ void TstWorksheet::ueberschriftJenseitsVonWindows1252()
     QCOMPARE(seiten.at(1).at(0).text, QStringLiteral("Lösung – ") + text);
 }
 
-void TstWorksheet::begriffBreite_data()
+void TstArbeitsblatt::begriffBreite_data()
 {
     QTest::addColumn<QByteArray>("begriff");
     QTest::addColumn<int>("groesse");
@@ -503,7 +503,7 @@ void TstWorksheet::begriffBreite_data()
     QTest::newRow("Æ") << QByteArray("\xC6") << 240 << 87;
 }
 
-void TstWorksheet::begriffBreite()
+void TstArbeitsblatt::begriffBreite()
 {
     QFETCH(QByteArray, begriff);
     QFETCH(int, groesse);
@@ -511,7 +511,7 @@ void TstWorksheet::begriffBreite()
     QCOMPARE(BegriffBreite(ausCp1252(begriff), groesse), breite);
 }
 
-void TstWorksheet::vorschlag_data()
+void TstArbeitsblatt::vorschlag_data()
 {
     QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("ueberschrift");
@@ -521,7 +521,7 @@ void TstWorksheet::vorschlag_data()
     QTest::newRow("keine") << QString() << "Wortfang";
 }
 
-void TstWorksheet::vorschlag()
+void TstArbeitsblatt::vorschlag()
 {
     QFETCH(QString, datei);
     QFETCH(QString, ueberschrift);
@@ -532,7 +532,7 @@ void TstWorksheet::vorschlag()
 // its list goes on to, then the keys in the same order. Each page is named
 // here by what it is and by the puzzle it belongs to, known from the grid's
 // letter and the terms' first letter.
-void TstWorksheet::klassensatz_data()
+void TstArbeitsblatt::klassensatz_data()
 {
     QTest::addColumn<int>("anzahl");
     QTest::addColumn<bool>("loesung");
@@ -548,7 +548,7 @@ void TstWorksheet::klassensatz_data()
         << QStringList{"Blatt A", "weiter A", "Blatt B", "weiter B", "Lösung A", "weiter A", "Lösung B", "weiter B"};
 }
 
-void TstWorksheet::klassensatz()
+void TstArbeitsblatt::klassensatz()
 {
     QFETCH(int, anzahl);
     QFETCH(bool, loesung);
@@ -601,7 +601,7 @@ void TstWorksheet::klassensatz()
 // "Nr. k" stands flush right on the heading's line of each sheet of a set,
 // the heading centred clear of it; the key says the number in its heading.
 // A single sheet has no number at all.
-void TstWorksheet::klassensatzNummer()
+void TstArbeitsblatt::klassensatzNummer()
 {
     const Blattformat f = a4();
     const QString lang(200, QLatin1Char('M'));
@@ -644,7 +644,7 @@ void TstWorksheet::klassensatzNummer()
 // In small letters the sheet and the key are the same pages, in the same
 // places and sizes, the rings included: only the grid's letters and the
 // terms are lower case. Heading, name line and "Suchbegriffe:" stay.
-void TstWorksheet::kleinbuchstaben_data()
+void TstArbeitsblatt::kleinbuchstaben_data()
 {
     QTest::addColumn<QByteArray>("begriff");
     QTest::addColumn<QString>("klein");
@@ -654,7 +654,7 @@ void TstWorksheet::kleinbuchstaben_data()
     QTest::newRow("ŒUVRE") << QByteArray("\x8CUVRE") << QStringLiteral("œuvre");
 }
 
-void TstWorksheet::kleinbuchstaben()
+void TstArbeitsblatt::kleinbuchstaben()
 {
     QFETCH(QByteArray, begriff);
     QFETCH(QString, klein);
@@ -692,7 +692,7 @@ void TstWorksheet::kleinbuchstaben()
 // The list grows with the room under the grid: up to the grid letters' size
 // or 20 pt, with its heading line, tick boxes and lines in proportion, and
 // never onto another page. A list that fills its room at 12 pt stays there.
-void TstWorksheet::listeWaechst_data()
+void TstArbeitsblatt::listeWaechst_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("anzahl");
@@ -707,7 +707,7 @@ void TstWorksheet::listeWaechst_data()
     QTest::newRow("60 mal 15 W, zwei Seiten") << 20 << 60 << 15 << 120 << 120;
 }
 
-void TstWorksheet::listeWaechst()
+void TstArbeitsblatt::listeWaechst()
 {
     QFETCH(int, n);
     QFETCH(int, anzahl);
@@ -752,7 +752,7 @@ void TstWorksheet::listeWaechst()
 // The picture: the grid in its frame and every term under it, no heading
 // and no name line, `BildRand` round about; grid and list in the sizes of
 // the sheet when the sheet holds them all.
-void TstWorksheet::gitterBild_data()
+void TstArbeitsblatt::gitterBild_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("anzahl");
@@ -762,7 +762,7 @@ void TstWorksheet::gitterBild_data()
     QTest::newRow("400 Begriffe") << 20 << 400 << false;
 }
 
-void TstWorksheet::gitterBild()
+void TstArbeitsblatt::gitterBild()
 {
     QFETCH(int, n);
     QFETCH(int, anzahl);
@@ -813,7 +813,7 @@ void TstWorksheet::gitterBild()
 // Under the terms "Lösungswort:", a box per letter, the words half a box
 // apart, and the line that says where the letters are; the key fills the
 // boxes and shades the cells the letters stand in, their letters black.
-void TstWorksheet::loesungswort_data()
+void TstArbeitsblatt::loesungswort_data()
 {
     QTest::addColumn<int>("seite");
     QTest::addColumn<Suchwoerter>("begriffe");
@@ -831,7 +831,7 @@ void TstWorksheet::loesungswort_data()
                           "Lösungswort.");
 }
 
-void TstWorksheet::loesungswort()
+void TstArbeitsblatt::loesungswort()
 {
     QFETCH(int, seite);
     QFETCH(Suchwoerter, begriffe);
@@ -924,7 +924,7 @@ void TstWorksheet::loesungswort()
 
 // Every sheet of a class set has the boxes of its own Lösungswort; a puzzle
 // of the set that has none has none.
-void TstWorksheet::loesungswortImKlassensatz()
+void TstArbeitsblatt::loesungswortImKlassensatz()
 {
     const GebautesRaetsel mit = mitLoesungswort(xGitter(), {"HAUS"}, QStringLiteral("Tor"));
     GebautesRaetsel ohne = mit;
@@ -942,5 +942,5 @@ void TstWorksheet::loesungswortImKlassensatz()
     }
 }
 
-QTEST_APPLESS_MAIN(TstWorksheet)
-#include "tst_worksheet.moc"
+QTEST_APPLESS_MAIN(TstArbeitsblatt)
+#include "tst_arbeitsblatt.moc"

@@ -87,7 +87,7 @@ QImage svgGerendert(const QByteArray &svgDaten, const QSize &groesse)
 
 } // namespace
 
-class TstPrinting : public QObject
+class TstDrucken : public QObject
 {
     Q_OBJECT
 private slots:
@@ -129,14 +129,14 @@ private:
     int m_nummer = 0;
 };
 
-void TstPrinting::initTestCase()
+void TstDrucken::initTestCase()
 {
     oberflaecheEinrichten(*qobject_cast<QApplication *>(QCoreApplication::instance()));
     QVERIFY2(!linuxWerkzeug("pdftotext").isEmpty(), "pdftotext fehlt (poppler-utils)");
     QVERIFY(m_ordner.isValid());
 }
 
-QList<Seite> TstPrinting::pdfSeiten(const std::function<void(QPrinter &)> &drucken, QString *pdf)
+QList<Seite> TstDrucken::pdfSeiten(const std::function<void(QPrinter &)> &drucken, QString *pdf)
 {
     const QString pfad = m_ordner.filePath(QStringLiteral("druck%1.pdf").arg(++m_nummer));
     QPrinter drucker(QPrinter::HighResolution);
@@ -149,7 +149,7 @@ QList<Seite> TstPrinting::pdfSeiten(const std::function<void(QPrinter &)> &druck
     return textLesen(pfad, drucker.pageLayout());
 }
 
-QList<Seite> TstPrinting::textLesen(const QString &pfad, const QPageLayout &format)
+QList<Seite> TstDrucken::textLesen(const QString &pfad, const QPageLayout &format)
 {
     // pdftotext gives boxes in points from the sheet's corner; the layout
     // counts from the printable area's corner.
@@ -179,7 +179,7 @@ QList<Seite> TstPrinting::textLesen(const QString &pfad, const QPageLayout &form
     return seiten;
 }
 
-const Wort *TstPrinting::finden(const Seite &seite, const QString &text)
+const Wort *TstDrucken::finden(const Seite &seite, const QString &text)
 {
     for (const Wort &w : seite)
         if (w.text == text)
@@ -198,7 +198,7 @@ const Wort *TstPrinting::finden(const Seite &seite, const QString &text)
 
 // Heading at (10 mm, 12 mm), the grid 4.3 mm below it, the terms three to a
 // line under "Deine Suchbegriffe:" at 115.2 mm.
-void TstPrinting::raetselseite()
+void TstDrucken::raetselseite()
 {
     const Suchwoerter vier{"AFFE", "BAUM", "HAUS", "ZOO"};
     const QList<Seite> seiten =
@@ -227,7 +227,7 @@ void TstPrinting::raetselseite()
 // Courier New (here its stand-in) with a 4 mm character cell: a character
 // is 0.6 of the em wide, the em being the cell less its leading. The heading
 // is bold, the rest regular. The job has no document name.
-void TstPrinting::schriftUndZelle()
+void TstDrucken::schriftUndZelle()
 {
     QString pdf;
     const QList<Seite> seiten = pdfSeiten(
@@ -254,7 +254,7 @@ void TstPrinting::schriftUndZelle()
 }
 
 // A second page only when the terms pass the bottom of the printable area.
-void TstPrinting::seiten_data()
+void TstDrucken::seiten_data()
 {
     QTest::addColumn<int>("anzahl");
     QTest::addColumn<int>("seitenzahl");
@@ -263,7 +263,7 @@ void TstPrinting::seiten_data()
     QTest::newRow("300 Begriffe") << 300 << 2;
 }
 
-void TstPrinting::seiten()
+void TstDrucken::seiten()
 {
     QFETCH(int, anzahl);
     QFETCH(int, seitenzahl);
@@ -286,7 +286,7 @@ void TstPrinting::seiten()
 }
 
 // The term list: heading, a free line, one term per line.
-void TstPrinting::begriffsliste()
+void TstDrucken::begriffsliste()
 {
     const QList<Seite> seiten =
         pdfSeiten([&](QPrinter &d) { BegriffeDrucken(d, {"AFFE", ausCp1252("\xC4PFEL"), "ZOO"}, Datum); });
@@ -392,7 +392,7 @@ Bild seiteMalen(const QString &pdf, int seite, const QPageLayout &format)
 
 // The puzzle page, then the key page as "Lösung dr&ucken" prints it:
 // "Lösung - " before the heading, the grid letters in the same places.
-void TstPrinting::raetselUndLoesung()
+void TstDrucken::raetselUndLoesung()
 {
     const Suchwoerter begriffe{"HAUS", "OTTO", "ZOO"};
     const QList<Seite> pdf =
@@ -416,7 +416,7 @@ void TstPrinting::raetselUndLoesung()
 
 // On the key page the letters of hidden terms are black, bold and boxed,
 // the filler letters light grey.
-void TstPrinting::loesungsseiteGemalt()
+void TstDrucken::loesungsseiteGemalt()
 {
     const Suchwoerter begriffe{"HAUS", "OTTO"};
     QString raetselPfad, loesungPfad;
@@ -467,7 +467,7 @@ void TstPrinting::loesungsseiteGemalt()
 // The menu's printouts put every text on an opaque white ground, as the
 // original program printed them; the worksheet's texts leave what lies under
 // them. A line of blanks over a shaded box shows which.
-void TstPrinting::grundUnterText_data()
+void TstDrucken::grundUnterText_data()
 {
     QTest::addColumn<bool>("courier");
     QTest::addColumn<bool>("weiss");
@@ -475,7 +475,7 @@ void TstPrinting::grundUnterText_data()
     QTest::newRow("Arial ohne Grund") << false << false;
 }
 
-void TstPrinting::grundUnterText()
+void TstDrucken::grundUnterText()
 {
     QFETCH(bool, courier);
     QFETCH(bool, weiss);
@@ -561,7 +561,7 @@ QStringList woerter(const Seite &seite)
 // The worksheet saved as PDF: heading, name line, 400 letters across at
 // least 160 mm and centred on the sheet, at 14 pt or more, every term;
 // the key follows on page 2.
-void TstPrinting::arbeitsblattPdf()
+void TstDrucken::arbeitsblattPdf()
 {
     const Blattraetsel r = blattraetsel();
     const QString pfad = m_ordner.filePath(QStringLiteral("arbeitsblatt.pdf"));
@@ -634,7 +634,7 @@ void TstPrinting::arbeitsblattPdf()
 }
 
 // Without the key one page; without the name line no "Name:".
-void TstPrinting::arbeitsblattWahl_data()
+void TstDrucken::arbeitsblattWahl_data()
 {
     QTest::addColumn<bool>("nameUndDatum");
     QTest::addColumn<bool>("loesung");
@@ -645,7 +645,7 @@ void TstPrinting::arbeitsblattWahl_data()
     QTest::newRow("nur das Blatt") << false << false << 1;
 }
 
-void TstPrinting::arbeitsblattWahl()
+void TstDrucken::arbeitsblattWahl()
 {
     QFETCH(bool, nameUndDatum);
     QFETCH(bool, loesung);
@@ -660,7 +660,7 @@ void TstPrinting::arbeitsblattWahl()
 }
 
 // 60 terms: each on a page, nothing outside the printable area.
-void TstPrinting::arbeitsblattSechzigBegriffe()
+void TstDrucken::arbeitsblattSechzigBegriffe()
 {
     const Blattraetsel r = blattraetsel();
     Suchwoerter liste;
@@ -710,7 +710,7 @@ QByteArray erreichbar(const Bild &bild, QPoint start, int dunkel)
 // Rendered, each term's ring on the key encloses exactly its cells: a
 // diagonal term and reversed ones. From a cell of no term, every other
 // such cell is reached without crossing a line; no point inside a ring is.
-void TstPrinting::arbeitsblattRinge()
+void TstDrucken::arbeitsblattRinge()
 {
     const Blattraetsel r = blattraetsel();
     const QString pfad = m_ordner.filePath(QStringLiteral("ringe.pdf"));
@@ -797,7 +797,7 @@ void TstPrinting::arbeitsblattRinge()
 }
 
 // A heading with characters beyond Windows-1252 is printed as typed.
-void TstPrinting::arbeitsblattUeberschriftUnicode()
+void TstDrucken::arbeitsblattUeberschriftUnicode()
 {
     const Blattraetsel r = blattraetsel();
     const QString pfad = m_ordner.filePath(QStringLiteral("unicode.pdf"));
@@ -809,7 +809,7 @@ void TstPrinting::arbeitsblattUeberschriftUnicode()
 
 // The layout's width of a term is never less than the font's: every
 // character of the code page in Arial (here Liberation Sans) fits.
-void TstPrinting::begriffBreiteReicht()
+void TstDrucken::begriffBreiteReicht()
 {
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(1000);
@@ -827,7 +827,7 @@ void TstPrinting::begriffBreiteReicht()
 }
 
 // The PDF's title is the heading; its creator the program with its version.
-void TstPrinting::arbeitsblattPdfAngaben()
+void TstDrucken::arbeitsblattPdfAngaben()
 {
     const Blattraetsel r = blattraetsel();
     const QString pfad = m_ordner.filePath(QStringLiteral("angaben.pdf"));
@@ -845,7 +845,7 @@ void TstPrinting::arbeitsblattPdfAngaben()
 
 // On paper, "Nr. k" ends where the name line's room ends, on the heading's
 // line, and a long heading stays clear of it.
-void TstPrinting::klassensatzNummerRechts()
+void TstDrucken::klassensatzNummerRechts()
 {
     const Blattraetsel r = blattraetsel();
     const QString pfad = m_ordner.filePath(QStringLiteral("nummer.pdf"));
@@ -875,14 +875,14 @@ void TstPrinting::klassensatzNummerRechts()
 // The SVG is the same picture as the PNG: rendered at the same size, the
 // two differ in few of their dark pixels. Letters beyond Windows-1252, which
 // a viewer's fonts may lack, stand in it as their outlines, not as text.
-void TstPrinting::gitterBildSvgWiePng_data()
+void TstDrucken::gitterBildSvgWiePng_data()
 {
     QTest::addColumn<QString>("buchstaben"); // replace A ... Z, in order; empty: none
     QTest::newRow("Windows-1252") << QString();
     QTest::newRow("Armenisch und Georgisch") << QStringLiteral("ԱԲԳԴԵԶԷԸԹԺԻԼԽԾԿՀႠႡႢႣႤႥႦႧႨႩ");
 }
 
-void TstPrinting::gitterBildSvgWiePng()
+void TstDrucken::gitterBildSvgWiePng()
 {
     QFETCH(QString, buchstaben);
     Blattraetsel r = blattraetsel();
@@ -920,7 +920,7 @@ void TstPrinting::gitterBildSvgWiePng()
 // characters of XML's markup come back as they were, characters that XML
 // cannot hold are left out. It is as large in millimetres as the PNG at
 // 300 dpi, its viewBox the PNG's pixels, titled with the heading.
-void TstPrinting::gitterBildSvgText_data()
+void TstDrucken::gitterBildSvgText_data()
 {
     QTest::addColumn<QString>("begriff");
     QTest::addColumn<QString>("titel");
@@ -937,7 +937,7 @@ void TstPrinting::gitterBildSvgText_data()
         << QStringLiteral("A\x01" "B\x1f" "C\x0b" "D") << QStringLiteral("Titel\x02") << QStringLiteral("ABCD");
 }
 
-void TstPrinting::gitterBildSvgText()
+void TstDrucken::gitterBildSvgText()
 {
     QFETCH(QString, begriff);
     QFETCH(QString, titel);
@@ -1015,7 +1015,7 @@ Malbefehl ring(int x, int y, int x2, int y2)
 // Frames, rings along every kind of line, fills and texts in colour stand in
 // the SVG where the PNG has them, in their colours and widths: rendered at
 // the PNG's size, few pixels differ in colour.
-void TstPrinting::gitterBildSvgLinienUndFlaechen_data()
+void TstDrucken::gitterBildSvgLinienUndFlaechen_data()
 {
     QTest::addColumn<Malseite>("befehle");
     QTest::addColumn<QString>("farbe"); // as the SVG names it
@@ -1035,7 +1035,7 @@ void TstPrinting::gitterBildSvgLinienUndFlaechen_data()
         << Malseite{befehl(Malbefehl::Art::Flaeche, 0, 150, 400, 100, Farbe::Loesungsgrund, 0), grau} << "#b0b0b0";
 }
 
-void TstPrinting::gitterBildSvgLinienUndFlaechen()
+void TstDrucken::gitterBildSvgLinienUndFlaechen()
 {
     QFETCH(Malseite, befehle);
     QFETCH(QString, farbe);
@@ -1069,5 +1069,5 @@ void TstPrinting::gitterBildSvgLinienUndFlaechen()
 #endif
 }
 
-QTEST_MAIN(TstPrinting)
-#include "tst_printing.moc"
+QTEST_MAIN(TstDrucken)
+#include "tst_drucken.moc"

@@ -46,7 +46,7 @@ Gitter raetsel()
 QString text(const Zelle &z) { return QStringLiteral("(%1, %2)").arg(z.spalte).arg(z.zeile); }
 } // namespace
 
-class TstSolving : public QObject
+class TstLoesen : public QObject
 {
     Q_OBJECT
 private slots:
@@ -66,7 +66,7 @@ private slots:
     void zeit();
 };
 
-void TstSolving::richtung_data()
+void TstLoesen::richtung_data()
 {
     QTest::addColumn<Zelle>("nach");
     QTest::addColumn<int>("erwartet");
@@ -82,14 +82,14 @@ void TstSolving::richtung_data()
     QTest::newRow("steil schräg") << Zelle{4, 8} << -1;
 }
 
-void TstSolving::richtung()
+void TstLoesen::richtung()
 {
     QFETCH(Zelle, nach);
     QFETCH(int, erwartet);
     QCOMPARE(richtungVon(Zelle{5, 5}, nach), erwartet);
 }
 
-void TstSolving::einrasten_data()
+void TstLoesen::einrasten_data()
 {
     QTest::addColumn<int>("seite");
     QTest::addColumn<Zelle>("anfang");
@@ -126,7 +126,7 @@ void TstSolving::einrasten_data()
     QTest::newRow("Startzelle am Rand, nach außen") << 20 << Zelle{0, 10} << -3.0 << 10.5 << Zelle{0, 10};
 }
 
-void TstSolving::einrasten()
+void TstLoesen::einrasten()
 {
     QFETCH(int, seite);
     QFETCH(Zelle, anfang);
@@ -137,7 +137,7 @@ void TstSolving::einrasten()
     QCOMPARE(text(ende), text(erwartet));
 }
 
-void TstSolving::gelesen_data()
+void TstLoesen::gelesen_data()
 {
     QTest::addColumn<Strecke>("auswahl");
     QTest::addColumn<QByteArray>("erwartet");
@@ -151,14 +151,14 @@ void TstSolving::gelesen_data()
     QTest::newRow("Anfang außerhalb") << strecke(-1, 0, 3, 0) << QByteArray();
 }
 
-void TstSolving::gelesen()
+void TstLoesen::gelesen()
 {
     QFETCH(Strecke, auswahl);
     QFETCH(QByteArray, erwartet);
     QCOMPARE(::gelesen(raetsel(), auswahl), erwartet);
 }
 
-void TstSolving::gefunden_data()
+void TstLoesen::gefunden_data()
 {
     QTest::addColumn<QList<QByteArray>>("begriffe");
     QTest::addColumn<Strecke>("auswahl");
@@ -202,7 +202,7 @@ void TstSolving::gefunden_data()
         << paar << strecke(9, 2, 5, 2) << Funde{std::nullopt, strecke(5, 2, 9, 2)} << -1;
 }
 
-void TstSolving::gefunden()
+void TstLoesen::gefunden()
 {
     QFETCH(QList<QByteArray>, begriffe);
     QFETCH(Strecke, auswahl);
@@ -211,7 +211,7 @@ void TstSolving::gefunden()
     QCOMPARE(gefundenerBegriff(raetsel(), auswahl, texte(begriffe), funde), erwartet);
 }
 
-void TstSolving::findbar_data()
+void TstLoesen::findbar_data()
 {
     QTest::addColumn<QList<QByteArray>>("begriffe");
     QTest::addColumn<QList<bool>>("erwartet");
@@ -235,14 +235,14 @@ void TstSolving::findbar_data()
     QTest::newRow("länger als seine Stelle") << QList<QByteArray>{"KATZEN"} << QList<bool>{false};
 }
 
-void TstSolving::findbar()
+void TstLoesen::findbar()
 {
     QFETCH(QList<QByteArray>, begriffe);
     QFETCH(QList<bool>, erwartet);
     QCOMPARE(findbareBegriffe(raetsel(), texte(begriffe)), erwartet);
 }
 
-void TstSolving::tipp_data()
+void TstLoesen::tipp_data()
 {
     QTest::addColumn<QList<QByteArray>>("begriffe");
     QTest::addColumn<Funde>("funde");
@@ -278,7 +278,7 @@ void TstSolving::tipp_data()
         << liste << Funde{strecke(0, 4, 3, 4)} << QList<bool>{true, false, false} << 1 << -1 << Zelle{};
 }
 
-void TstSolving::tipp()
+void TstLoesen::tipp()
 {
     QFETCH(QList<QByteArray>, begriffe);
     QFETCH(Funde, funde);
@@ -294,7 +294,7 @@ void TstSolving::tipp()
     }
 }
 
-void TstSolving::zeit_data()
+void TstLoesen::zeit_data()
 {
     QTest::addColumn<double>("frueher");
     QTest::addColumn<double>("jetzt");
@@ -310,7 +310,7 @@ void TstSolving::zeit_data()
     QTest::newRow("über Mitternacht") << 86390.0 << 211.0 << "3:41";
 }
 
-void TstSolving::zeit()
+void TstLoesen::zeit()
 {
     QFETCH(double, frueher);
     QFETCH(double, jetzt);
@@ -318,5 +318,5 @@ void TstSolving::zeit()
     QCOMPARE(zeitText(sekundenSeit(frueher, jetzt)), erwartet);
 }
 
-QTEST_APPLESS_MAIN(TstSolving)
-#include "tst_solving.moc"
+QTEST_APPLESS_MAIN(TstLoesen)
+#include "tst_loesen.moc"

@@ -37,7 +37,7 @@ struct Lauf
 
 } // namespace
 
-class TstSearch : public QObject
+class TstSuche : public QObject
 {
     Q_OBJECT
 private slots:
@@ -62,7 +62,7 @@ private slots:
     void loesungWieHervorhebung();
 };
 
-void TstSearch::richtungstabelle()
+void TstSuche::richtungstabelle()
 {
     const Schritt erwartet[8] = {{-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}};
     for (int d = 1; d <= 8; ++d) {
@@ -71,14 +71,14 @@ void TstSearch::richtungstabelle()
     }
 }
 
-void TstSearch::alleAchtRichtungen_data()
+void TstSuche::alleAchtRichtungen_data()
 {
     QTest::addColumn<int>("richtung");
     for (int d = 1; d <= 8; ++d)
         QTest::addRow("Richtung %d", d) << d;
 }
 
-void TstSearch::alleAchtRichtungen()
+void TstSuche::alleAchtRichtungen()
 {
     QFETCH(int, richtung);
     Gitter feld = leeresFeld();
@@ -92,7 +92,7 @@ void TstSearch::alleAchtRichtungen()
     QCOMPARE(feld, erwartet);
 }
 
-void TstSearch::faelle_data()
+void TstSuche::faelle_data()
 {
     QTest::addColumn<Gitter>("feld");
     QTest::addColumn<QByteArray>("wort");
@@ -139,7 +139,7 @@ void TstSearch::faelle_data()
     QTest::newRow("Ziffern und Punkte bleiben") << zeilen({"A1.B"}) << QByteArray("A1.B") << zeilen({"a1.b"}) << 1;
 }
 
-void TstSearch::faelle()
+void TstSuche::faelle()
 {
     QFETCH(Gitter, feld);
     QFETCH(QByteArray, wort);
@@ -154,7 +154,7 @@ void TstSearch::faelle()
         QCOMPARE(lauf.bilder.last(), erwartet);
 }
 
-void TstSearch::einBuchstabeAnJederZelle()
+void TstSuche::einBuchstabeAnJederZelle()
 {
     Gitter feld;
     feld.zellen.fill('X');
@@ -177,7 +177,7 @@ void TstSearch::einBuchstabeAnJederZelle()
     QCOMPARE(feld, erwartet);
 }
 
-void TstSearch::einBuchstabeVollesFeld()
+void TstSuche::einBuchstabeVollesFeld()
 {
     Gitter feld;
     feld.zellen.fill('\xC4');
@@ -187,7 +187,7 @@ void TstSearch::einBuchstabeVollesFeld()
         QCOMPARE(z, '\xE4');
 }
 
-void TstSearch::gemeinsameStartzelle()
+void TstSuche::gemeinsameStartzelle()
 {
     // A at (5,5), B below it and B right of it: direction 2 comes before 4.
     Gitter feld = leeresFeld();
@@ -206,7 +206,7 @@ void TstSearch::gemeinsameStartzelle()
     QCOMPARE(feld(6, 5), 'b');
 }
 
-void TstSearch::zweiVorkommenNacheinander()
+void TstSuche::zweiVorkommenNacheinander()
 {
     // Once hidden, once by chance; column 2 comes before column 12 in the scan.
     Gitter feld = gitterAusZeilen({"", "", "", "..HUT", "", "", "", "", "", "", "", "", "", "", "", "",
@@ -223,7 +223,7 @@ void TstSearch::zweiVorkommenNacheinander()
     QCOMPARE(lauf.bilder[1](12, 16), 't');
 }
 
-void TstSearch::kleinbuchstabenformen_data()
+void TstSuche::kleinbuchstabenformen_data()
 {
     QTest::addColumn<QByteArray>("wort");
     QTest::addColumn<QByteArray>("markiert");
@@ -234,7 +234,7 @@ void TstSearch::kleinbuchstabenformen_data()
     QTest::newRow("É È Ø") << QByteArray("\xC9\xC8\xD8") << QByteArray("\xE9\xE8\xF8");
 }
 
-void TstSearch::kleinbuchstabenformen()
+void TstSuche::kleinbuchstabenformen()
 {
     QFETCH(QByteArray, wort);
     QFETCH(QByteArray, markiert);
@@ -247,14 +247,14 @@ void TstSearch::kleinbuchstabenformen()
     QCOMPARE(gitterText(feld), gitterText(erwartet));
 }
 
-void TstSearch::ohneNeuzeichnen()
+void TstSuche::ohneNeuzeichnen()
 {
     Gitter feld = gitterAusZeilen({"ANNA", "N", "N", "A"});
     QCOMPARE(VorkommenMarkieren(feld, "ANNA", {}), 2);
     QCOMPARE(feld, gitterAusZeilen({"anna", "n", "n", "a"}));
 }
 
-void TstSearch::sichernMarkierenZuruecksetzen()
+void TstSuche::sichernMarkierenZuruecksetzen()
 {
     Raetsel r;
     r.Feld = gitterAusZeilen({"HAUS", "AXXX", "UXXX", "SXXX"}, 'H');
@@ -270,7 +270,7 @@ void TstSearch::sichernMarkierenZuruecksetzen()
 Q_DECLARE_METATYPE(Vorkommen)
 
 // The places of one term, as the highlight finds them, without touching the grid.
-void TstSearch::vorkommenFinden_data()
+void TstSuche::vorkommenFinden_data()
 {
     QTest::addColumn<Gitter>("feld");
     QTest::addColumn<QByteArray>("wort");
@@ -293,7 +293,7 @@ void TstSearch::vorkommenFinden_data()
     QTest::newRow("leer") << gitterAusZeilen({"ANNA"}) << QByteArray() << QList<Vorkommen>{};
 }
 
-void TstSearch::vorkommenFinden()
+void TstSuche::vorkommenFinden()
 {
     QFETCH(Gitter, feld);
     QFETCH(QByteArray, wort);
@@ -311,7 +311,7 @@ void TstSearch::vorkommenFinden()
 }
 
 // The key of several terms: "#" marks a key cell in the expected rows.
-void TstSearch::loesung_data()
+void TstSuche::loesung_data()
 {
     QTest::addColumn<Gitter>("feld");
     QTest::addColumn<QList<QByteArray>>("begriffe");
@@ -338,7 +338,7 @@ void TstSearch::loesung_data()
                                     << QList<QByteArray>{};
 }
 
-void TstSearch::loesung()
+void TstSuche::loesung()
 {
     QFETCH(Gitter, feld);
     QFETCH(QList<QByteArray>, begriffe);
@@ -358,7 +358,7 @@ void TstSearch::loesung()
 
 // On a grid of four letters, where terms stand many times and overlap,
 // the key of each short term is exactly the cells the highlight marks.
-void TstSearch::loesungWieHervorhebung()
+void TstSuche::loesungWieHervorhebung()
 {
     const QByteArray buchstaben = "ABNa";
     Gitter feld;
@@ -400,5 +400,5 @@ void TstSearch::loesungWieHervorhebung()
     }
 }
 
-QTEST_GUILESS_MAIN(TstSearch)
-#include "tst_search.moc"
+QTEST_GUILESS_MAIN(TstSuche)
+#include "tst_suche.moc"

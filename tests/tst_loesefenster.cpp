@@ -189,7 +189,7 @@ int bunteBildpunkte(const QImage &bild, QRect zelle)
 }
 } // namespace
 
-class TstSolvingwindow : public QObject
+class TstLoesefenster : public QObject
 {
     Q_OBJECT
 private slots:
@@ -242,9 +242,9 @@ private:
     TRaetselLoesen *m_f = nullptr;
 };
 
-void TstSolvingwindow::initTestCase() { eigeneEinstellungen(); }
+void TstLoesefenster::initTestCase() { eigeneEinstellungen(); }
 
-void TstSolvingwindow::init()
+void TstLoesefenster::init()
 {
     m_dialoge = new SkriptDialoge;
     m_uhr.jetzt = 500;
@@ -252,13 +252,13 @@ void TstSolvingwindow::init()
     m_f = nullptr;
 }
 
-void TstSolvingwindow::cleanup()
+void TstLoesefenster::cleanup()
 {
     delete m_w;
     delete m_dialoge;
 }
 
-void TstSolvingwindow::raetselLaden(const QByteArray &inhalt)
+void TstLoesefenster::raetselLaden(const QByteArray &inhalt)
 {
     const QString pfad = m_dir.filePath(QStringLiteral("obst.wfg"));
     QFile f(pfad);
@@ -271,7 +271,7 @@ void TstSolvingwindow::raetselLaden(const QByteArray &inhalt)
 }
 
 // Through the menu, as a user opens it.
-void TstSolvingwindow::fensterOeffnen()
+void TstLoesefenster::fensterOeffnen()
 {
     m_w->show();
     m_w->activateWindow();
@@ -288,14 +288,14 @@ void TstSolvingwindow::fensterOeffnen()
     QTRY_COMPARE(QApplication::activeWindow(), m_f);
 }
 
-void TstSolvingwindow::ohneRaetsel_data()
+void TstLoesefenster::ohneRaetsel_data()
 {
     QTest::addColumn<QByteArray>("begriffe"); // a term list loaded first, or none
     QTest::newRow("nach dem Start") << QByteArray();
     QTest::newRow("Begriffe geladen, Feld aus Punkten") << QByteArray("APFEL\r\nBIRNE\r\n");
 }
 
-void TstSolvingwindow::ohneRaetsel()
+void TstLoesefenster::ohneRaetsel()
 {
     QFETCH(QByteArray, begriffe);
     if (!begriffe.isEmpty()) {
@@ -314,7 +314,7 @@ void TstSolvingwindow::ohneRaetsel()
     QVERIFY(!m_w->findChild<TRaetselLoesen *>());
 }
 
-void TstSolvingwindow::oeffnen()
+void TstLoesefenster::oeffnen()
 {
     QCOMPARE(m_w->Wortfang->actions().last(), m_w->BildschirmLoesen);
     QCOMPARE(m_w->BildschirmLoesen->text(), QStringLiteral("Am &Bildschirm lösen \u2026"));
@@ -343,7 +343,7 @@ void TstSolvingwindow::oeffnen()
     QCOMPARE(m_f->LabelZeit->text(), QStringLiteral("0:00"));
 }
 
-void TstSolvingwindow::mausFindet_data()
+void TstLoesefenster::mausFindet_data()
 {
     QTest::addColumn<QByteArray>("wort");
     QTest::addColumn<bool>("rueckwaerts");
@@ -353,7 +353,7 @@ void TstSolvingwindow::mausFindet_data()
     }
 }
 
-void TstSolvingwindow::mausFindet()
+void TstLoesefenster::mausFindet()
 {
     QFETCH(QByteArray, wort);
     QFETCH(bool, rueckwaerts);
@@ -386,7 +386,7 @@ void TstSolvingwindow::mausFindet()
     QVERIFY(m_dialoge->meldungen.isEmpty());
 }
 
-void TstSolvingwindow::bandWaehrendDesZiehens()
+void TstLoesefenster::bandWaehrendDesZiehens()
 {
     raetselLaden(raetselDatei());
     fensterOeffnen();
@@ -416,7 +416,7 @@ void TstSolvingwindow::bandWaehrendDesZiehens()
         QCOMPARE(innen(danach, Zelle{2, r}), innen(vorher, Zelle{2, r}));
 }
 
-void TstSolvingwindow::nichtsGefunden_data()
+void TstLoesefenster::nichtsGefunden_data()
 {
     QTest::addColumn<Zelle>("von");
     QTest::addColumn<Zelle>("nach");
@@ -428,7 +428,7 @@ void TstSolvingwindow::nichtsGefunden_data()
     QTest::newRow("Füllbuchstaben") << Zelle{15, 0} << Zelle{19, 4};
 }
 
-void TstSolvingwindow::nichtsGefunden()
+void TstLoesefenster::nichtsGefunden()
 {
     QFETCH(Zelle, von);
     QFETCH(Zelle, nach);
@@ -447,7 +447,7 @@ void TstSolvingwindow::nichtsGefunden()
     QCOMPARE(bunteBildpunkte(bild, m_f->Gitterfeld->zellRechteck(nach)), 0);
 }
 
-void TstSolvingwindow::zweimalGewaehlt()
+void TstLoesefenster::zweimalGewaehlt()
 {
     raetselLaden(raetselDatei());
     fensterOeffnen();
@@ -461,7 +461,7 @@ void TstSolvingwindow::zweimalGewaehlt()
     QCOMPARE(m_f->Gitterfeld->ringe().size(), 1);
 }
 
-void TstSolvingwindow::finger()
+void TstLoesefenster::finger()
 {
     raetselLaden(raetselDatei());
     fensterOeffnen();
@@ -490,7 +490,7 @@ void TstSolvingwindow::finger()
     QVERIFY(!feld->band());
 }
 
-void TstSolvingwindow::tasten()
+void TstLoesefenster::tasten()
 {
     raetselLaden(raetselDatei());
     fensterOeffnen();
@@ -536,7 +536,7 @@ void TstSolvingwindow::tasten()
     QVERIFY(m_f->funde()[Liste.indexOf("BIRNE")] == (Strecke{{2, 4}, {6, 0}}));
 }
 
-void TstSolvingwindow::tastenAbbrechen()
+void TstLoesefenster::tastenAbbrechen()
 {
     raetselLaden(raetselDatei());
     fensterOeffnen();
@@ -560,14 +560,14 @@ void TstSolvingwindow::tastenAbbrechen()
     QCOMPARE(gefundenText(), QStringLiteral("0 von 8 gefunden"));
 }
 
-void TstSolvingwindow::geschafft_data()
+void TstLoesefenster::geschafft_data()
 {
     QTest::addColumn<int>("antwort");
     QTest::newRow("Nochmal") << 0;
     QTest::newRow("Schließen") << 1;
 }
 
-void TstSolvingwindow::geschafft()
+void TstLoesefenster::geschafft()
 {
     QFETCH(int, antwort);
     raetselLaden(raetselDatei());
@@ -615,7 +615,7 @@ void TstSolvingwindow::geschafft()
     QCOMPARE(gefundenText(), QStringLiteral("1 von 8 gefunden"));
 }
 
-void TstSolvingwindow::tipp()
+void TstLoesefenster::tipp()
 {
     raetselLaden(raetselDatei());
     fensterOeffnen();
@@ -652,14 +652,14 @@ void TstSolvingwindow::tipp()
     QVERIFY(m_dialoge->meldungen.isEmpty());
 }
 
-void TstSolvingwindow::fehlenderBegriff_data()
+void TstLoesefenster::fehlenderBegriff_data()
 {
     QTest::addColumn<bool>("tasten");
     QTest::newRow("mit der Maus") << false;
     QTest::newRow("mit den Tasten") << true;
 }
 
-void TstSolvingwindow::fehlenderBegriff()
+void TstLoesefenster::fehlenderBegriff()
 {
     QFETCH(bool, tasten);
     // ZITRONE is in the list, not in the grid.
@@ -689,7 +689,7 @@ void TstSolvingwindow::fehlenderBegriff()
     QCOMPARE(m_dialoge->meldungen.size(), 2);
 }
 
-void TstSolvingwindow::keinTippMehr_data()
+void TstLoesefenster::keinTippMehr_data()
 {
     QTest::addColumn<QByteArray>("datei");
     QTest::addColumn<bool>("allesFinden");
@@ -699,7 +699,7 @@ void TstSolvingwindow::keinTippMehr_data()
                                       << false;
 }
 
-void TstSolvingwindow::keinTippMehr()
+void TstLoesefenster::keinTippMehr()
 {
     QFETCH(QByteArray, datei);
     QFETCH(bool, allesFinden);
@@ -725,7 +725,7 @@ void TstSolvingwindow::keinTippMehr()
     QVERIFY(!m_f->Gitterfeld->blinkendeZelle());
 }
 
-void TstSolvingwindow::eineMillionBegriffe()
+void TstLoesefenster::eineMillionBegriffe()
 {
     Suchwoerter begriffe;
     for (const QString &b : Liste)
@@ -767,7 +767,7 @@ void TstSolvingwindow::eineMillionBegriffe()
     QCOMPARE(m_dialoge->meldungen[1].text, QStringLiteral("Alle 8 Begriffe gefunden! Zeit: 0:00"));
 }
 
-void TstSolvingwindow::blaettern_data()
+void TstLoesefenster::blaettern_data()
 {
     QTest::addColumn<QString>("wie");
     QTest::newRow("Bildtasten") << "Tasten";
@@ -775,7 +775,7 @@ void TstSolvingwindow::blaettern_data()
     QTest::newRow("Mausrad") << "Rad";
 }
 
-void TstSolvingwindow::blaettern()
+void TstLoesefenster::blaettern()
 {
     QFETCH(QString, wie);
     Suchwoerter begriffe;
@@ -836,7 +836,7 @@ void TstSolvingwindow::blaettern()
     QVERIFY(fenster.Gitterfeld->hasFocus());
 }
 
-void TstSolvingwindow::tafel_data()
+void TstLoesefenster::tafel_data()
 {
     QTest::addColumn<QSize>("groesse");
     QTest::newRow("1024 × 700") << QSize(1024, 700);
@@ -847,7 +847,7 @@ void TstSolvingwindow::tafel_data()
 
 // On a board the terms, the counter and the clock are read from as far as
 // the grid: their letters are not much smaller than the grid's.
-void TstSolvingwindow::tafel()
+void TstLoesefenster::tafel()
 {
     QFETCH(QSize, groesse);
     raetselLaden(raetselDatei(dreissigFruechte()));
@@ -875,7 +875,7 @@ void TstSolvingwindow::tafel()
 
 // The box at the end is read from as far as the window: on a board it is no
 // small island in the middle.
-void TstSolvingwindow::geschafftAufDerTafel()
+void TstLoesefenster::geschafftAufDerTafel()
 {
     QtDialoge dialoge;
     TRaetselLoesen fenster(dialoge, m_uhr);
@@ -915,7 +915,7 @@ void TstSolvingwindow::geschafftAufDerTafel()
     QVERIFY2(box.width() * box.height() >= 3 * 240 * 100, qPrintable(masse));
 }
 
-void TstSolvingwindow::vollbild()
+void TstLoesefenster::vollbild()
 {
     raetselLaden(raetselDatei());
     fensterOeffnen();
@@ -945,7 +945,7 @@ void TstSolvingwindow::vollbild()
     QVERIFY(m_f->isMaximized());
 }
 
-void TstSolvingwindow::anordnung_data()
+void TstLoesefenster::anordnung_data()
 {
     QTest::addColumn<QSize>("groesse");
     QTest::addColumn<bool>("darunter");
@@ -955,7 +955,7 @@ void TstSolvingwindow::anordnung_data()
     QTest::newRow("1920 × 1080") << QSize(1920, 1080) << false;
 }
 
-void TstSolvingwindow::anordnung()
+void TstLoesefenster::anordnung()
 {
     QFETCH(QSize, groesse);
     QFETCH(bool, darunter);
@@ -988,7 +988,7 @@ void TstSolvingwindow::anordnung()
     }
 }
 
-void TstSolvingwindow::kleinesFeld()
+void TstLoesefenster::kleinesFeld()
 {
     raetselLaden("ABCDEFGH\r\nIJKLMNOP\r\nQRSTUVWX\r\nYZABCDEF\r\nGHIJKLMN\r\nOPQRSTUV\r\nWXYZABCD\r\n"
                  "EFGHIJKL\r\n%\r\nAJSB\r\nHIJKL\r\n");
@@ -1012,7 +1012,7 @@ void TstSolvingwindow::kleinesFeld()
     QCOMPARE(m_dialoge->meldungen[0].text, QStringLiteral("Alle 2 Begriffe gefunden! Zeit: 0:00"));
 }
 
-void TstSolvingwindow::einBegriff()
+void TstLoesefenster::einBegriff()
 {
     raetselLaden("ABCDEFGH\r\nIJKLMNOP\r\nQRSTUVWX\r\nYZABCDEF\r\nGHIJKLMN\r\nOPQRSTUV\r\nWXYZABCD\r\n"
                  "EFGHIJKL\r\n%\r\nNUBI\r\n");
@@ -1029,7 +1029,7 @@ void TstSolvingwindow::einBegriff()
     QCOMPARE(m_dialoge->meldungen[0].text, QStringLiteral("Den einen Begriff gefunden! Zeit: 0:12"));
 }
 
-void TstSolvingwindow::echteAuswahlbox_data()
+void TstLoesefenster::echteAuswahlbox_data()
 {
     QTest::addColumn<int>("taste");
     QTest::addColumn<int>("erwartet");
@@ -1038,7 +1038,7 @@ void TstSolvingwindow::echteAuswahlbox_data()
     QTest::newRow("Zugriffstaste") << int(Qt::Key_C) << 1;
 }
 
-void TstSolvingwindow::echteAuswahlbox()
+void TstLoesefenster::echteAuswahlbox()
 {
     QFETCH(int, taste);
     QFETCH(int, erwartet);
@@ -1069,5 +1069,5 @@ void TstSolvingwindow::echteAuswahlbox()
     QCOMPARE(antwort, erwartet);
 }
 
-QTEST_MAIN(TstSolvingwindow)
-#include "tst_solvingwindow.moc"
+QTEST_MAIN(TstLoesefenster)
+#include "tst_loesefenster.moc"

@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-class TstErrortext : public QObject
+class TstFehlertext : public QObject
 {
     Q_OBJECT
 private slots:
@@ -21,7 +21,7 @@ private slots:
     void zweiteZeile();
 };
 
-void TstErrortext::schlusspunkt_data()
+void TstFehlertext::schlusspunkt_data()
 {
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<QString>("gezeigt");
@@ -43,14 +43,14 @@ void TstErrortext::schlusspunkt_data()
     QTest::newRow("Stream-Schreibfehler") << "Stream-Schreibfehler" << "Stream-Schreibfehler.";
 }
 
-void TstErrortext::schlusspunkt()
+void TstFehlertext::schlusspunkt()
 {
     QFETCH(QString, meldung);
     QFETCH(QString, gezeigt);
     QCOMPARE(mitSchlusspunkt(meldung), gezeigt);
 }
 
-void TstErrortext::programmtitel_data()
+void TstFehlertext::programmtitel_data()
 {
     QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("titel");
@@ -65,14 +65,14 @@ void TstErrortext::programmtitel_data()
     QTest::newRow("Punkt im Ordner") << "/a.b/PROG" << "Prog";
 }
 
-void TstErrortext::programmtitel()
+void TstFehlertext::programmtitel()
 {
     QFETCH(QString, datei);
     QFETCH(QString, titel);
     QCOMPARE(programmTitel(datei), titel);
 }
 
-void TstErrortext::meldungen()
+void TstFehlertext::meldungen()
 {
     QCOMPARE(Meldung::dateiNichtOeffnen("/tmp/a.txt", "Datei nicht gefunden"),
              QStringLiteral("Datei /tmp/a.txt kann nicht geöffnet werden. Datei nicht gefunden"));
@@ -89,7 +89,7 @@ void TstErrortext::meldungen()
              QStringLiteral("Datei /tmp/%2.txt kann nicht geöffnet werden. x"));
 }
 
-void TstErrortext::fehlerTraegtMeldung()
+void TstFehlertext::fehlerTraegtMeldung()
 {
     try {
         throw Fehler(QStringLiteral("Fehler bei Bereichsprüfung"));
@@ -101,7 +101,7 @@ void TstErrortext::fehlerTraegtMeldung()
 
 // The box's text: the first line with its full stop as before, then the
 // file's name and a sentence about what is wrong.
-void TstErrortext::zweiteZeile_data()
+void TstFehlertext::zweiteZeile_data()
 {
     QTest::addColumn<int>("art"); // 0 open, 1 create, 2 write
     QTest::addColumn<int>("fehlercode");
@@ -131,7 +131,7 @@ void TstErrortext::zweiteZeile_data()
                                   "werden.";
 }
 
-void TstErrortext::zweiteZeile()
+void TstFehlertext::zweiteZeile()
 {
     QFETCH(int, art);
     QFETCH(int, fehlercode);
@@ -147,5 +147,5 @@ void TstErrortext::zweiteZeile()
              QStringLiteral("Fehler bei Bereichsprüfung."));
 }
 
-QTEST_GUILESS_MAIN(TstErrortext)
-#include "tst_errortext.moc"
+QTEST_GUILESS_MAIN(TstFehlertext)
+#include "tst_fehlertext.moc"

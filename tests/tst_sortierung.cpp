@@ -84,7 +84,7 @@ QByteArray zeigen(const QList<QByteArray> &liste)
 
 } // namespace
 
-class TstSorting : public QObject
+class TstSortierung : public QObject
 {
     Q_OBJECT
 private slots:
@@ -100,14 +100,14 @@ private slots:
     void setzenUndLeeren();
 };
 
-void TstSorting::deutschUnterC()
+void TstSortierung::deutschUnterC()
 {
     if (QLocale::system().language() != QLocale::C)
         QSKIP("the test environment sets LC_ALL=C.UTF-8; run it through ctest");
     QCOMPARE(Sortierung::benutzerLocale().language(), QLocale::German);
 }
 
-void TstSorting::vergleich_data()
+void TstSortierung::vergleich_data()
 {
     QTest::addColumn<QByteArray>("a");
     QTest::addColumn<QByteArray>("b");
@@ -126,7 +126,7 @@ void TstSorting::vergleich_data()
     QTest::newRow("b > A") << QByteArray("b") << QByteArray("A") << 1;
 }
 
-void TstSorting::vergleich()
+void TstSortierung::vergleich()
 {
     QFETCH(QByteArray, a);
     QFETCH(QByteArray, b);
@@ -138,7 +138,7 @@ void TstSorting::vergleich()
     QCOMPARE((w > 0) - (w < 0), -vorzeichen);
 }
 
-void TstSorting::reihenfolge_data()
+void TstSortierung::reihenfolge_data()
 {
     QTest::addColumn<QList<QByteArray>>("eingang");
     QTest::addColumn<QList<QByteArray>>("sortiert");
@@ -156,7 +156,7 @@ void TstSorting::reihenfolge_data()
                                               << L{"apfel", "APFEL", "Apfel", "BIRNE"};
 }
 
-void TstSorting::reihenfolge()
+void TstSortierung::reihenfolge()
 {
     QFETCH(QList<QByteArray>, eingang);
     QFETCH(QList<QByteArray>, sortiert);
@@ -166,7 +166,7 @@ void TstSorting::reihenfolge()
     QCOMPARE(liste, sortiert);
 }
 
-void TstSorting::gleicheBleibenInEingangsfolge()
+void TstSortierung::gleicheBleibenInEingangsfolge()
 {
     SortierteListe liste;
     QCOMPARE(liste.add("Apfel"), 0);
@@ -181,7 +181,7 @@ void TstSorting::gleicheBleibenInEingangsfolge()
     QCOMPARE(liste.at(4), QStringLiteral("APFEL"));
 }
 
-void TstSorting::einfuegePosition()
+void TstSortierung::einfuegePosition()
 {
     const Sortierung s;
     const QList<QByteArray> liste{"APFEL", "Apfel", "\xC4PFEL", "BIRNE"};
@@ -192,7 +192,7 @@ void TstSorting::einfuegePosition()
     QCOMPARE(s.einfuegePosition(QList<QByteArray>{}, "A"), 0);
 }
 
-void TstSorting::massensortierungWieEinzeln_data()
+void TstSortierung::massensortierungWieEinzeln_data()
 {
     QTest::addColumn<int>("anzahl");
     QTest::addColumn<quint32>("saat");
@@ -204,7 +204,7 @@ void TstSorting::massensortierungWieEinzeln_data()
     QTest::newRow("3000, Saat 3") << 3000 << 3u;
 }
 
-void TstSorting::massensortierungWieEinzeln()
+void TstSortierung::massensortierungWieEinzeln()
 {
     QFETCH(int, anzahl);
     QFETCH(quint32, saat);
@@ -226,7 +226,7 @@ void TstSorting::massensortierungWieEinzeln()
         QVERIFY(s.vergleichen(massen[i - 1], massen[i]) <= 0);
 }
 
-void TstSorting::setzenUndLeeren()
+void TstSortierung::setzenUndLeeren()
 {
     SortierteListe liste;
     liste.setzen({"B", "a", "A", ""});
@@ -237,5 +237,5 @@ void TstSorting::setzenUndLeeren()
     QCOMPARE(liste.count(), 0);
 }
 
-QTEST_GUILESS_MAIN(TstSorting)
-#include "tst_sorting.moc"
+QTEST_GUILESS_MAIN(TstSortierung)
+#include "tst_sortierung.moc"

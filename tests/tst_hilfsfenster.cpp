@@ -55,7 +55,7 @@ const QStringList Regeltext = {
 };
 } // namespace
 
-class TstHelpwindows : public QObject
+class TstHilfsfenster : public QObject
 {
     Q_OBJECT
 private slots:
@@ -79,9 +79,9 @@ private slots:
     void programmSymbolBild();
 };
 
-void TstHelpwindows::initTestCase() { oberflaecheEinrichten(*qApp); }
+void TstHilfsfenster::initTestCase() { oberflaecheEinrichten(*qApp); }
 
-void TstHelpwindows::rahmen_data()
+void TstHilfsfenster::rahmen_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("titel");
@@ -92,7 +92,7 @@ void TstHelpwindows::rahmen_data()
     QTest::newRow("Autor") << "Autor" << "Der Autor" << QSize(181, 187) << true;
 }
 
-void TstHelpwindows::rahmen()
+void TstHilfsfenster::rahmen()
 {
     QFETCH(QString, name);
     QFETCH(QString, titel);
@@ -115,7 +115,7 @@ void TstHelpwindows::rahmen()
     QCOMPARE(f->windowIcon().pixmap(32, 32).toImage(), programmSymbol().pixmap(32, 32).toImage());
 }
 
-void TstHelpwindows::schliessenVersteckt_data()
+void TstHilfsfenster::schliessenVersteckt_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("Regeln") << "Regeln";
@@ -123,7 +123,7 @@ void TstHelpwindows::schliessenVersteckt_data()
     QTest::newRow("Autor") << "Autor";
 }
 
-void TstHelpwindows::schliessenVersteckt()
+void TstHilfsfenster::schliessenVersteckt()
 {
     QFETCH(QString, name);
     Hilfsfenster3 h;
@@ -148,7 +148,7 @@ void TstHelpwindows::schliessenVersteckt()
     QCOMPARE(f->pos(), verschoben);
 }
 
-void TstHelpwindows::regelnText()
+void TstHilfsfenster::regelnText()
 {
     TRegelnBox regeln;
     QPlainTextEdit *memo = regeln.MemoRegeln;
@@ -184,14 +184,14 @@ void TstHelpwindows::regelnText()
     QCOMPARE(memo->palette().color(QPalette::Text), QColor(255, 0, 0));
 }
 
-void TstHelpwindows::regelnGroesseAendern_data()
+void TstHilfsfenster::regelnGroesseAendern_data()
 {
     QTest::addColumn<QSize>("neu");
     QTest::newRow("groesser") << QSize(640, 480);
     QTest::newRow("kleiner als der Inhalt") << QSize(150, 90);
 }
 
-void TstHelpwindows::regelnGroesseAendern()
+void TstHilfsfenster::regelnGroesseAendern()
 {
     QFETCH(QSize, neu);
     TRegelnBox regeln;
@@ -204,7 +204,7 @@ void TstHelpwindows::regelnGroesseAendern()
     QCOMPARE(regeln.MemoRegeln->geometry(), QRect(16, 16, 297, 137));
 }
 
-void TstHelpwindows::infoAnordnung_data()
+void TstHilfsfenster::infoAnordnung_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("ort");
@@ -218,7 +218,7 @@ void TstHelpwindows::infoAnordnung_data()
     QTest::newRow("MailTo") << "MailTo" << QPoint(136, 200) << 13 << int(Qt::DragMoveCursor);
 }
 
-void TstHelpwindows::infoAnordnung()
+void TstHilfsfenster::infoAnordnung()
 {
     QFETCH(QString, name);
     QFETCH(QPoint, ort);
@@ -248,7 +248,7 @@ void TstHelpwindows::infoAnordnung()
     }
 }
 
-void TstHelpwindows::verweisSchrift_data()
+void TstHilfsfenster::verweisSchrift_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("bewegung"); // e = enter, l = leave, in order
@@ -264,7 +264,7 @@ void TstHelpwindows::verweisSchrift_data()
     }
 }
 
-void TstHelpwindows::verweisSchrift()
+void TstHilfsfenster::verweisSchrift()
 {
     QFETCH(QString, name);
     QFETCH(QString, bewegung);
@@ -300,7 +300,7 @@ void TstHelpwindows::verweisSchrift()
     QVERIFY(h.dialoge.shell.isEmpty());
 }
 
-void TstHelpwindows::verweisBleibtBeimWiederoeffnen()
+void TstHilfsfenster::verweisBleibtBeimWiederoeffnen()
 {
     Hilfsfenster3 h;
     h.info.show();
@@ -317,7 +317,7 @@ void TstHelpwindows::verweisBleibtBeimWiederoeffnen()
     QVERIFY(!h.info.MailTo->font().underline());
 }
 
-void TstHelpwindows::klickAnDenDesktop_data()
+void TstHilfsfenster::klickAnDenDesktop_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("art"); // "klick", "rechts", "daneben losgelassen"
@@ -333,7 +333,7 @@ void TstHelpwindows::klickAnDenDesktop_data()
     QTest::newRow("Copyright daneben losgelassen") << "Copyright" << "daneben" << QString() << 0;
 }
 
-void TstHelpwindows::klickAnDenDesktop()
+void TstHilfsfenster::klickAnDenDesktop()
 {
     QFETCH(QString, name);
     QFETCH(QString, art);
@@ -365,7 +365,7 @@ void TstHelpwindows::klickAnDenDesktop()
     QVERIFY(h.dialoge.meldungen.isEmpty());
 }
 
-void TstHelpwindows::autorUeberInfo()
+void TstHilfsfenster::autorUeberInfo()
 {
     // With the real dialogs: the author window opens modally above the about
     // window, and closing it returns to the about window, which stays open.
@@ -395,7 +395,7 @@ void TstHelpwindows::autorUeberInfo()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
-void TstHelpwindows::autorBild()
+void TstHilfsfenster::autorBild()
 {
     TAutor autor;
     autor.show();
@@ -416,7 +416,7 @@ void TstHelpwindows::autorBild()
     QToolTip::hideText();
 }
 
-void TstHelpwindows::programmSymbolBild()
+void TstHilfsfenster::programmSymbolBild()
 {
     const QImage symbol(QStringLiteral(":/bilder/Programmsymbol.png"));
     QCOMPARE(symbol.size(), QSize(32, 32));
@@ -430,5 +430,5 @@ void TstHelpwindows::programmSymbolBild()
     QCOMPARE(autor.colorCount(), 0); // true colour, not a palette
 }
 
-QTEST_MAIN(TstHelpwindows)
-#include "tst_helpwindows.moc"
+QTEST_MAIN(TstHilfsfenster)
+#include "tst_hilfsfenster.moc"

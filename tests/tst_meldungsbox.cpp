@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-class TstMessagebox : public QObject
+class TstMeldungsbox : public QObject
 {
     Q_OBJECT
 private slots:
@@ -26,7 +26,7 @@ private slots:
     void boxNebenDemBereich();
 };
 
-void TstMessagebox::knopfReihe_data()
+void TstMeldungsbox::knopfReihe_data()
 {
     QTest::addColumn<int>("knoepfe");
     QTest::addColumn<QStringList>("beschriftungen");
@@ -41,7 +41,7 @@ void TstMessagebox::knopfReihe_data()
                                 << QStringList{"&Ja", "&Nein", "OK", "Abbrechen", "A&lle Ja"};
 }
 
-void TstMessagebox::knopfReihe()
+void TstMeldungsbox::knopfReihe()
 {
     QFETCH(int, knoepfe);
     QFETCH(QStringList, beschriftungen);
@@ -58,7 +58,7 @@ void TstMessagebox::knopfReihe()
     QCOMPARE(gesehen, beschriftungen);
 }
 
-void TstMessagebox::antworten_data()
+void TstMeldungsbox::antworten_data()
 {
     QTest::addColumn<int>("knoepfe");
     QTest::addColumn<QString>("handlung");
@@ -80,7 +80,7 @@ void TstMessagebox::antworten_data()
     QTest::newRow("Speicherfrage: geschlossen") << vorher << "schliessen" << 2;
 }
 
-void TstMessagebox::antworten()
+void TstMeldungsbox::antworten()
 {
     QFETCH(int, knoepfe);
     QFETCH(QString, handlung);
@@ -108,14 +108,14 @@ void TstMessagebox::antworten()
 // A file name far wider than the screen wraps inside the box, after a "/"
 // where it can; the box stays within the screen and every character of the
 // text is still there.
-void TstMessagebox::langerDateiname_data()
+void TstMeldungsbox::langerDateiname_data()
 {
     QTest::addColumn<QString>("pfad");
     QTest::newRow("tiefe Ordner") << QLatin1Char('/') + QStringLiteral("home/lehrerin/").repeated(30) + QStringLiteral("tiere.wfg");
     QTest::newRow("ein langer Name") << QLatin1Char('/') + QString(600, QLatin1Char('x')) + QStringLiteral(".wfg");
 }
 
-void TstMessagebox::langerDateiname()
+void TstMeldungsbox::langerDateiname()
 {
     QFETCH(QString, pfad);
     const QString text = QStringLiteral("Datei %1 kann nicht geöffnet werden. Datei oder Verzeichnis nicht "
@@ -140,7 +140,7 @@ void TstMessagebox::langerDateiname()
 // The progress dialog of a long load: hidden for the first half second,
 // then shown with the file's text and "Abbrechen"; a click on that answers
 // the next report with no.
-void TstMessagebox::fortschrittsdialog()
+void TstMeldungsbox::fortschrittsdialog()
 {
     QWidget fenster;
     fenster.resize(400, 300);
@@ -165,11 +165,11 @@ void TstMessagebox::fortschrittsdialog()
     QVERIFY(!anzeige->melden(3, 100));
 }
 
-QTEST_MAIN(TstMessagebox)
+QTEST_MAIN(TstMeldungsbox)
 // Where a box goes that must keep a region of the screen free: in the middle
 // where that is free, else right of the region, left, below, above, kept on
 // the screen; where nothing is free, where it covers least.
-void TstMessagebox::platzNeben_data()
+void TstMeldungsbox::platzNeben_data()
 {
     QTest::addColumn<QRect>("frei");
     QTest::addColumn<QPoint>("platz");
@@ -185,7 +185,7 @@ void TstMessagebox::platzNeben_data()
         << QRect(20, 20, 1240, 860) << QPoint(489, 800);
 }
 
-void TstMessagebox::platzNeben()
+void TstMeldungsbox::platzNeben()
 {
     QFETCH(QRect, frei);
     QFETCH(QPoint, platz);
@@ -193,7 +193,7 @@ void TstMessagebox::platzNeben()
 }
 
 // The real box, shown, stands beside the region it is given, on the screen.
-void TstMessagebox::boxNebenDemBereich()
+void TstMeldungsbox::boxNebenDemBereich()
 {
     const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
     // The left half of the screen, as a grid at the left would be.
@@ -208,4 +208,4 @@ void TstMessagebox::boxNebenDemBereich()
     QVERIFY(schirm.contains(box.frameGeometry()));
 }
 
-#include "tst_messagebox.moc"
+#include "tst_meldungsbox.moc"

@@ -77,7 +77,7 @@ Geladen dateiLaden(const QByteArray &datei)
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath("test.wfg");
     dateiSchreiben(pfad, datei);
-    Geladen g{gefuellt('#'), {}, {}, {}, {}};
+    Geladen g{gefuellt('#'), SortierteListe(), {}, {}, {}};
     g.liste.add("ALT");
     try {
         for (const FremdeZeile &f : RaetselDateiLaden(pfad, g.feld, g.liste))
@@ -91,7 +91,7 @@ Geladen dateiLaden(const QByteArray &datei)
 
 } // namespace
 
-class TstPuzzlefile : public QObject
+class TstRaetseldatei : public QObject
 {
     Q_OBJECT
 private slots:
@@ -110,7 +110,7 @@ private slots:
 };
 
 // A hidden puzzle survives saving and loading unchanged, byte for byte.
-void TstPuzzlefile::hinUndZurueck()
+void TstRaetseldatei::hinUndZurueck()
 {
     Gitter feld;
     for (int i = 0; i < FeldZellen; ++i)
@@ -135,7 +135,7 @@ void TstPuzzlefile::hinUndZurueck()
 }
 
 // Row k as line k + 1, "%", the terms, every line ending in CR LF.
-void TstPuzzlefile::dateiformat()
+void TstRaetseldatei::dateiformat()
 {
     Gitter feld;
     feld.leeren();
@@ -163,7 +163,7 @@ void TstPuzzlefile::dateiformat()
 
 // A grid never cleared holds code 0; it is saved as dots, so the file loads
 // again. Every other byte is written as it stands.
-void TstPuzzlefile::nullZellenAlsPunkte()
+void TstRaetseldatei::nullZellenAlsPunkte()
 {
     const Zeilen leer = alsCp1252(RaetselZeilen(Gitter(), {"HAUS"}));
     QCOMPARE(leer.size(), 22);
@@ -189,7 +189,7 @@ void TstPuzzlefile::nullZellenAlsPunkte()
 
 // Each file is loaded into a grid of "#" with "ALT" in the list. `reihen`
 // gives the rows expected from the top; the rows below them must still be "#".
-void TstPuzzlefile::laden_data()
+void TstRaetseldatei::laden_data()
 {
     QTest::addColumn<QByteArray>("datei");
     QTest::addColumn<QString>("meldung");
@@ -257,7 +257,7 @@ void TstPuzzlefile::laden_data()
                                << index << Zeilen{} << Zeilen{} << QList<qsizetype>{};
 }
 
-void TstPuzzlefile::laden()
+void TstRaetseldatei::laden()
 {
     QFETCH(QByteArray, datei);
     QFETCH(QString, meldung);
@@ -279,7 +279,7 @@ void TstPuzzlefile::laden()
 
 // A puzzle with letters beyond Windows-1252 is saved as UTF-8 behind its
 // byte-order mark, in the same lines, and loads and saves again byte for byte.
-void TstPuzzlefile::hinUndZurueckUtf8()
+void TstRaetseldatei::hinUndZurueckUtf8()
 {
     Gitter feld;
     feld.seiteSetzen(12);
@@ -315,7 +315,7 @@ void TstPuzzlefile::hinUndZurueckUtf8()
 
 // Letters beyond Windows-1252 go into the cells and the list; bytes that are
 // no text, and characters no cell holds, stop the load at their place.
-void TstPuzzlefile::ladenUtf8_data()
+void TstRaetseldatei::ladenUtf8_data()
 {
     QTest::addColumn<QByteArray>("datei");
     QTest::addColumn<QString>("grund");
@@ -351,7 +351,7 @@ void TstPuzzlefile::ladenUtf8_data()
         << QStringList{rest} << QStringList{} << QList<qsizetype>{};
 }
 
-void TstPuzzlefile::ladenUtf8()
+void TstRaetseldatei::ladenUtf8()
 {
     QFETCH(QByteArray, datei);
     QFETCH(QString, grund);
@@ -373,7 +373,7 @@ void TstPuzzlefile::ladenUtf8()
 }
 
 // Terms stand in the list's order, whatever their order in the file.
-void TstPuzzlefile::begriffeSortiert()
+void TstRaetseldatei::begriffeSortiert()
 {
     Gitter feld;
     SortierteListe liste;
@@ -382,7 +382,7 @@ void TstPuzzlefile::begriffeSortiert()
 }
 
 // A file that cannot be opened changes neither the grid nor the list.
-void TstPuzzlefile::oeffnenScheitert()
+void TstRaetseldatei::oeffnenScheitert()
 {
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath("fehlt.wfg");
@@ -402,14 +402,14 @@ void TstPuzzlefile::oeffnenScheitert()
 
 // A save that fails leaves an earlier file of that name as it was and no
 // stray file beside it.
-void TstPuzzlefile::speichernScheitert_data()
+void TstRaetseldatei::speichernScheitert_data()
 {
     QTest::addColumn<QString>("art");
     QTest::newRow("Ordner ist eine Datei") << "ordner";
     QTest::newRow("Schreiben bricht ab") << "voll";
 }
 
-void TstPuzzlefile::speichernScheitert()
+void TstRaetseldatei::speichernScheitert()
 {
     QFETCH(QString, art);
     QTemporaryDir ordner;
@@ -458,5 +458,5 @@ void TstPuzzlefile::speichernScheitert()
              QStringList{"alt.wfg"});
 }
 
-QTEST_GUILESS_MAIN(TstPuzzlefile)
-#include "tst_puzzlefile.moc"
+QTEST_GUILESS_MAIN(TstRaetseldatei)
+#include "tst_raetseldatei.moc"

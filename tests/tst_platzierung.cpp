@@ -210,7 +210,7 @@ public:
 
 } // namespace
 
-class TstPlacement : public QObject
+class TstPlatzierung : public QObject
 {
     Q_OBJECT
 private slots:
@@ -250,7 +250,7 @@ private slots:
     void raetselBauen();
 };
 
-void TstPlacement::richtungstabelle()
+void TstPlatzierung::richtungstabelle()
 {
     const Schritt erwartet[4] = {{-1, 1}, {0, 1}, {1, 1}, {1, 0}};
     for (int d = 1; d <= 4; ++d) {
@@ -260,7 +260,7 @@ void TstPlacement::richtungstabelle()
     QCOMPARE(Suchbudget, 0.1);
 }
 
-void TstPlacement::startzellen_data()
+void TstPlatzierung::startzellen_data()
 {
     QTest::addColumn<int>("laenge");
     for (int L : {0, 1, 2, 9, 10, 18, 19, 20, 21, 40})
@@ -270,7 +270,7 @@ void TstPlacement::startzellen_data()
 // Every possible answer of the random source, enumerated: the fitting draws on
 // an empty grid are exactly the start cells of the table, in both
 // orientations, and every draw asks for the ranges the placement uses, in order.
-void TstPlacement::startzellen()
+void TstPlatzierung::startzellen()
 {
     QFETCH(int, laenge);
     const QByteArray wort = wortDerLaenge(laenge);
@@ -340,7 +340,7 @@ void TstPlacement::startzellen()
         QVERIFY(gefunden[0][1].isEmpty() && gefunden[1][1].isEmpty());
 }
 
-void TstPlacement::spalteVorZeile_data()
+void TstPlatzierung::spalteVorZeile_data()
 {
     QTest::addColumn<QByteArray>("wort");
     QTest::addColumn<QList<int>>("werte");
@@ -366,7 +366,7 @@ void TstPlacement::spalteVorZeile_data()
         << wortDerLaenge(19) << QList<int>{2, 0, 0} << 3 << false << 0 << 0 << QList<int>{8, 0, 0};
 }
 
-void TstPlacement::spalteVorZeile()
+void TstPlatzierung::spalteVorZeile()
 {
     QFETCH(QByteArray, wort);
     QFETCH(QList<int>, werte);
@@ -385,7 +385,7 @@ void TstPlacement::spalteVorZeile()
     QCOMPARE(platz->zeile, zeile);
 }
 
-void TstPlacement::konflikt_data()
+void TstPlatzierung::konflikt_data()
 {
     QTest::addColumn<Gitter>("feld");
     QTest::addColumn<QByteArray>("wort");
@@ -420,7 +420,7 @@ void TstPlacement::konflikt_data()
     QTest::newRow("ä gegen Ä") << mit({{0, 0, '\xE4'}}) << QByteArray("\xC4RGER") << senkrecht << false;
 }
 
-void TstPlacement::konflikt()
+void TstPlatzierung::konflikt()
 {
     QFETCH(Gitter, feld);
     QFETCH(QByteArray, wort);
@@ -431,7 +431,7 @@ void TstPlacement::konflikt()
     QCOMPARE(zufall.aufrufe.size(), 3);
 }
 
-void TstPlacement::budget_data()
+void TstPlatzierung::budget_data()
 {
     QTest::addColumn<QByteArray>("wort");
     QTest::addColumn<QList<int>>("werte");
@@ -465,7 +465,7 @@ void TstPlacement::budget_data()
         << QList<int>{8, 15, 15};
 }
 
-void TstPlacement::budget()
+void TstPlatzierung::budget()
 {
     QFETCH(QByteArray, wort);
     QFETCH(QList<int>, werte);
@@ -483,7 +483,7 @@ void TstPlacement::budget()
     QVERIFY(uhr.zeiten.isEmpty());
 }
 
-void TstPlacement::keinPlatz_data()
+void TstPlatzierung::keinPlatz_data()
 {
     QTest::addColumn<Gitter>("feld");
     QTest::addColumn<QByteArray>("wort");
@@ -508,7 +508,7 @@ void TstPlacement::keinPlatz_data()
 
 // No draw can fit: the search gives up after a few draws, without waiting for
 // a clock that never moves. Another term still finds its place in the same grid.
-void TstPlacement::keinPlatz()
+void TstPlatzierung::keinPlatz()
 {
     QFETCH(Gitter, feld);
     QFETCH(QByteArray, wort);
@@ -525,7 +525,7 @@ void TstPlacement::keinPlatz()
     QVERIFY(!uhr.gesprungen());
 }
 
-void TstPlacement::einzigerPlatz_data()
+void TstPlatzierung::einzigerPlatz_data()
 {
     QTest::addColumn<Gitter>("feld");
     QTest::addColumn<QByteArray>("wort");
@@ -547,7 +547,7 @@ void TstPlacement::einzigerPlatz_data()
 // Exactly one draw fits. A generator finds it, however many draws that
 // takes; and a scripted search that fails long enough for the check to run
 // still makes exactly its scripted calls and takes the place when it comes.
-void TstPlacement::einzigerPlatz()
+void TstPlatzierung::einzigerPlatz()
 {
     QFETCH(Gitter, feld);
     QFETCH(QByteArray, wort);
@@ -589,7 +589,7 @@ void TstPlacement::einzigerPlatz()
     QVERIFY2(uhr.ablesungen < Fehlversuche / 2, qPrintable(QString::number(uhr.ablesungen)));
 }
 
-void TstPlacement::budgetOhneTreffer_data()
+void TstPlatzierung::budgetOhneTreffer_data()
 {
     QTest::addColumn<double>("start");
     // Steps of 1/512 s keep every reading exact: the 52nd step is the first
@@ -600,7 +600,7 @@ void TstPlacement::budgetOhneTreffer_data()
 
 // A place exists but the draws never hit it: the budget still ends the
 // search, at the first reading after it, also across midnight.
-void TstPlacement::budgetOhneTreffer()
+void TstPlatzierung::budgetOhneTreffer()
 {
     QFETCH(double, start);
     FesterZufall zufall(0); // direction 1 from column 0, every time
@@ -612,7 +612,7 @@ void TstPlacement::budgetOhneTreffer()
 
 // The check enumerates exactly what the draws can give: on random grids it
 // says yes precisely when some sequence of Random answers makes Ziehung fit.
-void TstPlacement::pruefungWieZiehungen()
+void TstPlatzierung::pruefungWieZiehungen()
 {
     Zufallsgenerator z(7);
     int ja = 0;
@@ -639,7 +639,7 @@ void TstPlacement::pruefungWieZiehungen()
     QVERIFY(ja >= 30 && nein >= 30);
 }
 
-void TstPlacement::systemuhrZeigtOrtszeit()
+void TstPlatzierung::systemuhrZeigtOrtszeit()
 {
     Systemuhr uhr;
     int gelesen = 0;
@@ -662,7 +662,7 @@ void TstPlacement::systemuhrZeigtOrtszeit()
     QVERIFY(gelesen >= 50);
 }
 
-void TstPlacement::ablehnungStelltFeldWiederHer()
+void TstPlatzierung::ablehnungStelltFeldWiederHer()
 {
     Raetsel r;
     r.Feld = leeresFeld();
@@ -708,7 +708,7 @@ void TstPlacement::ablehnungStelltFeldWiederHer()
     QCOMPARE(uhr.ablesungen, 3);
 }
 
-void TstPlacement::ablehnungDannAufgegeben()
+void TstPlatzierung::ablehnungDannAufgegeben()
 {
     Raetsel r;
     r.Feld = leeresFeld();
@@ -726,7 +726,7 @@ void TstPlacement::ablehnungDannAufgegeben()
     QCOMPARE(r.Antwort, quint16(DialogNein));
 }
 
-void TstPlacement::jaZuAllen()
+void TstPlatzierung::jaZuAllen()
 {
     Raetsel r;
     r.Feld = leeresFeld();
@@ -753,7 +753,7 @@ void TstPlacement::jaZuAllen()
     QCOMPARE(p.anzahl('F'), 2);
 }
 
-void TstPlacement::jaZuAllenOhneFrage()
+void TstPlatzierung::jaZuAllenOhneFrage()
 {
     Raetsel r;
     r.Feld = leeresFeld();
@@ -767,7 +767,7 @@ void TstPlacement::jaZuAllenOhneFrage()
     QCOMPARE(r.Antwort, quint16(DialogAlleJa));
 }
 
-void TstPlacement::geschlossenZaehltAlsJa()
+void TstPlatzierung::geschlossenZaehltAlsJa()
 {
     Raetsel r;
     r.Feld = leeresFeld();
@@ -786,7 +786,7 @@ void TstPlacement::geschlossenZaehltAlsJa()
     QCOMPARE(r.Feld(1, 0), 'Z');
 }
 
-void TstPlacement::jaFragtWeiter()
+void TstPlatzierung::jaFragtWeiter()
 {
     Raetsel r;
     r.Feld = leeresFeld();
@@ -802,7 +802,7 @@ void TstPlacement::jaFragtWeiter()
     QCOMPARE(r.Antwort, quint16(DialogJa));
 }
 
-void TstPlacement::fragetext_data()
+void TstPlatzierung::fragetext_data()
 {
     QTest::addColumn<QByteArray>("wort");
     QTest::addColumn<QByteArray>("frage");
@@ -812,7 +812,7 @@ void TstPlacement::fragetext_data()
     QTest::newRow("Punkt") << QByteArray("A.B") << QByteArray("Zufrieden mit A.B?");
 }
 
-void TstPlacement::fragetext()
+void TstPlatzierung::fragetext()
 {
     QFETCH(QByteArray, wort);
     QFETCH(QByteArray, frage);
@@ -832,7 +832,7 @@ void TstPlacement::fragetext()
     QCOMPARE(p.ereignisse[1].wort, text(wort));
 }
 
-void TstPlacement::rueckwaertsGeschriebenVorwaertsAufgenommen()
+void TstPlatzierung::rueckwaertsGeschriebenVorwaertsAufgenommen()
 {
     Raetsel r;
     r.Feld = leeresFeld();
@@ -855,7 +855,7 @@ void TstPlacement::rueckwaertsGeschriebenVorwaertsAufgenommen()
     QCOMPARE(belegt, 3);
 }
 
-void TstPlacement::aufgegebenOhneFolgen()
+void TstPlatzierung::aufgegebenOhneFolgen()
 {
     Raetsel r;
     r.Feld = leeresFeld();
@@ -875,7 +875,7 @@ void TstPlacement::aufgegebenOhneFolgen()
     QCOMPARE(zufall.aufrufe, (QList<int>{8, 8}));
 }
 
-void TstPlacement::leererBegriff()
+void TstPlatzierung::leererBegriff()
 {
     Raetsel r;
     r.Feld = leeresFeld();
@@ -898,7 +898,7 @@ void TstPlacement::leererBegriff()
     QVERIFY(!Ziehung(vorher, QByteArray(), links));
 }
 
-void TstPlacement::punktImBegriff()
+void TstPlatzierung::punktImBegriff()
 {
     Raetsel r;
     r.Feld = leeresFeld();
@@ -913,7 +913,7 @@ void TstPlacement::punktImBegriff()
     QCOMPARE(r.Feld(4, 4), 'B');
 }
 
-void TstPlacement::gleicherBegriffAufGleichenZellen()
+void TstPlatzierung::gleicherBegriffAufGleichenZellen()
 {
     Raetsel r;
     r.Feld = leeresFeld();
@@ -931,7 +931,7 @@ void TstPlacement::gleicherBegriffAufGleichenZellen()
 
 // A puzzle made in one go holds each term that fits, in the order given,
 // skips an empty form and a term too long for the grid, and leaves no dot.
-void TstPlacement::raetselBauen()
+void TstPlatzierung::raetselBauen()
 {
     Zufallsgenerator zufall(7);
     Systemuhr uhr;
@@ -946,5 +946,5 @@ void TstPlacement::raetselBauen()
             QVERIFY(r.feld(spalte, zeile) >= 'A' && r.feld(spalte, zeile) <= 'Z');
 }
 
-QTEST_GUILESS_MAIN(TstPlacement)
-#include "tst_placement.moc"
+QTEST_GUILESS_MAIN(TstPlatzierung)
+#include "tst_platzierung.moc"

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-class TstTextfile : public QObject
+class TstTextdatei : public QObject
 {
     Q_OBJECT
 private slots:
@@ -58,7 +58,7 @@ private slots:
     void grundAufDeutsch();
 };
 
-void TstTextfile::zeilen_data()
+void TstTextdatei::zeilen_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QList<QByteArray>>("zeilen");
@@ -86,14 +86,14 @@ void TstTextfile::zeilen_data()
     QTest::newRow("Windows-1252") << QByteArray("\xC4PFEL\r\n\x80\x81\x9F\xFF") << Z{"\xC4PFEL", "\x80\x81\x9F\xFF"};
 }
 
-void TstTextfile::zeilen()
+void TstTextdatei::zeilen()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QList<QByteArray>, zeilen);
     QCOMPARE(TextZeilen(bytes), zeilen);
 }
 
-void TstTextfile::schreiber_data()
+void TstTextdatei::schreiber_data()
 {
     QTest::addColumn<QList<QByteArray>>("zeilen");
     QTest::addColumn<QByteArray>("bytes");
@@ -105,7 +105,7 @@ void TstTextfile::schreiber_data()
     QTest::newRow("Windows-1252") << Z{"\xC4\xD6\xDC\xDF"} << QByteArray("\xC4\xD6\xDC\xDF\r\n");
 }
 
-void TstTextfile::schreiber()
+void TstTextdatei::schreiber()
 {
     QFETCH(QList<QByteArray>, zeilen);
     QFETCH(QByteArray, bytes);
@@ -131,7 +131,7 @@ QStringList kurz(const QList<FremdeZeile> &fremde)
 
 // Bytes of a file as the readers take them: the lines that load, in
 // Windows-1252, and the lines left out.
-void TstTextfile::lesen_data()
+void TstTextdatei::lesen_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QList<QByteArray>>("lesbar");
@@ -209,7 +209,7 @@ void TstTextfile::lesen_data()
     QTest::newRow("Windows-1252, das gueltiges UTF-8 ist") << QByteArray("CAF\xC3\xA9") << Z{"CAF\xE9"} << keine;
 }
 
-void TstTextfile::lesen()
+void TstTextdatei::lesen()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QList<QByteArray>, lesbar);
@@ -236,7 +236,7 @@ void TstTextfile::lesen()
 }
 
 // The limit counts the lines that load; lines left out come on top.
-void TstTextfile::begrenztOhneAusgelassene()
+void TstTextdatei::begrenztOhneAusgelassene()
 {
     const QByteArray bytes = "\xC5\x81\r\nA\r\n\xC5\x81\r\nB\r\nC\r\n";
     GeleseneZeilen gelesen = TextLesen(bytes, 2);
@@ -248,7 +248,7 @@ void TstTextfile::begrenztOhneAusgelassene()
 
 // A file read in blocks: more than a block of left-out lines before the
 // lines asked for.
-void TstTextfile::dateiLiestWeiterHinterAusgelassenen()
+void TstTextdatei::dateiLiestWeiterHinterAusgelassenen()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -279,7 +279,7 @@ static QByteArray nachAusgelassenen(int anzahl, const QByteArray &danach)
 // Reading on after left-out lines where the first block ends between the CR
 // and the LF of a line end: the LF completes that line end and makes no empty
 // line of its own.
-void TstTextfile::weiterlesenNachCrAmBlockende()
+void TstTextdatei::weiterlesenNachCrAmBlockende()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -297,7 +297,7 @@ void TstTextfile::weiterlesenNachCrAmBlockende()
 
 // Bytes that are no UTF-8 after a first block of UTF-8 whose lines were left
 // out: the part read is Windows-1252 after all, every line of it counts.
-void TstTextfile::weiterlesenFindetWindows1252()
+void TstTextdatei::weiterlesenFindetWindows1252()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -313,7 +313,7 @@ void TstTextfile::weiterlesenFindetWindows1252()
 
 // A UTF-16 file larger than a block, read with a limit and whole: the
 // lines across the block's end stay whole, the NUL character ends the text.
-void TstTextfile::utf16DateiInBloecken()
+void TstTextdatei::utf16DateiInBloecken()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -382,7 +382,7 @@ static Begriffsdatei begriffeAusText(const QByteArray &bytes, qsizetype hoechste
 // when its first bytes beyond ASCII come in its last line or after the first
 // block of 1 MiB: every reader of the file takes the lines that the whole
 // text read at once gives.
-void TstTextfile::kodierungAufGanzerDatei_data()
+void TstTextdatei::kodierungAufGanzerDatei_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<Kodierung>("kodierung");
@@ -414,7 +414,7 @@ void TstTextfile::kodierungAufGanzerDatei_data()
     QTest::newRow("nur ASCII") << ascii + "ENDE" << Kodierung::Cp1252 << QByteArray("ENDE");
 }
 
-void TstTextfile::kodierungAufGanzerDatei()
+void TstTextdatei::kodierungAufGanzerDatei()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(Kodierung, kodierung);
@@ -446,7 +446,7 @@ void TstTextfile::kodierungAufGanzerDatei()
     QCOMPARE(nachCp1252(begrenzt.zeilen.constLast()), letzte);
 }
 
-void TstTextfile::begriffsdatei_data()
+void TstTextdatei::begriffsdatei_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<qsizetype>("hoechstens");
@@ -493,7 +493,7 @@ void TstTextfile::begriffsdatei_data()
 
 // The reader that holds only what it keeps takes the same lines as the whole
 // text read at once, and names the same left-out lines.
-void TstTextfile::begriffsdatei()
+void TstTextdatei::begriffsdatei()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(qsizetype, hoechstens);
@@ -531,7 +531,7 @@ void TstTextfile::begriffsdatei()
 
 // A read tells its progress after every block, up to the file's size, and
 // stops with Abbruch when the answer is no.
-void TstTextfile::fortschrittUndAbbruch()
+void TstTextdatei::fortschrittUndAbbruch()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -554,7 +554,7 @@ void TstTextfile::fortschrittUndAbbruch()
     QCOMPARE(antworten, 2);
 }
 
-void TstTextfile::kodierungErkannt_data()
+void TstTextdatei::kodierungErkannt_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<Kodierung>("kodierung");
@@ -568,7 +568,7 @@ void TstTextfile::kodierungErkannt_data()
     QTest::newRow("ein Byte FF") << QByteArray("\xFF") << Kodierung::Cp1252;
 }
 
-void TstTextfile::kodierungErkannt()
+void TstTextdatei::kodierungErkannt()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(Kodierung, kodierung);
@@ -578,7 +578,7 @@ void TstTextfile::kodierungErkannt()
 
 // Lines written in an encoding: each followed by CR LF, behind the
 // encoding's byte-order mark; read back, the same lines in that encoding.
-void TstTextfile::kodieren_data()
+void TstTextdatei::kodieren_data()
 {
     QTest::addColumn<Kodierung>("kodierung");
     QTest::addColumn<QByteArray>("bytes");
@@ -592,7 +592,7 @@ void TstTextfile::kodieren_data()
                                << QByteArray("\xFE\xFF\0\xC4\0P\0F\0E\0L\0\r\0\n\x01\x41\0\r\0\n\0\r\0\n", 26);
 }
 
-void TstTextfile::kodieren()
+void TstTextdatei::kodieren()
 {
     QFETCH(Kodierung, kodierung);
     QFETCH(QByteArray, bytes);
@@ -614,7 +614,7 @@ void TstTextfile::kodieren()
 }
 
 // What a person typed into the memo, as it is saved.
-void TstTextfile::ausText_data()
+void TstTextdatei::ausText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("zeilen");
@@ -632,7 +632,7 @@ void TstTextfile::ausText_data()
                                            << QStringList{"A", "B"} << QStringList{};
 }
 
-void TstTextfile::ausText()
+void TstTextdatei::ausText()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, zeilen);
@@ -644,14 +644,14 @@ void TstTextfile::ausText()
 
 // The editor shows lines left out as they were written, the others from
 // Windows-1252.
-void TstTextfile::textWieGeschrieben()
+void TstTextdatei::textWieGeschrieben()
 {
     const GeleseneZeilen gelesen = TextLesen("\xC3\x84PFEL\r\n\xC5\x81" "\xC3\xB3" "d\xC5\xBA\r\n\xE2\x82\xAC");
     QCOMPARE(TextAusGelesenen(gelesen), QStringLiteral("ÄPFEL\r\nŁódź\r\n€\r\n"));
     QCOMPARE(TextAusGelesenen(TextLesen("\xC4\r\n")), QStringLiteral("Ä\r\n"));
 }
 
-void TstTextfile::meldungAusgelassen()
+void TstTextdatei::meldungAusgelassen()
 {
     const GeleseneZeilen eine = TextLesen("HAUS\r\n\xC5\x81\xC3\xB3" "d\xC5\xBA");
     QCOMPARE(Meldung::ausgelassen(eine.fremde),
@@ -686,7 +686,7 @@ void TstTextfile::meldungAusgelassen()
 }
 
 // A character that shows nothing on its own is named by its code.
-void TstTextfile::meldungNenntUnsichtbaresMitCode_data()
+void TstTextdatei::meldungNenntUnsichtbaresMitCode_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
@@ -707,7 +707,7 @@ void TstTextfile::meldungNenntUnsichtbaresMitCode_data()
                                         << QStringLiteral("Zeile 1: „\uFFFD“ enthält Bytes, die kein gültiges UTF-16 sind");
 }
 
-void TstTextfile::meldungNenntUnsichtbaresMitCode()
+void TstTextdatei::meldungNenntUnsichtbaresMitCode()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
@@ -717,7 +717,7 @@ void TstTextfile::meldungNenntUnsichtbaresMitCode()
              QStringLiteral("1 Begriff wurde ausgelassen:\n") + text + QStringLiteral("\nAlle anderen Begriffe wurden geladen."));
 }
 
-void TstTextfile::alleBytesUeberstehen()
+void TstTextdatei::alleBytesUeberstehen()
 {
     // Every byte but NUL, CR and LF stays inside a line, through a file too.
     QByteArray zeile;
@@ -731,7 +731,7 @@ void TstTextfile::alleBytesUeberstehen()
     QCOMPARE(alsCp1252(TextdateiLesen(pfad).zeilen), (QList<QByteArray>{zeile, zeile}));
 }
 
-void TstTextfile::dateiRundweg()
+void TstTextdatei::dateiRundweg()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -745,7 +745,7 @@ void TstTextfile::dateiRundweg()
     QCOMPARE(alsCp1252(TextdateiLesen(pfad).zeilen), zeilen);
 }
 
-void TstTextfile::dateiFehlt()
+void TstTextdatei::dateiFehlt()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -760,7 +760,7 @@ void TstTextfile::dateiFehlt()
     }
 }
 
-void TstTextfile::verzeichnisStattDatei()
+void TstTextdatei::verzeichnisStattDatei()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -774,7 +774,7 @@ void TstTextfile::verzeichnisStattDatei()
     }
 }
 
-void TstTextfile::nichtErstellbar()
+void TstTextdatei::nichtErstellbar()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -789,7 +789,7 @@ void TstTextfile::nichtErstellbar()
     QVERIFY(!QFileInfo::exists(pfad));
 }
 
-void TstTextfile::ueberschreibtUndLeert()
+void TstTextdatei::ueberschreibtUndLeert()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -802,7 +802,7 @@ void TstTextfile::ueberschreibtUndLeert()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"liste.txt"});
 }
 
-void TstTextfile::grundAufDeutsch_data()
+void TstTextdatei::grundAufDeutsch_data()
 {
     QTest::addColumn<QString>("art");
     QTest::addColumn<bool>("schreiben");
@@ -817,7 +817,7 @@ void TstTextfile::grundAufDeutsch_data()
 
 // CTest runs this under LC_ALL=C.UTF-8, where the system gives its reasons
 // in English; the program gives them in German all the same.
-void TstTextfile::grundAufDeutsch()
+void TstTextdatei::grundAufDeutsch()
 {
     QFETCH(QString, art);
     QFETCH(bool, schreiben);
@@ -889,14 +889,14 @@ void TstTextfile::grundAufDeutsch()
 // A writer that stops half-way (a painter that fails, a write cut short)
 // leaves the earlier file as it was and no temporary file beside it; the
 // message is the one of a write that could not be completed.
-void TstTextfile::ganzOderGarNicht_data()
+void TstTextdatei::ganzOderGarNicht_data()
 {
     QTest::addColumn<bool>("wirft");
     QTest::newRow("meldet Misserfolg") << false;
     QTest::newRow("wirft") << true;
 }
 
-void TstTextfile::ganzOderGarNicht()
+void TstTextdatei::ganzOderGarNicht()
 {
     QFETCH(bool, wirft);
     QTemporaryDir dir;
@@ -924,5 +924,5 @@ void TstTextfile::ganzOderGarNicht()
     QCOMPARE(DateiInhalt(pfad), QByteArray("NEU"));
 }
 
-QTEST_GUILESS_MAIN(TstTextfile)
-#include "tst_textfile.moc"
+QTEST_GUILESS_MAIN(TstTextdatei)
+#include "tst_textdatei.moc"

@@ -180,7 +180,7 @@ public:
 };
 } // namespace
 
-class TstMainwindow : public QObject
+class TstHauptfenster : public QObject
 {
     Q_OBJECT
 private slots:
@@ -279,21 +279,21 @@ private:
     TWortfang *m_w = nullptr;
 };
 
-void TstMainwindow::init()
+void TstHauptfenster::init()
 {
     m_dialoge = new SkriptDialoge;
     m_zufall = new Zufallsgenerator(20261215);
     m_w = new TWortfang(*m_dialoge, m_zufall);
 }
 
-void TstMainwindow::cleanup()
+void TstHauptfenster::cleanup()
 {
     delete m_w;
     delete m_zufall;
     delete m_dialoge;
 }
 
-void TstMainwindow::allesPerTastenVerstecken()
+void TstHauptfenster::allesPerTastenVerstecken()
 {
     m_w->show();
     QVERIFY(QTest::qWaitForWindowActive(m_w));
@@ -303,7 +303,7 @@ void TstMainwindow::allesPerTastenVerstecken()
     QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
 }
 
-void TstMainwindow::ladeDatei(const QByteArray &inhalt)
+void TstHauptfenster::ladeDatei(const QByteArray &inhalt)
 {
     const QString pfad = m_dir.filePath(QStringLiteral("begriffe.txt"));
     QFile f(pfad);
@@ -314,7 +314,7 @@ void TstMainwindow::ladeDatei(const QByteArray &inhalt)
     m_w->Oeffnen->trigger();
 }
 
-QAction *TstMainwindow::menueEintrag(const QString &name) const
+QAction *TstHauptfenster::menueEintrag(const QString &name) const
 {
     const QHash<QString, QAction *> eintraege{{"DruckenS", m_w->DruckenS},
                                               {"Drucken", m_w->Drucken},
@@ -323,7 +323,7 @@ QAction *TstMainwindow::menueEintrag(const QString &name) const
     return eintraege.value(name);
 }
 
-void TstMainwindow::versteckenUndZeigen(const QByteArray &begriffe)
+void TstHauptfenster::versteckenUndZeigen(const QByteArray &begriffe)
 {
     ladeDatei(begriffe);
     m_w->DatListe->selectAll();
@@ -336,7 +336,7 @@ void TstMainwindow::versteckenUndZeigen(const QByteArray &begriffe)
     QCoreApplication::processEvents();
 }
 
-void TstMainwindow::allesVerstecken(const QByteArray &begriffe)
+void TstHauptfenster::allesVerstecken(const QByteArray &begriffe)
 {
     ladeDatei(begriffe);
     m_w->DatListe->selectAll();
@@ -345,14 +345,14 @@ void TstMainwindow::allesVerstecken(const QByteArray &begriffe)
     m_dialoge->meldungen.clear();
 }
 
-void TstMainwindow::arbeitsblattOeffnen(const std::function<void(TArbeitsblatt &)> &bedienen)
+void TstHauptfenster::arbeitsblattOeffnen(const std::function<void(TArbeitsblatt &)> &bedienen)
 {
     m_dialoge->beiModal = [&](QDialog &d) { aktivBedienen(d, bedienen); };
     m_w->Arbeitsblatt->trigger();
     m_dialoge->beiModal = nullptr;
 }
 
-void TstMainwindow::startzustand()
+void TstHauptfenster::startzustand()
 {
     QCOMPARE(m_w->windowTitle(), QStringLiteral("Dizevezerudezavud"));
     QCOMPARE(m_w->centralWidget()->size(), QSize(862, 536));
@@ -374,7 +374,7 @@ void TstMainwindow::startzustand()
     QCOMPARE(m_w->SuchListe->selectionMode(), QAbstractItemView::SingleSelection);
 }
 
-void TstMainwindow::menue()
+void TstHauptfenster::menue()
 {
     QStringList leiste;
     for (QAction *a : m_w->menuBar()->actions())
@@ -396,7 +396,7 @@ void TstMainwindow::menue()
     QCOMPARE(eintraegeVon(m_w->Hilfe), (QStringList{"&Handbuch", "&Info", "-", "&Anleitung"}));
 }
 
-void TstMainwindow::laden_data()
+void TstHauptfenster::laden_data()
 {
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<QList<QByteArray>>("erwartet");
@@ -410,7 +410,7 @@ void TstMainwindow::laden_data()
                              << QList<QByteArray>{"APFEL", "\xC4PFEL", "BIRNE"};
 }
 
-void TstMainwindow::laden()
+void TstHauptfenster::laden()
 {
     QFETCH(QByteArray, inhalt);
     QFETCH(QList<QByteArray>, erwartet);
@@ -427,7 +427,7 @@ void TstMainwindow::laden()
     QVERIFY(m_dialoge->meldungen.isEmpty());
 }
 
-void TstMainwindow::ladenAbgebrochen()
+void TstHauptfenster::ladenAbgebrochen()
 {
     ladeDatei("EINS\r\nZWEI\r\n");
     m_w->DatListe->setMarkiert(1, true);
@@ -444,7 +444,7 @@ void TstMainwindow::ladenAbgebrochen()
     QVERIFY(m_w->raetsel().Feld == vorher);
 }
 
-void TstMainwindow::ladenFehlt()
+void TstHauptfenster::ladenFehlt()
 {
     ladeDatei("EINS\r\n");
     const QString fehlt = m_dir.filePath(QStringLiteral("gibtsnicht.txt"));
@@ -453,7 +453,7 @@ void TstMainwindow::ladenFehlt()
     QCOMPARE(m_dialoge->meldungen.size(), 1);
     const Gezeigt &box = m_dialoge->meldungen.first();
     QCOMPARE(box.titel, anwendungsTitel());
-    QCOMPARE(box.titel, QStringLiteral("tst_mainwindow"));
+    QCOMPARE(box.titel, QStringLiteral("tst_hauptfenster"));
     QVERIFY2(box.text.startsWith(QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(fehlt)),
              qPrintable(box.text));
     QVERIFY(box.text.endsWith(QLatin1Char('.')));
@@ -461,7 +461,7 @@ void TstMainwindow::ladenFehlt()
     QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - 1"));
 }
 
-void TstMainwindow::ladenErsetztAlles()
+void TstHauptfenster::ladenErsetztAlles()
 {
     ladeDatei("EINS\r\nZWEI\r\n");
     m_w->DatListe->setMarkiert(0, true);
@@ -477,7 +477,7 @@ void TstMainwindow::ladenErsetztAlles()
 // The same terms as Windows-1252, as UTF-8 and as UTF-8 with a byte-order
 // mark, in folders and files whose names hold umlauts: the same list, the
 // same puzzle, the same .wfg bytes, and the puzzle file loads back.
-void TstMainwindow::utf8WieWindows1252()
+void TstHauptfenster::utf8WieWindows1252()
 {
     const QString ordner = m_dir.filePath(QStringLiteral("Übungen für Jörg"));
     QVERIFY(QDir().mkpath(ordner));
@@ -535,7 +535,7 @@ void TstMainwindow::utf8WieWindows1252()
 // Terms in letters that Windows-1252 lacks (Polish, Russian, Hungarian, an
 // emoji) are loaded like any other, in the list's order; nothing is named.
 // Whether a cell can take them is the hide command's question.
-void TstMainwindow::ladenBehaeltAndereAlphabete()
+void TstHauptfenster::ladenBehaeltAndereAlphabete()
 {
     ladeDatei("\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n\xC3\x84PFEL\r\nKrak\xC3\xB3w\r\n\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0\r\n"
               "\xF0\x9F\x8D\x8E\r\nHAUS\r\nG\xC5\x91z\r\n");
@@ -547,7 +547,7 @@ void TstMainwindow::ladenBehaeltAndereAlphabete()
     QVERIFY(m_dialoge->meldungen.isEmpty());
 }
 
-void TstMainwindow::verstecken()
+void TstHauptfenster::verstecken()
 {
     ladeDatei("HAUS\r\nBAUM\r\nTISCH\r\nLAMPE\r\nSTUHL\r\nNICHTMARKIERT\r\n");
     for (int i = 0; i < 6; ++i)
@@ -578,7 +578,7 @@ void TstMainwindow::verstecken()
         QCOMPARE(m_w->DatListe->markiert(i), m_w->DatListe->item(i) != "NICHTMARKIERT");
 }
 
-void TstMainwindow::versteckenOhneMarken_data()
+void TstHauptfenster::versteckenOhneMarken_data()
 {
     QTest::addColumn<QByteArray>("datei");
     QTest::addColumn<QString>("text");
@@ -590,7 +590,7 @@ void TstMainwindow::versteckenOhneMarken_data()
     QTest::newRow("leere Liste") << QByteArray() << QStringLiteral("von 0 Begriffen wurden 0 eingefügt!");
 }
 
-void TstMainwindow::versteckenOhneMarken()
+void TstHauptfenster::versteckenOhneMarken()
 {
     QFETCH(QByteArray, datei);
     QFETCH(QString, text);
@@ -605,7 +605,7 @@ void TstMainwindow::versteckenOhneMarken()
         QVERIFY(zelle >= u'A' && zelle <= u'Z');
 }
 
-void TstMainwindow::versteckenCursorUndLabel()
+void TstHauptfenster::versteckenCursorUndLabel()
 {
     ladeDatei("HAUS\r\n");
     m_w->DatListe->setMarkiert(0, true);
@@ -624,7 +624,7 @@ void TstMainwindow::versteckenCursorUndLabel()
 
 // A command that fails under the hour-glass leaves none behind: the error box
 // stands without it, and so does the window afterwards.
-void TstMainwindow::versteckenFehlerOhneSanduhr()
+void TstHauptfenster::versteckenFehlerOhneSanduhr()
 {
     ladeDatei("HAUS\r\n");
     m_w->DatListe->setMarkiert(0, true);
@@ -649,7 +649,7 @@ QByteArray zuLang(int i)
     return QByteArray("ZULANGFUERDASFELDXX") + char('A' + i / 26) + char('A' + i % 26);
 }
 
-void TstMainwindow::versteckenNichtEingefuegt_data()
+void TstHauptfenster::versteckenNichtEingefuegt_data()
 {
     QTest::addColumn<QByteArray>("datei");
     QTest::addColumn<QList<int>>("ohneMarke"); // list positions the user unmarks
@@ -703,7 +703,7 @@ void TstMainwindow::versteckenNichtEingefuegt_data()
 
 // Marked with Ctrl+A (and Ctrl+click to unmark), hidden with Alt+V and Yes to
 // all: the summary names the terms that found no place.
-void TstMainwindow::versteckenNichtEingefuegt()
+void TstHauptfenster::versteckenNichtEingefuegt()
 {
     QFETCH(QByteArray, datei);
     QFETCH(QList<int>, ohneMarke);
@@ -741,7 +741,7 @@ void TstMainwindow::versteckenNichtEingefuegt()
 // A list in everyday spelling, in each encoding a teacher's editor writes:
 // the grid, the list of hidden terms and the saved puzzle hold capitals only,
 // so no cell is drawn highlighted until a term is selected.
-void TstMainwindow::versteckformImRaetsel_data()
+void TstHauptfenster::versteckformImRaetsel_data()
 {
     QTest::addColumn<QByteArray>("datei");
     const QString liste = QStringLiteral("Apfel\nStra\u00dfe\n\u00d6l\nrote Beete\nROTERAPFEL\n");
@@ -751,7 +751,7 @@ void TstMainwindow::versteckformImRaetsel_data()
     QTest::newRow("UTF-8 zerlegt") << liste.normalized(QString::NormalizationForm_D).toUtf8();
 }
 
-void TstMainwindow::versteckformImRaetsel()
+void TstHauptfenster::versteckformImRaetsel()
 {
     QFETCH(QByteArray, datei);
     QVERIFY(datei.contains('\n'));
@@ -806,7 +806,7 @@ void TstMainwindow::versteckformImRaetsel()
 
 // Two terms with the same hidden form are both hidden; a term whose hidden
 // form is empty is not, and is named as it stands, in quotes.
-void TstMainwindow::versteckformGleichUndLeer()
+void TstHauptfenster::versteckformGleichUndLeer()
 {
     ladeDatei("Stra\xDF" "e\r\nSTRASSE\r\n \t\xA0\r\nHaus\r\n");
     m_w->DatListe->selectAll();
@@ -859,7 +859,7 @@ Gitter gitterAusDatei(const Zeilen &zeilen)
 // hidden by keys, "A&lle Ja" at the first question, ten times: in at least
 // nine hides the summary names no left-out term, and each saved puzzle
 // holds every placed term, found in its grid.
-void TstMainwindow::sechzigNomenPerTastatur()
+void TstHauptfenster::sechzigNomenPerTastatur()
 {
     m_w->show();
     QVERIFY(QTest::qWaitForWindowActive(m_w));
@@ -905,7 +905,7 @@ void TstMainwindow::sechzigNomenPerTastatur()
 // Terms with umlauts, hidden with "A&lle Ja" on 20 × 20: the filler letters
 // hold Ä, Ö and Ü as well, so none of them points to a term, and no term
 // stands twice in the grid.
-void TstMainwindow::fuellerMitUmlauten()
+void TstHauptfenster::fuellerMitUmlauten()
 {
     ladeDatei("B\xC4R\r\nL\xD6WE\r\nK\xC4" "FER\r\nK\xDC" "KEN\r\nFR\xD6SCHE\r\nBR\xDC" "CKE\r\n"
               "M\xDC" "HLE\r\nSCHL\xDCSSEL\r\nG\xC4RTNER\r\nK\xD6NIGIN\r\n");
@@ -928,7 +928,7 @@ void TstMainwindow::fuellerMitUmlauten()
 
 // The hide command with "A&lle Ja" at the first question makes the very
 // puzzle that RaetselBauen makes of the same terms with the same numbers.
-void TstMainwindow::wieRaetselBauen()
+void TstHauptfenster::wieRaetselBauen()
 {
     ladeDatei("Haus\r\nT-Shirt\r\nBaum\r\nSchl\xFCssel\r\nRock'n'Roll\r\n");
     m_w->DatListe->selectAll();
@@ -944,7 +944,7 @@ void TstMainwindow::wieRaetselBauen()
     QVERIFY(gebaut.feld == m_w->raetsel().Feld);
 }
 
-void TstMainwindow::neuerVersuch()
+void TstHauptfenster::neuerVersuch()
 {
     ladeDatei("HAUS\r\nBAUM\r\n");
     m_w->DatListe->setMarkiert(0, true);
@@ -969,7 +969,7 @@ void TstMainwindow::neuerVersuch()
 // The label over the hidden terms counts what the list holds after each
 // command that empties it, given by its keys: "neuer Versuch" also takes the
 // marks away, a new size keeps them for the next hide.
-void TstMainwindow::suchbegriffeNachLeeren_data()
+void TstHauptfenster::suchbegriffeNachLeeren_data()
 {
     QTest::addColumn<QList<Qt::Key>>("tasten");
     QTest::addColumn<bool>("markiertDanach");
@@ -980,7 +980,7 @@ void TstMainwindow::suchbegriffeNachLeeren_data()
     QTest::newRow("Größe") << QList<Qt::Key>{Qt::Key_R, Qt::Key_G, Qt::Key_8} << true;
 }
 
-void TstMainwindow::suchbegriffeNachLeeren()
+void TstHauptfenster::suchbegriffeNachLeeren()
 {
     QFETCH(QList<Qt::Key>, tasten);
     QFETCH(bool, markiertDanach);
@@ -1004,7 +1004,7 @@ void TstMainwindow::suchbegriffeNachLeeren()
 // "Zufrieden mit …?" asks about the letters just placed: each time it is
 // asked, the question keeps the grid free (where the box then stands is
 // tested with the box itself).
-void TstMainwindow::frageNebenDemGitter()
+void TstHauptfenster::frageNebenDemGitter()
 {
     FrageNeben dialoge;
     Zufallsgenerator zufall(20261216);
@@ -1030,7 +1030,7 @@ void TstMainwindow::frageNebenDemGitter()
     QCOMPARE(w.SuchListe->count(), 2);
 }
 
-void TstMainwindow::hervorheben_data()
+void TstHauptfenster::hervorheben_data()
 {
     QTest::addColumn<QByteArray>("begriffe");
     QTest::addColumn<QByteArray>("gesucht");
@@ -1039,7 +1039,7 @@ void TstMainwindow::hervorheben_data()
     QTest::newRow("Umlaut") << b("\xC4RGER\r\n") << b("\xC4RGER");
 }
 
-void TstMainwindow::hervorheben()
+void TstHauptfenster::hervorheben()
 {
     QFETCH(QByteArray, begriffe);
     QFETCH(QByteArray, gesucht);
@@ -1085,7 +1085,7 @@ void TstMainwindow::hervorheben()
         QCOMPARE(m_w->Ausgabe->zellText(i / 20, i % 20), texteVorher[i]);
 }
 
-void TstMainwindow::hervorhebenOhneAuswahl()
+void TstHauptfenster::hervorhebenOhneAuswahl()
 {
     ladeDatei("HAUS\r\n");
     m_w->DatListe->setMarkiert(0, true);
@@ -1097,7 +1097,7 @@ void TstMainwindow::hervorhebenOhneAuswahl()
     QCOMPARE(gemalt.count(), 0);
 }
 
-void TstMainwindow::hervorhebenZeichnetNurGeaenderteZellen()
+void TstHauptfenster::hervorhebenZeichnetNurGeaenderteZellen()
 {
     versteckenUndZeigen("HAUS\r\nBAUM\r\nTISCH\r\n");
     const Gitter feld = m_w->raetsel().Feld;
@@ -1126,7 +1126,7 @@ void TstMainwindow::hervorhebenZeichnetNurGeaenderteZellen()
     QCOMPARE(gemalt.last().at(1).toInt(), FeldZellen);
 }
 
-void TstMainwindow::mausklickHebtEinmalHervor()
+void TstHauptfenster::mausklickHebtEinmalHervor()
 {
     versteckenUndZeigen("HAUS\r\nBAUM\r\n");
     Listenfeld *liste = m_w->SuchListe;
@@ -1156,7 +1156,7 @@ void TstMainwindow::mausklickHebtEinmalHervor()
     QCOMPARE(gemalt.last().at(0).toInt(), int(markierteZellen(m_w->raetsel().Feld, liste->item(1)).size()));
 }
 
-void TstMainwindow::tastaturWaehltErsteZeile_data()
+void TstHauptfenster::tastaturWaehltErsteZeile_data()
 {
     QTest::addColumn<bool>("suchliste");
     QTest::addColumn<QList<int>>("mitUmschalt");
@@ -1165,7 +1165,7 @@ void TstMainwindow::tastaturWaehltErsteZeile_data()
     QTest::newRow("DatListe") << false << QList<int>{0, 1};
 }
 
-void TstMainwindow::tastaturWaehltErsteZeile()
+void TstHauptfenster::tastaturWaehltErsteZeile()
 {
     QFETCH(bool, suchliste);
     QFETCH(QList<int>, mitUmschalt);
@@ -1192,7 +1192,7 @@ void TstMainwindow::tastaturWaehltErsteZeile()
     QCOMPARE(klicks.size(), suchliste ? 4 : 0);
 }
 
-void TstMainwindow::fokusrahmen_data()
+void TstHauptfenster::fokusrahmen_data()
 {
     QTest::addColumn<QByteArray>("ersteZeile");
     QTest::addColumn<QRgb>("punkte");
@@ -1201,7 +1201,7 @@ void TstMainwindow::fokusrahmen_data()
     QTest::newRow("blau") << QByteArray("abcdefghijklmnopqrst") << qRgb(255, 255, 0);
 }
 
-void TstMainwindow::fokusrahmen()
+void TstHauptfenster::fokusrahmen()
 {
     QFETCH(QByteArray, ersteZeile);
     QFETCH(QRgb, punkte);
@@ -1247,7 +1247,7 @@ void TstMainwindow::fokusrahmen()
     QCOMPARE(randpunkte(gitter->grab().toImage(), gitter->zellRechteck(7, 0), punkte), 0);
 }
 
-void TstMainwindow::raetselRundreise()
+void TstHauptfenster::raetselRundreise()
 {
     ladeDatei("HAUS\r\nBAUM\r\nTISCH\r\n\xC4RGER\r\n");
     m_w->DatListe->selectAll();
@@ -1279,7 +1279,7 @@ void TstMainwindow::raetselRundreise()
     QCOMPARE(neu.DatListe->count(), 0);
 }
 
-void TstMainwindow::raetselLadenAbgebrochen()
+void TstHauptfenster::raetselLadenAbgebrochen()
 {
     ladeDatei("HAUS\r\nBAUM\r\n");
     m_w->DatListe->selectAll();
@@ -1294,7 +1294,7 @@ void TstMainwindow::raetselLadenAbgebrochen()
     QCOMPARE(m_w->LabelS->text(), QStringLiteral("Suchbegriffe - 2"));
 }
 
-void TstMainwindow::raetselLadenFehler_data()
+void TstHauptfenster::raetselLadenFehler_data()
 {
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<QString>("meldung");
@@ -1347,7 +1347,7 @@ void TstMainwindow::raetselLadenFehler_data()
 // A file that fails half-way changes nothing: grid, both lists, the labels
 // and what the grid shows stay as they were, and the error box says what
 // is wrong in which line.
-void TstMainwindow::raetselLadenFehler()
+void TstHauptfenster::raetselLadenFehler()
 {
     QFETCH(QByteArray, inhalt);
     QFETCH(QString, meldung);
@@ -1395,7 +1395,7 @@ void TstMainwindow::raetselLadenFehler()
 // The teacher's puzzle survives a file that fails: made and saved, then a
 // file of nine lines fails to load, then "&Speichern" with the name the
 // dialog proposes writes the same puzzle again, byte for byte.
-void TstMainwindow::fehlgeschlagenesLadenSpeichertGutesRaetsel()
+void TstHauptfenster::fehlgeschlagenesLadenSpeichertGutesRaetsel()
 {
     ladeDatei("HAUS\r\nBAUM\r\nMAUS\r\n");
     m_w->DatListe->selectAll();
@@ -1430,7 +1430,7 @@ void TstMainwindow::fehlgeschlagenesLadenSpeichertGutesRaetsel()
 // ends without a message, and the puzzle, both lists with their marks, the
 // labels and the grid on screen are as before. Loaded to its end, the same
 // file reports its progress more often than the cancelled load did.
-void TstMainwindow::ladenAbbrechen_data()
+void TstHauptfenster::ladenAbbrechen_data()
 {
     QTest::addColumn<bool>("raetsel");
     QTest::addColumn<int>("abbrechenBei");
@@ -1442,7 +1442,7 @@ void TstMainwindow::ladenAbbrechen_data()
     QTest::newRow("Rätsel, beim Sortieren") << true << 10;
 }
 
-void TstMainwindow::ladenAbbrechen()
+void TstHauptfenster::ladenAbbrechen()
 {
     QFETCH(bool, raetsel);
     QFETCH(int, abbrechenBei);
@@ -1507,7 +1507,7 @@ void TstMainwindow::ladenAbbrechen()
         QCOMPARE(m_w->DatListe->count(), int(4 * (1 << 20) / 9));
 }
 
-void TstMainwindow::raetselNachStartSpeichern()
+void TstHauptfenster::raetselNachStartSpeichern()
 {
     const QString pfad = m_dir.filePath(QStringLiteral("leer.wfg"));
     m_dialoge->dateien << pfad;
@@ -1531,7 +1531,7 @@ void TstMainwindow::raetselNachStartSpeichern()
 // measured in characters, the cells get the Windows-1252 letters, and a term
 // that Windows-1252 cannot hold is left out and named.
 // A puzzle file in UTF-8 or UTF-16 loads as its Windows-1252 twin.
-void TstMainwindow::raetselUtf8_data()
+void TstHauptfenster::raetselUtf8_data()
 {
     QTest::addColumn<QString>("kodierung");
     QTest::newRow("UTF-8") << "utf8";
@@ -1539,7 +1539,7 @@ void TstMainwindow::raetselUtf8_data()
     QTest::newRow("UTF-16 BE") << "utf16be";
 }
 
-void TstMainwindow::raetselUtf8()
+void TstHauptfenster::raetselUtf8()
 {
     QFETCH(QString, kodierung);
     const QString pfad = m_dir.filePath(QStringLiteral("Rätsel für Ümit.wfg"));
@@ -1571,7 +1571,7 @@ void TstMainwindow::raetselUtf8()
 // "Tiere" typed in the open dialog of "Begriffe laden": the file "Tiere"
 // opens as typed when there is no "Tiere.txt"; where that exists, or neither,
 // the name gets ".txt" as always.
-void TstMainwindow::getippterNameOhneEndung_data()
+void TstHauptfenster::getippterNameOhneEndung_data()
 {
     QTest::addColumn<bool>("ohneEndung");
     QTest::addColumn<bool>("mitEndung");
@@ -1582,7 +1582,7 @@ void TstMainwindow::getippterNameOhneEndung_data()
     QTest::newRow("keine") << false << false << "Tiere.txt";
 }
 
-void TstMainwindow::getippterNameOhneEndung()
+void TstHauptfenster::getippterNameOhneEndung()
 {
     QFETCH(bool, ohneEndung);
     QFETCH(bool, mitEndung);
@@ -1622,14 +1622,14 @@ static QByteArray asciiUeberEinenBlock()
 // A UTF-8 list whose first letter beyond ASCII comes in its last line, with
 // no line end after it, or after the first block: "Begriffe laden" by its
 // keys shows "ÄPFEL", not "Ã„PFEL".
-void TstMainwindow::utf8ErstSpaet_data()
+void TstHauptfenster::utf8ErstSpaet_data()
 {
     QTest::addColumn<QByteArray>("inhalt");
     QTest::newRow("letzte Zeile ohne Zeilenende") << QByteArray("APFEL\r\nBIRNE\r\n\xC3\x84PFEL");
     QTest::newRow("zweiter Block") << asciiUeberEinenBlock() + "\xC3\x84PFEL\r\nZ\r\n";
 }
 
-void TstMainwindow::utf8ErstSpaet()
+void TstHauptfenster::utf8ErstSpaet()
 {
     QFETCH(QByteArray, inhalt);
     const QString pfad = m_dir.filePath(QStringLiteral("obst.txt"));
@@ -1652,7 +1652,7 @@ void TstMainwindow::utf8ErstSpaet()
 // "&Laden" and "&Speichern" in "&Wortfang", by their keys: a puzzle file the
 // program wrote keeps its bytes, also with umlauts after the first block;
 // one written as UTF-8 is read as such and saved in the program's own form.
-void TstMainwindow::raetselBytesBleiben_data()
+void TstHauptfenster::raetselBytesBleiben_data()
 {
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<QList<QByteArray>>("begriffe"); // as the list holds them
@@ -1678,7 +1678,7 @@ void TstMainwindow::raetselBytesBleiben_data()
            }();
 }
 
-void TstMainwindow::raetselBytesBleiben()
+void TstHauptfenster::raetselBytesBleiben()
 {
     QFETCH(QByteArray, inhalt);
     QFETCH(QList<QByteArray>, begriffe);
@@ -1702,7 +1702,7 @@ void TstMainwindow::raetselBytesBleiben()
         QVERIFY(DateiInhalt(neu) == inhalt);
 }
 
-void TstMainwindow::druckenNichts_data()
+void TstHauptfenster::druckenNichts_data()
 {
     QTest::addColumn<QString>("eintrag");
     QTest::newRow("Wortfang > Drucken") << "DruckenS";
@@ -1711,7 +1711,7 @@ void TstMainwindow::druckenNichts_data()
     QTest::newRow("Arbeitsblatt") << "Arbeitsblatt";
 }
 
-void TstMainwindow::druckenNichts()
+void TstHauptfenster::druckenNichts()
 {
     QFETCH(QString, eintrag);
     if (eintrag != "Drucken") {
@@ -1729,7 +1729,7 @@ void TstMainwindow::druckenNichts()
     QVERIFY(m_dialoge->dateiDialoge.size() <= 1); // only the term list's
 }
 
-void TstMainwindow::drucken_data()
+void TstHauptfenster::drucken_data()
 {
     QTest::addColumn<QString>("eintrag");
     QTest::addColumn<bool>("bestaetigt");
@@ -1740,7 +1740,7 @@ void TstMainwindow::drucken_data()
     QTest::newRow("Loesung abgebrochen") << "LoesungDrucken" << false;
 }
 
-void TstMainwindow::drucken()
+void TstHauptfenster::drucken()
 {
     QFETCH(QString, eintrag);
     QFETCH(bool, bestaetigt);
@@ -1766,7 +1766,7 @@ void TstMainwindow::drucken()
     }
 }
 
-void TstMainwindow::neuesAnzeigenNimmtHervorhebung()
+void TstHauptfenster::neuesAnzeigenNimmtHervorhebung()
 {
     ladeDatei("HAUS\r\n");
     m_w->DatListe->setMarkiert(0, true);
@@ -1789,7 +1789,7 @@ void TstMainwindow::neuesAnzeigenNimmtHervorhebung()
     QVERIFY(m_dialoge->meldungen.isEmpty());
 }
 
-void TstMainwindow::fensterOeffnen()
+void TstHauptfenster::fensterOeffnen()
 {
     QDialog editor, info, regeln;
     m_w->fensterSetzen(&editor, &info, &regeln);
@@ -1801,7 +1801,7 @@ void TstMainwindow::fensterOeffnen()
     QCOMPARE(gezeigt, (QList<QDialog *>{&editor, &info, &regeln}));
 }
 
-void TstMainwindow::beenden()
+void TstHauptfenster::beenden()
 {
     m_w->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_w));
@@ -1812,7 +1812,7 @@ void TstMainwindow::beenden()
 
 // A hidden term of one letter: no filler letter may be that letter, so it
 // stands exactly once.
-void TstMainwindow::versteckenOhneZweitesVorkommen()
+void TstHauptfenster::versteckenOhneZweitesVorkommen()
 {
     ladeDatei("E\r\nQ\r\n");
     m_w->DatListe->selectAll();
@@ -1833,7 +1833,7 @@ void TstMainwindow::versteckenOhneZweitesVorkommen()
 // letter and no other cell does; afterwards the puzzle is as it was. The
 // grid below is the file's, in lower case where the key lies: ANNA with
 // ANN in it, HUT twice, BAUM backwards on a diagonal; FEHLT is not there.
-void TstMainwindow::loesungZeigen()
+void TstHauptfenster::loesungZeigen()
 {
     const QList<QByteArray> schluessel{
         "annaXXXXXXXXXXXXXXXX", "XXXXXXXXXXXXXXXXXXXX", "XXhutXXXXXXXXXXXXXXX", "XXXXXXXXXXXXXXXXXXXX",
@@ -1878,7 +1878,7 @@ void TstMainwindow::loesungZeigen()
     QCOMPARE(hervorgehoben.last(), 0);
 }
 
-void TstMainwindow::loesungZeigenOhneBegriffe()
+void TstHauptfenster::loesungZeigenOhneBegriffe()
 {
     ladeDatei("HAUS\r\n");
     m_w->Verstecken->trigger(); // a grid, but nothing hidden
@@ -1898,7 +1898,7 @@ void TstMainwindow::loesungZeigenOhneBegriffe()
 
 // The dialog, worked by the keyboard: the preview follows every field at
 // once, the PDF holds what the preview shows, and "&Drucken …" prints it.
-void TstMainwindow::arbeitsblattDialog()
+void TstHauptfenster::arbeitsblattDialog()
 {
     allesVerstecken("HAUS\r\nBAUM\r\nOTTO\r\n");
     const QString pdf = m_dir.filePath(QStringLiteral("blatt.pdf"));
@@ -1961,7 +1961,7 @@ void TstMainwindow::arbeitsblattDialog()
 
 // The heading is proposed from the file last loaded or saved and kept for
 // the run once the teacher changed it; loading another file proposes anew.
-void TstMainwindow::arbeitsblattUeberschrift()
+void TstHauptfenster::arbeitsblattUeberschrift()
 {
     arbeitsblattOeffnen([](TArbeitsblatt &) {});
     QCOMPARE(m_dialoge->modal, 0); // nothing hidden yet
@@ -1998,7 +1998,7 @@ void TstMainwindow::arbeitsblattUeberschrift()
 // The PDF's name is proposed from the file last loaded or saved, its
 // extension replaced by pdf; a name typed without one gets it. The PDF
 // holds the worksheet and its key.
-void TstMainwindow::pdfVorschlag()
+void TstHauptfenster::pdfVorschlag()
 {
     allesVerstecken("HAUS\r\nBAUM\r\n");
     const QDir ordner(m_dir.path());
@@ -2035,14 +2035,14 @@ void TstMainwindow::pdfVorschlag()
 
 // A PDF that cannot be written whole leaves the earlier file as it was,
 // leaves no other file behind, and says why in the error box, in German.
-void TstMainwindow::pdfSpeichernFehler_data()
+void TstHauptfenster::pdfSpeichernFehler_data()
 {
     QTest::addColumn<bool>("platteVoll");
     QTest::newRow("Platte voll") << true;
     QTest::newRow("Ordner fehlt") << false;
 }
 
-void TstMainwindow::pdfSpeichernFehler()
+void TstHauptfenster::pdfSpeichernFehler()
 {
     QFETCH(bool, platteVoll);
 #ifndef Q_OS_LINUX
@@ -2095,7 +2095,7 @@ void TstMainwindow::pdfSpeichernFehler()
 // screen the first; then the five keys in the same order. The further
 // puzzles belong to the dialog alone: the puzzle is as it was, and the
 // dialog opened again for it gives the same set.
-void TstMainwindow::arbeitsblattKlassensatz()
+void TstHauptfenster::arbeitsblattKlassensatz()
 {
     const QList<QByteArray> begriffe{"APFEL", "BIRNE", "KIRSCHE", "MELONE", "ZITRONE", "TRAUBE",
                                      "KIWI",  "MANGO", "FEIGE",   "LAUCH",  "MOEHRE",  "DATTEL"};
@@ -2158,7 +2158,7 @@ void TstMainwindow::arbeitsblattKlassensatz()
 
 // "Klein&buchstaben": grid, terms and key of the PDF in small letters, Ä as
 // ä and SS as ss; the puzzle itself stays in capitals.
-void TstMainwindow::arbeitsblattKleinbuchstaben()
+void TstHauptfenster::arbeitsblattKleinbuchstaben()
 {
     allesVerstecken("STRASSE\r\n\xC4PFEL\r\nHAUS\r\n");
     QCOMPARE(m_w->SuchListe->count(), 3);
@@ -2191,7 +2191,7 @@ void TstMainwindow::arbeitsblattKleinbuchstaben()
 // of the grid and every term of the list where the layout puts them; the
 // SVG is well-formed, renders, and holds the texts. "In die Zwischenablage
 // k&opieren" gives the same picture, here in small letters.
-void TstMainwindow::arbeitsblattBild()
+void TstHauptfenster::arbeitsblattBild()
 {
     allesVerstecken("HAUS\r\nBAUM\r\nOTTO\r\n");
     const Gitter feld = m_w->raetsel().Feld;
@@ -2282,5 +2282,5 @@ void TstMainwindow::arbeitsblattBild()
 #endif
 }
 
-QTEST_MAIN(TstMainwindow)
-#include "tst_mainwindow.moc"
+QTEST_MAIN(TstHauptfenster)
+#include "tst_hauptfenster.moc"

@@ -34,7 +34,7 @@ QByteArray feldBreit(const QByteArray &begriff) { return begriff.leftJustified(3
 
 } // namespace
 
-class TstPrintlayout : public QObject
+class TstDrucklayout : public QObject
 {
     Q_OBJECT
 private slots:
@@ -55,7 +55,7 @@ private slots:
     void loesungWieRaetsel();
 };
 
-void TstPrintlayout::ueberschrift()
+void TstDrucklayout::ueberschrift()
 {
     QCOMPARE(RaetselUeberschrift(Datum), QStringLiteral("Gitterfinder - Muster-Lernsoftware - 2026"));
     QCOMPARE(RaetselUeberschrift(QDate(1999, 12, 31)), QStringLiteral("Gitterfinder - Muster-Lernsoftware - 1999"));
@@ -63,7 +63,7 @@ void TstPrintlayout::ueberschrift()
 }
 
 // Every line at x = 100 and y = 120 + 43 n; the heading bold, the rest regular.
-void TstPrintlayout::seitenaufbau()
+void TstDrucklayout::seitenaufbau()
 {
     const QList<Malseite> seiten = RaetselSeiten(beispielGitter(), {"HAUS"}, Datum, A4Hoehe);
     QCOMPARE(seiten.size(), 1);
@@ -89,7 +89,7 @@ void TstPrintlayout::seitenaufbau()
 }
 
 // Each cell followed by a blank; "." cells print as dots.
-void TstPrintlayout::gitterzeilen()
+void TstDrucklayout::gitterzeilen()
 {
     const Malseite seite = RaetselSeiten(beispielGitter(), {"HAUS"}, Datum, A4Hoehe).at(0);
     QCOMPARE(seite.at(1).text, text("A \xC4 . . . . . . . . . . . . . . . . . z "));
@@ -101,7 +101,7 @@ void TstPrintlayout::gitterzeilen()
     }
 }
 
-void TstPrintlayout::begriffszeilen_data()
+void TstDrucklayout::begriffszeilen_data()
 {
     QTest::addColumn<QList<QByteArray>>("suchbegriffe");
     QTest::addColumn<QList<QByteArray>>("zeilen");
@@ -127,7 +127,7 @@ void TstPrintlayout::begriffszeilen_data()
 }
 
 // Term lines from n = 26 on, in list order, three terms each.
-void TstPrintlayout::begriffszeilen()
+void TstDrucklayout::begriffszeilen()
 {
     QFETCH(QList<QByteArray>, suchbegriffe);
     QFETCH(QList<QByteArray>, zeilen);
@@ -144,7 +144,7 @@ void TstPrintlayout::begriffszeilen()
 
 // A line fits while y + 40 stays within the page height. Lines that do not
 // fit continue on new pages from y = 120; the first page stays as it is.
-void TstPrintlayout::seitenumbruch_data()
+void TstDrucklayout::seitenumbruch_data()
 {
     QTest::addColumn<int>("hoehe");
     QTest::addColumn<int>("anzahl");
@@ -159,7 +159,7 @@ void TstPrintlayout::seitenumbruch_data()
     QTest::newRow("Gitter passt nicht") << 600 << 3 << QList<int>{11, 11, 5};
 }
 
-void TstPrintlayout::seitenumbruch()
+void TstDrucklayout::seitenumbruch()
 {
     QFETCH(int, hoehe);
     QFETCH(int, anzahl);
@@ -192,7 +192,7 @@ void TstPrintlayout::seitenumbruch()
 }
 
 // A page too short for even one line still takes one, so printing ends.
-void TstPrintlayout::winzigeSeite()
+void TstDrucklayout::winzigeSeite()
 {
     const QList<Malseite> seiten = RaetselSeiten(beispielGitter(), begriffe(4), Datum, 50);
     QCOMPARE(seiten.size(), 28);
@@ -203,7 +203,7 @@ void TstPrintlayout::winzigeSeite()
 }
 
 // The term list: bold heading, a free line, one term per line, more pages as needed.
-void TstPrintlayout::begriffeDrucken()
+void TstDrucklayout::begriffeDrucken()
 {
     const QList<Malseite> eine = BegriffeSeiten({"AFFE", text("\xC4PFEL"), ""}, Datum, A4Hoehe);
     QCOMPARE(eine.size(), 1);
@@ -224,7 +224,7 @@ void TstPrintlayout::begriffeDrucken()
     QCOMPARE(BegriffeSeiten(begriffe(62), Datum, A4Hoehe).size(), 1);
 }
 
-void TstPrintlayout::loesungsUeberschrift()
+void TstDrucklayout::loesungsUeberschrift()
 {
     QCOMPARE(LoesungsUeberschrift(Datum), QStringLiteral("Lösung - Gitterfinder - Muster-Lernsoftware - 2026"));
     const Malbefehl kopf = LoesungsSeiten(beispielGitter(), {"HAUS"}, Datum, A4Hoehe).at(0).at(0);
@@ -243,7 +243,7 @@ Malbefehl kasten(int y, int spalte) { return Zeilenkasten(100, y, spalte, 1); }
 // black, each run placed by its first character; then a box around every
 // key letter. Row 0 of the grid is "HAUSXX...", with HAUS hidden from
 // column 0 and OTTO down column 19.
-void TstPrintlayout::loesungsGitter_data()
+void TstDrucklayout::loesungsGitter_data()
 {
     QTest::addColumn<int>("zeile");
     QTest::addColumn<Malseite>("erwartet");
@@ -260,7 +260,7 @@ void TstPrintlayout::loesungsGitter_data()
     QTest::newRow("ohne Schlüssel") << 5 << Malseite{stueck(QByteArray("X ").repeated(20), y0 + 5 * 43, 0, false)};
 }
 
-void TstPrintlayout::loesungsGitter()
+void TstDrucklayout::loesungsGitter()
 {
     QFETCH(int, zeile);
     QFETCH(Malseite, erwartet);
@@ -283,7 +283,7 @@ void TstPrintlayout::loesungsGitter()
 
 // The key is the puzzle page with another heading and grid: the lines
 // outside the grid, their places and the page breaks are the same.
-void TstPrintlayout::loesungWieRaetsel_data()
+void TstDrucklayout::loesungWieRaetsel_data()
 {
     QTest::addColumn<int>("hoehe");
     QTest::addColumn<int>("anzahl");
@@ -292,7 +292,7 @@ void TstPrintlayout::loesungWieRaetsel_data()
     QTest::newRow("Gitter passt nicht") << 600 << 3;
 }
 
-void TstPrintlayout::loesungWieRaetsel()
+void TstDrucklayout::loesungWieRaetsel()
 {
     QFETCH(int, hoehe);
     QFETCH(int, anzahl);
@@ -334,5 +334,5 @@ void TstPrintlayout::loesungWieRaetsel()
     QVERIFY(kastenGesehen);
 }
 
-QTEST_GUILESS_MAIN(TstPrintlayout)
-#include "tst_printlayout.moc"
+QTEST_GUILESS_MAIN(TstDrucklayout)
+#include "tst_drucklayout.moc"

@@ -65,7 +65,7 @@ QByteArray raetselText(const Zeilen &begriffe)
 
 } // namespace
 
-class TstLimits : public QObject
+class TstGrenzen : public QObject
 {
     Q_OBJECT
 private slots:
@@ -90,7 +90,7 @@ private:
     QTemporaryDir m_ordner;
 };
 
-void TstLimits::textZeilenBegrenzt_data()
+void TstGrenzen::textZeilenBegrenzt_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<qsizetype>("hoechstens");
@@ -106,7 +106,7 @@ void TstLimits::textZeilenBegrenzt_data()
     QTest::newRow("Null beendet vorher") << QByteArray("A\r\nB\0C\nD", 9) << qsizetype(3) << Zeilen{"A", "B"};
 }
 
-void TstLimits::textZeilenBegrenzt()
+void TstGrenzen::textZeilenBegrenzt()
 {
     QFETCH(QByteArray, text);
     QFETCH(qsizetype, hoechstens);
@@ -115,7 +115,7 @@ void TstLimits::textZeilenBegrenzt()
     QCOMPARE(TextZeilen(text).mid(0, hoechstens), erwartet);
 }
 
-void TstLimits::dateiLesenBegrenzt_data()
+void TstGrenzen::dateiLesenBegrenzt_data()
 {
     QTest::addColumn<int>("zeichen");
     QTest::addColumn<qsizetype>("hoechstens");
@@ -135,7 +135,7 @@ void TstLimits::dateiLesenBegrenzt_data()
     QTest::newRow("CR LF ueber der Blockgrenze, alle") << 15 << AlleZeilen;
 }
 
-void TstLimits::dateiLesenBegrenzt()
+void TstGrenzen::dateiLesenBegrenzt()
 {
     QFETCH(int, zeichen);
     QFETCH(qsizetype, hoechstens);
@@ -146,7 +146,7 @@ void TstLimits::dateiLesenBegrenzt()
     QCOMPARE(alsCp1252(TextdateiLesen(pfad, hoechstens).zeilen), alle.mid(0, std::min(hoechstens, alle.size())));
 }
 
-void TstLimits::dateiLesenLiestNurDenAnfang()
+void TstGrenzen::dateiLesenLiestNurDenAnfang()
 {
     const QString pfad = m_ordner.filePath(QStringLiteral("gross.txt"));
     QVERIFY(zeilenDatei(pfad, 5000000, 8)); // 50 MB
@@ -160,7 +160,7 @@ void TstLimits::dateiLesenLiestNurDenAnfang()
     QVERIFY2(gelesen < 4 * 1024 * 1024, qPrintable(QString::number(gelesen)));
 }
 
-void TstLimits::riesigeDateiHaeltBeiNull()
+void TstGrenzen::riesigeDateiHaeltBeiNull()
 {
     // 64 GiB of which only the first bytes are on disk: the rest reads as
     // zeros, and the first zero ends the text.
@@ -178,7 +178,7 @@ void TstLimits::riesigeDateiHaeltBeiNull()
         QVERIFY2(gelesenBytes() - vorher < 16 * 1024 * 1024, "the file was read far past its first zero");
 }
 
-void TstLimits::keineGewoehnlicheDatei_data()
+void TstGrenzen::keineGewoehnlicheDatei_data()
 {
     QTest::addColumn<QString>("art");
     QTest::addColumn<QString>("leser");
@@ -187,7 +187,7 @@ void TstLimits::keineGewoehnlicheDatei_data()
             QTest::addRow("%s, %s", art, leser) << QString::fromLatin1(art) << QString::fromLatin1(leser);
 }
 
-void TstLimits::keineGewoehnlicheDatei()
+void TstGrenzen::keineGewoehnlicheDatei()
 {
     QFETCH(QString, art);
     QFETCH(QString, leser);
@@ -216,7 +216,7 @@ void TstLimits::keineGewoehnlicheDatei()
     QCOMPARE(liste.eintraege(), texte(Zeilen{"ALT"}));
 }
 
-void TstLimits::ohneLeserecht()
+void TstGrenzen::ohneLeserecht()
 {
     QString warum;
     const QString pfad = BoeseDateien::ohneLeserecht(m_ordner, warum);
@@ -227,7 +227,7 @@ void TstLimits::ohneLeserecht()
     QCOMPARE(meldungVon([&] { EditorDateiLesen(pfad); }), erwartet);
 }
 
-void TstLimits::listeVoll_data()
+void TstGrenzen::listeVoll_data()
 {
     QTest::addColumn<qsizetype>("kapazitaet");
     QTest::addColumn<Zeilen>("eintraege");
@@ -243,7 +243,7 @@ void TstLimits::listeVoll_data()
     QTest::newRow("leer passt immer") << qsizetype(0) << Zeilen{} << Zeilen{} << false;
 }
 
-void TstLimits::listeVoll()
+void TstGrenzen::listeVoll()
 {
     QFETCH(qsizetype, kapazitaet);
     QFETCH(Zeilen, eintraege);
@@ -257,7 +257,7 @@ void TstLimits::listeVoll()
     QCOMPARE(liste.eintraege(), texte(erwartet));
 }
 
-void TstLimits::volleListeNimmtKeinenMehr()
+void TstGrenzen::volleListeNimmtKeinenMehr()
 {
     SortierteListe liste(Sortierung(), 2);
     QCOMPARE(liste.kapazitaet(), qsizetype(2));
@@ -272,7 +272,7 @@ void TstLimits::volleListeNimmtKeinenMehr()
     QCOMPARE(liste.eintraege(), texte(Zeilen{"A"}));
 }
 
-void TstLimits::raetselMitZuVielenBegriffen()
+void TstGrenzen::raetselMitZuVielenBegriffen()
 {
     // The grid is read and shown; of the terms the list keeps as many as fit.
     Gitter feld;
@@ -289,7 +289,7 @@ void TstLimits::raetselMitZuVielenBegriffen()
     QCOMPARE(liste.eintraege(), texte(buchstaben("CDE")));
 }
 
-void TstLimits::raetselDateiZeilenBegrenzt()
+void TstGrenzen::raetselDateiZeilenBegrenzt()
 {
     const QString pfad = m_ordner.filePath(QStringLiteral("viele.wfg"));
     QVERIFY(schreiben(pfad, raetselText(buchstaben("ABCDEFGHIJ"))));
@@ -311,7 +311,7 @@ void TstLimits::raetselDateiZeilenBegrenzt()
     QCOMPARE(meldungVon([&] { RaetselDateiLaden(pfad, feld, klein); }), Meldung::bereichspruefung());
 }
 
-void TstLimits::schreibenScheitert_data()
+void TstGrenzen::schreibenScheitert_data()
 {
     QTest::addColumn<int>("zeilen");
     // A short text stays in the file's write buffer until the file is closed,
@@ -320,7 +320,7 @@ void TstLimits::schreibenScheitert_data()
     QTest::newRow("langer Text") << 5000;
 }
 
-void TstLimits::schreibenScheitert()
+void TstGrenzen::schreibenScheitert()
 {
     QFETCH(int, zeilen);
     QTemporaryDir ordner;
@@ -338,5 +338,5 @@ void TstLimits::schreibenScheitert()
     QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"alt.txt"});
 }
 
-QTEST_GUILESS_MAIN(TstLimits)
-#include "tst_limits.moc"
+QTEST_GUILESS_MAIN(TstGrenzen)
+#include "tst_grenzen.moc"

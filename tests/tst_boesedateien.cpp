@@ -199,7 +199,7 @@ void unlesbareArten()
 
 } // namespace
 
-class TstBadfiles : public QObject
+class TstBoesedateien : public QObject
 {
     Q_OBJECT
 private slots:
@@ -253,7 +253,7 @@ private:
     std::unique_ptr<KleinesDateisystem> m_dateisystem;
 };
 
-void TstBadfiles::init()
+void TstBoesedateien::init()
 {
     m_ordner = new QTemporaryDir;
     QVERIFY(m_ordner->isValid());
@@ -262,7 +262,7 @@ void TstBadfiles::init()
     m_w = new TWortfang(*m_dialoge, m_zufall);
 }
 
-void TstBadfiles::cleanup()
+void TstBoesedateien::cleanup()
 {
     delete m_w;
     delete m_zufall;
@@ -271,7 +271,7 @@ void TstBadfiles::cleanup()
     delete m_ordner;
 }
 
-void TstBadfiles::puzzleVorbereiten()
+void TstBoesedateien::puzzleVorbereiten()
 {
     const QString pfad = m_ordner->filePath(QStringLiteral("vorher.txt"));
     QVERIFY(schreiben(pfad, "EINS\r\nZWEI\r\nDREI\r\n"));
@@ -289,7 +289,7 @@ void TstBadfiles::puzzleVorbereiten()
     m_dialoge->meldungen.clear();
 }
 
-void TstBadfiles::nochBrauchbar()
+void TstBoesedateien::nochBrauchbar()
 {
     const QString pfad = m_ordner->filePath(QStringLiteral("danach.txt"));
     QVERIFY(schreiben(pfad, "BIRNE\r\nAPFEL\r\n"));
@@ -305,7 +305,7 @@ void TstBadfiles::nochBrauchbar()
 
 // Term lists that load: the list holds exactly the file's lines, sorted, and
 // the window draws them.
-void TstBadfiles::begriffeLaden_data()
+void TstBoesedateien::begriffeLaden_data()
 {
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<qsizetype>("zeilen");  // lines of `zeichen` letters, when there is no `inhalt`
@@ -337,7 +337,7 @@ static QString langeZeileGemeldet(const QList<QByteArray> &zeilen)
     return lang.isEmpty() ? QString() : Meldung::ausgelassen(lang);
 }
 
-void TstBadfiles::begriffeLaden()
+void TstBoesedateien::begriffeLaden()
 {
     QFETCH(QByteArray, inhalt);
     QFETCH(qsizetype, zeilen);
@@ -390,9 +390,9 @@ void TstBadfiles::begriffeLaden()
 }
 
 // A file that cannot be read changes nothing: list, marks, puzzle, labels.
-void TstBadfiles::begriffeUnlesbar_data() { unlesbareArten(); }
+void TstBoesedateien::begriffeUnlesbar_data() { unlesbareArten(); }
 
-void TstBadfiles::begriffeUnlesbar()
+void TstBoesedateien::begriffeUnlesbar()
 {
     QFETCH(QString, art);
     puzzleVorbereiten();
@@ -417,7 +417,7 @@ void TstBadfiles::begriffeUnlesbar()
 // 100 MiB of short lines, ten times what the list takes: the list keeps the
 // first lines up to its capacity, unmarked, and refuses the next; the puzzle
 // and the labels stay.
-void TstBadfiles::begriffeUeberKapazitaet()
+void TstBoesedateien::begriffeUeberKapazitaet()
 {
     puzzleVorbereiten();
     const Fensterzustand vorher = zustand(*m_w);
@@ -446,7 +446,7 @@ void TstBadfiles::begriffeUeberKapazitaet()
 
 // Puzzle files that load: grid lines past 20 characters are cut, any number
 // of terms up to the list's capacity, of any length.
-void TstBadfiles::raetselLaden_data()
+void TstBoesedateien::raetselLaden_data()
 {
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<int>("begriffe");
@@ -462,7 +462,7 @@ void TstBadfiles::raetselLaden_data()
     QTest::newRow("Gitterzeile von 10 MiB") << langeGitterzeile << 1;
 }
 
-void TstBadfiles::raetselLaden()
+void TstBoesedateien::raetselLaden()
 {
     QFETCH(QByteArray, inhalt);
     QFETCH(int, begriffe);
@@ -507,7 +507,7 @@ void TstBadfiles::raetselLaden()
 
 // Random bytes as a puzzle file: they load, or the load ends with one of the
 // three messages of a malformed file, and the window keeps working.
-void TstBadfiles::raetselZufall_data()
+void TstBoesedateien::raetselZufall_data()
 {
     QTest::addColumn<QByteArray>("inhalt");
     for (quint32 saat = 1; saat <= 4; ++saat) {
@@ -525,7 +525,7 @@ void TstBadfiles::raetselZufall_data()
     QTest::newRow("Zufallsbuchstaben in Zeilen") << aehnlich;
 }
 
-void TstBadfiles::raetselZufall()
+void TstBoesedateien::raetselZufall()
 {
     QFETCH(QByteArray, inhalt);
     puzzleVorbereiten();
@@ -576,9 +576,9 @@ void TstBadfiles::raetselZufall()
     nochBrauchbar();
 }
 
-void TstBadfiles::raetselUnlesbar_data() { unlesbareArten(); }
+void TstBoesedateien::raetselUnlesbar_data() { unlesbareArten(); }
 
-void TstBadfiles::raetselUnlesbar()
+void TstBoesedateien::raetselUnlesbar()
 {
     QFETCH(QString, art);
     puzzleVorbereiten();
@@ -602,7 +602,7 @@ void TstBadfiles::raetselUnlesbar()
 // A puzzle file with more terms than the list takes cannot be read whole:
 // the list refuses the first term it cannot take, and the window keeps the
 // puzzle, the term list and the labels it had.
-void TstBadfiles::raetselUeberKapazitaet()
+void TstBoesedateien::raetselUeberKapazitaet()
 {
     puzzleVorbereiten();
     const Fensterzustand vorher = zustand(*m_w);
@@ -635,7 +635,7 @@ static bool spitzeZuruecksetzen()
 // read past, not held, so the load ends with the message that the separator
 // is missing, in bounded memory, and changes nothing. How long it takes is
 // measured by bench_badfiles.
-void TstBadfiles::raetselEineRiesigeZeile()
+void TstBoesedateien::raetselEineRiesigeZeile()
 {
     puzzleVorbereiten();
     const Fensterzustand vorher = zustand(*m_w);
@@ -669,7 +669,7 @@ void TstBadfiles::raetselEineRiesigeZeile()
     nochBrauchbar();
 }
 
-QString TstBadfiles::volleOrdnerMitAlterDatei(const QString &name, const QByteArray &alt, bool &eingehaengt)
+QString TstBoesedateien::volleOrdnerMitAlterDatei(const QString &name, const QByteArray &alt, bool &eingehaengt)
 {
     const QString ordner = m_ordner->filePath(QStringLiteral("voll"));
     if (!QDir().mkpath(ordner))
@@ -684,7 +684,7 @@ QString TstBadfiles::volleOrdnerMitAlterDatei(const QString &name, const QByteAr
 // Saving where the disk is full: a small file system of its own where this
 // machine lets the test mount one, else a file size limit that stops the
 // write after a few bytes. Either way the earlier file stays as it was.
-void TstBadfiles::raetselSpeichernVoll()
+void TstBoesedateien::raetselSpeichernVoll()
 {
     puzzleVorbereiten();
     const QByteArray alt = "ALTES RAETSEL\r\n";
@@ -710,7 +710,7 @@ void TstBadfiles::raetselSpeichernVoll()
 
 // Saving into a folder that cannot be written: a file system mounted
 // read-only, or for an ordinary user a folder without write permission.
-void TstBadfiles::raetselSpeichernNurLesen()
+void TstBoesedateien::raetselSpeichernNurLesen()
 {
     puzzleVorbereiten();
     const QString ordner = m_ordner->filePath(QStringLiteral("nurlesen"));
@@ -742,7 +742,7 @@ void TstBadfiles::raetselSpeichernNurLesen()
 
 // The editor takes what fits its memo and refuses the rest with the memo's
 // message; label and memo then stay as they were.
-void TstBadfiles::editorLaden_data()
+void TstBoesedateien::editorLaden_data()
 {
     QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<qsizetype>("zeilen");
@@ -757,7 +757,7 @@ void TstBadfiles::editorLaden_data()
     QTest::newRow("Zufallsbytes ohne Null") << zufallsBytes(1 << 20, 4, true) << qsizetype(0) << QString();
 }
 
-void TstBadfiles::editorLaden()
+void TstBoesedateien::editorLaden()
 {
     QFETCH(QByteArray, inhalt);
     QFETCH(qsizetype, zeilen);
@@ -803,9 +803,9 @@ void TstBadfiles::editorLaden()
     QCOMPARE(DateiInhalt(pfad), QByteArray("AFFE\r\nZEBRA\r\n"));
 }
 
-void TstBadfiles::editorUnlesbar_data() { unlesbareArten(); }
+void TstBoesedateien::editorUnlesbar_data() { unlesbareArten(); }
 
-void TstBadfiles::editorUnlesbar()
+void TstBoesedateien::editorUnlesbar()
 {
     QFETCH(QString, art);
     std::unique_ptr<LeitungOhneSchreiber> leitung;
@@ -829,7 +829,7 @@ void TstBadfiles::editorUnlesbar()
     QCOMPARE(ed.Wortschatz->toPlainText(), QStringLiteral("haus"));
 }
 
-void TstBadfiles::editorSpeichernVoll()
+void TstBoesedateien::editorSpeichernVoll()
 {
     const QByteArray alt = "ALTE LISTE\r\n";
     bool eingehaengt = false;
@@ -855,7 +855,7 @@ void TstBadfiles::editorSpeichernVoll()
     QCOMPARE(ed.Wortschatz->toPlainText(), QStringLiteral("AFFE\nZEBRA\n"));
 }
 
-void TstBadfiles::editorSpeichernNurLesen()
+void TstBoesedateien::editorSpeichernNurLesen()
 {
     const QString ordner = m_ordner->filePath(QStringLiteral("nurlesen"));
     QVERIFY(QDir().mkpath(ordner));
@@ -888,14 +888,14 @@ void TstBadfiles::editorSpeichernNurLesen()
 
 // Saving over a file that may not be written, in a folder that may: the
 // message names the file as the cause, not the folder, and the file stays.
-void TstBadfiles::speichernSchreibgeschuetzt_data()
+void TstBoesedateien::speichernSchreibgeschuetzt_data()
 {
     QTest::addColumn<bool>("editor");
     QTest::newRow("Rätsel") << false;
     QTest::newRow("Begriffsliste im Editor") << true;
 }
 
-void TstBadfiles::speichernSchreibgeschuetzt()
+void TstBoesedateien::speichernSchreibgeschuetzt()
 {
     QFETCH(bool, editor);
     const QString pfad = m_ordner->filePath(editor ? QStringLiteral("alt.txt") : QStringLiteral("alt.wfg"));
@@ -935,7 +935,7 @@ void TstBadfiles::speichernSchreibgeschuetzt()
 // Every kind of file the program writes goes the same way: a file that may
 // not be written, a folder that is missing and a folder in the file's place
 // give the same German message for each, and an earlier file stays as it was.
-void TstBadfiles::jedeDateiGanzOderGarNicht_data()
+void TstBoesedateien::jedeDateiGanzOderGarNicht_data()
 {
     QTest::addColumn<QString>("art");
     QTest::addColumn<QString>("fehler");
@@ -944,7 +944,7 @@ void TstBadfiles::jedeDateiGanzOderGarNicht_data()
             QTest::addRow("%s, %s", art, fehler) << QString::fromUtf8(art) << QString::fromUtf8(fehler);
 }
 
-void TstBadfiles::jedeDateiGanzOderGarNicht()
+void TstBoesedateien::jedeDateiGanzOderGarNicht()
 {
     QFETCH(QString, art);
     QFETCH(QString, fehler);
@@ -993,5 +993,5 @@ void TstBadfiles::jedeDateiGanzOderGarNicht()
         QCOMPARE(DateiInhalt(pfad), alt);
 }
 
-QTEST_MAIN(TstBadfiles)
-#include "tst_badfiles.moc"
+QTEST_MAIN(TstBoesedateien)
+#include "tst_boesedateien.moc"
