@@ -13,6 +13,9 @@ class QColor;
 class QFont;
 class QWidget;
 
+// Qt's dialogs in German, and the fonts from the program's folder where the
+// system lacks the Windows faces (see schriftenNachladen). The stand-ins
+// for those faces are entered already when the application is made.
 void oberflaecheEinrichten(QApplication &app);
 
 // A font of the given family, `pixel` pixels high, bold when `fett` says so;
