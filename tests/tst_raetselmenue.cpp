@@ -37,6 +37,32 @@
 #include <unistd.h>
 
 namespace {
+// A named pipe at `pfad`, and whether a writer could open it without
+// waiting (that is, whether someone reads it): Linux only, Windows keeps no
+// pipes among its files.
+bool leitungAnlegen(const QString &pfad)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(pfad);
+    return false;
+#else
+    return ::mkfifo(QFile::encodeName(pfad).constData(), 0600) == 0;
+#endif
+}
+
+bool leitungBeschreibbar(const QString &pfad)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(pfad);
+    return false;
+#else
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+#endif
+}
 
 std::unique_ptr<QSettings> einstellungen()
 {
@@ -391,11 +417,15 @@ void TstRaetselmenue::einstellungenKeineDatei_data()
 void TstRaetselmenue::einstellungenKeineDatei()
 {
     QFETCH(bool, leitung);
+#ifdef Q_OS_WIN
+    if (leitung)
+        QSKIP("Windows keeps no named pipes among its files");
+#endif
     einstellungen()->setValue("Raetsel/Groesse", 8);
     const QString pfad = einstellungen()->fileName();
     QVERIFY(QFile::remove(pfad));
     if (leitung)
-        QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+        QVERIFY(leitungAnlegen(pfad));
     else
         QVERIFY(QDir().mkdir(pfad));
 
@@ -408,11 +438,8 @@ void TstRaetselmenue::einstellungenKeineDatei()
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             if (i < 100 || fertig || !leitung)
                 continue;
-            const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) {
+            if (leitungBeschreibbar(pfad))
                 losgelassen = true;
-                ::close(fd);
-            }
         }
     });
     neuesFenster();
