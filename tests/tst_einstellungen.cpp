@@ -33,6 +33,33 @@ QVariant gespeichert(const QString &schluessel)
     return QSettings(einstellungsDatei(), QSettings::IniFormat).value(schluessel);
 }
 
+// A named pipe at `pfad`, and whether a writer could open it without
+// waiting (that is, whether someone reads it): Linux only, Windows keeps no
+// pipes among its files.
+bool leitungAnlegen(const QString &pfad)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(pfad);
+    return false;
+#else
+    return ::mkfifo(QFile::encodeName(pfad).constData(), 0600) == 0;
+#endif
+}
+
+bool leitungBeschreibbar(const QString &pfad)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(pfad);
+    return false;
+#else
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+#endif
+}
+
 // What stands where the lock file belongs.
 enum class Sperre { Ordner, Leitung, Leer, Verstuemmelt, Gehalten };
 
@@ -48,11 +75,8 @@ public:
                   std::this_thread::sleep_for(std::chrono::milliseconds(100));
                   if (i < 100 || m_fertig)
                       continue;
-                  const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_NONBLOCK);
-                  if (fd >= 0) {
+                  if (leitungBeschreibbar(pfad))
                       m_losgelassen = true;
-                      ::close(fd);
-                  }
               }
           })
     {
@@ -136,14 +160,16 @@ void TstEinstellungen::sperre()
 {
     QFETCH(Sperre, sperre);
     QFETCH(bool, bleibt);
-    const QByteArray pfad = QFile::encodeName(sperrDatei());
     QLockFile halter(sperrDatei());
     switch (sperre) {
     case Sperre::Ordner:
         QVERIFY(QDir().mkdir(sperrDatei()));
         break;
     case Sperre::Leitung:
-        QCOMPARE(::mkfifo(pfad.constData(), 0600), 0);
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps no named pipes among its files");
+#endif
+        QVERIFY(leitungAnlegen(sperrDatei()));
         break;
     case Sperre::Leer:
         dateiSchreiben(sperrDatei(), QByteArray());
