@@ -5,6 +5,7 @@
 #include "TWortfang.h"
 #include "Bedienung.h"
 #include "EigeneEinstellungen.h"
+#include "Leitung.h"
 #include "Einstellungen.h"
 #include "SkriptDialoge.h"
 #include "Testdateien.h"
@@ -31,33 +32,6 @@ QString sperrDatei() { return einstellungsDatei() + QStringLiteral(".lock"); }
 QVariant gespeichert(const QString &schluessel)
 {
     return QSettings(einstellungsDatei(), QSettings::IniFormat).value(schluessel);
-}
-
-// A named pipe at `pfad`, and whether a writer could open it without
-// waiting (that is, whether someone reads it): Linux only, Windows keeps no
-// pipes among its files.
-bool leitungAnlegen(const QString &pfad)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(pfad);
-    return false;
-#else
-    return ::mkfifo(QFile::encodeName(pfad).constData(), 0600) == 0;
-#endif
-}
-
-bool leitungBeschreibbar(const QString &pfad)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(pfad);
-    return false;
-#else
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
-#endif
 }
 
 // What stands where the lock file belongs.

@@ -5,6 +5,7 @@
 #include "ArbeitsblattFenster.h"
 #include "Bedienung.h"
 #include "EigeneEinstellungen.h"
+#include "Leitung.h"
 #include "SkriptDialoge.h"
 
 #include "Cp1252.h"
@@ -37,33 +38,6 @@
 #include <unistd.h>
 
 namespace {
-// A named pipe at `pfad`, and whether a writer could open it without
-// waiting (that is, whether someone reads it): Linux only, Windows keeps no
-// pipes among its files.
-bool leitungAnlegen(const QString &pfad)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(pfad);
-    return false;
-#else
-    return ::mkfifo(QFile::encodeName(pfad).constData(), 0600) == 0;
-#endif
-}
-
-bool leitungBeschreibbar(const QString &pfad)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(pfad);
-    return false;
-#else
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
-#endif
-}
-
 std::unique_ptr<QSettings> einstellungen()
 {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
