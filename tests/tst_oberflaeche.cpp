@@ -28,6 +28,7 @@ private slots:
     void schriften();
     void schriftenNachladen_data();
     void schriftenNachladen();
+    void mitgelieferteSchriften();
     void zentriertBeimErstenZeigen();
     void dateifilter_data();
     void dateifilter();
@@ -121,6 +122,22 @@ void TstOberflaeche::schriftenNachladen()
     // Fonts from a folder that is about to go are no use to the later tests.
     QFontDatabase::removeAllApplicationFonts();
     QCOMPARE(geladen, familien);
+}
+
+// The fonts the Windows build gathers for its setup are the ones the
+// program looks for, no file missing and none carried in vain.
+void TstOberflaeche::mitgelieferteSchriften()
+{
+#ifdef SCHRIFTENORDNER
+    QStringList gesammelt = QDir(QStringLiteral(SCHRIFTENORDNER)).entryList(QDir::Files);
+    QStringList gesucht = mitgelieferteSchriftdateien();
+    gesammelt.sort();
+    gesucht.sort();
+    QVERIFY(!gesucht.isEmpty());
+    QCOMPARE(gesammelt, gesucht);
+#else
+    QSKIP("Only the Windows build gathers the fonts its setup carries");
+#endif
 }
 
 void TstOberflaeche::zentriertBeimErstenZeigen()

@@ -75,6 +75,15 @@ void oberflaecheEinrichten(QApplication &app)
     app.setFont(schrift("MS Sans Serif", 11));
 }
 
+QStringList mitgelieferteSchriftdateien()
+{
+    QStringList dateien;
+    for (const Mitgeliefert &m : MitgelieferteSchriften)
+        for (const char *datei : m.dateien)
+            dateien << QString::fromLatin1(datei);
+    return dateien;
+}
+
 QFont schrift(const char *name, int pixel, bool fett)
 {
     QFont f(QString::fromLatin1(name));

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 class QApplication;
 class QColor;
@@ -17,6 +18,10 @@ class QWidget;
 // system lacks the Windows faces (see schriftenNachladen). The stand-ins
 // for those faces are entered already when the application is made.
 void oberflaecheEinrichten(QApplication &app);
+
+// The font files oberflaecheEinrichten looks for in the program's folder
+// "schriften", the ones the Windows setup carries.
+QStringList mitgelieferteSchriftdateien();
 
 // A font of the given family, `pixel` pixels high, bold when `fett` says so;
 // otherwise its weight is left to the widget it is set on.
