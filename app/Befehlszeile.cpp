@@ -4,7 +4,9 @@
 #include "TextDatei.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 // Options that QApplication takes from the command line itself; they are
@@ -63,6 +65,27 @@ Aufruf befehlszeileLesen(const QStringList &argumente)
 QString aufrufZeile(const QString &programm)
 {
     return QStringLiteral("Aufruf: %1 [--help] [--version] [DATEI]\n").arg(programm);
+}
+
+QString programmName(const QString &aufgerufen)
+{
+    QString name = QFileInfo(QDir::fromNativeSeparators(aufgerufen)).fileName();
+    if (name.isEmpty())
+        name = QStringLiteral("DizevezeRudezavud");
+#ifdef Q_OS_WIN
+    if (!name.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+        name += QStringLiteral(".exe");
+#endif
+    return name;
+}
+
+QByteArray ausgabeBytes(const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+#ifdef Q_OS_WIN
+    bytes.replace("\n", "\r\n");
+#endif
+    return bytes;
 }
 
 QString hilfeText(const QString &programm)

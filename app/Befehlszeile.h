@@ -23,6 +23,15 @@ QString hilfeText(const QString &programm);
 QString versionText();
 QString aufrufZeile(const QString &programm);
 
+// The name the texts give the program, from the path it was called by (its
+// own name where there is none): on Windows with ".exe", which a call from
+// the command prompt may leave out.
+QString programmName(const QString &aufgerufen);
+
+// A text as the program prints it: UTF-8, with the platform's line ends
+// (CR LF on Windows, whose streams the program writes untranslated).
+QByteArray ausgabeBytes(const QString &text);
+
 // A file named on the command line in bytes that are not valid in the
 // system's encoding is opened by those bytes: `argumente` are the program's
 // arguments as it received them.

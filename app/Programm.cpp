@@ -12,13 +12,32 @@
 #include "WortEditor.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
 
 namespace {
 void ausgeben(FILE *strom, const QString &text)
 {
-    std::fputs(text.toUtf8().constData(), strom);
+#ifdef Q_OS_WIN
+    // A Windows program without a console window has no output of its own
+    // when started from a command prompt: it writes to the prompt's console,
+    // in UTF-8. Redirected, it writes where it was sent. Either way the
+    // stream takes the bytes as they are, its CR LF included.
+    if (!GetStdHandle(strom == stdout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE)
+        && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", strom);
+        SetConsoleOutputCP(CP_UTF8);
+    }
+    _setmode(_fileno(strom), _O_BINARY);
+#endif
+    const QByteArray bytes = ausgabeBytes(text);
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), strom);
+    std::fflush(strom);
 }
 
 } // namespace
@@ -34,7 +53,7 @@ int programm(int argc, char *argv[], const std::function<void(TWortfang &)> &ges
     }
     const Aufruf aufruf = befehlszeileLesen(argumente);
     dateiNachBytes(aufruf, argumentBytes);
-    const QString programm = QFileInfo(argumente.value(0, QStringLiteral("DizevezeRudezavud"))).fileName();
+    const QString programm = programmName(argumente.value(0));
     switch (aufruf.art) {
     case Aufruf::Art::Hilfe:
         ausgeben(stdout, hilfeText(programm));

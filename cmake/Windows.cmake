@@ -14,6 +14,26 @@ get_filename_component(wortfang_pthread_ordner ${wortfang_pthread} DIRECTORY)
 set(WORTFANG_WINDOWS_DLL_ORDNER
     "${WORTFANG_WINDOWS_QT}/bin;${WORTFANG_WINDOWS_ICU}/bin;${wortfang_stdcxx_ordner};${wortfang_pthread_ordner}")
 
+# The fonts the setup carries, for a Windows without Arial, Courier New or
+# Comic Sans MS (ui/Oberflaeche.cpp names the files it registers): the faces
+# the Linux package depends on, gathered where scripts/windows takes them.
+set(WORTFANG_SCHRIFTEN_ORDNER ${CMAKE_BINARY_DIR}/schriften)
+file(MAKE_DIRECTORY ${WORTFANG_SCHRIFTEN_ORDNER})
+foreach(schrift liberation2/LiberationSans-Regular.ttf liberation2/LiberationSans-Bold.ttf
+                liberation2/LiberationSans-Italic.ttf liberation2/LiberationSans-BoldItalic.ttf
+                liberation2/LiberationMono-Regular.ttf liberation2/LiberationMono-Bold.ttf
+                dejavu/DejaVuSans.ttf dejavu/DejaVuSans-Bold.ttf)
+  list(APPEND wortfang_schriften /usr/share/fonts/truetype/${schrift})
+endforeach()
+list(APPEND wortfang_schriften /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf
+                               /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf)
+foreach(schrift IN LISTS wortfang_schriften)
+  if(NOT EXISTS ${schrift})
+    message(FATAL_ERROR "${schrift} fehlt (fonts-liberation2, fonts-dejavu-core, fonts-comic-neue)")
+  endif()
+  file(COPY ${schrift} DESTINATION ${WORTFANG_SCHRIFTEN_ORDNER})
+endforeach()
+
 find_program(WORTFANG_WINE wine)
 if(WORTFANG_WINE)
   # Wine takes them as Windows paths, ";"-separated: Z: is the root folder.
@@ -25,28 +45,13 @@ if(WORTFANG_WINE)
   list(JOIN wine_ordner ";" WINE_DLL_ORDNER)
   set(WINE_PROGRAMM ${WORTFANG_WINE})
   set(WINE_PLUGINS ${WORTFANG_WINDOWS_QT}/plugins)
-  set(WINE_SCHRIFTEN ${CMAKE_BINARY_DIR}/schriften)
+  # The offscreen platform under Wine finds fonts in one folder only: the
+  # tests take the fonts the setup carries.
+  set(WINE_SCHRIFTEN ${WORTFANG_SCHRIFTEN_ORDNER})
   set(WINE_PRAEFIX ${CMAKE_BINARY_DIR}/wine)
   configure_file(${CMAKE_SOURCE_DIR}/windows/wine-lauf.in ${CMAKE_BINARY_DIR}/wine-lauf
                  @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ WORLD_READ)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-lauf)
-  # The offscreen platform under Wine finds fonts in one folder only: the
-  # fonts the program falls back on, gathered there.
-  file(MAKE_DIRECTORY ${WINE_SCHRIFTEN})
-  foreach(schrift /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
-                  /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
-                  /usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf
-                  /usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf
-                  /usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf
-                  /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf
-                  /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf
-                  /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf
-                  /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-                  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
-    if(EXISTS ${schrift})
-      file(COPY ${schrift} DESTINATION ${WINE_SCHRIFTEN})
-    endif()
-  endforeach()
 endif()
 
 # The program's icon in the .exe, made from its pictures when configuring.

@@ -19,7 +19,21 @@
 #include <unistd.h>
 
 namespace {
-const QString Aufrufzeile = QStringLiteral("Aufruf: DizevezeRudezavud [--help] [--version] [DATEI]\n");
+#ifdef Q_OS_WIN
+const QString Programmname = QStringLiteral("DizevezeRudezavud.exe");
+#else
+const QString Programmname = QStringLiteral("DizevezeRudezavud");
+#endif
+const QString Aufrufzeile = QStringLiteral("Aufruf: %1 [--help] [--version] [DATEI]\n").arg(Programmname);
+
+// What the program prints of a text: on Windows its lines end in CR LF.
+QString gedruckt(QString text)
+{
+#ifdef Q_OS_WIN
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+#endif
+    return text;
+}
 
 // A puzzle of two terms whose grid differs from every grid a term list leaves.
 QByteArray raetselDatei()
@@ -69,6 +83,10 @@ private slots:
     void lesen_data();
     void lesen();
     void ohneProgrammnamen();
+    void programmName_data();
+    void programmName();
+    void ausgabeBytes_data();
+    void ausgabeBytes();
     void programm_data();
     void programm();
     void ohneAnzeige_data();
@@ -120,6 +138,63 @@ void TstBefehlszeile::ohneProgrammnamen()
     QCOMPARE(aufruf.datei, QString());
 }
 
+// The name the usage line gives the program, by the path it was called by.
+void TstBefehlszeile::programmName_data()
+{
+    QTest::addColumn<QString>("aufgerufen");
+    QTest::addColumn<QString>("aufLinux");
+    QTest::addColumn<QString>("aufWindows");
+    QTest::newRow("Pfad") << "/usr/bin/DizevezeRudezavud" << "DizevezeRudezavud" << "DizevezeRudezavud.exe";
+    QTest::newRow("ohne Pfad") << "DizevezeRudezavud" << "DizevezeRudezavud" << "DizevezeRudezavud.exe";
+    QTest::newRow("mit Endung") << "/opt/d/DizevezeRudezavud.exe" << "DizevezeRudezavud.exe"
+                                << "DizevezeRudezavud.exe";
+    QTest::newRow("Endung groß") << "wortfang.EXE" << "wortfang.EXE" << "wortfang.EXE";
+    QTest::newRow("umbenannt") << "/home/jürgen/bin/rätsel" << "rätsel" << "rätsel.exe";
+    QTest::newRow("ohne Namen") << "" << "DizevezeRudezavud" << "DizevezeRudezavud.exe";
+}
+
+void TstBefehlszeile::programmName()
+{
+    QFETCH(QString, aufgerufen);
+    QFETCH(QString, aufLinux);
+    QFETCH(QString, aufWindows);
+#ifdef Q_OS_WIN
+    QCOMPARE(::programmName(aufgerufen), aufWindows);
+    // Windows' own paths, with backslashes.
+    QCOMPARE(::programmName(QDir::toNativeSeparators(QStringLiteral("C:/Programme/") + aufgerufen)), aufWindows);
+    QCOMPARE(aufrufZeile(::programmName(aufgerufen)),
+             QStringLiteral("Aufruf: %1 [--help] [--version] [DATEI]\n").arg(aufWindows));
+#else
+    QCOMPARE(::programmName(aufgerufen), aufLinux);
+    QCOMPARE(aufrufZeile(::programmName(aufgerufen)),
+             QStringLiteral("Aufruf: %1 [--help] [--version] [DATEI]\n").arg(aufLinux));
+#endif
+}
+
+void TstBefehlszeile::ausgabeBytes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("aufLinux");
+    QTest::addColumn<QByteArray>("aufWindows");
+    QTest::newRow("Zeilen") << "a\nb\n" << QByteArray("a\nb\n") << QByteArray("a\r\nb\r\n");
+    QTest::newRow("Leerzeile") << "\n\n" << QByteArray("\n\n") << QByteArray("\r\n\r\n");
+    QTest::newRow("ohne Zeilenende") << "Größe" << QByteArray("Gr\xC3\xB6\xC3\x9F" "e")
+                                     << QByteArray("Gr\xC3\xB6\xC3\x9F" "e");
+    QTest::newRow("leer") << "" << QByteArray() << QByteArray();
+}
+
+void TstBefehlszeile::ausgabeBytes()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, aufLinux);
+    QFETCH(QByteArray, aufWindows);
+#ifdef Q_OS_WIN
+    QCOMPARE(::ausgabeBytes(text), aufWindows);
+#else
+    QCOMPARE(::ausgabeBytes(text), aufLinux);
+#endif
+}
+
 void TstBefehlszeile::programm_data()
 {
     QTest::addColumn<QStringList>("argumente");
@@ -144,9 +219,9 @@ void TstBefehlszeile::programm_data()
     QTest::newRow("-v mit Datei") << QStringList{"x.wfg", "-v"} << 0 << version << QString();
     QTest::newRow("unbekannte Option")
         << QStringList{"--gibtsnicht"} << 2 << QString()
-        << QStringLiteral("DizevezeRudezavud: Unbekannte Option „gibtsnicht“\n") + Aufrufzeile;
+        << Programmname + QStringLiteral(": Unbekannte Option „gibtsnicht“\n") + Aufrufzeile;
     QTest::newRow("zwei Dateien") << QStringList{"a.wfg", "b.txt"} << 2 << QString()
-                                  << QStringLiteral("DizevezeRudezavud: Es kann nur eine Datei geöffnet werden\n")
+                                  << Programmname + QStringLiteral(": Es kann nur eine Datei geöffnet werden\n")
                                          + Aufrufzeile;
 }
 
@@ -166,8 +241,8 @@ void TstBefehlszeile::programm()
     programm.start(QStringLiteral(WORTFANG_PROGRAMM), argumente);
     QVERIFY(programm.waitForFinished(60000));
     QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(QString::fromUtf8(programm.readAllStandardError()), fehler);
-    QCOMPARE(QString::fromUtf8(programm.readAllStandardOutput()), ausgabe);
+    QCOMPARE(QString::fromUtf8(programm.readAllStandardError()), gedruckt(fehler));
+    QCOMPARE(QString::fromUtf8(programm.readAllStandardOutput()), gedruckt(ausgabe));
     QCOMPARE(programm.exitCode(), code);
 }
 
@@ -187,6 +262,9 @@ void TstBefehlszeile::ohneAnzeige_data()
 // than Qt aborting it with a message about platform plugins.
 void TstBefehlszeile::ohneAnzeige()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows always has its desktop: the display check is Linux-only");
+#endif
     QFETCH(QString, anzeige);
     QFETCH(QString, fehler);
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
@@ -331,6 +409,9 @@ void TstBefehlszeile::nameNichtUtf8_data()
 
 void TstBefehlszeile::nameNichtUtf8()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps file names as UTF-16: no name is made of raw bytes there");
+#endif
     QFETCH(QByteArray, name);
     QFETCH(bool, relativ);
     QFETCH(bool, vorhanden);

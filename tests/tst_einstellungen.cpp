@@ -5,6 +5,7 @@
 #include "TWortfang.h"
 #include "Bedienung.h"
 #include "EigeneEinstellungen.h"
+#include "Leitung.h"
 #include "Einstellungen.h"
 #include "SkriptDialoge.h"
 #include "Testdateien.h"
@@ -48,11 +49,8 @@ public:
                   std::this_thread::sleep_for(std::chrono::milliseconds(100));
                   if (i < 100 || m_fertig)
                       continue;
-                  const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_NONBLOCK);
-                  if (fd >= 0) {
+                  if (leitungBeschreibbar(pfad))
                       m_losgelassen = true;
-                      ::close(fd);
-                  }
               }
           })
     {
@@ -136,14 +134,16 @@ void TstEinstellungen::sperre()
 {
     QFETCH(Sperre, sperre);
     QFETCH(bool, bleibt);
-    const QByteArray pfad = QFile::encodeName(sperrDatei());
     QLockFile halter(sperrDatei());
     switch (sperre) {
     case Sperre::Ordner:
         QVERIFY(QDir().mkdir(sperrDatei()));
         break;
     case Sperre::Leitung:
-        QCOMPARE(::mkfifo(pfad.constData(), 0600), 0);
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps no named pipes among its files");
+#endif
+        QVERIFY(leitungAnlegen(sperrDatei()));
         break;
     case Sperre::Leer:
         dateiSchreiben(sperrDatei(), QByteArray());

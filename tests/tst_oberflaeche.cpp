@@ -2,15 +2,18 @@
 // dialogs and stand-ins for the Windows fonts.
 #include "Dialoge.h"
 #include "Oberflaeche.h"
+#include "Plattform.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QScreen>
 #include <QTimer>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QTest>
 
@@ -23,6 +26,9 @@ private slots:
     void deutscheStandarddialoge();
     void schriften_data();
     void schriften();
+    void schriftenNachladen_data();
+    void schriftenNachladen();
+    void mitgelieferteSchriften();
     void zentriertBeimErstenZeigen();
     void dateifilter_data();
     void dateifilter();
@@ -32,7 +38,14 @@ private slots:
     void dialogOrdner();
 };
 
-void TstOberflaeche::initTestCase() { oberflaecheEinrichten(*qApp); }
+void TstOberflaeche::initTestCase()
+{
+    // Every window gets the stand-ins, also in a program that never calls
+    // oberflaecheEinrichten, like most window tests.
+    QVERIFY(!QFont::substitutes(QStringLiteral("Arial")).isEmpty());
+    QVERIFY(!QFont::substitutes(QStringLiteral("Kids")).isEmpty());
+    oberflaecheEinrichten(*qApp);
+}
 
 void TstOberflaeche::deutscheStandarddialoge_data()
 {
@@ -72,6 +85,59 @@ void TstOberflaeche::schriften()
     QVERIFY2(QFont::substitutes(windows).contains(info.family(), Qt::CaseInsensitive),
              qPrintable(info.family()));
     QCOMPARE(info.fixedPitch(), festeBreite);
+}
+
+// A shipped font is registered only where the system lacks the face it
+// stands in for; files that are missing or no font are passed over. An
+// empty `echt` stands for a face the system has.
+void TstOberflaeche::schriftenNachladen_data()
+{
+    QTest::addColumn<QString>("echt");
+    QTest::addColumn<QStringList>("dateien");
+    QTest::addColumn<QStringList>("familien");
+    const QString fehlt = QStringLiteral("Gibtsnicht Grotesk");
+    QTest::newRow("Gesicht fehlt") << fehlt << QStringList{"Ersatz.ttf"} << QStringList{"DejaVu Sans"};
+    QTest::newRow("Gesicht da") << QString() << QStringList{"Ersatz.ttf"} << QStringList();
+    QTest::newRow("Datei fehlt") << fehlt << QStringList{"Fehlt.ttf"} << QStringList();
+    QTest::newRow("keine Schrift") << fehlt << QStringList{"Text.ttf"} << QStringList();
+    QTest::newRow("eine von dreien") << fehlt << QStringList{"Fehlt.ttf", "Text.ttf", "Ersatz.ttf"}
+                                     << QStringList{"DejaVu Sans"};
+}
+
+void TstOberflaeche::schriftenNachladen()
+{
+    QFETCH(QString, echt);
+    QFETCH(QStringList, dateien);
+    QFETCH(QStringList, familien);
+    QTemporaryDir ordner;
+    QVERIFY(QFile::copy(QStringLiteral(SCHRIFTDATEI), ordner.filePath(QStringLiteral("Ersatz.ttf"))));
+    QFile text(ordner.filePath(QStringLiteral("Text.ttf")));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("Das ist keine Schrift.\n");
+    text.close();
+    if (echt.isEmpty())
+        echt = QFontDatabase::families().value(0);
+    QVERIFY(!echt.isEmpty());
+    const QStringList geladen = ::schriftenNachladen(ordner.path(), echt, dateien);
+    // Fonts from a folder that is about to go are no use to the later tests.
+    QFontDatabase::removeAllApplicationFonts();
+    QCOMPARE(geladen, familien);
+}
+
+// The fonts the Windows build gathers for its setup are the ones the
+// program looks for, no file missing and none carried in vain.
+void TstOberflaeche::mitgelieferteSchriften()
+{
+#ifdef SCHRIFTENORDNER
+    QStringList gesammelt = QDir(QStringLiteral(SCHRIFTENORDNER)).entryList(QDir::Files);
+    QStringList gesucht = mitgelieferteSchriftdateien();
+    gesammelt.sort();
+    gesucht.sort();
+    QVERIFY(!gesucht.isEmpty());
+    QCOMPARE(gesammelt, gesucht);
+#else
+    QSKIP("Only the Windows build gathers the fonts its setup carries");
+#endif
 }
 
 void TstOberflaeche::zentriertBeimErstenZeigen()

@@ -5,6 +5,7 @@
 #include "ArbeitsblattFenster.h"
 #include "Bedienung.h"
 #include "EigeneEinstellungen.h"
+#include "Leitung.h"
 #include "SkriptDialoge.h"
 
 #include "Cp1252.h"
@@ -37,7 +38,6 @@
 #include <unistd.h>
 
 namespace {
-
 std::unique_ptr<QSettings> einstellungen()
 {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
@@ -391,11 +391,15 @@ void TstRaetselmenue::einstellungenKeineDatei_data()
 void TstRaetselmenue::einstellungenKeineDatei()
 {
     QFETCH(bool, leitung);
+#ifdef Q_OS_WIN
+    if (leitung)
+        QSKIP("Windows keeps no named pipes among its files");
+#endif
     einstellungen()->setValue("Raetsel/Groesse", 8);
     const QString pfad = einstellungen()->fileName();
     QVERIFY(QFile::remove(pfad));
     if (leitung)
-        QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+        QVERIFY(leitungAnlegen(pfad));
     else
         QVERIFY(QDir().mkdir(pfad));
 
@@ -408,11 +412,8 @@ void TstRaetselmenue::einstellungenKeineDatei()
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             if (i < 100 || fertig || !leitung)
                 continue;
-            const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) {
+            if (leitungBeschreibbar(pfad))
                 losgelassen = true;
-                ::close(fd);
-            }
         }
     });
     neuesFenster();

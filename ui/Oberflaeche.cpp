@@ -1,8 +1,12 @@
 #include "Oberflaeche.h"
 
+#include "Plattform.h"
+
 #include <algorithm>
+#include <initializer_list>
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -12,15 +16,17 @@
 #include <QTimer>
 #include <QTranslator>
 
-void oberflaecheEinrichten(QApplication &app)
+namespace {
+// The Windows fonts the windows ask for, each with the metric-compatible
+// stand-ins used where it is missing, best first ("Kids" is the playful
+// font: Comic Neue, or Windows' Comic Sans MS). Entered when the
+// application is made, so that every window of every program built on
+// these gets them, before its first font is resolved: on Linux fontconfig
+// would find Liberation for Arial by itself, Qt's own font database (as
+// offscreen on Windows) knows no such aliases and would take the first face
+// it has.
+void ersatzschriftenEintragen()
 {
-    // Qt's own dialogs (file, print) speak German like the rest of the program.
-    auto *uebersetzung = new QTranslator(&app);
-    if (uebersetzung->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(uebersetzung);
-
-    // Metric-compatible stand-ins where the Windows fonts are missing.
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     QFont::insertSubstitutions(QStringLiteral("Courier New"),
@@ -29,8 +35,53 @@ void oberflaecheEinrichten(QApplication &app)
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Kids"),
                                {QStringLiteral("Comic Neue"), QStringLiteral("Comic Sans MS")});
+}
+Q_COREAPP_STARTUP_FUNCTION(ersatzschriftenEintragen)
+
+// The stand-ins the Windows setup carries, by the face each stands in for;
+// DejaVu Sans comes with Liberation Sans for the letters Liberation lacks.
+struct Mitgeliefert
+{
+    const char *echt;
+    std::initializer_list<const char *> dateien;
+};
+const Mitgeliefert MitgelieferteSchriften[] = {
+    {"Arial",
+     {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
+      "LiberationSans-BoldItalic.ttf", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}},
+    {"Courier New", {"LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf"}},
+    {"Comic Sans MS", {"ComicNeue-Regular.otf", "ComicNeue-Bold.otf"}},
+};
+} // namespace
+
+void oberflaecheEinrichten(QApplication &app)
+{
+    // Qt's own dialogs (file, print) speak German like the rest of the program.
+    auto *uebersetzung = new QTranslator(&app);
+    if (uebersetzung->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(uebersetzung);
+
+    // The fonts from the program's folder, where the system lacks the real ones.
+    const QString ordner = QCoreApplication::applicationDirPath() + QStringLiteral("/schriften");
+    if (QDir(ordner).exists())
+        for (const Mitgeliefert &m : MitgelieferteSchriften) {
+            QStringList dateien;
+            for (const char *datei : m.dateien)
+                dateien << QString::fromLatin1(datei);
+            schriftenNachladen(ordner, QString::fromLatin1(m.echt), dateien);
+        }
 
     app.setFont(schrift("MS Sans Serif", 11));
+}
+
+QStringList mitgelieferteSchriftdateien()
+{
+    QStringList dateien;
+    for (const Mitgeliefert &m : MitgelieferteSchriften)
+        for (const char *datei : m.dateien)
+            dateien << QString::fromLatin1(datei);
+    return dateien;
 }
 
 QFont schrift(const char *name, int pixel, bool fett)

@@ -7,13 +7,21 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 class QApplication;
 class QColor;
 class QFont;
 class QWidget;
 
+// Qt's dialogs in German, and the fonts from the program's folder where the
+// system lacks the Windows faces (see schriftenNachladen). The stand-ins
+// for those faces are entered already when the application is made.
 void oberflaecheEinrichten(QApplication &app);
+
+// The font files oberflaecheEinrichten looks for in the program's folder
+// "schriften", the ones the Windows setup carries.
+QStringList mitgelieferteSchriftdateien();
 
 // A font of the given family, `pixel` pixels high, bold when `fett` says so;
 // otherwise its weight is left to the widget it is set on.

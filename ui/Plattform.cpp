@@ -1,6 +1,7 @@
 #include "Plattform.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -15,4 +16,20 @@ QString einstellungsDatei(const QString &name)
 #else
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + relativ;
 #endif
+}
+
+QStringList schriftenNachladen(const QString &ordner, const QString &echt, const QStringList &dateien)
+{
+    QStringList familien;
+    if (QFontDatabase::families().contains(echt, Qt::CaseInsensitive))
+        return familien;
+    for (const QString &datei : dateien) {
+        const int nummer = QFontDatabase::addApplicationFont(ordner + QLatin1Char('/') + datei);
+        if (nummer < 0)
+            continue;
+        for (const QString &familie : QFontDatabase::applicationFontFamilies(nummer))
+            if (!familien.contains(familie))
+                familien << familie;
+    }
+    return familien;
 }
