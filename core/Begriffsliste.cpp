@@ -136,7 +136,7 @@ QStringList BegriffstexteOrdnen(GeleseneZeilen gelesen, const Sortierung &sortie
     for (QString &zeile : texte)
         zeile = BegriffNormalisieren(zeile);
     std::stable_sort(texte.begin(), texte.end(), [&sortierung](const QString &a, const QString &b) {
-        return sortierung.textVergleichen(a, b) < 0;
+        return sortierung.vergleichen(a, b) < 0;
     });
     return texte;
 }
