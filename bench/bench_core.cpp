@@ -373,7 +373,8 @@ void BM_BegriffslisteLaden(benchmark::State &state)
     }
     for (auto _ : state) {
         SortierteListe liste;
-        liste.setzen(BegriffsdateiLesen(pfad, ListenKapazitaet + 1).begriffe);
+        liste.setzen(
+            TextdateiLesen(pfad, {ListenKapazitaet + 1, Zeilenwahl::auslassen, GenannteAusgelassene}).zeilen);
         benchmark::DoNotOptimize(liste.count());
     }
 }

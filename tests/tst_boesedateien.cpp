@@ -434,7 +434,7 @@ void TstBoesedateien::begriffeUeberKapazitaet()
              zeileNichtEinfuegen + QStringLiteral("\nriesig.txt: Die Liste fasst höchstens 1048576 Begriffe."));
     QCOMPARE(m_w->DatListe->count(), ListenKapazitaet);
     QCOMPARE(marken(m_w->DatListe), QList<int>{});
-    const QList<QByteArray> ersteZeilen = alsCp1252(TextdateiLesen(pfad, ListenKapazitaet).zeilen);
+    const QList<QByteArray> ersteZeilen = alsCp1252(TextdateiLesen(pfad, {ListenKapazitaet}).zeilen);
     QVERIFY(bytewise(eintraege(m_w->DatListe)) == bytewise(ersteZeilen));
     Fensterzustand nachher = zustand(*m_w);
     nachher.datListe = vorher.datListe;

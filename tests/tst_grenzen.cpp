@@ -143,7 +143,7 @@ void TstGrenzen::dateiLesenBegrenzt()
     QVERIFY(zeilenDatei(pfad, 300000, zeichen));
     const Zeilen alle = TextZeilen(DateiInhalt(pfad));
     QCOMPARE(alle.size(), 300000);
-    QCOMPARE(alsCp1252(TextdateiLesen(pfad, hoechstens).zeilen), alle.mid(0, std::min(hoechstens, alle.size())));
+    QCOMPARE(alsCp1252(TextdateiLesen(pfad, {hoechstens}).zeilen), alle.mid(0, std::min(hoechstens, alle.size())));
 }
 
 void TstGrenzen::dateiLesenLiestNurDenAnfang()
@@ -153,7 +153,7 @@ void TstGrenzen::dateiLesenLiestNurDenAnfang()
     const qint64 vorher = gelesenBytes();
     if (vorher < 0)
         QSKIP("/proc/self/io fehlt");
-    const Zeilen zeilen = alsCp1252(TextdateiLesen(pfad, 10).zeilen);
+    const Zeilen zeilen = alsCp1252(TextdateiLesen(pfad, {10}).zeilen);
     const qint64 gelesen = gelesenBytes() - vorher;
     QCOMPARE(zeilen.size(), 10);
     QCOMPARE(zeilen.constFirst(), QByteArray("XXXXXXXA"));
