@@ -158,8 +158,8 @@ struct Leseweise
     // With Zeilenwahl::langeAmOrt or auslassen: how many lines `fremde`
     // names at most.
     qsizetype genannt;
-    // Hears the bytes of the file read so far, of all of them; it can stop
-    // the reading (Abbruch).
+    // Hears how many of the file's bytes are read, and of how many; it can
+    // stop the reading (Abbruch).
     Fortschritt fortschritt;
 };
 
