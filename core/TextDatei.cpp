@@ -194,7 +194,8 @@ class Dateileser
 public:
     Dateileser(QFile &datei, const QString &pfad, const Leseweise &weise, const Leseart &art, bool nurCp1252)
         : m_datei(datei), m_pfad(pfad), m_gesamt(datei.size()), m_hoechstens(weise.hoechstens), m_art(art),
-          m_fortschritt(weise.fortschritt), m_weiterreichen(art.nurLesbare || art.langeAmOrt)
+          m_fortschritt(weise.fortschritt), m_hoechstensBytes(weise.hoechstensBytes),
+          m_weiterreichen(art.nurLesbare || art.langeAmOrt)
     {
         if (nurCp1252)
             m_geteilt = 0;
@@ -229,6 +230,7 @@ public:
     {
         GeleseneZeilen &zeilen = m_weiterreichen ? m_ergebnis : m_zeilen;
         zeilen.kodierung = m_wahl.kodierung;
+        zeilen.mehrText = m_mehrText;
         return std::move(zeilen);
     }
 
@@ -352,6 +354,9 @@ private:
             m_text.truncate(static_cast<const char *>(null) - m_text.constData());
             m_ende = true;
         }
+        m_textBytes += m_text.size() - bisher;
+        if (m_hoechstensBytes >= 0 && m_textBytes > m_hoechstensBytes)
+            m_ende = m_mehrText = true;
         return gelesen;
     }
 
@@ -461,6 +466,7 @@ private:
     const qsizetype m_hoechstens;
     const Leseart &m_art;
     const Fortschritt &m_fortschritt;
+    const qint64 m_hoechstensBytes;
     const bool m_weiterreichen; // the lines go on into m_ergebnis as they are split
     // The bytes not split yet; m_text[0, m_geteilt) is the line end before
     // them, kept so that an LF after a CR is known as part of it.
@@ -472,6 +478,8 @@ private:
     qsizetype m_nummer = 0;    // the file's lines handed on to m_ergebnis so far
     int m_utf16 = 0;           // as utf16Art, decided on the first block
     qint64 m_gelesenBisher = 0;
+    qint64 m_textBytes = 0; // of the text read so far, up to its end
+    bool m_mehrText = false; // the text goes on beyond m_hoechstensBytes
     bool m_ende = false;
     bool m_ueberlang = false; // inside a line longer than m_art.zeilenGrenze
     FremdeZeile m_lange;      // that line

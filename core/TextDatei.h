@@ -68,6 +68,9 @@ struct GeleseneZeilen
     // How many lines were left out of `zeilen`, those named in `fremde` and
     // those beyond them.
     qsizetype ausgelassen = 0;
+    // The text went on beyond the bytes a file reader was to read of it
+    // (Leseweise::hoechstensBytes): the lines are only its beginning.
+    bool mehrText = false;
 
     // Takes the lines out, without those in `fremde`.
     QStringList lesbareNehmen();
@@ -161,6 +164,9 @@ struct Leseweise
     // Hears how many of the file's bytes are read, and of how many; it can
     // stop the reading (Abbruch).
     Fortschritt fortschritt;
+    // When not negative: a text (up to its end, as TextLaenge counts it) of
+    // more bytes is not read on, and the result says so (`mehrText`).
+    qint64 hoechstensBytes = -1;
 };
 
 // Reads a file into lines by TextLesen, as `weise` says. Reading stops at the
