@@ -268,20 +268,25 @@ void Raetseldokument::dateiGeladen(const QString &pfad)
     m_neuGeladen = true;
 }
 
-Begriffsdatei Raetseldokument::begriffslisteLaden(const QString &pfad)
+GeleseneZeilen Raetseldokument::begriffslisteLaden(const QString &pfad)
 {
     const std::unique_ptr<Fortschrittsanzeige> anzeige = ladeFortschritt(m_dialoge, m_fenster, pfad);
+    Leseweise weise;
     // One line more than the list takes is enough to learn that it is full.
-    Begriffsdatei datei = BegriffsdateiLesen(pfad, m_begriffe.liste().kapazitaet() + 1, haelfte(*anzeige, 0));
+    weise.hoechstens = m_begriffe.liste().kapazitaet() + 1;
+    weise.zeilenwahl = Zeilenwahl::auslassen;
+    weise.genannt = GenannteAusgelassene;
+    weise.fortschritt = haelfte(*anzeige, 0);
+    GeleseneZeilen datei = TextdateiLesen(pfad, weise);
     try {
-        m_begriffe.setzen(std::move(datei.begriffe), haelfte(*anzeige, 1));
+        m_begriffe.setzen(std::move(datei.zeilen), haelfte(*anzeige, 1));
     } catch (Fehler &f) {
         // A full list holds the terms it took.
         dateiGeladen(pfad);
         f.setDatei(pfad);
         throw;
     }
-    datei.begriffe.clear();
+    datei.zeilen.clear();
     dateiGeladen(pfad);
     neu();
     benutzt(Dateiart::Begriffsliste, pfad);

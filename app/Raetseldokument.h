@@ -87,10 +87,10 @@ public:
     QString verstecken(const Suchwoerter &markiert, int begriffe, Versteckumgebung &umgebung);
 
     // Loads the term list file `pfad` into the loaded terms; it starts a new
-    // puzzle. Returns the lines it left out (`begriffe` is empty: the terms
+    // puzzle. Returns the lines it left out (`zeilen` is empty: the terms
     // went into the list). A list that is full keeps the terms it took, and
     // the file counts as the one last loaded; the error names it.
-    Begriffsdatei begriffslisteLaden(const QString &pfad);
+    GeleseneZeilen begriffslisteLaden(const QString &pfad);
     // Loads the puzzle file `pfad`; returns the lines it left out.
     QList<FremdeZeile> raetselLaden(const QString &pfad);
     // The save dialog and the file; true when the puzzle was written.

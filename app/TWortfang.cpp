@@ -175,14 +175,14 @@ void TWortfang::OeffnenClick()
 
 void TWortfang::BegriffeEinlesen(bool gewaehlt)
 {
-    Begriffsdatei begriffe;
+    GeleseneZeilen begriffe;
     if (gewaehlt) {
         begriffe = m_dokument.begriffslisteLaden(DateiLesen.dateiName);
         FeldAnzeigen();
     }
     LabelB->setText(QStringLiteral("Begriffe - ") + zahl(DatListe->count()));
     LabelS->setText(QStringLiteral("Suchbegriffe"));
-    AusgelasseneMelden(begriffe.genannt, begriffe.ausgelassen);
+    AusgelasseneMelden(begriffe.fremde, begriffe.ausgelassen);
 }
 
 void TWortfang::AusgelasseneMelden(const QList<FremdeZeile> &ausgelassen, qsizetype anzahl)

@@ -276,11 +276,13 @@ BENCHMARK(BM_MarkierenEinBuchstabeUeberall)->Unit(benchmark::kMicrosecond);
 
 void BM_Sortieren(benchmark::State &state)
 {
-    const QList<QByteArray> woerter = zufallsBytes(int(state.range(0)), 11);
+    QStringList woerter;
+    for (const QByteArray &wort : zufallsBytes(int(state.range(0)), 11))
+        woerter.append(ausCp1252(wort));
     const Sortierung sortierung;
     for (auto _ : state) {
         state.PauseTiming();
-        QList<QByteArray> liste = woerter;
+        QStringList liste = woerter;
         liste.detach(); // a list read from a file is not shared either
         state.ResumeTiming();
         sortierung.sortieren(liste);
@@ -371,7 +373,8 @@ void BM_BegriffslisteLaden(benchmark::State &state)
     }
     for (auto _ : state) {
         SortierteListe liste;
-        liste.setzen(BegriffsdateiLesen(pfad, ListenKapazitaet + 1).begriffe);
+        liste.setzen(
+            TextdateiLesen(pfad, {ListenKapazitaet + 1, Zeilenwahl::auslassen, GenannteAusgelassene}).zeilen);
         benchmark::DoNotOptimize(liste.count());
     }
 }

@@ -69,25 +69,14 @@ GeleseneZeilen EditorDateiLesen(const QString &pfad, const Fortschritt &fortschr
         f.setDatei(pfad);
         return f;
     };
+    Leseweise weise(AlleZeilen, Zeilenwahl::alle, AlleZeilen, fortschritt);
     // A character of the memo takes at most four bytes in the file: a line
-    // end written as CR LF in UTF-16. One byte more than that many tells a
-    // file that is surely too large, without reading a huge file whole.
-    constexpr qsizetype Hoechstens = 4 * MemoKapazitaet + 4;
-    // Most texts end within the first MemoKapazitaet bytes, at their end or
-    // their first zero (a file that is all holes after its first line):
-    // only a longer one is read again, that far.
-    QByteArray text = DateiInhalt(pfad, MemoKapazitaet + 1);
-    if (TextLaenge(text) > MemoKapazitaet)
-        text = DateiInhalt(pfad, Hoechstens + 1);
-    text.truncate(TextLaenge(text));
-    if (text.size() > Hoechstens)
+    // end written as CR LF in UTF-16. A text of more bytes is surely too
+    // large, and a huge file is not read on.
+    weise.hoechstensBytes = 4 * MemoKapazitaet + 4;
+    GeleseneZeilen gelesen = TextdateiLesen(pfad, weise);
+    if (gelesen.mehrText)
         throw zuGross(zuVielText());
-    if (fortschritt && !fortschritt(1, 2))
-        throw Abbruch();
-    GeleseneZeilen gelesen = TextLesen(text);
-    text.clear();
-    if (fortschritt && !fortschritt(2, 2))
-        throw Abbruch();
     // As the memo will hold it: each line followed by its line end.
     MemoZaehler zaehler(0, 0);
     for (const QString &zeile : std::as_const(gelesen.zeilen))
@@ -136,7 +125,7 @@ QStringList BegriffstexteOrdnen(GeleseneZeilen gelesen, const Sortierung &sortie
     for (QString &zeile : texte)
         zeile = BegriffNormalisieren(zeile);
     std::stable_sort(texte.begin(), texte.end(), [&sortierung](const QString &a, const QString &b) {
-        return sortierung.textVergleichen(a, b) < 0;
+        return sortierung.vergleichen(a, b) < 0;
     });
     return texte;
 }

@@ -59,13 +59,14 @@ Schriftgrund Schriftpruefung(const QString &begriff, QString *zeichen = nullptr)
 QString SchriftgrundText(Schriftgrund grund, const QString &zeichen);
 
 // Reads a term list file for the memo by the line rules, as UTF-16, UTF-8 or
-// Windows-1252 (TextLesen), with the encoding it was read in, in which the
+// Windows-1252 (TextdateiLesen), with the encoding it was read in, in which the
 // editor saves it again; lines with characters that Windows-1252 lacks stand
 // as written, for the memo to show. Throws Fehler with the open
 // message, or with "Text überschreitet Memo-Kapazität" when the text (in
 // characters as the memo holds it) or one of its lines is larger than the
-// memo takes; nothing is returned then. Tells its progress to `fortschritt`,
-// which can stop it (Abbruch).
+// memo takes; nothing is returned then; a huge file is not read whole. Tells
+// its progress in bytes of the file to `fortschritt`, which can stop it
+// (Abbruch).
 GeleseneZeilen EditorDateiLesen(const QString &pfad, const Fortschritt &fortschritt = {});
 
 // One line in saved form: every space (code 32, and no other character)

@@ -250,5 +250,9 @@ GeleseneZeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet, con
 {
     // A 21st line before the separator already ends the load, so the terms
     // start at line 22 at the latest; after a smaller grid, earlier.
-    return DateiLesenBegrenzt(pfad, GroessteSeite + 1 + kapazitaet + 1, fortschritt);
+    Leseweise weise;
+    weise.hoechstens = GroessteSeite + 1 + kapazitaet + 1;
+    weise.zeilenwahl = Zeilenwahl::langeAmOrt;
+    weise.fortschritt = fortschritt;
+    return TextdateiLesen(pfad, weise);
 }

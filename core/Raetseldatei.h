@@ -65,9 +65,9 @@ QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &zeilen, Gitter &feld, Sort
 
 // The lines of a puzzle file, as many as a load into a list of `kapazitaet`
 // items can use: the grid lines, the separator and one term more than fit,
-// so that a huge file is not read whole. Read as DateiLesenBegrenzt reads,
-// in blocks and in time that grows with the file's size: no line is held
-// beyond ZeilenGrenze characters. Throws Fehler with the open message when
+// so that a huge file is not read whole. Read by TextdateiLesen with
+// Zeilenwahl::langeAmOrt, in blocks and in time that grows with the file's
+// size: no line is held beyond ZeilenGrenze characters. Throws Fehler with the open message when
 // the file cannot be read.
 // `fortschritt` as for TextdateiLesen.
 GeleseneZeilen RaetselDateiZeilen(const QString &pfad, qsizetype kapazitaet = ListenKapazitaet,

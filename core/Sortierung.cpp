@@ -1,6 +1,5 @@
 #include "Sortierung.h"
 
-#include "Cp1252.h"
 #include "Fehler.h"
 
 #include <algorithm>
@@ -86,12 +85,7 @@ Sortierung::Sortierung(const QLocale &locale)
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
-int Sortierung::vergleichen(const QByteArray &a, const QByteArray &b) const
-{
-    return textVergleichen(ausCp1252(a), ausCp1252(b));
-}
-
-int Sortierung::textVergleichen(const QString &a, const QString &b) const
+int Sortierung::vergleichen(const QString &a, const QString &b) const
 {
     return m_icu->bereit() ? m_icu->vergleichen(a, b) : m_collator.compare(a, b);
 }
@@ -100,42 +94,18 @@ qsizetype Sortierung::einfuegePosition(const QStringList &liste, const QString &
 {
     const auto stelle = std::upper_bound(liste.begin(), liste.end(), eintrag,
                                          [this](const QString &n, const QString &vorhanden) {
-                                             return textVergleichen(n, vorhanden) < 0;
+                                             return vergleichen(n, vorhanden) < 0;
                                          });
     return stelle - liste.begin();
 }
 
-qsizetype Sortierung::einfuegePosition(const QList<QByteArray> &liste, const QByteArray &eintrag) const
+void Sortierung::sortieren(QStringList &liste, const Fortschritt &fortschritt) const
 {
-    const QString neu = ausCp1252(eintrag);
-    const auto stelle = std::upper_bound(liste.begin(), liste.end(), neu,
-                                         [this](const QString &n, const QByteArray &vorhanden) {
-                                             return textVergleichen(n, ausCp1252(vorhanden)) < 0;
-                                         });
-    return stelle - liste.begin();
-}
-
-namespace {
-const QString &alsText(const QString &eintrag, QString &) { return eintrag; }
-const QString &alsText(const QByteArray &eintrag, QString &puffer)
-{
-    puffer = ausCp1252(eintrag);
-    return puffer;
-}
-} // namespace
-
-template <typename Eintraege>
-void Sortierung::sortierenMit(Eintraege &liste, const Fortschritt &fortschritt) const
-{
-    using Eintragstyp = typename Eintraege::value_type;
     if (liste.size() < 2)
         return;
     if (!m_icu->bereit()) {
         std::stable_sort(liste.begin(), liste.end(),
-                         [this](const Eintragstyp &a, const Eintragstyp &b) {
-                             QString x, y;
-                             return m_collator.compare(alsText(a, x), alsText(b, y)) < 0;
-                         });
+                         [this](const QString &a, const QString &b) { return m_collator.compare(a, b) < 0; });
         return;
     }
     // One collation key per item, all in one block of memory, then a stable
@@ -153,14 +123,13 @@ void Sortierung::sortierenMit(Eintraege &liste, const Fortschritt &fortschritt) 
     eintraege.reserve(size_t(liste.size()));
     std::vector<uint8_t> schluessel;
     schluessel.reserve(size_t(liste.size()) * 16);
-    QString puffer;
     // Making the keys takes most of the time: the progress counts them.
     constexpr qsizetype Schritt = 16384;
     for (qsizetype i = 0; i < liste.size(); ++i) {
         if (fortschritt && i % Schritt == 0 && !fortschritt(i, liste.size()))
             throw Abbruch();
         const size_t position = schluessel.size();
-        m_icu->schluesselAnhaengen(alsText(liste[i], puffer), schluessel);
+        m_icu->schluesselAnhaengen(liste[i], schluessel);
         // A key's bytes are never 0 but for its last; missing bytes count as 0.
         quint64 anfang = 0;
         int k = 0;
@@ -184,21 +153,11 @@ void Sortierung::sortierenMit(Eintraege &liste, const Fortschritt &fortschritt) 
         // whose key equals the empty item's.
         return liste[a.index].isEmpty() && !liste[b.index].isEmpty();
     });
-    Eintraege sortiert;
+    QStringList sortiert;
     sortiert.reserve(liste.size());
     for (const Eintrag &e : eintraege)
         sortiert.append(std::move(liste[e.index]));
     liste = std::move(sortiert);
-}
-
-void Sortierung::sortieren(QList<QByteArray> &liste, const Fortschritt &fortschritt) const
-{
-    sortierenMit(liste, fortschritt);
-}
-
-void Sortierung::sortieren(QStringList &liste, const Fortschritt &fortschritt) const
-{
-    sortierenMit(liste, fortschritt);
 }
 
 void SortierteListe::platzPruefen() const

@@ -6,7 +6,6 @@
 
 #include "Fehler.h"
 
-#include <QByteArray>
 #include <QCollator>
 #include <QStringList>
 #include <QList>
@@ -19,26 +18,19 @@ public:
     Sortierung();
     explicit Sortierung(const QLocale &locale);
 
-    // < 0, 0 or > 0, comparing two Windows-1252 items.
-    int vergleichen(const QByteArray &a, const QByteArray &b) const;
-    // The same order for text that may hold characters Windows-1252 lacks.
-    int textVergleichen(const QString &a, const QString &b) const;
+    // < 0, 0 or > 0, comparing two items.
+    int vergleichen(const QString &a, const QString &b) const;
 
     // Where a new item goes: after every item that compares equal to it.
-    qsizetype einfuegePosition(const QList<QByteArray> &liste, const QByteArray &eintrag) const;
     qsizetype einfuegePosition(const QStringList &liste, const QString &eintrag) const;
 
     // Sorts a whole list at once, stably; the same order as adding the items
     // one by one. `fortschritt` hears of the items done (Fehler.h).
-    void sortieren(QList<QByteArray> &liste, const Fortschritt &fortschritt = {}) const;
     void sortieren(QStringList &liste, const Fortschritt &fortschritt = {}) const;
 
     static QLocale benutzerLocale();
 
 private:
-    template <typename Eintraege>
-    void sortierenMit(Eintraege &liste, const Fortschritt &fortschritt) const;
-
     QCollator m_collator;
     std::shared_ptr<const class IcuKollator> m_icu;
 };

@@ -121,7 +121,7 @@ QByteArray DateiInhalt(const QString &pfad, qint64 hoechstens)
 }
 
 namespace {
-// How a file is read into lines.
+// How the block reader treats the lines, as a Leseweise asks.
 struct Leseart
 {
     // Lines longer than this many characters are not held whole: beyond the
@@ -137,6 +137,16 @@ struct Leseart
     // Lines that are too long stay in their place, holding their beginning,
     // and stand in `fremde` as well.
     bool langeAmOrt = false;
+
+    explicit Leseart(const Leseweise &weise)
+    {
+        if (weise.zeilenwahl == Zeilenwahl::alle)
+            return;
+        zeilenGrenze = ZeilenGrenze;
+        genannt = weise.genannt;
+        langeAmOrt = weise.zeilenwahl == Zeilenwahl::langeAmOrt;
+        nurLesbare = fremdeBehalten = weise.zeilenwahl == Zeilenwahl::auslassen;
+    }
 };
 
 // The beginning of a line, as written, to name it in a message.
@@ -182,15 +192,13 @@ qsizetype utf8Schnitt(const char *p, qsizetype ende)
 class Dateileser
 {
 public:
-    Dateileser(QFile &datei, const QString &pfad, qsizetype hoechstens, const Leseart &art, const Fortschritt &fortschritt,
-               bool nurCp1252, qsizetype &ausgelassen)
-        : m_datei(datei), m_pfad(pfad), m_gesamt(datei.size()), m_hoechstens(hoechstens), m_art(art),
-          m_fortschritt(fortschritt), m_ausgelassen(ausgelassen),
+    Dateileser(QFile &datei, const QString &pfad, const Leseweise &weise, const Leseart &art, bool nurCp1252)
+        : m_datei(datei), m_pfad(pfad), m_gesamt(datei.size()), m_hoechstens(weise.hoechstens), m_art(art),
+          m_fortschritt(weise.fortschritt), m_hoechstensBytes(weise.hoechstensBytes),
           m_weiterreichen(art.nurLesbare || art.langeAmOrt)
     {
         if (nurCp1252)
             m_geteilt = 0;
-        m_ausgelassen = 0;
     }
 
     // Reads until the text ends or the lines asked for are in; false when the
@@ -222,6 +230,7 @@ public:
     {
         GeleseneZeilen &zeilen = m_weiterreichen ? m_ergebnis : m_zeilen;
         zeilen.kodierung = m_wahl.kodierung;
+        zeilen.mehrText = m_mehrText;
         return std::move(zeilen);
     }
 
@@ -251,16 +260,18 @@ private:
         return c == u'\r' || c == u'\n';
     }
 
-    // A line left out, with its beginning where it stays in its place.
+    // A line named in `fremde`: left out, or with its beginning where it
+    // stays in its place.
     void nennen(FremdeZeile zeile, QString anfang)
     {
         if (m_art.langeAmOrt) {
             zeile.nummer = m_ergebnis.zeilen.size();
             m_ergebnis.zeilen.append(std::move(anfang));
+        } else {
+            ++m_ergebnis.ausgelassen;
         }
         if (m_ergebnis.fremde.size() < m_art.genannt)
             m_ergebnis.fremde.append(std::move(zeile));
-        ++m_ausgelassen;
     }
 
     FremdeZeile zuLang(qsizetype zeile, const QString &anfang) const
@@ -343,6 +354,9 @@ private:
             m_text.truncate(static_cast<const char *>(null) - m_text.constData());
             m_ende = true;
         }
+        m_textBytes += m_text.size() - bisher;
+        if (m_hoechstensBytes >= 0 && m_textBytes > m_hoechstensBytes)
+            m_ende = m_mehrText = true;
         return gelesen;
     }
 
@@ -452,7 +466,7 @@ private:
     const qsizetype m_hoechstens;
     const Leseart &m_art;
     const Fortschritt &m_fortschritt;
-    qsizetype &m_ausgelassen;
+    const qint64 m_hoechstensBytes;
     const bool m_weiterreichen; // the lines go on into m_ergebnis as they are split
     // The bytes not split yet; m_text[0, m_geteilt) is the line end before
     // them, kept so that an LF after a CR is known as part of it.
@@ -464,16 +478,18 @@ private:
     qsizetype m_nummer = 0;    // the file's lines handed on to m_ergebnis so far
     int m_utf16 = 0;           // as utf16Art, decided on the first block
     qint64 m_gelesenBisher = 0;
+    qint64 m_textBytes = 0; // of the text read so far, up to its end
+    bool m_mehrText = false; // the text goes on beyond m_hoechstensBytes
     bool m_ende = false;
     bool m_ueberlang = false; // inside a line longer than m_art.zeilenGrenze
     FremdeZeile m_lange;      // that line
 };
 
-// The lines of a file, as TextdateiLesen describes them; `ausgelassen`
-// counts the lines left out.
-GeleseneZeilen dateiLesen(const QString &pfad, qsizetype hoechstens, const Leseart &art,
-                          const Fortschritt &fortschritt, qsizetype &ausgelassen)
+} // namespace
+
+GeleseneZeilen TextdateiLesen(const QString &pfad, const Leseweise &weise)
 {
+    const Leseart art(weise);
     QFile datei(pfad);
     zumLesenOeffnen(datei);
     for (bool nurCp1252 = false;; nurCp1252 = true) {
@@ -481,40 +497,10 @@ GeleseneZeilen dateiLesen(const QString &pfad, qsizetype hoechstens, const Lesea
             const int code = dateifehler();
             throw oeffnenFehler(pfad, code, datei.errorString());
         }
-        Dateileser leser(datei, pfad, hoechstens, art, fortschritt, nurCp1252, ausgelassen);
+        Dateileser leser(datei, pfad, weise, art, nurCp1252);
         if (leser.durchlesen())
             return leser.nehmen();
     }
-}
-} // namespace
-
-GeleseneZeilen TextdateiLesen(const QString &pfad, qsizetype hoechstens, const Fortschritt &fortschritt)
-{
-    qsizetype ausgelassen = 0;
-    return dateiLesen(pfad, hoechstens, Leseart(), fortschritt, ausgelassen);
-}
-
-GeleseneZeilen DateiLesenBegrenzt(const QString &pfad, qsizetype hoechstens, const Fortschritt &fortschritt)
-{
-    Leseart art;
-    art.zeilenGrenze = ZeilenGrenze;
-    art.langeAmOrt = true;
-    qsizetype ausgelassen = 0;
-    return dateiLesen(pfad, hoechstens, art, fortschritt, ausgelassen);
-}
-
-Begriffsdatei BegriffsdateiLesen(const QString &pfad, qsizetype hoechstens, const Fortschritt &fortschritt)
-{
-    Leseart art;
-    art.zeilenGrenze = ZeilenGrenze;
-    art.nurLesbare = true;
-    art.genannt = GenannteAusgelassene;
-    art.fremdeBehalten = true;
-    Begriffsdatei datei;
-    GeleseneZeilen zeilen = dateiLesen(pfad, hoechstens, art, fortschritt, datei.ausgelassen);
-    datei.begriffe = std::move(zeilen.zeilen);
-    datei.genannt = std::move(zeilen.fremde);
-    return datei;
 }
 
 void GanzSchreiben(const QString &pfad, const std::function<bool(QIODevice &)> &schreiben)

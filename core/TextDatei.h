@@ -58,12 +58,19 @@ struct FremdeZeile
 
 // The lines of a text, and what the reader decided. A line in `fremde`
 // stands in `zeilen` as written (its `text`), a line longer than ZeilenGrenze
-// by its beginning; `fremde` is in line order.
+// by its beginning, unless the reader was asked to leave such lines out
+// (Zeilenwahl::auslassen); `fremde` is in line order.
 struct GeleseneZeilen
 {
     QStringList zeilen;
     QList<FremdeZeile> fremde;
     Kodierung kodierung = Kodierung::Cp1252; // what the text was read as
+    // How many lines were left out of `zeilen`, those named in `fremde` and
+    // those beyond them.
+    qsizetype ausgelassen = 0;
+    // The text went on beyond the bytes a file reader was to read of it
+    // (Leseweise::hoechstensBytes): the lines are only its beginning.
+    bool mehrText = false;
 
     // Takes the lines out, without those in `fremde`.
     QStringList lesbareNehmen();
@@ -113,47 +120,67 @@ QString fremdesZeichen(const FremdeZeile &zeile);
 QString nichtSpeicherbar(const FremdeZeile &zeile);
 }
 
-// Reads a file into lines by TextLesen, at most `hoechstens` of them outside
-// `fremde`, telling its progress in bytes of the file to `fortschritt`.
-// Reading stops at the first byte 0 (in UTF-16 the first character
-// 0) and as soon as the lines asked for are in, so a huge file is not read
-// whole; the choice between UTF-8 and Windows-1252 is then made on the part
-// read, else on the whole text, as TextLesen makes it. The file is read in
-// blocks of 1 MiB: only the bytes of the line being read are held besides
-// the lines, and the time grows with the file's size.
-// Throws Fehler with the open message when the path names a folder,
-// anything but a plain file (a pipe or a device, whose reading could wait for
-// ever or never end), or a file that cannot be opened or read.
-GeleseneZeilen TextdateiLesen(const QString &pfad, qsizetype hoechstens = AlleZeilen,
-                              const Fortschritt &fortschritt = {});
-
 // The longest line a term list or a puzzle file keeps, in characters.
 constexpr qsizetype ZeilenGrenze = qsizetype(1) << 20;
-
-// Reads as TextdateiLesen does, but a line longer than ZeilenGrenze is never
-// held whole: it stays in its place by its beginning (what its first 200
-// bytes hold) and stands in `fremde` with `zuLang`. So memory stays bounded
-// whatever the file holds.
-GeleseneZeilen DateiLesenBegrenzt(const QString &pfad, qsizetype hoechstens = AlleZeilen,
-                                  const Fortschritt &fortschritt = {});
 // How many of the lines left out of a term list are named.
 constexpr qsizetype GenannteAusgelassene = 10;
 
-// A term list as the main window loads it: the lines kept as text, in every
-// alphabet, and of those left out (bytes that are not the text's encoding,
-// longer than ZeilenGrenze) the count and the first GenannteAusgelassene,
-// numbered by their line in the file.
-struct Begriffsdatei
-{
-    QStringList begriffe;
-    QList<FremdeZeile> genannt;
-    qsizetype ausgelassen = 0;
+// What the file reader does with a line longer than ZeilenGrenze, and with
+// one whose bytes are not the text's encoding.
+enum class Zeilenwahl {
+    // Every line stands whole in its place, however long; those that
+    // Windows-1252 cannot hold stand in `fremde` as well.
+    alle,
+    // A line longer than ZeilenGrenze is never held whole: it stays in its
+    // place by its beginning (what its first 200 bytes hold) and stands in
+    // `fremde` with `zuLang`, beside the lines that Windows-1252 cannot hold.
+    // So memory stays bounded whatever the file holds.
+    langeAmOrt,
+    // Only what is kept is held: a line longer than ZeilenGrenze (never held
+    // whole; its beginning names it) and a line of bytes that are not the
+    // text's encoding are left out, the first `Leseweise::genannt` of them
+    // named in `fremde` by their line in the file, the rest only counted. A
+    // line in another alphabet is kept as text, without a U+FEFF that begins
+    // it.
+    auslassen,
 };
-// Reads it as TextdateiLesen does, holding only what it keeps: a line longer
-// than ZeilenGrenze is skipped without being held whole (its beginning names
-// it), and the lines left out beyond the named ones are only counted. A line
-// in another alphabet that begins with U+FEFF is kept without it.
-Begriffsdatei BegriffsdateiLesen(const QString &pfad, qsizetype hoechstens, const Fortschritt &fortschritt = {});
+
+// How a file is read into lines: what differs between the program's loads.
+struct Leseweise
+{
+    Leseweise(qsizetype zeilen = AlleZeilen, Zeilenwahl wahl = Zeilenwahl::alle, qsizetype nennen = AlleZeilen,
+              Fortschritt melden = {})
+        : hoechstens(zeilen), zeilenwahl(wahl), genannt(nennen), fortschritt(std::move(melden))
+    {
+    }
+
+    // At most this many lines outside `fremde` are returned (with
+    // Zeilenwahl::auslassen: lines kept), as TextLesen counts them.
+    qsizetype hoechstens;
+    Zeilenwahl zeilenwahl;
+    // With Zeilenwahl::langeAmOrt or auslassen: how many lines `fremde`
+    // names at most.
+    qsizetype genannt;
+    // Hears how many of the file's bytes are read, and of how many; it can
+    // stop the reading (Abbruch).
+    Fortschritt fortschritt;
+    // When not negative: a text (up to its end, as TextLaenge counts it) of
+    // more bytes is not read on, and the result says so (`mehrText`).
+    qint64 hoechstensBytes = -1;
+};
+
+// Reads a file into lines by TextLesen, as `weise` says. Reading stops at the
+// first byte 0 (in UTF-16 the first character 0) and as soon as the lines
+// asked for are in, so a huge file is not read whole; the choice between
+// UTF-8 and Windows-1252 is then made on the part read, else on the whole
+// text, as TextLesen makes it. The file is read in blocks of 1 MiB: only the
+// bytes of the line being read are held besides the lines, and the time grows
+// with the file's size.
+// Throws Fehler with the open message when the path names a folder,
+// anything but a plain file (a pipe or a device, whose reading could wait for
+// ever or never end), or a file that cannot be opened or read.
+GeleseneZeilen TextdateiLesen(const QString &pfad, const Leseweise &weise = {});
+
 // A file whose name is bytes that are not valid in the system's encoding (a
 // Latin-1 name on a UTF-8 system, given on the command line): Qt cannot name
 // it, since such bytes do not survive the way into a QString and back. After

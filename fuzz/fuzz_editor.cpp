@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
             pruefen(grossNachUnicode(c) == c, "kein Zeichen mit Grossbuchstaben-Partner");
         }
     for (qsizetype i = 1; i < geordnet.size(); ++i)
-        pruefen(sortierung.vergleichen(geordnet.at(i - 1), geordnet.at(i)) <= 0, "aufsteigend sortiert");
+        pruefen(sortierung.vergleichen(ausCp1252(geordnet.at(i - 1)), ausCp1252(geordnet.at(i))) <= 0, "aufsteigend sortiert");
     for (qsizetype i = 1; i < geordnet.size(); ++i)
         pruefen(!geordnet.at(i).isEmpty() || geordnet.at(i - 1).isEmpty(), "leere Zeilen zuerst");
 

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 
     const QStringList &sortiert = liste.eintraege();
     for (qsizetype i = 1; i < sortiert.size(); ++i)
-        pruefen(sortierung.textVergleichen(sortiert.at(i - 1), sortiert.at(i)) <= 0, "aufsteigend sortiert");
+        pruefen(sortierung.vergleichen(sortiert.at(i - 1), sortiert.at(i)) <= 0, "aufsteigend sortiert");
 
     QStringList erwartet = zeilen.mid(0, aufgenommen);
     QStringList bekommen = sortiert;

@@ -168,7 +168,7 @@ void dateiPruefen(const QByteArray &bytes)
         pruefen(gelesen.kodierung == ganz.kodierung, "Datei: Kodierung wie im Ganzen");
         pruefen(gelesen.zeilen == ganz.zeilen, "Datei: Zeilen wie im Ganzen");
         pruefen(gelesen.fremde.size() == ganz.fremde.size(), "Datei: ausgelassene wie im Ganzen");
-        const GeleseneZeilen begrenzt = DateiLesenBegrenzt(pfad);
+        const GeleseneZeilen begrenzt = TextdateiLesen(pfad, {AlleZeilen, Zeilenwahl::langeAmOrt});
         pruefen(begrenzt.kodierung == ganz.kodierung, "begrenzt: Kodierung wie im Ganzen");
         pruefen(begrenzt.zeilen.size() == ganz.zeilen.size(), "begrenzt: Zeilenzahl wie im Ganzen");
         for (qsizetype i = 0; i < ganz.zeilen.size(); ++i)

@@ -281,10 +281,11 @@ QString ausgelassene(const QList<FremdeZeile> &fremde)
 void begriffeAusgeben(const QString &pfad)
 {
     try {
-        const Begriffsdatei datei = BegriffsdateiLesen(pfad, ListenKapazitaet + 1);
-        zeile(QStringLiteral("begriffe: ") + gezeigt(datei.begriffe));
+        const GeleseneZeilen datei =
+            TextdateiLesen(pfad, {ListenKapazitaet + 1, Zeilenwahl::auslassen, GenannteAusgelassene});
+        zeile(QStringLiteral("begriffe: ") + gezeigt(datei.zeilen));
         if (datei.ausgelassen > 0)
-            zeile(QStringLiteral("begriffe ausgelassen: ") + gezeigt(Meldung::ausgelassen(datei.genannt, datei.ausgelassen)));
+            zeile(QStringLiteral("begriffe ausgelassen: ") + gezeigt(Meldung::ausgelassen(datei.fremde, datei.ausgelassen)));
     } catch (const Fehler &f) {
         zeile(QStringLiteral("begriffe Fehler: ") + gezeigt(f.text()));
     }

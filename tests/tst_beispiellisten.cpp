@@ -201,7 +201,7 @@ void TstBeispiellisten::liste()
         QVERIFY2(!begriff.isEmpty() && std::all_of(begriff.begin(), begriff.end(), istBuchstabeOderZiffer),
                  qPrintable(ausCp1252(begriff)));
         if (i > 0)
-            QVERIFY2(sortierung.vergleichen(zeilen[i - 1], begriff) < 0,
+            QVERIFY2(sortierung.vergleichen(ausCp1252(zeilen[i - 1]), ausCp1252(begriff)) < 0,
                      qPrintable(ausCp1252(zeilen[i - 1]) + QStringLiteral(" vor ") + ausCp1252(begriff)));
         formen << Versteckform(ausCp1252(begriff));
     }

@@ -372,7 +372,7 @@ void TstBoesedateien::begriffeLaden()
     const Sortierung sortierung;
     const QList<QByteArray> liste = eintraege(m_w->DatListe);
     for (qsizetype i = 1; i < liste.size(); ++i)
-        QVERIFY2(sortierung.vergleichen(liste.at(i - 1), liste.at(i)) <= 0, qPrintable(QString::number(i)));
+        QVERIFY2(sortierung.vergleichen(ausCp1252(liste.at(i - 1)), ausCp1252(liste.at(i))) <= 0, qPrintable(QString::number(i)));
     QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - %1").arg(erwartet.size()));
     // A row shows its term, or of a very long one the beginning: a row 145
     // pixels wide has no room for more, and laying out millions of
@@ -434,7 +434,7 @@ void TstBoesedateien::begriffeUeberKapazitaet()
              zeileNichtEinfuegen + QStringLiteral("\nriesig.txt: Die Liste fasst höchstens 1048576 Begriffe."));
     QCOMPARE(m_w->DatListe->count(), ListenKapazitaet);
     QCOMPARE(marken(m_w->DatListe), QList<int>{});
-    const QList<QByteArray> ersteZeilen = alsCp1252(TextdateiLesen(pfad, ListenKapazitaet).zeilen);
+    const QList<QByteArray> ersteZeilen = alsCp1252(TextdateiLesen(pfad, {ListenKapazitaet}).zeilen);
     QVERIFY(bytewise(eintraege(m_w->DatListe)) == bytewise(ersteZeilen));
     Fensterzustand nachher = zustand(*m_w);
     nachher.datListe = vorher.datListe;

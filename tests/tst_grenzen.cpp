@@ -75,6 +75,8 @@ private slots:
     void dateiLesenBegrenzt();
     void dateiLesenLiestNurDenAnfang();
     void riesigeDateiHaeltBeiNull();
+    void editorLiestNichtUeberDasMemo_data();
+    void editorLiestNichtUeberDasMemo();
     void keineGewoehnlicheDatei_data();
     void keineGewoehnlicheDatei();
     void ohneLeserecht();
@@ -143,7 +145,7 @@ void TstGrenzen::dateiLesenBegrenzt()
     QVERIFY(zeilenDatei(pfad, 300000, zeichen));
     const Zeilen alle = TextZeilen(DateiInhalt(pfad));
     QCOMPARE(alle.size(), 300000);
-    QCOMPARE(alsCp1252(TextdateiLesen(pfad, hoechstens).zeilen), alle.mid(0, std::min(hoechstens, alle.size())));
+    QCOMPARE(alsCp1252(TextdateiLesen(pfad, {hoechstens}).zeilen), alle.mid(0, std::min(hoechstens, alle.size())));
 }
 
 void TstGrenzen::dateiLesenLiestNurDenAnfang()
@@ -153,7 +155,7 @@ void TstGrenzen::dateiLesenLiestNurDenAnfang()
     const qint64 vorher = gelesenBytes();
     if (vorher < 0)
         QSKIP("/proc/self/io fehlt");
-    const Zeilen zeilen = alsCp1252(TextdateiLesen(pfad, 10).zeilen);
+    const Zeilen zeilen = alsCp1252(TextdateiLesen(pfad, {10}).zeilen);
     const qint64 gelesen = gelesenBytes() - vorher;
     QCOMPARE(zeilen.size(), 10);
     QCOMPARE(zeilen.constFirst(), QByteArray("XXXXXXXA"));
@@ -176,6 +178,39 @@ void TstGrenzen::riesigeDateiHaeltBeiNull()
     QCOMPARE(alsCp1252(EditorDateiLesen(pfad).zeilen), (Zeilen{"A", "B"}));
     if (vorher >= 0)
         QVERIFY2(gelesenBytes() - vorher < 16 * 1024 * 1024, "the file was read far past its first zero");
+}
+
+void TstGrenzen::editorLiestNichtUeberDasMemo_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    constexpr qsizetype MiB = qsizetype(1) << 20;
+    QTest::newRow("Windows-1252 ohne Zeilenende") << QByteArray(64 * MiB, 'a');
+    QTest::newRow("UTF-16 ohne Zeilenende") << "\xFF\xFE" + QByteArray("a\0").repeated(32 * MiB);
+    QTest::newRow("kurze Zeilen") << QByteArray("HAUS\r\n").repeated(64 * MiB / 6);
+}
+
+// A text larger than the memo takes ends the editor's load with its reason,
+// and the file is not read far beyond the bytes the memo could take.
+void TstGrenzen::editorLiestNichtUeberDasMemo()
+{
+    QFETCH(QByteArray, bytes);
+    const QString pfad = m_ordner.filePath(QStringLiteral("riesig.txt"));
+    {
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        QCOMPARE(datei.write(bytes), qint64(bytes.size()));
+    }
+    bytes.clear();
+    const qint64 vorher = gelesenBytes();
+    try {
+        EditorDateiLesen(pfad);
+        QFAIL("the load took more than the memo takes");
+    } catch (const Fehler &f) {
+        QCOMPARE(f.meldung(), QStringLiteral("Text überschreitet Memo-Kapazität"));
+        QCOMPARE(f.grund(), QStringLiteral("Der Editor nimmt höchstens 4 MiB Text."));
+    }
+    if (vorher >= 0)
+        QVERIFY2(gelesenBytes() - vorher < 24 * 1024 * 1024, "the file was read far past what the memo takes");
 }
 
 void TstGrenzen::keineGewoehnlicheDatei_data()

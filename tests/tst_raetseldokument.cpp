@@ -215,7 +215,7 @@ void TstRaetseldokument::ungespeichert()
         QVERIFY(liste.open(QIODevice::WriteOnly));
         liste.write("Tor\r\nBaum\r\n");
         liste.close();
-        QVERIFY(m_dok->begriffslisteLaden(liste.fileName()).genannt.isEmpty());
+        QVERIFY(m_dok->begriffslisteLaden(liste.fileName()).fremde.isEmpty());
         QCOMPARE(m_dok->begriffe().liste().eintraege(), (Suchwoerter{"Baum", "Tor"}));
         QVERIFY(m_dok->suchbegriffListe().isEmpty());
     } else if (befehl == "Rätsel") {

@@ -74,6 +74,19 @@ QList<QByteArray> einzelnEingefuegt(const QList<QByteArray> &liste)
     return bytes;
 }
 
+// The items sorted at once, as text: the fixtures are Windows-1252 bytes.
+QList<QByteArray> alsTextSortiert(const QList<QByteArray> &liste)
+{
+    QStringList texte;
+    for (const QByteArray &e : liste)
+        texte.append(text(e));
+    Sortierung().sortieren(texte);
+    QList<QByteArray> bytes;
+    for (const QString &e : std::as_const(texte))
+        bytes.append(nachCp1252(e));
+    return bytes;
+}
+
 QByteArray zeigen(const QList<QByteArray> &liste)
 {
     QByteArray text;
@@ -132,9 +145,9 @@ void TstSortierung::vergleich()
     QFETCH(QByteArray, b);
     QFETCH(int, vorzeichen);
     const Sortierung s;
-    const int v = s.vergleichen(a, b);
+    const int v = s.vergleichen(text(a), text(b));
     QCOMPARE((v > 0) - (v < 0), vorzeichen);
-    const int w = s.vergleichen(b, a);
+    const int w = s.vergleichen(text(b), text(a));
     QCOMPARE((w > 0) - (w < 0), -vorzeichen);
 }
 
@@ -161,9 +174,7 @@ void TstSortierung::reihenfolge()
     QFETCH(QList<QByteArray>, eingang);
     QFETCH(QList<QByteArray>, sortiert);
     QCOMPARE(einzelnEingefuegt(eingang), sortiert);
-    QList<QByteArray> liste = eingang;
-    Sortierung().sortieren(liste);
-    QCOMPARE(liste, sortiert);
+    QCOMPARE(alsTextSortiert(eingang), sortiert);
 }
 
 void TstSortierung::gleicheBleibenInEingangsfolge()
@@ -184,12 +195,12 @@ void TstSortierung::gleicheBleibenInEingangsfolge()
 void TstSortierung::einfuegePosition()
 {
     const Sortierung s;
-    const QList<QByteArray> liste{"APFEL", "Apfel", "\xC4PFEL", "BIRNE"};
+    const QStringList liste = texte({"APFEL", "Apfel", "\xC4PFEL", "BIRNE"});
     QCOMPARE(s.einfuegePosition(liste, "apfel"), 2);
-    QCOMPARE(s.einfuegePosition(liste, "\xE4pfel"), 3);
+    QCOMPARE(s.einfuegePosition(liste, text("\xE4pfel")), 3);
     QCOMPARE(s.einfuegePosition(liste, ""), 0);
     QCOMPARE(s.einfuegePosition(liste, "ZZZ"), 4);
-    QCOMPARE(s.einfuegePosition(QList<QByteArray>{}, "A"), 0);
+    QCOMPARE(s.einfuegePosition(QStringList{}, "A"), 0);
 }
 
 void TstSortierung::massensortierungWieEinzeln_data()
@@ -213,8 +224,7 @@ void TstSortierung::massensortierungWieEinzeln()
                                       : anzahl == -3 ? langeGleicheAnfaenge(saat)
                                                      : gemischt(anzahl, saat);
     const QList<QByteArray> einzeln = einzelnEingefuegt(eingang);
-    QList<QByteArray> massen = eingang;
-    Sortierung().sortieren(massen);
+    const QList<QByteArray> massen = alsTextSortiert(eingang);
     if (massen != einzeln) {
         qWarning("bulk:   %s", zeigen(massen).constData());
         qWarning("single: %s", zeigen(einzeln).constData());
@@ -223,7 +233,7 @@ void TstSortierung::massensortierungWieEinzeln()
     // And the order is ascending by the comparator.
     const Sortierung s;
     for (qsizetype i = 1; i < massen.size(); ++i)
-        QVERIFY(s.vergleichen(massen[i - 1], massen[i]) <= 0);
+        QVERIFY(s.vergleichen(text(massen[i - 1]), text(massen[i])) <= 0);
 }
 
 void TstSortierung::setzenUndLeeren()

@@ -35,6 +35,8 @@ private slots:
     void kodierungAufGanzerDatei();
     void begriffsdatei_data();
     void begriffsdatei();
+    void langeZeilenAmOrt_data();
+    void langeZeilenAmOrt();
     void fortschrittUndAbbruch();
     void kodierungErkannt_data();
     void kodierungErkannt();
@@ -261,7 +263,7 @@ void TstTextdatei::dateiLiestWeiterHinterAusgelassenen()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
     f.close();
-    GeleseneZeilen gelesen = TextdateiLesen(pfad, 2);
+    GeleseneZeilen gelesen = TextdateiLesen(pfad, {2});
     QCOMPARE(gelesen.fremde.size(), 400000);
     QCOMPARE(alsCp1252(gelesen.lesbareNehmen()), (QList<QByteArray>{"A", "B"}));
 }
@@ -287,7 +289,7 @@ void TstTextdatei::weiterlesenNachCrAmBlockende()
     const QByteArray bytes = nachAusgelassenen(400000, "A\r\nB\r\nC\r\n");
     QCOMPARE(bytes.at((1 << 20) - 1), '\r');
     dateiSchreiben(pfad, bytes);
-    GeleseneZeilen gelesen = TextdateiLesen(pfad, 3);
+    GeleseneZeilen gelesen = TextdateiLesen(pfad, {3});
     QCOMPARE(gelesen.kodierung, Kodierung::Utf8);
     QCOMPARE(gelesen.zeilen.size(), 400003);
     QCOMPARE(gelesen.fremde.size(), 400000);
@@ -304,7 +306,7 @@ void TstTextdatei::weiterlesenFindetWindows1252()
     const QString pfad = dir.filePath(QStringLiteral("spaet.txt"));
     const QByteArray bytes = nachAusgelassenen(300000, "\xC4PFEL\r\nA\r\n");
     dateiSchreiben(pfad, bytes);
-    const GeleseneZeilen gelesen = TextdateiLesen(pfad, 3);
+    const GeleseneZeilen gelesen = TextdateiLesen(pfad, {3});
     QCOMPARE(gelesen.kodierung, Kodierung::Cp1252);
     QVERIFY(gelesen.fremde.isEmpty());
     QCOMPARE(alsCp1252(gelesen.zeilen), (QList<QByteArray>{"", "\xC5\x81", "\xC5\x81"}));
@@ -337,8 +339,8 @@ void TstTextdatei::utf16DateiInBloecken()
         QCOMPARE(alle.kodierung, klein ? Kodierung::Utf16LE : Kodierung::Utf16BE);
         QVERIFY(alle.fremde.isEmpty());
         QCOMPARE(alsCp1252(alle.zeilen), erwartet);
-        QCOMPARE(alsCp1252(TextdateiLesen(pfad, 3).lesbareNehmen()), erwartet.mid(0, 3));
-        QCOMPARE(alsCp1252(TextdateiLesen(pfad, 80000).lesbareNehmen()), erwartet.mid(0, 80000));
+        QCOMPARE(alsCp1252(TextdateiLesen(pfad, {3}).lesbareNehmen()), erwartet.mid(0, 3));
+        QCOMPARE(alsCp1252(TextdateiLesen(pfad, {80000}).lesbareNehmen()), erwartet.mid(0, 80000));
     }
 }
 
@@ -346,24 +348,24 @@ void TstTextdatei::utf16DateiInBloecken()
 // says it: the lines that load, up to `hoechstens`; the lines left out
 // (characters the code page lacks, longer than ZeilenGrenze) counted and
 // the first ten named.
-static Begriffsdatei begriffeAusText(const QByteArray &bytes, qsizetype hoechstens)
+static GeleseneZeilen begriffeAusText(const QByteArray &bytes, qsizetype hoechstens)
 {
     const GeleseneZeilen g = TextLesen(bytes);
-    Begriffsdatei d;
+    GeleseneZeilen d;
     auto fremd = g.fremde.cbegin();
     const auto nennen = [&d](const FremdeZeile &f) {
-        if (d.genannt.size() < GenannteAusgelassene)
-            d.genannt << f;
+        if (d.fremde.size() < GenannteAusgelassene)
+            d.fremde << f;
         ++d.ausgelassen;
     };
-    for (qsizetype i = 0; i < g.zeilen.size() && d.begriffe.size() < hoechstens; ++i) {
+    for (qsizetype i = 0; i < g.zeilen.size() && d.zeilen.size() < hoechstens; ++i) {
         if (fremd != g.fremde.cend() && fremd->nummer == i) {
             // A line in another alphabet is a term; bytes that are no text are not.
             // A U+FEFF before its first letter is dropped.
             if (fremd->ungueltig)
                 nennen(*fremd);
             else
-                d.begriffe << (fremd->text.startsWith(QChar(0xFEFF)) ? fremd->text.mid(1) : fremd->text);
+                d.zeilen << (fremd->text.startsWith(QChar(0xFEFF)) ? fremd->text.mid(1) : fremd->text);
             ++fremd;
         } else if (g.zeilen.at(i).size() > ZeilenGrenze) {
             FremdeZeile f;
@@ -372,10 +374,16 @@ static Begriffsdatei begriffeAusText(const QByteArray &bytes, qsizetype hoechste
             f.text = g.zeilen.at(i).left(40);
             nennen(f);
         } else {
-            d.begriffe << g.zeilen.at(i);
+            d.zeilen << g.zeilen.at(i);
         }
     }
     return d;
+}
+
+// A term list read as the main window reads it.
+static GeleseneZeilen begriffslisteLesen(const QString &pfad, qsizetype hoechstens, const Fortschritt &fortschritt = {})
+{
+    return TextdateiLesen(pfad, {hoechstens, Zeilenwahl::auslassen, GenannteAusgelassene, fortschritt});
 }
 
 // The choice between UTF-8 and Windows-1252 is made on the whole file, also
@@ -439,8 +447,8 @@ void TstTextdatei::kodierungAufGanzerDatei()
     QStringList kurzeTexte;
     for (const QByteArray &zeile : std::as_const(kurze))
         kurzeTexte << ausCp1252(zeile);
-    QVERIFY(BegriffsdateiLesen(pfad, AlleZeilen).begriffe == kurzeTexte);
-    const GeleseneZeilen begrenzt = DateiLesenBegrenzt(pfad);
+    QVERIFY(begriffslisteLesen(pfad, AlleZeilen).zeilen == kurzeTexte);
+    const GeleseneZeilen begrenzt = TextdateiLesen(pfad, {AlleZeilen, Zeilenwahl::langeAmOrt});
     QCOMPARE(begrenzt.kodierung, kodierung);
     QCOMPARE(begrenzt.zeilen.size(), ganz.zeilen.size());
     QCOMPARE(nachCp1252(begrenzt.zeilen.constLast()), letzte);
@@ -503,15 +511,15 @@ void TstTextdatei::begriffsdatei()
     const QString pfad = dir.filePath(QStringLiteral("liste.txt"));
     dateiSchreiben(pfad, bytes);
 
-    const Begriffsdatei erwartet = begriffeAusText(bytes, hoechstens);
-    const Begriffsdatei gelesen = BegriffsdateiLesen(pfad, hoechstens);
+    const GeleseneZeilen erwartet = begriffeAusText(bytes, hoechstens);
+    const GeleseneZeilen gelesen = begriffslisteLesen(pfad, hoechstens);
     QCOMPARE(gelesen.ausgelassen, ausgelassen);
     QCOMPARE(erwartet.ausgelassen, ausgelassen);
-    QVERIFY(gelesen.begriffe == erwartet.begriffe);
-    QCOMPARE(gelesen.genannt.size(), std::min(ausgelassen, GenannteAusgelassene));
-    for (qsizetype i = 0; i < gelesen.genannt.size(); ++i) {
-        const FremdeZeile &ist = gelesen.genannt.at(i);
-        const FremdeZeile &soll = erwartet.genannt.at(i);
+    QVERIFY(gelesen.zeilen == erwartet.zeilen);
+    QCOMPARE(gelesen.fremde.size(), std::min(ausgelassen, GenannteAusgelassene));
+    for (qsizetype i = 0; i < gelesen.fremde.size(); ++i) {
+        const FremdeZeile &ist = gelesen.fremde.at(i);
+        const FremdeZeile &soll = erwartet.fremde.at(i);
         QCOMPARE(ist.nummer, soll.nummer);
         QCOMPARE(ist.zuLang, soll.zuLang);
         if (ist.zuLang)
@@ -520,13 +528,58 @@ void TstTextdatei::begriffsdatei()
             QCOMPARE(kurz({ist}), kurz({soll}));
     }
     if (ausgelassen > 0) {
-        const QString meldung = Meldung::ausgelassen(gelesen.genannt, gelesen.ausgelassen);
+        const QString meldung = Meldung::ausgelassen(gelesen.fremde, gelesen.ausgelassen);
         QVERIFY2(meldung.startsWith(ausgelassen == 1 ? QStringLiteral("1 Begriff wurde ausgelassen:")
                                                      : QStringLiteral("%1 Begriffe wurden ausgelassen:").arg(ausgelassen)),
                  qPrintable(meldung));
         if (ausgelassen > GenannteAusgelassene)
             QVERIFY(meldung.contains(QStringLiteral("\nund %1 weitere\n").arg(ausgelassen - GenannteAusgelassene)));
     }
+}
+
+void TstTextdatei::langeZeilenAmOrt_data()
+{
+    begriffsdatei_data();
+}
+
+// Read with the long lines in their place, a file gives every line of the
+// whole text read at once, in its place: a line longer than ZeilenGrenze by
+// its beginning only, named in `fremde` as too long beside the lines the code
+// page cannot hold. Nothing is left out.
+void TstTextdatei::langeZeilenAmOrt()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pfad = dir.filePath(QStringLiteral("raetsel.wfg"));
+    dateiSchreiben(pfad, bytes);
+
+    const GeleseneZeilen ganz = TextLesen(bytes);
+    const GeleseneZeilen amOrt = TextdateiLesen(pfad, {AlleZeilen, Zeilenwahl::langeAmOrt});
+    QCOMPARE(amOrt.kodierung, ganz.kodierung);
+    QCOMPARE(amOrt.ausgelassen, qsizetype(0));
+    QCOMPARE(amOrt.zeilen.size(), ganz.zeilen.size());
+    QList<QPair<qsizetype, bool>> erwartet; // line, too long
+    auto fremd = ganz.fremde.cbegin();
+    for (qsizetype i = 0; i < ganz.zeilen.size(); ++i) {
+        const bool zuLang = ganz.zeilen.at(i).size() > ZeilenGrenze;
+        const bool fremde = fremd != ganz.fremde.cend() && fremd->nummer == i;
+        if (fremde)
+            ++fremd;
+        if (zuLang || fremde)
+            erwartet.append({i, zuLang});
+        if (!zuLang) {
+            QVERIFY(amOrt.zeilen.at(i) == ganz.zeilen.at(i));
+            continue;
+        }
+        QVERIFY(!amOrt.zeilen.at(i).isEmpty());
+        QVERIFY(amOrt.zeilen.at(i).size() <= 200);
+        QVERIFY(ganz.zeilen.at(i).startsWith(amOrt.zeilen.at(i)));
+    }
+    QList<QPair<qsizetype, bool>> genannt;
+    for (const FremdeZeile &f : amOrt.fremde)
+        genannt.append({f.nummer, f.zuLang});
+    QCOMPARE(genannt, erwartet);
 }
 
 // A read tells its progress after every block, up to the file's size, and
@@ -543,14 +596,14 @@ void TstTextdatei::fortschrittUndAbbruch()
         gemeldet << gelesen;
         return gesamt == bytes.size();
     };
-    QCOMPARE(BegriffsdateiLesen(pfad, AlleZeilen, merken).begriffe.size(), 400000);
+    QCOMPARE(begriffslisteLesen(pfad, AlleZeilen, merken).zeilen.size(), 400000);
     QVERIFY(gemeldet.size() >= 4);
     QVERIFY(std::is_sorted(gemeldet.cbegin(), gemeldet.cend()));
     QCOMPARE(gemeldet.last(), qint64(bytes.size()));
 
     int antworten = 0;
     const auto zweimal = [&](qint64, qint64) { return ++antworten < 2; };
-    QVERIFY_THROWS_EXCEPTION(Abbruch, TextdateiLesen(pfad, AlleZeilen, zweimal));
+    QVERIFY_THROWS_EXCEPTION(Abbruch, TextdateiLesen(pfad, {AlleZeilen, Zeilenwahl::alle, AlleZeilen, zweimal}));
     QCOMPARE(antworten, 2);
 }
 
