@@ -20,7 +20,9 @@ QStringList RaetselZeilen(const Gitter &feld, const Suchwoerter &suchbegriffe);
 
 // The bytes of the puzzle file: those lines, each followed by CR LF, in
 // Windows-1252 when it holds every cell and term (a 20 × 20 grid thus gives
-// 20 lines of 20 bytes), else in UTF-8 behind its byte-order mark.
+// 20 lines of 20 bytes) and those bytes are not taken for UTF-8 when read,
+// else in UTF-8 behind its byte-order mark. So the file always loads again
+// as the same grid and terms.
 QByteArray RaetselText(const Gitter &feld, const Suchwoerter &suchbegriffe);
 
 // Writes that file, replacing it only when everything was written

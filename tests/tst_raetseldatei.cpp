@@ -1,5 +1,6 @@
 // The puzzle file: what saving writes, what loading accepts, and what a
 // malformed file leaves behind.
+#include "Cp1252.h"
 #include "Fehler.h"
 #include "Testdateien.h"
 #include "Lesewege.h"
@@ -101,6 +102,8 @@ private slots:
     void laden_data();
     void laden();
     void hinUndZurueckUtf8();
+    void wieUtf8Lesbar_data();
+    void wieUtf8Lesbar();
     void ladenUtf8_data();
     void ladenUtf8();
     void begriffeSortiert();
@@ -309,6 +312,46 @@ void TstRaetseldatei::hinUndZurueckUtf8()
     QStringList sortiert = begriffe;
     Sortierung().sortieren(sortiert);
     QCOMPARE(liste.eintraege(), sortiert);
+    RaetselSpeichern(ordner.filePath("wieder.wfg"), geladen, begriffe);
+    QCOMPARE(DateiInhalt(ordner.filePath("wieder.wfg")), gespeichert);
+}
+
+// A puzzle whose Windows-1252 bytes would read as UTF-8 ("Ê¿" is CA BF, "Ã„"
+// C3 84) is written in UTF-8 with its mark, so it loads again as it was and
+// saves again byte for byte; one whose bytes are no UTF-8 stays Windows-1252.
+void TstRaetseldatei::wieUtf8Lesbar_data()
+{
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<bool>("mitMarke");
+    QTest::newRow("Ê¿") << QStringLiteral("A<468:<2@BD`FNGUYÊ¿%") << true;
+    QTest::newRow("Ã„") << QStringLiteral("Ã„PFELXXXXXXXXXXXXXX") << true;
+    QTest::newRow("Ä allein") << QStringLiteral("ÄPFELXXXXXXXXXXXXXXX") << false;
+    QTest::newRow("Ê am Ende") << QStringLiteral("XXXXXXXXXXXXXXXXXXXÊ") << false;
+}
+
+void TstRaetseldatei::wieUtf8Lesbar()
+{
+    QFETCH(QString, zeile);
+    QFETCH(bool, mitMarke);
+    QCOMPARE(zeile.size(), 20);
+    Gitter feld = gefuellt('Q');
+    for (int spalte = 0; spalte < 20; ++spalte)
+        feld(spalte, 0) = zeile.at(spalte);
+    const Suchwoerter begriffe{QStringLiteral("QQQ")};
+
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("raetsel.wfg");
+    RaetselSpeichern(pfad, feld, begriffe);
+    const QByteArray gespeichert = DateiInhalt(pfad);
+    QCOMPARE(gespeichert.startsWith("\xEF\xBB\xBF"), mitMarke);
+    if (!mitMarke)
+        QCOMPARE(gespeichert.left(22), nachCp1252(zeile) + "\r\n");
+
+    Gitter geladen;
+    SortierteListe liste;
+    RaetselDateiLaden(pfad, geladen, liste);
+    QCOMPARE(geladen, feld);
+    QCOMPARE(liste.eintraege(), QStringList(begriffe));
     RaetselSpeichern(ordner.filePath("wieder.wfg"), geladen, begriffe);
     QCOMPARE(DateiInhalt(ordner.filePath("wieder.wfg")), gespeichert);
 }
