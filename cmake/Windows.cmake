@@ -17,7 +17,10 @@ set(WORTFANG_WINDOWS_DLL_ORDNER
 # The fonts the setup carries, for a Windows without Arial, Courier New or
 # Comic Sans MS (ui/Oberflaeche.cpp names the files it registers): the faces
 # the Linux package depends on, gathered where scripts/windows takes them.
+# Gathered anew at each configure, so that a face taken off the list does not
+# stay behind from an earlier build and go into the setup.
 set(WORTFANG_SCHRIFTEN_ORDNER ${CMAKE_BINARY_DIR}/schriften)
+file(REMOVE_RECURSE ${WORTFANG_SCHRIFTEN_ORDNER})
 file(MAKE_DIRECTORY ${WORTFANG_SCHRIFTEN_ORDNER})
 foreach(schrift liberation2/LiberationSans-Regular.ttf liberation2/LiberationSans-Bold.ttf
                 liberation2/LiberationSans-Italic.ttf liberation2/LiberationSans-BoldItalic.ttf
