@@ -4,9 +4,9 @@
 // text and what they decided: the encoding, and the lines that Windows-1252
 // cannot hold or that were left out, and why. Bytes exist only in the files:
 // a writer turns lines of text into the bytes of a chosen encoding. A puzzle
-// is written in Windows-1252 when the code page holds it, else in UTF-8
-// behind its byte-order mark; the editor writes a list back in the encoding
-// it was read in. Every file of the program is written whole or not at all
+// is written in Windows-1252 when the code page holds it and its bytes are
+// not taken for UTF-8, else in UTF-8 behind its byte-order mark; the editor
+// writes a list back in the encoding it was read in. Every file of the program is written whole or not at all
 // (GanzSchreiben).
 //
 // The line rules are in Textzeilen.cpp, the encodings in Textkodierung.cpp,
