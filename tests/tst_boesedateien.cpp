@@ -125,6 +125,11 @@ QByteArray raetselText(const QList<QByteArray> &begriffe)
     return TextAusZeilen(zeilen);
 }
 
+#ifndef Q_OS_LINUX
+// Windows keeps no named pipes among its files: there is none to hold open.
+struct LeitungOhneSchreiber {};
+#endif
+
 // The kinds of file that cannot be read, made in `ordner`; an empty path
 // with the reason in `warum` where the machine cannot offer one. Every name
 // carries an extension, so the dialog adds none, as with a file picked from
@@ -140,6 +145,13 @@ QString unlesbar(const QString &art, const QTemporaryDir &ordner, std::unique_pt
         const QString pfad = ordner.filePath(QStringLiteral("ordner.txt"));
         return QDir().mkpath(pfad) ? pfad : QString();
     }
+#ifndef Q_OS_LINUX
+    Q_UNUSED(leitung);
+    if (art == "Leitung" || art == "Geraet" || art == "ohne Leserecht") {
+        warum = QStringLiteral("named pipes, devices among the files and read permission bits are Linux's");
+        return {};
+    }
+#else
     if (art == "Leitung") {
         const QString pfad = ordner.filePath(QStringLiteral("leitung.txt"));
         leitung = std::make_unique<LeitungOhneSchreiber>(pfad);
@@ -149,6 +161,7 @@ QString unlesbar(const QString &art, const QTemporaryDir &ordner, std::unique_pt
         return verweis(QStringLiteral("/dev/zero"));
     if (art == "ohne Leserecht")
         return verweis(ohneLeserecht(ordner, warum));
+#endif
     // "entfernt": the file exists until the dialog closes.
     const QString pfad = ordner.filePath(QStringLiteral("gleich-weg.txt"));
     return schreiben(pfad, "WEG\r\n") ? pfad : QString();
@@ -250,7 +263,9 @@ private:
     Dialogskript *m_dialoge = nullptr;
     Zufallsgenerator *m_zufall = nullptr;
     TWortfang *m_w = nullptr;
+#ifdef Q_OS_LINUX
     std::unique_ptr<KleinesDateisystem> m_dateisystem;
+#endif
 };
 
 void TstBoesedateien::init()
@@ -267,7 +282,9 @@ void TstBoesedateien::cleanup()
     delete m_w;
     delete m_zufall;
     delete m_dialoge;
+#ifdef Q_OS_LINUX
     m_dateisystem.reset();
+#endif
     delete m_ordner;
 }
 
@@ -674,11 +691,18 @@ QString TstBoesedateien::volleOrdnerMitAlterDatei(const QString &name, const QBy
     const QString ordner = m_ordner->filePath(QStringLiteral("voll"));
     if (!QDir().mkpath(ordner))
         return {};
+#ifdef Q_OS_LINUX
     m_dateisystem = std::make_unique<KleinesDateisystem>(ordner, 64);
     eingehaengt = m_dateisystem->eingehaengt();
     if (!schreiben(QDir(ordner).filePath(name), alt) || (eingehaengt && !m_dateisystem->fuellen()))
         return {};
     return ordner;
+#else
+    Q_UNUSED(name);
+    Q_UNUSED(alt);
+    Q_UNUSED(eingehaengt);
+    return {};
+#endif
 }
 
 // Saving where the disk is full: a small file system of its own where this
@@ -686,6 +710,9 @@ QString TstBoesedateien::volleOrdnerMitAlterDatei(const QString &name, const QBy
 // write after a few bytes. Either way the earlier file stays as it was.
 void TstBoesedateien::raetselSpeichernVoll()
 {
+#ifndef Q_OS_LINUX
+    QSKIP("a full disk is made with a small mounted file system or a file size limit, both Linux's");
+#else
     puzzleVorbereiten();
     const QByteArray alt = "ALTES RAETSEL\r\n";
     bool eingehaengt = false;
@@ -706,12 +733,16 @@ void TstBoesedateien::raetselSpeichernVoll()
     QCOMPARE(DateiInhalt(pfad), alt);
     QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), dateienVorher);
     nochBrauchbar();
+#endif
 }
 
 // Saving into a folder that cannot be written: a file system mounted
 // read-only, or for an ordinary user a folder without write permission.
 void TstBoesedateien::raetselSpeichernNurLesen()
 {
+#ifndef Q_OS_LINUX
+    QSKIP("a folder without write permission bits or a read-only mount is Linux's");
+#else
     puzzleVorbereiten();
     const QString ordner = m_ordner->filePath(QStringLiteral("nurlesen"));
     QVERIFY(QDir().mkpath(ordner));
@@ -738,6 +769,7 @@ void TstBoesedateien::raetselSpeichernNurLesen()
     QCOMPARE(DateiInhalt(pfad), alt);
     QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList{"alt.wfg"});
     nochBrauchbar();
+#endif
 }
 
 // The editor takes what fits its memo and refuses the rest with the memo's
@@ -831,6 +863,9 @@ void TstBoesedateien::editorUnlesbar()
 
 void TstBoesedateien::editorSpeichernVoll()
 {
+#ifndef Q_OS_LINUX
+    QSKIP("a full disk is made with a small mounted file system or a file size limit, both Linux's");
+#else
     const QByteArray alt = "ALTE LISTE\r\n";
     bool eingehaengt = false;
     const QString ordner = volleOrdnerMitAlterDatei(QStringLiteral("alt.txt"), alt, eingehaengt);
@@ -853,10 +888,14 @@ void TstBoesedateien::editorSpeichernVoll()
     QCOMPARE(DateiInhalt(pfad), alt);
     QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), dateienVorher);
     QCOMPARE(ed.Wortschatz->toPlainText(), QStringLiteral("AFFE\nZEBRA\n"));
+#endif
 }
 
 void TstBoesedateien::editorSpeichernNurLesen()
 {
+#ifndef Q_OS_LINUX
+    QSKIP("a folder without write permission bits or a read-only mount is Linux's");
+#else
     const QString ordner = m_ordner->filePath(QStringLiteral("nurlesen"));
     QVERIFY(QDir().mkpath(ordner));
     const QString pfad = QDir(ordner).filePath(QStringLiteral("alt.txt"));
@@ -884,6 +923,7 @@ void TstBoesedateien::editorSpeichernNurLesen()
     QVERIFY2(text.startsWith(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ").arg(pfad)), qPrintable(text));
     QCOMPARE(DateiInhalt(pfad), alt);
     QCOMPARE(ed.Wortschatz->toPlainText(), QStringLiteral("NEU\n"));
+#endif
 }
 
 // Saving over a file that may not be written, in a folder that may: the
@@ -898,6 +938,9 @@ void TstBoesedateien::speichernSchreibgeschuetzt_data()
 void TstBoesedateien::speichernSchreibgeschuetzt()
 {
     QFETCH(bool, editor);
+#ifndef Q_OS_LINUX
+    QSKIP("the immutable flag that keeps even root from writing is Linux's");
+#else
     const QString pfad = m_ordner->filePath(editor ? QStringLiteral("alt.txt") : QStringLiteral("alt.wfg"));
     const QByteArray alt = "ALT\r\n";
     QVERIFY(schreiben(pfad, alt));
@@ -930,6 +973,7 @@ void TstBoesedateien::speichernSchreibgeschuetzt()
     }
     QCOMPARE(text, erwartet);
     QCOMPARE(DateiInhalt(pfad), alt);
+#endif
 }
 
 // Every kind of file the program writes goes the same way: a file that may
@@ -952,14 +996,20 @@ void TstBoesedateien::jedeDateiGanzOderGarNicht()
     const QString name = QStringLiteral("alt.datei");
     QString pfad = ordner.filePath(name);
     const QByteArray alt = "ALT\r\n";
+#ifdef Q_OS_LINUX
     std::optional<Schreibschutz> schutz;
+#endif
     QString erwartet;
     if (fehler == "schreibgeschützt") {
+#ifndef Q_OS_LINUX
+        QSKIP("the immutable flag that keeps even root from writing is Linux's");
+#else
         QVERIFY(schreiben(pfad, alt));
         schutz.emplace(pfad);
         if (!schutz->gesetzt())
             QSKIP("dieses Dateisystem kennt keinen Schreibschutz für root");
         erwartet = QStringLiteral("Zugriff verweigert.\n%1: Die Datei ist schreibgeschützt.");
+#endif
     } else if (fehler == "Ordner fehlt") {
         pfad = ordner.filePath(QStringLiteral("fehlt/") + name);
         erwartet = QStringLiteral("Datei oder Verzeichnis nicht gefunden.\n%1: Den Ordner gibt es nicht (mehr).");

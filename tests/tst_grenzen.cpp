@@ -226,6 +226,9 @@ void TstGrenzen::keineGewoehnlicheDatei()
 {
     QFETCH(QString, art);
     QFETCH(QString, leser);
+#ifndef Q_OS_LINUX
+    QSKIP("named pipes among the files and /dev are Linux's");
+#else
     QTemporaryDir ordner;
     QString pfad = art;
     std::unique_ptr<LeitungOhneSchreiber> leitung;
@@ -249,10 +252,14 @@ void TstGrenzen::keineGewoehnlicheDatei()
     });
     QCOMPARE(meldung, oeffnenMeldungAnfang(pfad) + QStringLiteral("Keine gewöhnliche Datei"));
     QCOMPARE(liste.eintraege(), texte(Zeilen{"ALT"}));
+#endif
 }
 
 void TstGrenzen::ohneLeserecht()
 {
+#ifndef Q_OS_LINUX
+    QSKIP("a file without read permission for its owner is Linux's: Windows guards files with access lists");
+#else
     QString warum;
     const QString pfad = BoeseDateien::ohneLeserecht(m_ordner, warum);
     if (pfad.isEmpty())
@@ -260,6 +267,7 @@ void TstGrenzen::ohneLeserecht()
     const QString erwartet = oeffnenMeldungAnfang(pfad) + QStringLiteral("Zugriff verweigert");
     QCOMPARE(meldungVon([&] { TextdateiLesen(pfad); }), erwartet);
     QCOMPARE(meldungVon([&] { EditorDateiLesen(pfad); }), erwartet);
+#endif
 }
 
 void TstGrenzen::listeVoll_data()
@@ -358,6 +366,9 @@ void TstGrenzen::schreibenScheitert_data()
 void TstGrenzen::schreibenScheitert()
 {
     QFETCH(int, zeilen);
+#ifndef Q_OS_LINUX
+    QSKIP("a file size limit that makes writes fail is Linux's");
+#else
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("alt.txt"));
     QVERIFY(schreiben(pfad, "ALT\r\n"));
@@ -371,6 +382,7 @@ void TstGrenzen::schreibenScheitert()
     QCOMPARE(meldung, Meldung::streamSchreibfehler());
     QCOMPARE(DateiInhalt(pfad), QByteArray("ALT\r\n"));
     QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"alt.txt"});
+#endif
 }
 
 QTEST_GUILESS_MAIN(TstGrenzen)

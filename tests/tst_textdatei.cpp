@@ -877,8 +877,17 @@ void TstTextdatei::grundAufDeutsch()
     using namespace BoeseDateien;
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+#ifdef Q_OS_LINUX
     const bool root = ::geteuid() == 0;
     std::unique_ptr<KleinesDateisystem> dateisystem;
+#else
+    if (art == "ohne Recht")
+        QSKIP("folders without permission bits are Linux's: Windows guards its folders with access lists");
+    // Windows has its own word for a name past the length limit: under Wine
+    // the path is not found.
+    if (art == "lang")
+        QSKIP("a name too long is told as Linux tells it only on Linux");
+#endif
     QString pfad;
     QString grund;
     if (art == "fehlt") {
@@ -890,6 +899,7 @@ void TstTextdatei::grundAufDeutsch()
     } else if (art == "Ordner") {
         pfad = dir.path();
         grund = "Ist ein Verzeichnis";
+#ifdef Q_OS_LINUX
     } else if (!schreiben) {
         // A folder the user may not enter; root may enter any, so for root a
         // file that refuses root too.
@@ -922,6 +932,7 @@ void TstTextdatei::grundAufDeutsch()
             QVERIFY(::chmod(QFile::encodeName(ordner).constData(), 0555) == 0);
             grund = "Zugriff verweigert";
         }
+#endif
     }
 
     QString meldung;
@@ -933,8 +944,10 @@ void TstTextdatei::grundAufDeutsch()
     } catch (const Fehler &f) {
         meldung = f.meldung();
     }
+#ifdef Q_OS_LINUX
     ::chmod(QFile::encodeName(dir.filePath("zu")).constData(), 0755);
     ::chmod(QFile::encodeName(dir.filePath("nurlesen")).constData(), 0755);
+#endif
     const QString voll = QFileInfo(pfad).absoluteFilePath();
     QCOMPARE(meldung, schreiben ? Meldung::dateiNichtErstellen(voll, grund) : Meldung::dateiNichtOeffnen(voll, grund));
 }
