@@ -4,12 +4,15 @@
 // system has one.
 #include "Dialoge.h"
 #include "EigeneEinstellungen.h"
+#include "Meldungsbox.h"
+#include "Plattform.h"
 #include "SkriptDialoge.h"
 #include "TWortfang.h"
 #include "Zufall.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -78,6 +81,7 @@ class TstDruckdialog : public QObject
 private slots:
     void initTestCase() { eigeneEinstellungen(); }
     void abgebrochenDrucktNichts();
+    void ohneDruckerEineMeldung();
     void druckenAufPdfDrucker();
 };
 
@@ -88,6 +92,8 @@ void TstDruckdialog::abgebrochenDrucktNichts()
 {
     QtDialoge dialoge;
     QPrinter drucker(QPrinter::HighResolution);
+    if (!druckdialogMoeglich(drucker))
+        QSKIP("this Windows has no printer: the system's print dialog serves installed printers only");
     QStringList gesehen;
     int versuche = 0;
     QTimer schliessen;
@@ -116,13 +122,40 @@ void TstDruckdialog::abgebrochenDrucktNichts()
     const bool gedruckt = dialoge.drucken(nullptr, drucker);
     schliessen.stop();
 #ifdef Q_OS_WIN
-    if (gesehen.isEmpty() && QPrinterInfo::availablePrinters().isEmpty())
-        QSKIP("this Windows has no printer: the system's print dialog serves installed printers only, and Qt does not show it without one");
     QCOMPARE(gesehen.value(0), QStringLiteral("System"));
 #else
     QCOMPARE(gesehen, QStringList{"Qt"});
 #endif
     QVERIFY(!gedruckt);
+}
+
+// On a Windows without a printer the system has no print dialog to show:
+// the real dialog door says so in a message, which Enter closes, and nothing
+// prints, instead of the command ending without a word.
+void TstDruckdialog::ohneDruckerEineMeldung()
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    if (druckdialogMoeglich(drucker))
+        QSKIP("the print dialog can be shown here (Linux, or a Windows with a printer)");
+    QtDialoge dialoge;
+    QString gesehen;
+    QTimer schliessen;
+    schliessen.setInterval(50);
+    connect(&schliessen, &QTimer::timeout, this, [&] {
+        for (QWidget *fenster : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<Meldungsbox *>(fenster);
+            if (!box || !box->isVisible())
+                continue;
+            for (const QLabel *zeile : box->findChildren<QLabel *>())
+                gesehen += zeile->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    schliessen.start();
+    const bool gedruckt = dialoge.drucken(nullptr, drucker);
+    schliessen.stop();
+    QVERIFY(!gedruckt);
+    QVERIFY2(gesehen.contains(QString::fromUtf8(KeinDrucker)), qPrintable(gesehen));
 }
 
 // "Drucken" of the main window on the system's PDF printer writes the term

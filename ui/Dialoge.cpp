@@ -2,6 +2,7 @@
 
 #include "Befehl.h"
 #include "Meldungsbox.h"
+#include "Plattform.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -203,6 +204,10 @@ bool QtDialoge::speichern(QWidget *eltern, Dateiwahl &wahl)
 
 bool QtDialoge::drucken(QWidget *eltern, QPrinter &drucker)
 {
+    if (!druckdialogMoeglich(drucker)) {
+        meldung(eltern, Meldungstyp::Information, QString::fromUtf8(KeinDrucker), Knopf::Ok);
+        return false;
+    }
     QPrintDialog dialog(&drucker, eltern);
     return dialog.exec() == QDialog::Accepted;
 }

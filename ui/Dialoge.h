@@ -21,6 +21,10 @@ class QWidget;
 // A warning carries the program's title, like the error box.
 enum class Meldungstyp { Fehler, Information, Bestaetigung, Warnung };
 
+inline constexpr char KeinDrucker[] =
+    "Auf diesem Rechner ist kein Drucker eingerichtet. Als PDF speichert das Arbeitsblatt: "
+    "„Wortfang“ > „Arbeitsblatt …“ > „Als PDF speichern …“.";
+
 enum class Knopf {
     Ja = 0x1,
     Nein = 0x2,
@@ -101,6 +105,9 @@ public:
     // stands in `wahl.dateiName`.
     virtual bool oeffnen(QWidget *eltern, Dateiwahl &wahl) = 0;
     virtual bool speichern(QWidget *eltern, Dateiwahl &wahl) = 0;
+    // The print dialog; true when the user chose to print. Where the system
+    // has no printer to offer (a Windows without one), KeinDrucker says so
+    // and nothing prints.
     virtual bool drucken(QWidget *eltern, QPrinter &drucker) = 0;
     // Shows a window modally and returns when it is closed.
     virtual void modalZeigen(QDialog &fenster) = 0;

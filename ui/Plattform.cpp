@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -32,4 +34,16 @@ QStringList schriftenNachladen(const QString &ordner, const QString &echt, const
                 familien << familie;
     }
     return familien;
+}
+
+bool druckdialogMoeglich(const QPrinter &drucker)
+{
+    // Without a printer Qt gives a printer PDF output, for which it refuses
+    // the system's dialog.
+    Q_UNUSED(drucker);
+#ifdef Q_OS_WIN
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+#else
+    return true;
+#endif
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
+
 // The settings file `name`/`name`.ini: on Linux in the user's configuration
 // folder (~/.config, or XDG_CONFIG_HOME); on Windows where QSettings keeps
 // a user's INI files (AppData\Roaming), unless XDG_CONFIG_HOME names a
@@ -20,3 +22,9 @@ QString einstellungsDatei(const QString &name);
 // there. A file that is missing or no font is passed over. Returns the
 // families registered.
 QStringList schriftenNachladen(const QString &ordner, const QString &echt, const QStringList &dateien);
+
+// Whether the print dialog can be shown for `drucker`: the system's dialog
+// on Windows serves installed printers only, so on a Windows without one it
+// cannot (Qt would show nothing at all); Qt's own dialog on Linux always can,
+// since it also prints into a file.
+bool druckdialogMoeglich(const QPrinter &drucker);
