@@ -48,6 +48,13 @@ QStringList themenDerDateien()
     return themen;
 }
 
+// A teacher's own list.
+bool schreiben(const QString &pfad, const QByteArray &bytes)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 QByteArray inhalt(const QString &pfad)
 {
     QFile f(pfad);
@@ -378,11 +385,7 @@ void TstBeispiellisten::eigeneListeBehaeltDieEinstellungen()
 {
     QTemporaryDir ordner;
     const QString eigene = ordner.filePath(QStringLiteral("Eigene.txt"));
-    {
-        QFile f(eigene);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Baum\r\nBlatt\r\nWurzel\r\n");
-    }
+    QVERIFY(schreiben(eigene, "Baum\r\nBlatt\r\nWurzel\r\n"));
     m_w->Groessen[3]->trigger();
     m_w->Mittel->trigger();
     QCOMPARE(einstellungen()->value("Raetsel/Groesse").toInt(), 15);
@@ -578,11 +581,7 @@ void TstBeispiellisten::zuletztVerwendetUnterDemThema()
 {
     QTemporaryDir ordner;
     const QString eigene = ordner.filePath(QStringLiteral("Eigene.txt"));
-    {
-        QFile f(eigene);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Baum\r\nBlatt\r\n");
-    }
+    QVERIFY(schreiben(eigene, "Baum\r\nBlatt\r\n"));
     m_dialoge->dateien << eigene;
     m_w->Oeffnen->trigger();
     QCOMPARE(begriffe(), QStringList({"Baum", "Blatt"}));
