@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <algorithm>
 
 namespace {
 const QString Ordner = QStringLiteral(":/beispiele/");
@@ -21,7 +22,11 @@ std::optional<Richtungen> richtungenNamens(const QString &name)
 Beispielverzeichnis BeispielverzeichnisLesen(const QByteArray &text)
 {
     Beispielverzeichnis verzeichnis;
-    const QStringList zeilen = QString::fromUtf8(text).split(QLatin1Char('\n'));
+    // An editor may have put a byte-order mark before the first line.
+    QString inhalt = QString::fromUtf8(text);
+    if (inhalt.startsWith(QChar(0xFEFF)))
+        inhalt.remove(0, 1);
+    const QStringList zeilen = inhalt.split(QLatin1Char('\n'));
     for (qsizetype nummer = 1; nummer <= zeilen.size(); ++nummer) {
         const QString zeile = zeilen[nummer - 1].trimmed();
         auto fehler = [&](const QString &warum) {

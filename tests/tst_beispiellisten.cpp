@@ -244,6 +244,7 @@ void TstBeispiellisten::verzeichnisLesen_data()
     const QByteArray gut = "; Kommentar\n\n[Klasse 1 und 2]\n&Tiere = 10, leicht\n[ab Klasse 5]\n"
                            "  L&änder Europas=15 ,schwer  \r\n";
     QTest::newRow("gut") << gut << QStringList() << zwei;
+    QTest::newRow("mit Byte-Order-Mark") << QByteArray("\xEF\xBB\xBF") + gut << QStringList() << zwei;
     QTest::newRow("vor der ersten Klasse")
         << QByteArray("&Obst = 10, leicht\n") + gut << QStringList({"Zeile 1: „&Obst = 10, leicht“ steht vor der ersten Klassenstufe."})
         << zwei;
