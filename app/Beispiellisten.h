@@ -1,23 +1,47 @@
 // The example lists the program carries: themed German term lists, grouped
-// by school level, compiled in under ":/beispiele/" and installed as plain
+// by school grade, compiled in under ":/beispiele/" and installed as plain
 // files for teachers to copy. Each file is named after its theme and is a
 // term list like any other (Windows-1252, CR LF, sorted), so it loads
-// exactly as a file chosen in the open dialog does.
+// exactly as a file chosen in the open dialog does. Their grades, menu
+// entries and the size and directions each is made for stand in the index
+// ":/beispiele/index.ini" beside them.
 #pragma once
+
+#include "Feld.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QMenu;
 
-struct Beispielstufe
+struct Beispielliste
 {
-    QString name;        // "Klasse 1 und 2"
-    QStringList eintraege; // the themes as the menu shows them, with their access keys
+    QString eintrag;       // "&Tiere": the entry as the menu shows it, with its access key
+    QString thema;         // "Tiere": the entry without "&", the file's name without ".txt"
+    QString klasse;        // "Klasse 1 und 2"
+    int seite = 0;         // the side of the grid the list is made for
+    Richtungen richtungen = Richtungen::schwer;
 };
 
-// The levels in menu order, each with its themes.
+struct Beispielstufe
+{
+    QString name; // "Klasse 1 und 2"
+    QList<Beispielliste> listen;
+};
+
+// What the index says, in its order, and a German sentence for each line it
+// could not use ("Zeile 12: …"); the program leaves such lines out.
+struct Beispielverzeichnis
+{
+    QList<Beispielstufe> stufen;
+    QStringList fehler;
+};
+Beispielverzeichnis BeispielverzeichnisLesen(const QByteArray &text);
+
+// The grades of the compiled-in index in menu order, each with its lists;
+// read once.
 const QList<Beispielstufe> &Beispielstufen();
 
 // The compiled-in file of a theme: ":/beispiele/Tiere.txt".
@@ -27,7 +51,11 @@ QString Beispielpfad(const QString &thema);
 bool IstBeispielliste(const QString &pfad);
 // The theme of a compiled-in list: its file name without ".txt".
 QString Beispielthema(const QString &pfad);
+// The index's entry of a compiled-in list; none for any other file.
+std::optional<Beispielliste> Beispielangaben(const QString &pfad);
+// "Klasse 1 und 2" as a menu title: the access key on its first digit.
+QString Stufentitel(const QString &klasse);
 
-// Fills the menu: a titled section for every level, an entry for every
-// theme, each entry carrying its compiled-in path as data.
+// Fills the menu: a submenu for every grade, an entry for every theme, each
+// entry carrying its compiled-in path as data.
 void BeispiellistenMenue(QMenu &menue);

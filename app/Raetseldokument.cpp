@@ -109,6 +109,8 @@ Raetseldokument::Raetseldokument(Dialoge &dialoge, Dateiwahl &lesen, Dateiwahl &
     DateiSpeichern.standardEndung = QStringLiteral("txt");
     m_seite = gespeicherteSeite(m_einstellungen);
     m_raetsel.richtungen = gespeicherteRichtungen(m_einstellungen);
+    m_eigeneSeite = m_seite;
+    m_eigeneRichtungen = m_raetsel.richtungen;
     m_loesungswortText = m_einstellungen.wert(SchluesselLoesungswort).toString();
     m_naechstesLoesungswort = LoesungswortAusText(m_loesungswortText);
     // A smaller size kept from the last run: its cells, empty, from the start.
@@ -118,15 +120,22 @@ Raetseldokument::Raetseldokument(Dialoge &dialoge, Dateiwahl &lesen, Dateiwahl &
 
 void Raetseldokument::seiteWaehlen(int seite)
 {
-    m_seite = seite;
+    m_seite = m_eigeneSeite = seite;
     emit seiteGewaehlt(seite);
     m_einstellungen.setzen(SchluesselGroesse, seite);
 }
 
 void Raetseldokument::richtungenWaehlen(Richtungen richtungen)
 {
-    m_raetsel.richtungen = richtungen;
+    m_raetsel.richtungen = m_eigeneRichtungen = richtungen;
     m_einstellungen.setzen(SchluesselRichtungen, RichtungsNamen[size_t(richtungen)]);
+}
+
+void Raetseldokument::vorgabeSetzen(int seite, Richtungen richtungen)
+{
+    m_seite = seite;
+    m_raetsel.richtungen = richtungen;
+    emit seiteGewaehlt(seite);
 }
 
 // One with more letters than fit under the term list is asked for again.

@@ -43,6 +43,11 @@ public:
     int seite() const { return m_seite; }
     // Only the next hide command uses the new directions or Lösungswort.
     void richtungenWaehlen(Richtungen richtungen);
+    // The size and directions an example list is made for: they hold for
+    // the puzzles made of it, and the settings keep the teacher's own.
+    void vorgabeSetzen(int seite, Richtungen richtungen);
+    // Back to the teacher's own size and directions, for a list of theirs.
+    void eigeneVorgabe() { vorgabeSetzen(m_eigeneSeite, m_eigeneRichtungen); }
     // The Lösungswort of the next hide command; empty for none.
     const Loesungswort &naechstesLoesungswort() const { return m_naechstesLoesungswort; }
     // Asks for it, proposing the one set.
@@ -146,6 +151,10 @@ private:
     bool m_neuGeladen = false;
     // The side the next new grid gets, as ticked in "&Größe".
     int m_seite = GroessteSeite;
+    // The size and directions the teacher chose (or the settings kept),
+    // which an example list's stand in for while it is loaded.
+    int m_eigeneSeite = GroessteSeite;
+    Richtungen m_eigeneRichtungen = Richtungen::schwer;
     // The Lösungswort the next hide command writes into the free cells, and
     // the text it was typed as, which the question proposes and the settings
     // keep; both empty for none.

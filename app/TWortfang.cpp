@@ -149,7 +149,7 @@ void TWortfang::VersteckenClick()
         [this] { FeldAnzeigen(); },
         [this](const Suchwort &wort) { SuchListe->add(wort); },
     };
-    const QString zusammenfassung = m_dokument.verstecken(markiert, anzahl, umgebung);
+    const QString zusammenfassung = m_dokument.verstecken(markiert, anzahl, umgebung) + vorgabeHinweis();
     m_dialoge.meldung(this, Meldungstyp::Information, zusammenfassung, Knopf::Ok);
     SuchbegriffeZaehlen();
 }
@@ -177,12 +177,34 @@ void TWortfang::BegriffeEinlesen(bool gewaehlt)
 {
     GeleseneZeilen begriffe;
     if (gewaehlt) {
+        vorgabeFuer(DateiLesen.dateiName);
         begriffe = m_dokument.begriffslisteLaden(DateiLesen.dateiName);
         FeldAnzeigen();
     }
     LabelB->setText(QStringLiteral("Begriffe - ") + zahl(DatListe->count()));
     LabelS->setText(QStringLiteral("Suchbegriffe"));
     AusgelasseneMelden(begriffe.fremde, begriffe.ausgelassen);
+}
+
+void TWortfang::vorgabeFuer(const QString &pfad)
+{
+    if (const std::optional<Beispielliste> liste = Beispielangaben(pfad))
+        m_dokument.vorgabeSetzen(liste->seite, liste->richtungen);
+    else
+        m_dokument.eigeneVorgabe();
+    (m_raetsel.richtungen == Richtungen::leicht   ? Leicht
+     : m_raetsel.richtungen == Richtungen::mittel ? Mittel
+                                                  : Schwer)
+        ->setChecked(true);
+}
+
+QString TWortfang::vorgabeHinweis() const
+{
+    const std::optional<Beispielliste> liste = Beispielangaben(m_dokument.datei());
+    if (!liste || liste->seite != m_raetsel.Feld.seite() || liste->richtungen != m_raetsel.richtungen)
+        return {};
+    return QStringLiteral("\n\nGröße %1 × %1 und Richtungen „%2“, wie für „%3“ (%4) empfohlen.")
+        .arg(zahl(liste->seite), QLatin1String(richtungsName(liste->richtungen)), liste->thema, liste->klasse);
 }
 
 void TWortfang::AusgelasseneMelden(const QList<FremdeZeile> &ausgelassen, qsizetype anzahl)

@@ -131,6 +131,12 @@ private:
     // whether a file stands in `DateiLesen`, chosen in the dialog or named on
     // the command line.
     void BegriffeEinlesen(bool gewaehlt);
+    // The size and directions for the puzzles of the list `pfad`: an
+    // example list's from its index, the teacher's own for any other.
+    void vorgabeFuer(const QString &pfad);
+    // The summary's line naming the example list's size and directions,
+    // while the puzzle has them; empty for any other.
+    QString vorgabeHinweis() const;
     void RaetselEinlesen(bool gewaehlt);
     void dateiOeffnen(const QString &pfad);
     // An entry of a "Zuletzt &verwendet" menu: the file is loaded as if it

@@ -331,11 +331,11 @@ void TstInstallation::beispiellisten()
     dialoge.dateien << kopie;
     w.Oeffnen->trigger();
     QVERIFY(dialoge.meldungen.isEmpty());
-    QCOMPARE(w.LabelB->text(), QStringLiteral("Begriffe - 22"));
+    QCOMPARE(w.LabelB->text(), QStringLiteral("Begriffe - 14"));
     QStringList begriffe;
     for (int i = 0; i < w.DatListe->count(); ++i)
         begriffe << w.DatListe->item(i);
-    QVERIFY(begriffe.contains(QStringLiteral("Frühlingszwiebel")));
+    QVERIFY(begriffe.contains(QStringLiteral("Brokkoli")));
     QVERIFY(begriffe.contains(QStringLiteral("Kürbis")));
 }
 
