@@ -5,6 +5,7 @@
 #include "Beispiellisten.h"
 #include "Cp1252.h"
 #include "Fehler.h"
+#include "Groessenwahl.h"
 #include "Packen.h"
 #include "Raetseldatei.h"
 #include "ZuletztVerwendet.h"
@@ -27,10 +28,15 @@ void wortfangdateien(Dateiwahl &wahl, const QString &endung)
 
 // The size and the directions outlive a run in the user's settings. A value
 // that is missing or not one the menu offers gives 20 × 20 and "schwer",
-// the program as it always was.
+// the program as it always was. The size is a side or "passend".
 const QString SchluesselGroesse = QStringLiteral("Raetsel/Groesse");
 const QString SchluesselRichtungen = QStringLiteral("Raetsel/Richtungen");
 const QString SchluesselLoesungswort = QStringLiteral("Raetsel/Loesungswort");
+// "begriffe" for the fill by the terms' letters; anything else is the even
+// fill, as it always was.
+const QString SchluesselFuellung = QStringLiteral("Raetsel/Fuellung");
+const QString FuellungWieBegriffe = QStringLiteral("begriffe");
+const QString Passend = QStringLiteral("passend");
 const std::array<QString, 3> RichtungsNamen = {QStringLiteral("leicht"), QStringLiteral("mittel"),
                                                QStringLiteral("schwer")};
 
@@ -75,10 +81,12 @@ QString grund(Verbleib verbleib, int seite, const Suchwort &form)
 // knows which are missing from the puzzle and why; when the list has terms
 // but none was marked, a hint how to mark them.
 QString zusammenfassung(int begriffe, int eingefuegt, int markiert, const QStringList &genannt, int weitere,
-                        const QString &loesungswortZeile)
+                        const QString &loesungswortZeile, const QString &groessenZeile = {})
 {
     QString text =
         QStringLiteral("von %1 Begriffen wurden %2 eingefügt!").arg(zahl(begriffe), zahl(eingefuegt));
+    if (!groessenZeile.isEmpty())
+        text += QLatin1Char('\n') + groessenZeile;
     if (!loesungswortZeile.isEmpty())
         text += QLatin1Char('\n') + loesungswortZeile;
     if (begriffe > 0 && markiert == 0)
@@ -90,6 +98,22 @@ QString zusammenfassung(int begriffe, int eingefuegt, int markiert, const QStrin
     if (weitere > 0)
         text += QStringLiteral(" und %1 weitere").arg(zahl(weitere));
     return text;
+}
+
+// The line of the summary that names the side "passend" chose, and why.
+QString GroessenZeile(const Groessenwahl &wahl, bool mitLoesungswort)
+{
+    const QString groesse = QStringLiteral("Passende Größe: %1 × %1").arg(wahl.seite);
+    if (!wahl.allePassen)
+        return groesse + QStringLiteral("; auch darin finden nicht alle Begriffe Platz.");
+    if (!mitLoesungswort)
+        return groesse + QStringLiteral(", die kleinste, in der alle Begriffe Platz finden.");
+    if (wahl.loesungswortGenau)
+        return groesse
+            + QStringLiteral(", die kleinste, in der alle Begriffe Platz finden und das Lösungswort genau aufgeht.");
+    return groesse
+        + QStringLiteral(", die kleinste, in der alle Begriffe Platz finden; in keiner Größe ging das Lösungswort "
+                         "genau auf.");
 }
 
 Richtungen gespeicherteRichtungen(const Einstellungen &einstellungen)
@@ -108,6 +132,9 @@ Raetseldokument::Raetseldokument(Dialoge &dialoge, Dateiwahl &lesen, Dateiwahl &
     DateiLesen.standardEndung = QStringLiteral("txt");
     DateiSpeichern.standardEndung = QStringLiteral("txt");
     m_seite = gespeicherteSeite(m_einstellungen);
+    m_passend = m_einstellungen.wert(SchluesselGroesse).toString() == Passend;
+    m_fuellung = m_einstellungen.wert(SchluesselFuellung).toString() == FuellungWieBegriffe ? Fuellung::wieBegriffe
+                                                                                            : Fuellung::gleich;
     m_raetsel.richtungen = gespeicherteRichtungen(m_einstellungen);
     m_loesungswortText = m_einstellungen.wert(SchluesselLoesungswort).toString();
     m_naechstesLoesungswort = LoesungswortAusText(m_loesungswortText);
@@ -119,8 +146,16 @@ Raetseldokument::Raetseldokument(Dialoge &dialoge, Dateiwahl &lesen, Dateiwahl &
 void Raetseldokument::seiteWaehlen(int seite)
 {
     m_seite = seite;
+    m_passend = false;
     emit seiteGewaehlt(seite);
     m_einstellungen.setzen(SchluesselGroesse, seite);
+}
+
+void Raetseldokument::fuellungWaehlen(Fuellung fuellung)
+{
+    m_fuellung = fuellung;
+    m_einstellungen.setzen(SchluesselFuellung,
+                           fuellung == Fuellung::wieBegriffe ? FuellungWieBegriffe : QStringLiteral("gleich"));
 }
 
 void Raetseldokument::richtungenWaehlen(Richtungen richtungen)
@@ -189,6 +224,14 @@ void Raetseldokument::groesseWechseln(int seite)
     neu();
 }
 
+void Raetseldokument::passendWaehlen()
+{
+    m_seite = GroessteSeite;
+    m_passend = true;
+    m_einstellungen.setzen(SchluesselGroesse, Passend);
+    neu();
+}
+
 QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, Versteckumgebung &umgebung)
 {
     m_suchbegriffe.aendern([](SortierteListe &liste) { liste.clear(); });
@@ -207,9 +250,20 @@ QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, V
         schriftgruende.append(SchriftgrundText(schrift, zeichen));
     }
     Raetselbau bau;
+    QString groessenZeile;
     {
         const Sanduhr sanduhr;
-        bau = RaetselMachen(m_raetsel, formen, m_seite, m_raetsel.richtungen, m_naechstesLoesungswort, umgebung);
+        const bool etwasZuVerstecken =
+            std::any_of(formen.begin(), formen.end(), [](const Suchwort &f) { return !f.isEmpty(); });
+        if (m_passend && etwasZuVerstecken) {
+            const Groessenwahl wahl = PassendeGroesse(formen, m_raetsel.richtungen,
+                                                      m_naechstesLoesungswort.buchstaben(), umgebung.zufall,
+                                                      umgebung.uhr);
+            m_seite = wahl.seite;
+            groessenZeile = GroessenZeile(wahl, !m_naechstesLoesungswort.leer());
+        }
+        bau = RaetselMachen(m_raetsel, formen, m_seite, m_raetsel.richtungen, m_naechstesLoesungswort, umgebung,
+                            m_fuellung);
     }
     QStringList nichtEingefuegt;
     int weitere = 0;
@@ -232,13 +286,16 @@ QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, V
     m_ungespeichert = m_suchbegriffe.liste().count() > 0;
     m_gemachtesFeld = bau.raetsel.feld;
     m_gemachtMit = bau.raetsel.richtungen;
+    m_gefuelltMit = bau.raetsel.fuellung;
     return zusammenfassung(begriffe, int(m_suchbegriffe.liste().count()), int(markiert.size()), nichtEingefuegt,
-                           weitere, LoesungswortZeile(bau.loesungswort));
+                           weitere, LoesungswortZeile(bau.loesungswort), groessenZeile);
 }
 
 GebautesRaetsel Raetseldokument::gebautesRaetsel() const
 {
-    return {m_raetsel.Feld, suchbegriffListe(), m_loesungswort, stufe()};
+    // A puzzle from elsewhere gets further sheets filled evenly.
+    return {m_raetsel.Feld, suchbegriffListe(), m_loesungswort, stufe(),
+            m_raetsel.Feld == m_gemachtesFeld ? m_gefuelltMit : Fuellung::gleich};
 }
 
 QString Raetseldokument::pdfName(const QString &vorher) const
@@ -320,8 +377,12 @@ QList<FremdeZeile> Raetseldokument::raetselLaden(const QString &pfad)
     m_raetsel.Feld = std::move(feld);
     m_loesungswort = {};
     m_suchbegriffe.aendern([&liste](SortierteListe &suchListe) { suchListe = std::move(liste); });
-    // The grid has the file's size, which "&Größe" shows from then on.
-    seiteWaehlen(m_raetsel.Feld.seite());
+    // The grid has the file's size, which "&Größe" shows from then on;
+    // "passend" stays ticked and chooses again at the next hide.
+    if (m_passend)
+        m_seite = m_raetsel.Feld.seite();
+    else
+        seiteWaehlen(m_raetsel.Feld.seite());
     m_ungespeichert = false;
     benutzt(Dateiart::Raetsel, pfad);
     return ausgelassen;

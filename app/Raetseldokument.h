@@ -39,10 +39,18 @@ public:
     Begriffsmodell &suchbegriffe() { return m_suchbegriffe; }
     const Suchwoerter &suchbegriffListe() const { return m_suchbegriffe.liste().eintraege(); }
 
-    // The side of the grid, and of every new one, as "&Größe" ticks it.
+    // The side of the grid, and of every new one, as "&Größe" ticks it; with
+    // "passend" the side the last hide command chose.
     int seite() const { return m_seite; }
+    // "&Größe" > "passend": each hide command chooses the side
+    // (PassendeGroesse).
+    bool passend() const { return m_passend; }
     // Only the next hide command uses the new directions or Lösungswort.
     void richtungenWaehlen(Richtungen richtungen);
+    // How the next hide command draws its filler letters, as "&Füllbuchstaben
+    // wie in den Begriffen" ticks it; kept in the settings.
+    Fuellung fuellung() const { return m_fuellung; }
+    void fuellungWaehlen(Fuellung fuellung);
     // The Lösungswort of the next hide command; empty for none.
     const Loesungswort &naechstesLoesungswort() const { return m_naechstesLoesungswort; }
     // Asks for it, proposing the one set.
@@ -77,6 +85,9 @@ public:
     void neu();
     // A new size is a new attempt in that size.
     void groesseWechseln(int seite);
+    // "passend" is a new attempt too, in an empty 20 × 20 grid until a hide
+    // command chooses the side.
+    void passendWaehlen();
 
     // The hide command: no hidden terms, then a puzzle made of the hidden
     // forms of the terms `markiert` (in list order) by RaetselMachen, with
@@ -146,6 +157,8 @@ private:
     bool m_neuGeladen = false;
     // The side the next new grid gets, as ticked in "&Größe".
     int m_seite = GroessteSeite;
+    // "passend" is ticked: the hide command chooses `m_seite`.
+    bool m_passend = false;
     // The Lösungswort the next hide command writes into the free cells, and
     // the text it was typed as, which the question proposes and the settings
     // keep; both empty for none.
@@ -156,4 +169,6 @@ private:
     // class set takes them as long as that puzzle is on screen.
     Gitter m_gemachtesFeld;
     Richtungen m_gemachtMit = Richtungen::schwer;
+    Fuellung m_gefuelltMit = Fuellung::gleich;
+    Fuellung m_fuellung = Fuellung::gleich;
 };
