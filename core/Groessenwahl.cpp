@@ -13,18 +13,21 @@ Probepackung ProbePacken(const Suchwoerter &woerter, int seite, Richtungen richt
             begriffe.append(wort);
     Probepackung ergebnis;
     for (const Suchwort &wort : begriffe)
-        if (!PacktInLeeresFeld(wort, seite))
-            return ergebnis;
+        ergebnis.fehlen += !PacktInLeeresFeld(wort, seite);
+    if (ergebnis.fehlen > 0)
+        return ergebnis;
     Gitter feld;
     feld.seiteSetzen(seite);
     feld.leeren();
     const QList<std::optional<Platz>> plaetze =
         BegriffePacken(feld, richtungen, begriffe, zufall, uhr, {}, loesungswort);
-    for (const std::optional<Platz> &platz : plaetze) {
-        if (!platz)
-            return ergebnis;
-        Einschreiben(feld, *platz);
-    }
+    for (const std::optional<Platz> &platz : plaetze)
+        if (platz)
+            Einschreiben(feld, *platz);
+        else
+            ++ergebnis.fehlen;
+    if (ergebnis.fehlen > 0)
+        return ergebnis;
     ergebnis.allePassen = true;
     ergebnis.frei = FreieZellen(feld);
     if (!loesungswort.isEmpty()) {
@@ -44,6 +47,9 @@ Groessenwahl PassendeGroesse(const Suchwoerter &woerter, Richtungen richtungen, 
     for (const int seite : Feldseiten) {
         for (int versuch = 0; versuch < GroessenVersuche; ++versuch) {
             const Probepackung probe = ProbePacken(woerter, seite, richtungen, loesungswort, proben, uhr);
+            // Another trial is not going to find room for two terms more.
+            if (probe.fehlen > 1)
+                break;
             if (!probe.allePassen)
                 continue;
             const Groessenwahl wahl{seite, true, probe.loesungswortPasst, probe.loesungswortGenau};

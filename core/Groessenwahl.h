@@ -9,7 +9,8 @@ class Zufall;
 class Uhr;
 
 // How often the packer is tried at each side before the next one is taken.
-// The work is bounded: at most this many packings for each of the five sides.
+// The work is bounded: at most this many packings for each of the five sides,
+// and only one at a side where it left out more than one term.
 constexpr int GroessenVersuche = 2;
 
 struct Groessenwahl
@@ -41,7 +42,8 @@ Groessenwahl PassendeGroesse(const Suchwoerter &woerter, Richtungen richtungen, 
 // question PassendeGroesse asks at each side.
 struct Probepackung
 {
-    int frei = 0; // the cells no term covers
+    int frei = 0;     // the cells no term covers
+    int fehlen = 0;   // the terms left without a place
     bool allePassen = false;
     bool loesungswortPasst = false;
     bool loesungswortGenau = false;
