@@ -4,6 +4,7 @@
 #include "Befehl.h"
 #include "Beispiellisten.h"
 #include "Cp1252.h"
+#include "Dialogcode.h"
 #include "Fehler.h"
 #include "Groessenwahl.h"
 #include "Packen.h"
@@ -100,20 +101,21 @@ QString zusammenfassung(int begriffe, int eingefuegt, int markiert, const QStrin
     return text;
 }
 
-// The line of the summary that names the side "passend" chose, and why.
-QString GroessenZeile(const Groessenwahl &wahl, bool mitLoesungswort)
+// The line of the summary that names the side "passend" chose, and why:
+// `wahl` as the trials found it, `alleDrin` and `genau` as the hide came out.
+QString GroessenZeile(const Groessenwahl &wahl, bool alleDrin, bool mitLoesungswort, bool genau)
 {
     const QString groesse = QStringLiteral("Passende Größe: %1 × %1").arg(wahl.seite);
-    if (!wahl.allePassen)
+    if (!alleDrin)
         return groesse + QStringLiteral("; auch darin finden nicht alle Begriffe Platz.");
-    if (!mitLoesungswort)
-        return groesse + QStringLiteral(", die kleinste, in der alle Begriffe Platz finden.");
-    if (wahl.loesungswortGenau)
+    if (mitLoesungswort && genau)
         return groesse
             + QStringLiteral(", die kleinste, in der alle Begriffe Platz finden und das Lösungswort genau aufgeht.");
-    return groesse
-        + QStringLiteral(", die kleinste, in der alle Begriffe Platz finden; in keiner Größe ging das Lösungswort "
-                         "genau auf.");
+    if (mitLoesungswort && !wahl.loesungswortGenau)
+        return groesse
+            + QStringLiteral(", die kleinste, in der alle Begriffe Platz finden; in keiner ging das Lösungswort "
+                             "genau auf.");
+    return groesse + QStringLiteral(", die kleinste, in der alle Begriffe Platz finden.");
 }
 
 Richtungen gespeicherteRichtungen(const Einstellungen &einstellungen)
@@ -255,15 +257,37 @@ QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, V
         const Sanduhr sanduhr;
         const bool etwasZuVerstecken =
             std::any_of(formen.begin(), formen.end(), [](const Suchwort &f) { return !f.isEmpty(); });
-        if (m_passend && etwasZuVerstecken) {
-            const Groessenwahl wahl = PassendeGroesse(formen, m_raetsel.richtungen,
-                                                      m_naechstesLoesungswort.buchstaben(), umgebung.zufall,
-                                                      umgebung.uhr);
+        const bool waehlen = m_passend && etwasZuVerstecken;
+        Groessenwahl wahl;
+        if (waehlen) {
+            wahl = PassendeGroesse(formen, m_raetsel.richtungen, m_naechstesLoesungswort.buchstaben(),
+                                   umgebung.zufall, umgebung.uhr);
             m_seite = wahl.seite;
-            groessenZeile = GroessenZeile(wahl, !m_naechstesLoesungswort.leer());
         }
         bau = RaetselMachen(m_raetsel, formen, m_seite, m_raetsel.richtungen, m_naechstesLoesungswort, umgebung,
                             m_fuellung);
+        // The trials found room at this side, and yet the hide, answered
+        // "A&lle Ja", left a term out: it is made again at the next side,
+        // that answer standing for the whole command, so no question comes.
+        const auto keinPlatz = [&bau] {
+            return std::find(bau.verbleib.begin(), bau.verbleib.end(), Verbleib::keinPlatz) != bau.verbleib.end();
+        };
+        Versteckumgebung ohneFragen{umgebung.zufall, umgebung.uhr, [](const Suchwort &) { return int(DialogAlleJa); },
+                                    umgebung.anzeigen, umgebung.aufnehmen};
+        while (waehlen && wahl.allePassen && m_raetsel.Antwort == DialogAlleJa && keinPlatz()
+               && m_seite < GroessteSeite) {
+            m_seite = *std::upper_bound(Feldseiten.begin(), Feldseiten.end(), m_seite);
+            m_suchbegriffe.aendern([](SortierteListe &liste) { liste.clear(); });
+            bau = RaetselMachen(m_raetsel, formen, m_seite, m_raetsel.richtungen, m_naechstesLoesungswort,
+                                ohneFragen, m_fuellung);
+        }
+        if (waehlen) {
+            wahl.seite = m_seite;
+            const bool alleDrin = std::none_of(bau.verbleib.begin(), bau.verbleib.end(), [](Verbleib v) {
+                return v == Verbleib::keinPlatz || v == Verbleib::zuLang;
+            });
+            groessenZeile = GroessenZeile(wahl, alleDrin, !m_naechstesLoesungswort.leer(), bau.loesungswort.genau());
+        }
     }
     QStringList nichtEingefuegt;
     int weitere = 0;

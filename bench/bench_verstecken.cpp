@@ -352,12 +352,15 @@ void fuellungMessen(const Liste &liste, int versteckungen)
     }
 }
 
-// "&Größe" > "passend" on the list: the sides chosen over the hides, and
-// the processor time of the choice alone.
+// "&Größe" > "passend" on the list: the sides chosen over the hides, the
+// processor time of the choice alone, and how many of the hides at the side
+// chosen, answered "A&lle Ja" (the rest of the same seed's draws), placed
+// every term.
 void groesseMessen(const Liste &liste, int versteckungen)
 {
     Systemuhr uhr;
     QMap<int, int> seiten;
+    int alleDrin = 0;
     double rechenzeit = 0, laengste = 0;
     for (int lauf = 0; lauf < versteckungen; ++lauf) {
         Zufallsgenerator zufall(quint32(1000 + lauf));
@@ -367,14 +370,17 @@ void groesseMessen(const Liste &liste, int versteckungen)
         rechenzeit += zeit;
         laengste = std::max(laengste, zeit);
         ++seiten[wahl.allePassen ? wahl.seite : -wahl.seite];
+        alleDrin += RaetselBauen(wahl.seite, liste.richtungen, liste.woerter, zufall, uhr).versteckt.size()
+                    == liste.woerter.size();
     }
     QStringList text;
     for (auto it = seiten.cbegin(); it != seiten.cend(); ++it)
         text << (it.key() > 0 ? QStringLiteral("%1 x %1: %2").arg(it.key()).arg(it.value())
                               : QStringLiteral("%1 x %1 (nicht alle): %2").arg(-it.key()).arg(it.value()));
-    std::printf("%s, %s: passende Groesse %s   %.2f ms CPU je Wahl, hoechstens %.2f ms\n", qPrintable(liste.name),
-                richtungsName(liste.richtungen), qPrintable(text.join(QStringLiteral(", "))),
-                1000 * rechenzeit / versteckungen, 1000 * laengste);
+    std::printf("%s, %s: passende Groesse %s   %.2f ms CPU je Wahl, hoechstens %.2f ms   danach alle "
+                "versteckt: %d von %d\n",
+                qPrintable(liste.name), richtungsName(liste.richtungen), qPrintable(text.join(QStringLiteral(", "))),
+                1000 * rechenzeit / versteckungen, 1000 * laengste, alleDrin, versteckungen);
 }
 
 } // namespace

@@ -13,21 +13,18 @@ Probepackung ProbePacken(const Suchwoerter &woerter, int seite, Richtungen richt
             begriffe.append(wort);
     Probepackung ergebnis;
     for (const Suchwort &wort : begriffe)
-        ergebnis.fehlen += !PacktInLeeresFeld(wort, seite);
-    if (ergebnis.fehlen > 0)
-        return ergebnis;
+        if (!PacktInLeeresFeld(wort, seite))
+            return ergebnis;
     Gitter feld;
     feld.seiteSetzen(seite);
     feld.leeren();
     const QList<std::optional<Platz>> plaetze =
         BegriffePacken(feld, richtungen, begriffe, zufall, uhr, {}, loesungswort);
-    for (const std::optional<Platz> &platz : plaetze)
-        if (platz)
-            Einschreiben(feld, *platz);
-        else
-            ++ergebnis.fehlen;
-    if (ergebnis.fehlen > 0)
-        return ergebnis;
+    for (const std::optional<Platz> &platz : plaetze) {
+        if (!platz)
+            return ergebnis;
+        Einschreiben(feld, *platz);
+    }
     ergebnis.allePassen = true;
     ergebnis.frei = FreieZellen(feld);
     if (!loesungswort.isEmpty()) {
@@ -45,21 +42,23 @@ Groessenwahl PassendeGroesse(const Suchwoerter &woerter, Richtungen richtungen, 
     Groessenwahl ersteMitAllen;
     Groessenwahl ersteMitPlatz;
     for (const int seite : Feldseiten) {
-        for (int versuch = 0; versuch < GroessenVersuche; ++versuch) {
+        // A side counts only when every trial places every term: one that
+        // fits now and then leaves the hide short too often.
+        Groessenwahl wahl{seite, true, false, false};
+        for (int versuch = 0; versuch < GroessenVersuche && wahl.allePassen; ++versuch) {
             const Probepackung probe = ProbePacken(woerter, seite, richtungen, loesungswort, proben, uhr);
-            // Another trial is not going to find room for two terms more.
-            if (probe.fehlen > 1)
-                break;
-            if (!probe.allePassen)
-                continue;
-            const Groessenwahl wahl{seite, true, probe.loesungswortPasst, probe.loesungswortGenau};
-            if (loesungswort.isEmpty() || probe.loesungswortGenau)
-                return wahl;
-            if (!ersteMitAllen.allePassen)
-                ersteMitAllen = wahl;
-            if (probe.loesungswortPasst && !ersteMitPlatz.allePassen)
-                ersteMitPlatz = wahl;
+            wahl.allePassen = probe.allePassen;
+            wahl.loesungswortPasst |= probe.loesungswortPasst;
+            wahl.loesungswortGenau |= probe.loesungswortGenau;
         }
+        if (!wahl.allePassen)
+            continue;
+        if (loesungswort.isEmpty() || wahl.loesungswortGenau)
+            return wahl;
+        if (!ersteMitAllen.allePassen)
+            ersteMitAllen = wahl;
+        if (wahl.loesungswortPasst && !ersteMitPlatz.allePassen)
+            ersteMitPlatz = wahl;
     }
     return ersteMitPlatz.allePassen ? ersteMitPlatz : ersteMitAllen;
 }

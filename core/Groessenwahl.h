@@ -8,15 +8,16 @@
 class Zufall;
 class Uhr;
 
-// How often the packer is tried at each side before the next one is taken.
-// The work is bounded: at most this many packings for each of the five sides,
-// and only one at a side where it left out more than one term.
+// How often the packer is tried at each side; a side is taken only when
+// every trial places every term. The work is bounded: at most this many
+// packings for each of the five sides, and none more at a side once one
+// left a term out.
 constexpr int GroessenVersuche = 2;
 
 struct Groessenwahl
 {
     int seite = GroessteSeite;
-    // A trial at that side placed every term; false when even 20 × 20 did not.
+    // The trials at that side placed every term; false when even 20 × 20's did not.
     bool allePassen = false;
     // A trial at that side left room for the Lösungswort's letters, and none
     // of them made a term stand twice.
@@ -26,14 +27,16 @@ struct Groessenwahl
 };
 
 // The side for `woerter` (hidden forms; empty ones are not counted) along
-// the lines `richtungen` allows: the smallest side at which a trial packing
-// places every term and the Lösungswort `loesungswort` (its letters; empty
-// for none) comes out exactly; failing that, the smallest at which every
-// term and the Lösungswort have room; failing that, the smallest at which
-// every term has a place; failing that, 20 × 20. The trials pack into empty grids
-// as "A&lle Ja" at the first question does, drawing from a generator of
-// their own seeded by one Random(2^30) of `zufall`, so one seed gives one
-// side and the draws of the hide that follows are those of any hide.
+// the lines `richtungen` allows: the smallest side at which each of
+// `GroessenVersuche` trial packings places every term and, in one of them,
+// the Lösungswort `loesungswort` (its letters; empty for none) comes out
+// exactly; failing that, the smallest at which the trials place every term
+// and one leaves room for the Lösungswort; failing that, the smallest at
+// which they place every term; failing that, 20 × 20. The trials pack into
+// empty grids as "A&lle Ja" at the first question does, drawing from a
+// generator of their own seeded by one Random(2^30) of `zufall`, so one seed
+// gives one side and the draws of the hide that follows are those of any
+// hide.
 Groessenwahl PassendeGroesse(const Suchwoerter &woerter, Richtungen richtungen, const Suchwort &loesungswort,
                              Zufall &zufall, Uhr &uhr);
 
@@ -42,8 +45,7 @@ Groessenwahl PassendeGroesse(const Suchwoerter &woerter, Richtungen richtungen, 
 // question PassendeGroesse asks at each side.
 struct Probepackung
 {
-    int frei = 0;     // the cells no term covers
-    int fehlen = 0;   // the terms left without a place
+    int frei = 0; // the cells no term covers
     bool allePassen = false;
     bool loesungswortPasst = false;
     bool loesungswortGenau = false;

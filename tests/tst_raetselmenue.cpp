@@ -9,6 +9,7 @@
 #include "SkriptDialoge.h"
 
 #include "Cp1252.h"
+#include "Groessenwahl.h"
 #include "Loesen.h"
 #include "Loesungswort.h"
 #include "Platzierung.h"
@@ -134,6 +135,7 @@ private slots:
     void seitenlangAufAchtMalAcht();
     void klassensatzWieSeinRaetsel_data();
     void klassensatzWieSeinRaetsel();
+    void passendPerTasten_data();
     void passendPerTasten();
     void passendUndZurueck();
     void fuellungPerTasten_data();
@@ -672,12 +674,26 @@ void TstRaetselmenue::klassensatzWieSeinRaetsel()
     QCOMPARE(genutzt, erlaubt[stufe]);
 }
 
+void TstRaetselmenue::passendPerTasten_data()
+{
+    QTest::addColumn<quint32>("saat");
+    QTest::addColumn<int>("probe"); // the side the trials choose
+    // 25 nouns of 4 to 9 letters, 162 in all: more than 12 × 12 holds
+    // without sharing, which two trials of the packer rarely manage.
+    QTest::newRow("Proben: 15 × 15") << quint32(20261216) << 15;
+    // Both trials placed all at 12 × 12, the hide there left one out: the
+    // hide is made again at 15 × 15, without a question.
+    QTest::newRow("Proben: 12 × 12, Verstecken wieder auf 15 × 15") << quint32(44) << 12;
+}
+
 // "&Größe" > "passend" by keys, 25 terms hidden with "A&lle Ja": the grid
 // gets the side the summary names, the smallest of the five in which they
 // all stand; the saved file is a grid of that side; a class set of the
 // puzzle keeps it; after a restart "passend" is still ticked.
 void TstRaetselmenue::passendPerTasten()
 {
+    QFETCH(quint32, saat);
+    QFETCH(int, probe);
     zeigen();
     menueTasten(m_w, {Qt::Key_R, Qt::Key_G, Qt::Key_P});
     QVERIFY(m_w->GroessePassend->isChecked());
@@ -695,9 +711,22 @@ void TstRaetselmenue::passendPerTasten()
     begriffeLaden(liste);
     m_w->DatListe->setFocus();
     QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
+    {
+        // The terms in the order of the list, as the hide takes them.
+        Suchwoerter formen;
+        for (int i = 0; i < m_w->DatListe->count(); ++i)
+            formen.append(m_w->DatListe->item(i).toUpper());
+        QCOMPARE(formen.size(), 25);
+        Zufallsgenerator z(saat);
+        Systemuhr uhr;
+        QCOMPARE(PassendeGroesse(formen, Richtungen::schwer, {}, z, uhr).seite, probe);
+    }
+    m_zufall->saeen(saat);
     m_dialoge->antworten = {DialogAlleJa};
     m_dialoge->meldungen.clear();
     QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    // The first question and the summary.
+    QCOMPARE(m_dialoge->meldungen.size(), 2);
     QCOMPARE(m_w->SuchListe->count(), 25);
     const QString summe = m_dialoge->meldungen.last().text;
     const QRegularExpressionMatch treffer =
@@ -707,8 +736,6 @@ void TstRaetselmenue::passendPerTasten()
     QVERIFY(summe.startsWith(QStringLiteral("von 25 Begriffen wurden 25 eingefügt!\nPassende Größe: ")));
     const int seite = treffer.captured(1).toInt();
     QCOMPARE(treffer.captured(2).toInt(), seite);
-    // 25 nouns of 4 to 9 letters, 162 in all: more than 12 × 12 holds
-    // without sharing, which no trial manages; 15 × 15 holds them.
     QCOMPARE(seite, 15);
     QCOMPARE(m_w->raetsel().Feld.seite(), seite);
     QCOMPARE(m_w->Ausgabe->seite(), seite);
