@@ -138,6 +138,8 @@ private slots:
     void passendPerTasten_data();
     void passendPerTasten();
     void passendUndZurueck();
+    void passendZusammenfassung_data();
+    void passendZusammenfassung();
     void fuellungPerTasten_data();
     void fuellungPerTasten();
 
@@ -822,6 +824,51 @@ void TstRaetselmenue::passendUndZurueck()
              QStringLiteral("von 2 Begriffen wurden 2 eingefügt!\nPassende Größe: 8 × 8, die kleinste, in der alle "
                             "Begriffe Platz finden."));
     QCOMPARE(m_w->raetsel().Feld.seite(), 8);
+}
+
+void TstRaetselmenue::passendZusammenfassung_data()
+{
+    QTest::addColumn<QByteArray>("liste");
+    QTest::addColumn<QString>("loesungswort");
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<QString>("summe");
+    QTest::newRow("zwei kurze") << QByteArray("Hund\r\nKatze\r\n") << QString() << 8
+                                << QStringLiteral("von 2 Begriffen wurden 2 eingefügt!\nPassende Größe: 8 × 8, die "
+                                                  "kleinste, in der alle Begriffe Platz finden.");
+    // HUND and KATZE share no letter, so every grid leaves 9 cells fewer
+    // free than it has: 55 on 8 × 8, more than the 38 letters.
+    QTest::newRow("Lösungswort nirgends genau")
+        << QByteArray("Hund\r\nKatze\r\n") << QStringLiteral("Auf dem Bauernhof leben viele Tiere zusammen") << 8
+        << QStringLiteral("von 2 Begriffen wurden 2 eingefügt!\nPassende Größe: 8 × 8, die kleinste, in der alle "
+                          "Begriffe Platz finden; in keiner ging das Lösungswort genau auf.\nDas Lösungswort steht "
+                          "in den ersten 38 übrigen Buchstaben; 17 weitere Felder sind frei.");
+    QTest::newRow("zu lang für jede Größe")
+        << QByteArray("Kraftfahrzeughaftpflicht\r\nHund\r\n") << QString() << 20
+        << QStringLiteral("von 2 Begriffen wurden 1 eingefügt!\nPassende Größe: 20 × 20; auch darin finden nicht "
+                          "alle Begriffe Platz.\n\nNicht eingefügt: KRAFTFAHRZEUGHAFTPFLICHT (zu lang für 20 × 20)");
+}
+
+// The line "passend" adds to the summary says which side it chose and, where
+// it matters, that the Lösungswort could not come out exactly or that even
+// 20 × 20 does not hold every term.
+void TstRaetselmenue::passendZusammenfassung()
+{
+    QFETCH(QByteArray, liste);
+    QFETCH(QString, loesungswort);
+    QFETCH(int, seite);
+    QFETCH(QString, summe);
+    einstellungen()->setValue("Raetsel/Groesse", "passend");
+    einstellungen()->setValue("Raetsel/Loesungswort", loesungswort);
+    neuesFenster();
+    zeigen();
+    begriffeLaden(liste);
+    m_w->DatListe->setFocus();
+    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
+    m_dialoge->antworten = {DialogAlleJa};
+    m_dialoge->meldungen.clear();
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(m_dialoge->meldungen.last().text, summe);
+    QCOMPARE(m_w->raetsel().Feld.seite(), seite);
 }
 
 void TstRaetselmenue::fuellungPerTasten_data()
