@@ -190,7 +190,8 @@ QList<GebautesRaetsel> TArbeitsblatt::satz()
             formen.append(Versteckform(begriff));
         while (m_weitere.size() < weitere)
             m_weitere.append(
-                RaetselBauen(m_raetsel.feld.seite(), m_raetsel.richtungen, formen, m_zufall, m_uhr, wort));
+                RaetselBauen(m_raetsel.feld.seite(), m_raetsel.richtungen, formen, m_zufall, m_uhr, wort,
+                             m_raetsel.fuellung));
     }
     GebautesRaetsel erstes = m_raetsel;
     erstes.loesungswort = wort;

@@ -4,7 +4,9 @@
 #include "Befehl.h"
 #include "Beispiellisten.h"
 #include "Cp1252.h"
+#include "Dialogcode.h"
 #include "Fehler.h"
+#include "Groessenwahl.h"
 #include "Packen.h"
 #include "Raetseldatei.h"
 #include "ZuletztVerwendet.h"
@@ -27,10 +29,15 @@ void wortfangdateien(Dateiwahl &wahl, const QString &endung)
 
 // The size and the directions outlive a run in the user's settings. A value
 // that is missing or not one the menu offers gives 20 × 20 and "schwer",
-// the program as it always was.
+// the program as it always was. The size is a side or "passend".
 const QString SchluesselGroesse = QStringLiteral("Raetsel/Groesse");
 const QString SchluesselRichtungen = QStringLiteral("Raetsel/Richtungen");
 const QString SchluesselLoesungswort = QStringLiteral("Raetsel/Loesungswort");
+// "begriffe" for the fill by the terms' letters; anything else is the even
+// fill, as it always was.
+const QString SchluesselFuellung = QStringLiteral("Raetsel/Fuellung");
+const QString FuellungWieBegriffe = QStringLiteral("begriffe");
+const QString Passend = QStringLiteral("passend");
 const std::array<QString, 3> RichtungsNamen = {QStringLiteral("leicht"), QStringLiteral("mittel"),
                                                QStringLiteral("schwer")};
 
@@ -75,10 +82,12 @@ QString grund(Verbleib verbleib, int seite, const Suchwort &form)
 // knows which are missing from the puzzle and why; when the list has terms
 // but none was marked, a hint how to mark them.
 QString zusammenfassung(int begriffe, int eingefuegt, int markiert, const QStringList &genannt, int weitere,
-                        const QString &loesungswortZeile)
+                        const QString &loesungswortZeile, const QString &groessenZeile = {})
 {
     QString text =
         QStringLiteral("von %1 Begriffen wurden %2 eingefügt!").arg(zahl(begriffe), zahl(eingefuegt));
+    if (!groessenZeile.isEmpty())
+        text += QLatin1Char('\n') + groessenZeile;
     if (!loesungswortZeile.isEmpty())
         text += QLatin1Char('\n') + loesungswortZeile;
     if (begriffe > 0 && markiert == 0)
@@ -90,6 +99,23 @@ QString zusammenfassung(int begriffe, int eingefuegt, int markiert, const QStrin
     if (weitere > 0)
         text += QStringLiteral(" und %1 weitere").arg(zahl(weitere));
     return text;
+}
+
+// The line of the summary that names the side "passend" chose, and why:
+// `wahl` as the trials found it, `alleDrin` and `genau` as the hide came out.
+QString GroessenZeile(const Groessenwahl &wahl, bool alleDrin, bool mitLoesungswort, bool genau)
+{
+    const QString groesse = QStringLiteral("Passende Größe: %1 × %1").arg(wahl.seite);
+    if (!alleDrin)
+        return groesse + QStringLiteral("; auch darin finden nicht alle Begriffe Platz.");
+    if (mitLoesungswort && genau)
+        return groesse
+            + QStringLiteral(", die kleinste, in der alle Begriffe Platz finden und das Lösungswort genau aufgeht.");
+    if (mitLoesungswort && !wahl.loesungswortGenau)
+        return groesse
+            + QStringLiteral(", die kleinste, in der alle Begriffe Platz finden; in keiner ging das Lösungswort "
+                             "genau auf.");
+    return groesse + QStringLiteral(", die kleinste, in der alle Begriffe Platz finden.");
 }
 
 Richtungen gespeicherteRichtungen(const Einstellungen &einstellungen)
@@ -108,8 +134,12 @@ Raetseldokument::Raetseldokument(Dialoge &dialoge, Dateiwahl &lesen, Dateiwahl &
     DateiLesen.standardEndung = QStringLiteral("txt");
     DateiSpeichern.standardEndung = QStringLiteral("txt");
     m_seite = gespeicherteSeite(m_einstellungen);
+    m_passend = m_einstellungen.wert(SchluesselGroesse).toString() == Passend;
+    m_fuellung = m_einstellungen.wert(SchluesselFuellung).toString() == FuellungWieBegriffe ? Fuellung::wieBegriffe
+                                                                                            : Fuellung::gleich;
     m_raetsel.richtungen = gespeicherteRichtungen(m_einstellungen);
     m_eigeneSeite = m_seite;
+    m_eigenePassend = m_passend;
     m_eigeneRichtungen = m_raetsel.richtungen;
     m_loesungswortText = m_einstellungen.wert(SchluesselLoesungswort).toString();
     m_naechstesLoesungswort = LoesungswortAusText(m_loesungswortText);
@@ -121,8 +151,16 @@ Raetseldokument::Raetseldokument(Dialoge &dialoge, Dateiwahl &lesen, Dateiwahl &
 void Raetseldokument::seiteWaehlen(int seite)
 {
     m_seite = m_eigeneSeite = seite;
+    m_passend = m_eigenePassend = false;
     emit seiteGewaehlt(seite);
     m_einstellungen.setzen(SchluesselGroesse, seite);
+}
+
+void Raetseldokument::fuellungWaehlen(Fuellung fuellung)
+{
+    m_fuellung = fuellung;
+    m_einstellungen.setzen(SchluesselFuellung,
+                           fuellung == Fuellung::wieBegriffe ? FuellungWieBegriffe : QStringLiteral("gleich"));
 }
 
 void Raetseldokument::richtungenWaehlen(Richtungen richtungen)
@@ -131,9 +169,10 @@ void Raetseldokument::richtungenWaehlen(Richtungen richtungen)
     m_einstellungen.setzen(SchluesselRichtungen, RichtungsNamen[size_t(richtungen)]);
 }
 
-void Raetseldokument::vorgabeSetzen(int seite, Richtungen richtungen)
+void Raetseldokument::vorgabeSetzen(int seite, Richtungen richtungen, bool passend)
 {
     m_seite = seite;
+    m_passend = passend;
     m_raetsel.richtungen = richtungen;
     emit seiteGewaehlt(seite);
 }
@@ -198,6 +237,14 @@ void Raetseldokument::groesseWechseln(int seite)
     neu();
 }
 
+void Raetseldokument::passendWaehlen()
+{
+    m_seite = GroessteSeite;
+    m_passend = m_eigenePassend = true;
+    m_einstellungen.setzen(SchluesselGroesse, Passend);
+    neu();
+}
+
 QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, Versteckumgebung &umgebung)
 {
     m_suchbegriffe.aendern([](SortierteListe &liste) { liste.clear(); });
@@ -216,9 +263,42 @@ QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, V
         schriftgruende.append(SchriftgrundText(schrift, zeichen));
     }
     Raetselbau bau;
+    QString groessenZeile;
     {
         const Sanduhr sanduhr;
-        bau = RaetselMachen(m_raetsel, formen, m_seite, m_raetsel.richtungen, m_naechstesLoesungswort, umgebung);
+        const bool etwasZuVerstecken =
+            std::any_of(formen.begin(), formen.end(), [](const Suchwort &f) { return !f.isEmpty(); });
+        const bool waehlen = m_passend && etwasZuVerstecken;
+        Groessenwahl wahl;
+        if (waehlen) {
+            wahl = PassendeGroesse(formen, m_raetsel.richtungen, m_naechstesLoesungswort.buchstaben(),
+                                   umgebung.zufall, umgebung.uhr);
+            m_seite = wahl.seite;
+        }
+        bau = RaetselMachen(m_raetsel, formen, m_seite, m_raetsel.richtungen, m_naechstesLoesungswort, umgebung,
+                            m_fuellung);
+        // The trials found room at this side, and yet the hide, answered
+        // "A&lle Ja", left a term out: it is made again at the next side,
+        // that answer standing for the whole command, so no question comes.
+        const auto keinPlatz = [&bau] {
+            return std::find(bau.verbleib.begin(), bau.verbleib.end(), Verbleib::keinPlatz) != bau.verbleib.end();
+        };
+        Versteckumgebung ohneFragen{umgebung.zufall, umgebung.uhr, [](const Suchwort &) { return int(DialogAlleJa); },
+                                    umgebung.anzeigen, umgebung.aufnehmen};
+        while (waehlen && wahl.allePassen && m_raetsel.Antwort == DialogAlleJa && keinPlatz()
+               && m_seite < GroessteSeite) {
+            m_seite = *std::upper_bound(Feldseiten.begin(), Feldseiten.end(), m_seite);
+            m_suchbegriffe.aendern([](SortierteListe &liste) { liste.clear(); });
+            bau = RaetselMachen(m_raetsel, formen, m_seite, m_raetsel.richtungen, m_naechstesLoesungswort,
+                                ohneFragen, m_fuellung);
+        }
+        if (waehlen) {
+            wahl.seite = m_seite;
+            const bool alleDrin = std::none_of(bau.verbleib.begin(), bau.verbleib.end(), [](Verbleib v) {
+                return v == Verbleib::keinPlatz || v == Verbleib::zuLang;
+            });
+            groessenZeile = GroessenZeile(wahl, alleDrin, !m_naechstesLoesungswort.leer(), bau.loesungswort.genau());
+        }
     }
     QStringList nichtEingefuegt;
     int weitere = 0;
@@ -241,13 +321,16 @@ QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, V
     m_ungespeichert = m_suchbegriffe.liste().count() > 0;
     m_gemachtesFeld = bau.raetsel.feld;
     m_gemachtMit = bau.raetsel.richtungen;
+    m_gefuelltMit = bau.raetsel.fuellung;
     return zusammenfassung(begriffe, int(m_suchbegriffe.liste().count()), int(markiert.size()), nichtEingefuegt,
-                           weitere, LoesungswortZeile(bau.loesungswort));
+                           weitere, LoesungswortZeile(bau.loesungswort), groessenZeile);
 }
 
 GebautesRaetsel Raetseldokument::gebautesRaetsel() const
 {
-    return {m_raetsel.Feld, suchbegriffListe(), m_loesungswort, stufe()};
+    // A puzzle from elsewhere gets further sheets filled evenly.
+    return {m_raetsel.Feld, suchbegriffListe(), m_loesungswort, stufe(),
+            m_raetsel.Feld == m_gemachtesFeld ? m_gefuelltMit : Fuellung::gleich};
 }
 
 QString Raetseldokument::pdfName(const QString &vorher) const
@@ -329,8 +412,12 @@ QList<FremdeZeile> Raetseldokument::raetselLaden(const QString &pfad)
     m_raetsel.Feld = std::move(feld);
     m_loesungswort = {};
     m_suchbegriffe.aendern([&liste](SortierteListe &suchListe) { suchListe = std::move(liste); });
-    // The grid has the file's size, which "&Größe" shows from then on.
-    seiteWaehlen(m_raetsel.Feld.seite());
+    // The grid has the file's size, which "&Größe" shows from then on;
+    // "passend" stays ticked and chooses again at the next hide.
+    if (m_passend)
+        m_seite = m_raetsel.Feld.seite();
+    else
+        seiteWaehlen(m_raetsel.Feld.seite());
     m_ungespeichert = false;
     benutzt(Dateiart::Raetsel, pfad);
     return ausgelassen;

@@ -39,15 +39,23 @@ public:
     Begriffsmodell &suchbegriffe() { return m_suchbegriffe; }
     const Suchwoerter &suchbegriffListe() const { return m_suchbegriffe.liste().eintraege(); }
 
-    // The side of the grid, and of every new one, as "&Größe" ticks it.
+    // The side of the grid, and of every new one, as "&Größe" ticks it; with
+    // "passend" the side the last hide command chose.
     int seite() const { return m_seite; }
+    // "&Größe" > "passend": each hide command chooses the side
+    // (PassendeGroesse).
+    bool passend() const { return m_passend; }
     // Only the next hide command uses the new directions or Lösungswort.
     void richtungenWaehlen(Richtungen richtungen);
     // The size and directions an example list is made for: they hold for
     // the puzzles made of it, and the settings keep the teacher's own.
-    void vorgabeSetzen(int seite, Richtungen richtungen);
+    void vorgabeSetzen(int seite, Richtungen richtungen, bool passend = false);
     // Back to the teacher's own size and directions, for a list of theirs.
-    void eigeneVorgabe() { vorgabeSetzen(m_eigeneSeite, m_eigeneRichtungen); }
+    void eigeneVorgabe() { vorgabeSetzen(m_eigeneSeite, m_eigeneRichtungen, m_eigenePassend); }
+    // How the next hide command draws its filler letters, as "&Füllbuchstaben
+    // wie in den Begriffen" ticks it; kept in the settings.
+    Fuellung fuellung() const { return m_fuellung; }
+    void fuellungWaehlen(Fuellung fuellung);
     // The Lösungswort of the next hide command; empty for none.
     const Loesungswort &naechstesLoesungswort() const { return m_naechstesLoesungswort; }
     // Asks for it, proposing the one set.
@@ -82,6 +90,9 @@ public:
     void neu();
     // A new size is a new attempt in that size.
     void groesseWechseln(int seite);
+    // "passend" is a new attempt too, in an empty 20 × 20 grid until a hide
+    // command chooses the side.
+    void passendWaehlen();
 
     // The hide command: no hidden terms, then a puzzle made of the hidden
     // forms of the terms `markiert` (in list order) by RaetselMachen, with
@@ -151,9 +162,12 @@ private:
     bool m_neuGeladen = false;
     // The side the next new grid gets, as ticked in "&Größe".
     int m_seite = GroessteSeite;
+    // "passend" is ticked: the hide command chooses `m_seite`.
+    bool m_passend = false;
     // The size and directions the teacher chose (or the settings kept),
     // which an example list's stand in for while it is loaded.
     int m_eigeneSeite = GroessteSeite;
+    bool m_eigenePassend = false;
     Richtungen m_eigeneRichtungen = Richtungen::schwer;
     // The Lösungswort the next hide command writes into the free cells, and
     // the text it was typed as, which the question proposes and the settings
@@ -165,4 +179,6 @@ private:
     // class set takes them as long as that puzzle is on screen.
     Gitter m_gemachtesFeld;
     Richtungen m_gemachtMit = Richtungen::schwer;
+    Fuellung m_gefuelltMit = Fuellung::gleich;
+    Fuellung m_fuellung = Fuellung::gleich;
 };

@@ -100,17 +100,36 @@ QAction *TWortfang::groessenEintrag(int seite) const
     return Groessen[qsizetype(std::find(Feldseiten.begin(), Feldseiten.end(), seite) - Feldseiten.begin())];
 }
 
+QAction *TWortfang::gewaehlteGroesse() const
+{
+    return m_dokument.passend() ? GroessePassend : groessenEintrag(m_dokument.seite());
+}
+
 // A new size is a new attempt in that size: an empty grid, no hidden terms;
 // the marks of the term list stay for the next hide.
 void TWortfang::GroesseClick(int seite)
 {
-    if (seite == m_dokument.seite())
+    if (seite == m_dokument.seite() && !m_dokument.passend())
         return;
     // The tick moves on only with the size: back until the question let it.
-    groessenEintrag(m_dokument.seite())->setChecked(true);
+    gewaehlteGroesse()->setChecked(true);
     if (!m_dokument.vorherSpeichern())
         return;
     m_dokument.groesseWechseln(seite);
+    SuchbegriffeZaehlen();
+    FeldAnzeigen();
+}
+
+// "passend" is a new attempt as well; the hide command then chooses the side.
+void TWortfang::GroessePassendClick()
+{
+    if (m_dokument.passend())
+        return;
+    gewaehlteGroesse()->setChecked(true);
+    if (!m_dokument.vorherSpeichern())
+        return;
+    m_dokument.passendWaehlen();
+    GroessePassend->setChecked(true);
     SuchbegriffeZaehlen();
     FeldAnzeigen();
 }

@@ -83,11 +83,13 @@ public:
     QMenu *RaetselMenue;
     QMenu *Groesse;
     QList<QAction *> Groessen; // one per side of Feldseiten, in that order
+    QAction *GroessePassend;   // "&passend": each hide chooses the side
     QMenu *RichtungenMenue;
     QAction *Leicht;
     QAction *Mittel;
     QAction *Schwer;
     QAction *LoesungswortWahl; // "&Lösungswort …", ticked while one is set
+    QAction *FuellungWahl;     // "&Füllbuchstaben wie in den Begriffen", ticked for the fill by frequency
     QMenu *Hilfe;
     QAction *Handbuch;
     QAction *Info;
@@ -125,6 +127,7 @@ private:
     void ArbeitsblattClick();
     void BildschirmLoesenClick();
     void GroesseClick(int seite);
+    void GroessePassendClick();
     void LoesungswortClick();
 
     // The loading part of "Begriffe &laden" and of "&Laden": `gewaehlt` tells
@@ -172,6 +175,8 @@ private:
     void menueAufbauen();
     // The entry of "&Größe" for the side.
     QAction *groessenEintrag(int seite) const;
+    // The entry of "&Größe" the document's choice ticks: "passend" or its side.
+    QAction *gewaehlteGroesse() const;
     void steuerelementeAufbauen();
 
     Raetseldokument m_dokument;

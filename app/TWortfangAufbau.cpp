@@ -104,6 +104,9 @@ void TWortfang::menueAufbauen()
         groessen->addAction(a);
         Groessen.append(a);
     }
+    GroessePassend = Groesse->addAction(text("&passend – die kleinste, in der alle Begriffe Platz finden"));
+    GroessePassend->setCheckable(true);
+    groessen->addAction(GroessePassend);
     RichtungenMenue = RaetselMenue->addMenu(text("&Richtungen"));
     auto *richtungen = new QActionGroup(this);
     Leicht = RichtungenMenue->addAction(text("&leicht – von links nach rechts und von oben nach unten"));
@@ -114,10 +117,13 @@ void TWortfang::menueAufbauen()
         a->setCheckable(true);
         richtungen->addAction(a);
     }
+    FuellungWahl = RaetselMenue->addAction(text("&Füllbuchstaben wie in den Begriffen"));
+    FuellungWahl->setCheckable(true);
+    FuellungWahl->setChecked(m_dokument.fuellung() == Fuellung::wieBegriffe);
     LoesungswortWahl = RaetselMenue->addAction(text("&Lösungswort …"));
     LoesungswortWahl->setCheckable(true);
     LoesungswortWahl->setChecked(!m_dokument.naechstesLoesungswort().leer());
-    groessenEintrag(m_dokument.seite())->setChecked(true);
+    gewaehlteGroesse()->setChecked(true);
     (m_raetsel.richtungen == Richtungen::leicht   ? Leicht
      : m_raetsel.richtungen == Richtungen::mittel ? Mittel
                                                   : Schwer)
@@ -148,6 +154,12 @@ void TWortfang::menueAufbauen()
         connect(Groessen[qsizetype(i)], &QAction::triggered, this,
                 [this, seite] { befehl(this, m_dialoge, [this, seite] { GroesseClick(seite); }); });
     }
+    befehlVerbinden(GroessePassend, this, m_dialoge, &TWortfang::GroessePassendClick);
+    // Only the next hide command fills differently.
+    connect(FuellungWahl, &QAction::toggled, this, [this](bool an) {
+        befehl(this, m_dialoge,
+               [this, an] { m_dokument.fuellungWaehlen(an ? Fuellung::wieBegriffe : Fuellung::gleich); });
+    });
     const std::pair<QAction *, Richtungen> richtungsEintraege[] = {
         {Leicht, Richtungen::leicht}, {Mittel, Richtungen::mittel}, {Schwer, Richtungen::schwer}};
     for (const auto &[aktion, r] : richtungsEintraege)
@@ -166,7 +178,7 @@ void TWortfang::menueAufbauen()
     zuletztAnzeigen();
     connect(&m_dokument, &Raetseldokument::zuletztGeaendert, this, &TWortfang::zuletztAnzeigen);
     connect(&m_dokument, &Raetseldokument::seiteGewaehlt, this,
-            [this](int seite) { groessenEintrag(seite)->setChecked(true); });
+            [this] { gewaehlteGroesse()->setChecked(true); });
     befehlVerbinden(Handbuch, this, m_dialoge, &TWortfang::HandbuchClick);
     befehlVerbinden(Info, this, m_dialoge, &TWortfang::InfoClick);
     befehlVerbinden(Anleitung, this, m_dialoge, &TWortfang::AnleitungClick);

@@ -19,12 +19,16 @@
 //
 // Then, for two lists with a Lösungswort, the share of hides whose leftover
 // letters are exactly the Lösungswort, the free cells the same hides leave
-// without one, and the terms placed with and without it.
+// without one, and the terms placed with and without it. Then, for every
+// list, how far the filler letters' shares lie from those of the terms'
+// letters, with the even fill and the fill by frequency; and the sides
+// "&Größe" > "passend" chooses for it, with the time the choice takes.
 //
 // The figures are counted here from the finished grids alone, so the bench
 // measures any version of the program the same way.
 #include "Begriffsliste.h"
 #include "Cp1252.h"
+#include "Groessenwahl.h"
 #include "Loesen.h"
 #include "Loesungswort.h"
 #include "Raetselbau.h"
@@ -33,6 +37,8 @@
 #include "Zufall.h"
 
 #include <QFile>
+#include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -294,6 +300,89 @@ void loesungswortMessen(const Liste &liste, const QString &text, int versteckung
                 1000 * sekunden / n);
 }
 
+// The filler letters against the letters of the hidden terms, for the even
+// fill and the fill by frequency: the total variation distance between the
+// two letter distributions (0: the same shares, 1: no letter in common),
+// over all hides of the list, and the most frequent filler letter.
+void fuellungMessen(const Liste &liste, int versteckungen)
+{
+    std::printf("%s: Fuellbuchstaben gegen die Buchstaben der Begriffe (Abstand der Verteilungen)\n",
+                qPrintable(liste.name));
+    Systemuhr uhr;
+    for (const Fuellung fuellung : {Fuellung::gleich, Fuellung::wieBegriffe}) {
+        QHash<QChar, long> inFuellung, inBegriffen;
+        long fuellAlle = 0, begriffAlle = 0;
+        double rechenzeit = 0;
+        for (int lauf = 0; lauf < versteckungen; ++lauf) {
+            Zufallsgenerator zufall(quint32(1000 + lauf));
+            const double start = prozessSekunden();
+            const GebautesRaetsel r =
+                RaetselBauen(liste.seite, liste.richtungen, liste.woerter, zufall, uhr, {}, fuellung);
+            rechenzeit += prozessSekunden() - start;
+            for (const Zelle &z : UebrigeZellen(r.feld, r.versteckt)) {
+                ++inFuellung[r.feld(z.spalte, z.zeile)];
+                ++fuellAlle;
+            }
+            for (const Suchwort &w : r.versteckt)
+                for (const QChar c : w) {
+                    ++inBegriffen[c];
+                    ++begriffAlle;
+                }
+        }
+        QSet<QChar> alle;
+        for (auto it = inFuellung.cbegin(); it != inFuellung.cend(); ++it)
+            alle.insert(it.key());
+        for (auto it = inBegriffen.cbegin(); it != inBegriffen.cend(); ++it)
+            alle.insert(it.key());
+        double abstand = 0;
+        QChar haeufigster;
+        for (const QChar c : std::as_const(alle)) {
+            abstand += std::abs(double(inFuellung.value(c)) / double(std::max(1L, fuellAlle))
+                                - double(inBegriffen.value(c)) / double(std::max(1L, begriffAlle)));
+            if (haeufigster.isNull() || inFuellung.value(c) > inFuellung.value(haeufigster))
+                haeufigster = c;
+        }
+        std::printf("  %-22s Abstand %.3f   haeufigster Fuellbuchstabe %s %.1f %% (in den Begriffen %.1f %%)   "
+                    "%.3f ms CPU je Verstecken\n",
+                    fuellung == Fuellung::gleich ? "gleich" : "wie in den Begriffen", abstand / 2,
+                    qPrintable(QString(haeufigster)),
+                    100.0 * double(inFuellung.value(haeufigster)) / double(std::max(1L, fuellAlle)),
+                    100.0 * double(inBegriffen.value(haeufigster)) / double(std::max(1L, begriffAlle)),
+                    1000 * rechenzeit / versteckungen);
+    }
+}
+
+// "&Größe" > "passend" on the list: the sides chosen over the hides, the
+// processor time of the choice alone, and how many of the hides at the side
+// chosen, answered "A&lle Ja" (the rest of the same seed's draws), placed
+// every term.
+void groesseMessen(const Liste &liste, int versteckungen)
+{
+    Systemuhr uhr;
+    QMap<int, int> seiten;
+    int alleDrin = 0;
+    double rechenzeit = 0, laengste = 0;
+    for (int lauf = 0; lauf < versteckungen; ++lauf) {
+        Zufallsgenerator zufall(quint32(1000 + lauf));
+        const double start = prozessSekunden();
+        const Groessenwahl wahl = PassendeGroesse(liste.woerter, liste.richtungen, {}, zufall, uhr);
+        const double zeit = prozessSekunden() - start;
+        rechenzeit += zeit;
+        laengste = std::max(laengste, zeit);
+        ++seiten[wahl.allePassen ? wahl.seite : -wahl.seite];
+        alleDrin += RaetselBauen(wahl.seite, liste.richtungen, liste.woerter, zufall, uhr).versteckt.size()
+                    == liste.woerter.size();
+    }
+    QStringList text;
+    for (auto it = seiten.cbegin(); it != seiten.cend(); ++it)
+        text << (it.key() > 0 ? QStringLiteral("%1 x %1: %2").arg(it.key()).arg(it.value())
+                              : QStringLiteral("%1 x %1 (nicht alle): %2").arg(-it.key()).arg(it.value()));
+    std::printf("%s, %s: passende Groesse %s   %.2f ms CPU je Wahl, hoechstens %.2f ms   danach alle "
+                "versteckt: %d von %d\n",
+                qPrintable(liste.name), richtungsName(liste.richtungen), qPrintable(text.join(QStringLiteral(", "))),
+                1000 * rechenzeit / versteckungen, 1000 * laengste, alleDrin, versteckungen);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -333,5 +422,11 @@ int main(int argc, char **argv)
     for (const auto &[liste, text] : mitWort)
         if (liste.name.contains(nur))
             loesungswortMessen(liste, text, versteckungen);
+    for (const Liste &liste : listen)
+        if (liste.name.contains(nur) && !liste.woerter.isEmpty())
+            fuellungMessen(liste, versteckungen);
+    for (const Liste &liste : listen)
+        if (liste.name.contains(nur) && !liste.woerter.isEmpty())
+            groesseMessen(liste, versteckungen);
     return 0;
 }

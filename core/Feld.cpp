@@ -7,6 +7,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 
 namespace {
 // The basic alphabets of the scripts a fill speaks, in the order they come in
@@ -83,7 +85,40 @@ Suchwort Fuellalphabet(const Suchwoerter &suchbegriffe)
     return alphabet;
 }
 
-void FeldAuffuellen(Gitter &feld, Zufall &zufall, const Suchwoerter &suchbegriffe)
+QList<qint64> Fuellgewichte(const Suchwort &alphabet, const Suchwoerter &suchbegriffe, Fuellung fuellung)
+{
+    if (fuellung == Fuellung::gleich)
+        return {};
+    QHash<char16_t, qint64> anzahl;
+    qint64 alle = 0;
+    for (const Suchwort &wort : suchbegriffe)
+        for (const QChar c : wort)
+            if (alphabet.contains(c)) {
+                ++anzahl[c.unicode()];
+                ++alle;
+            }
+    if (alle == 0)
+        return {};
+    const qint64 k = alphabet.size();
+    QList<qint64> gewichte;
+    qint64 summe = 0;
+    for (const QChar c : alphabet) {
+        gewichte.append(4 * k * anzahl.value(c.unicode()) + alle);
+        summe += gewichte.last();
+    }
+    // One Random(n) takes an int: a sum beyond it is halved, each weight kept
+    // above 0, which changes the shares by a hair at most.
+    while (summe > std::numeric_limits<int>::max()) {
+        summe = 0;
+        for (qint64 &g : gewichte) {
+            g = std::max<qint64>(1, g / 2);
+            summe += g;
+        }
+    }
+    return gewichte;
+}
+
+void FeldAuffuellen(Gitter &feld, Zufall &zufall, const Suchwoerter &suchbegriffe, Fuellung fuellung)
 {
     const int seite = feld.seite();
     // The hidden terms must not stand a second time, nor a rude word at all.
@@ -92,15 +127,26 @@ void FeldAuffuellen(Gitter &feld, Zufall &zufall, const Suchwoerter &suchbegriff
     index.hinzu(Schimpfwoerter());
     const Suchwort alphabet = Fuellalphabet(suchbegriffe);
     const int groesse = int(alphabet.size());
+    const QList<qint64> gewichte = Fuellgewichte(alphabet, suchbegriffe, fuellung);
+    const int summe = int(std::accumulate(gewichte.begin(), gewichte.end(), qint64(0)));
+    const auto ziehen = [&]() -> int {
+        if (gewichte.isEmpty())
+            return zufall.Random(groesse);
+        qint64 wert = zufall.Random(summe);
+        int i = 0;
+        while (wert >= gewichte[i])
+            wert -= gewichte[i++];
+        return i;
+    };
     for (int spalte = 0; spalte < seite; ++spalte) {
         for (int zeile = 0; zeile < seite; ++zeile) {
             Zeichen &zelle = feld(spalte, zeile);
             if (zelle != LeereZelle)
                 continue;
-            int gezogen = zufall.Random(groesse);
+            int gezogen = ziehen();
             bool frei = !index.vollendet(feld, spalte, zeile, alphabet[gezogen]);
             for (int zuege = 1; !frei && zuege < FuellZuege; ++zuege) {
-                gezogen = zufall.Random(groesse);
+                gezogen = ziehen();
                 frei = !index.vollendet(feld, spalte, zeile, alphabet[gezogen]);
             }
             for (int i = 1; !frei && i < groesse; ++i) {

@@ -148,8 +148,26 @@ Suchwort Fuellalphabet(const Suchwoerter &suchbegriffe);
 // and the first that completes none is taken; when none is free (one-letter
 // terms of every letter), the last letter drawn stays. Occurrences made by
 // the terms' own letters are left.
-void FeldAuffuellen(Gitter &feld, Zufall &zufall, const Suchwoerter &suchbegriffe = {});
+//
+// With `Fuellung::wieBegriffe` each draw is one Random(w) over the summed
+// weights w of the alphabet's letters instead, a letter's weight being
+// 4 k × its count in `suchbegriffe` plus the count T of all their letters
+// (k letters in the alphabet): four fifths of the fill follow the terms'
+// letters, one fifth is spread evenly over the whole alphabet, so that every
+// letter of the alphabet still turns up and a letter that is rare in the
+// terms stays rare in the fill. The guards and the order of the cells are
+// the same. Terms without a letter of the alphabet fill evenly.
+enum class Fuellung {
+    gleich,      // every letter of the fill alphabet as often as the others
+    wieBegriffe, // each as often as it stands in the hidden terms, mixed with the even draw
+};
+void FeldAuffuellen(Gitter &feld, Zufall &zufall, const Suchwoerter &suchbegriffe = {},
+                    Fuellung fuellung = Fuellung::gleich);
 constexpr int FuellZuege = 26;
+
+// The weights of the draw by frequency, one per letter of `alphabet`, as
+// FeldAuffuellen uses them; empty when the draw is even.
+QList<qint64> Fuellgewichte(const Suchwort &alphabet, const Suchwoerter &suchbegriffe, Fuellung fuellung);
 
 // Writes `buchstaben` into the first empty cells in reading order: row by
 // row from the top, each row from left to right. A letter that would make a

@@ -55,7 +55,7 @@ QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const Suchwoerter &woerter,
 }
 
 Raetselbau RaetselMachen(Raetsel &raetsel, const Suchwoerter &woerter, int seite, Richtungen richtungen,
-                         const Loesungswort &loesungswort, Versteckumgebung &umgebung)
+                         const Loesungswort &loesungswort, Versteckumgebung &umgebung, Fuellung fuellung)
 {
     raetsel.Antwort = DialogNein;
     raetsel.richtungen = richtungen;
@@ -71,15 +71,16 @@ Raetselbau RaetselMachen(Raetsel &raetsel, const Suchwoerter &woerter, int seite
     bau.loesungswort = LoesungswortSetzen(raetsel.Feld, loesungswort, bau.raetsel.versteckt);
     if (bau.loesungswort.gesetzt())
         bau.raetsel.loesungswort = loesungswort;
-    FeldAuffuellen(raetsel.Feld, umgebung.zufall, bau.raetsel.versteckt);
+    FeldAuffuellen(raetsel.Feld, umgebung.zufall, bau.raetsel.versteckt, fuellung);
     umgebung.anzeigen();
     bau.raetsel.feld = raetsel.Feld;
     bau.raetsel.richtungen = richtungen;
+    bau.raetsel.fuellung = fuellung;
     return bau;
 }
 
 GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter &woerter,
-                             Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort)
+                             Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort, Fuellung fuellung)
 {
     Raetsel raetsel;
     Versteckumgebung ohneFragen{
@@ -89,7 +90,7 @@ GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter
         [] {},
         [](const Suchwort &) {},
     };
-    return RaetselMachen(raetsel, woerter, seite, richtungen, loesungswort, ohneFragen).raetsel;
+    return RaetselMachen(raetsel, woerter, seite, richtungen, loesungswort, ohneFragen, fuellung).raetsel;
 }
 
 Richtungen EngsteRichtungen(const Gitter &feld, const Suchwoerter &woerter)

@@ -44,6 +44,8 @@ struct GebautesRaetsel
     // The level: the lines its terms were hidden along, and along which
     // further puzzles of the same terms are made.
     Richtungen richtungen = Richtungen::schwer;
+    // How its filler letters were drawn, and those of further puzzles.
+    Fuellung fuellung = Fuellung::gleich;
 };
 
 // A puzzle as it was made, and what became of the terms and the Lösungswort
@@ -60,15 +62,17 @@ struct Raetselbau
 // `seite` × `seite` one and is shown, the remembered answer is reset, the
 // terms are hidden along the lines `richtungen` allows (BegriffeVerstecken,
 // asking through `umgebung`), `loesungswort` takes the cells left over where
-// it can stand (LoesungswortSetzen), the rest get filler letters
-// (FeldAuffuellen), and the grid is shown once more.
+// it can stand (LoesungswortSetzen), the rest get filler letters drawn as
+// `fuellung` says (FeldAuffuellen), and the grid is shown once more.
 Raetselbau RaetselMachen(Raetsel &raetsel, const Suchwoerter &woerter, int seite, Richtungen richtungen,
-                         const Loesungswort &loesungswort, Versteckumgebung &umgebung);
+                         const Loesungswort &loesungswort, Versteckumgebung &umgebung,
+                         Fuellung fuellung = Fuellung::gleich);
 
 // The same without questions, as the class set makes a further sheet: every
 // question is answered "Yes to all", nothing is shown.
 GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter &woerter,
-                             Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort = {});
+                             Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort = {},
+                             Fuellung fuellung = Fuellung::gleich);
 
 // The narrowest directions that hold every place where the hidden forms
 // `woerter` stand in `feld`: "leicht" when each term reads somewhere left to

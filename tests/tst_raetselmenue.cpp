@@ -9,6 +9,9 @@
 #include "SkriptDialoge.h"
 
 #include "Cp1252.h"
+#include "Groessenwahl.h"
+#include "Loesen.h"
+#include "Loesungswort.h"
 #include "Platzierung.h"
 #include "Suche.h"
 #include "TextDatei.h"
@@ -23,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -131,6 +135,13 @@ private slots:
     void seitenlangAufAchtMalAcht();
     void klassensatzWieSeinRaetsel_data();
     void klassensatzWieSeinRaetsel();
+    void passendPerTasten_data();
+    void passendPerTasten();
+    void passendUndZurueck();
+    void passendZusammenfassung_data();
+    void passendZusammenfassung();
+    void fuellungPerTasten_data();
+    void fuellungPerTasten();
 
 private:
     void neuesFenster();
@@ -195,10 +206,13 @@ void TstRaetselmenue::menue()
         leiste << a->text();
     QCOMPARE(leiste, (QStringList{"&Datei", "&Verstecken", "&Editor", "&Wortfang", QStringLiteral("&Rätsel"), "&Hilfe"}));
     QCOMPARE(texte(m_w->RaetselMenue),
-             (QStringList{QStringLiteral("&Größe"), "&Richtungen", QStringLiteral("&Lösungswort …")}));
+             (QStringList{QStringLiteral("&Größe"), "&Richtungen",
+                          QStringLiteral("&Füllbuchstaben wie in den Begriffen"), QStringLiteral("&Lösungswort …")}));
     QCOMPARE(texte(m_w->Groesse), (QStringList{QStringLiteral("&8 × 8"), QStringLiteral("&10 × 10"),
                                                QStringLiteral("1&2 × 12"), QStringLiteral("1&5 × 15"),
-                                               QStringLiteral("2&0 × 20")}));
+                                               QStringLiteral("2&0 × 20"),
+                                               QStringLiteral("&passend – die kleinste, in der alle Begriffe "
+                                                              "Platz finden")}));
     QCOMPARE(texte(m_w->RichtungenMenue),
              (QStringList{QStringLiteral("&leicht – von links nach rechts und von oben nach unten"),
                           QStringLiteral("&mittel – dazu schräg nach unten und nach oben, immer vorwärts lesbar"),
@@ -660,6 +674,262 @@ void TstRaetselmenue::klassensatzWieSeinRaetsel()
     }
     // The sheets use the level's lines, not a narrower choice.
     QCOMPARE(genutzt, erlaubt[stufe]);
+}
+
+void TstRaetselmenue::passendPerTasten_data()
+{
+    QTest::addColumn<quint32>("saat");
+    QTest::addColumn<int>("probe"); // the side the trials choose
+    // 25 nouns of 4 to 9 letters, 162 in all: more than 12 × 12 holds
+    // without sharing, which two trials of the packer rarely manage.
+    QTest::newRow("Proben: 15 × 15") << quint32(20261216) << 15;
+    // Both trials placed all at 12 × 12, the hide there left one out: the
+    // hide is made again at 15 × 15, without a question.
+    QTest::newRow("Proben: 12 × 12, Verstecken wieder auf 15 × 15") << quint32(44) << 12;
+}
+
+// "&Größe" > "passend" by keys, 25 terms hidden with "A&lle Ja": the grid
+// gets the side the summary names, the smallest of the five in which they
+// all stand; the saved file is a grid of that side; a class set of the
+// puzzle keeps it; after a restart "passend" is still ticked.
+void TstRaetselmenue::passendPerTasten()
+{
+    QFETCH(quint32, saat);
+    QFETCH(int, probe);
+    zeigen();
+    menueTasten(m_w, {Qt::Key_R, Qt::Key_G, Qt::Key_P});
+    QVERIFY(m_w->GroessePassend->isChecked());
+    QCOMPARE(einstellungen()->value("Raetsel/Groesse").toString(), QStringLiteral("passend"));
+    QCOMPARE(m_w->Ausgabe->seite(), 20);
+
+    const QList<QByteArray> begriffe{"Abend",    "Ameise",   "Apotheke",  "Bahnhof",   "Bleistift",
+                                     "Blume",    "Brief",    "Brille",    "Eimer",     "Drache",
+                                     "Fahrrad",  "Fenster",  "Feuerwehr", "Flugzeug",  "Garten",
+                                     "Gewitter", "Gitarre",  "Hafen",     "Handschuh", "Himmel",
+                                     "Igel",     "Jacke",    "Kalender",  "Kerze",     "Kirche"};
+    QByteArray liste;
+    for (const QByteArray &b : begriffe)
+        liste += b + "\r\n";
+    begriffeLaden(liste);
+    m_w->DatListe->setFocus();
+    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
+    {
+        // The terms in the order of the list, as the hide takes them.
+        Suchwoerter formen;
+        for (int i = 0; i < m_w->DatListe->count(); ++i)
+            formen.append(m_w->DatListe->item(i).toUpper());
+        QCOMPARE(formen.size(), 25);
+        Zufallsgenerator z(saat);
+        Systemuhr uhr;
+        QCOMPARE(PassendeGroesse(formen, Richtungen::schwer, {}, z, uhr).seite, probe);
+    }
+    m_zufall->saeen(saat);
+    m_dialoge->antworten = {DialogAlleJa};
+    m_dialoge->meldungen.clear();
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    // The first question and the summary.
+    QCOMPARE(m_dialoge->meldungen.size(), 2);
+    QCOMPARE(m_w->SuchListe->count(), 25);
+    const QString summe = m_dialoge->meldungen.last().text;
+    const QRegularExpressionMatch treffer =
+        QRegularExpression(QStringLiteral("\nPassende Größe: (\\d+) × (\\d+), die kleinste, in der alle "
+                                          "Begriffe Platz finden\\.")).match(summe);
+    QVERIFY2(treffer.hasMatch(), qPrintable(summe));
+    QVERIFY(summe.startsWith(QStringLiteral("von 25 Begriffen wurden 25 eingefügt!\nPassende Größe: ")));
+    const int seite = treffer.captured(1).toInt();
+    QCOMPARE(treffer.captured(2).toInt(), seite);
+    QCOMPARE(seite, 15);
+    QCOMPARE(m_w->raetsel().Feld.seite(), seite);
+    QCOMPARE(m_w->Ausgabe->seite(), seite);
+    QVERIFY(m_w->GroessePassend->isChecked());
+    for (const QByteArray &b : begriffe) {
+        const Suchwort form = ausCp1252(b).toUpper();
+        bool steht = false;
+        for (int d = 1; d <= 8; ++d)
+            steht |= stehtIn(m_w->raetsel().Feld, form, d);
+        QVERIFY2(steht, b.constData());
+    }
+
+    m_dialoge->dateien << datei("passend.wfg");
+    menueTasten(m_w, {Qt::Key_W, Qt::Key_S});
+    const Zeilen zeilen = TextZeilen([&] {
+        QFile f(datei("passend.wfg"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }());
+    QCOMPARE(zeilen.size(), seite + 1 + 25);
+    for (int i = 0; i < seite; ++i)
+        QCOMPARE(zeilen[i].size(), seite);
+    QCOMPARE(zeilen[seite], QByteArray("%"));
+
+    QList<GebautesRaetsel> satz;
+    QString beschriftung;
+    const std::function<void(TArbeitsblatt &)> bedienen = [&](TArbeitsblatt &blatt) {
+        QTest::keyClick(&blatt, Qt::Key_K, Qt::AltModifier);
+        QTest::keyClick(blatt.Klassensatz, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(blatt.Klassensatz, QStringLiteral("10"));
+        beschriftung = blatt.SatzStufe->text();
+        satz = blatt.satz();
+    };
+    m_dialoge->beiModal = [&](QDialog &d) { aktivBedienen(d, bedienen); };
+    menueTasten(m_w, {Qt::Key_W, Qt::Key_A});
+    m_dialoge->beiModal = nullptr;
+    QCOMPARE(beschriftung, QStringLiteral("Weitere Blätter: 15 × 15, schwer"));
+    QCOMPARE(satz.size(), 10);
+    for (const GebautesRaetsel &blatt : satz)
+        QCOMPARE(blatt.feld.seite(), seite);
+
+    neuesFenster();
+    QVERIFY(m_w->GroessePassend->isChecked());
+    QCOMPARE(einstellungen()->value("Raetsel/Groesse").toString(), QStringLiteral("passend"));
+    // A puzzle loaded under "passend" shows its own size and leaves the
+    // choice as it is.
+    zeigen();
+    m_dialoge->dateien << datei("passend.wfg");
+    menueTasten(m_w, {Qt::Key_W, Qt::Key_L});
+    QCOMPARE(m_w->raetsel().Feld.seite(), seite);
+    QVERIFY(m_w->GroessePassend->isChecked());
+    QCOMPARE(einstellungen()->value("Raetsel/Groesse").toString(), QStringLiteral("passend"));
+}
+
+// From "passend" back to a side: that side is ticked and kept, and the
+// hide command uses it; the summary names no size then.
+void TstRaetselmenue::passendUndZurueck()
+{
+    einstellungen()->setValue("Raetsel/Groesse", "passend");
+    neuesFenster();
+    zeigen();
+    QVERIFY(m_w->GroessePassend->isChecked());
+    QCOMPARE(m_w->raetsel().Feld.seite(), 20);
+    // 20 × 20, the side the grid has, is a choice of its own under "passend".
+    menueTasten(m_w, {Qt::Key_R, Qt::Key_G, Qt::Key_0});
+    QCOMPARE(angehakt(m_w->Groesse), QStringLiteral("2&0 × 20"));
+    QCOMPARE(einstellungen()->value("Raetsel/Groesse").toInt(), 20);
+    begriffeLaden("Hund\r\nKatze\r\n");
+    m_w->DatListe->setFocus();
+    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
+    m_dialoge->antworten = {DialogAlleJa};
+    m_dialoge->meldungen.clear();
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(m_dialoge->meldungen.last().text, QStringLiteral("von 2 Begriffen wurden 2 eingefügt!"));
+    QCOMPARE(m_w->raetsel().Feld.seite(), 20);
+
+    // And "passend" again: two short terms get 8 × 8.
+    m_dialoge->antworten = {DialogNein};
+    menueTasten(m_w, {Qt::Key_R, Qt::Key_G, Qt::Key_P});
+    QVERIFY(m_w->GroessePassend->isChecked());
+    m_dialoge->antworten = {DialogAlleJa};
+    m_dialoge->meldungen.clear();
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(m_dialoge->meldungen.last().text,
+             QStringLiteral("von 2 Begriffen wurden 2 eingefügt!\nPassende Größe: 8 × 8, die kleinste, in der alle "
+                            "Begriffe Platz finden."));
+    QCOMPARE(m_w->raetsel().Feld.seite(), 8);
+}
+
+void TstRaetselmenue::passendZusammenfassung_data()
+{
+    QTest::addColumn<QByteArray>("liste");
+    QTest::addColumn<QString>("loesungswort");
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<QString>("summe");
+    QTest::newRow("zwei kurze") << QByteArray("Hund\r\nKatze\r\n") << QString() << 8
+                                << QStringLiteral("von 2 Begriffen wurden 2 eingefügt!\nPassende Größe: 8 × 8, die "
+                                                  "kleinste, in der alle Begriffe Platz finden.");
+    // HUND and KATZE share no letter, so every grid leaves 9 cells fewer
+    // free than it has: 55 on 8 × 8, more than the 38 letters.
+    QTest::newRow("Lösungswort nirgends genau")
+        << QByteArray("Hund\r\nKatze\r\n") << QStringLiteral("Auf dem Bauernhof leben viele Tiere zusammen") << 8
+        << QStringLiteral("von 2 Begriffen wurden 2 eingefügt!\nPassende Größe: 8 × 8, die kleinste, in der alle "
+                          "Begriffe Platz finden; in keiner ging das Lösungswort genau auf.\nDas Lösungswort steht "
+                          "in den ersten 38 übrigen Buchstaben; 17 weitere Felder sind frei.");
+    QTest::newRow("zu lang für jede Größe")
+        << QByteArray("Kraftfahrzeughaftpflicht\r\nHund\r\n") << QString() << 20
+        << QStringLiteral("von 2 Begriffen wurden 1 eingefügt!\nPassende Größe: 20 × 20; auch darin finden nicht "
+                          "alle Begriffe Platz.\n\nNicht eingefügt: KRAFTFAHRZEUGHAFTPFLICHT (zu lang für 20 × 20)");
+}
+
+// The line "passend" adds to the summary says which side it chose and, where
+// it matters, that the Lösungswort could not come out exactly or that even
+// 20 × 20 does not hold every term.
+void TstRaetselmenue::passendZusammenfassung()
+{
+    QFETCH(QByteArray, liste);
+    QFETCH(QString, loesungswort);
+    QFETCH(int, seite);
+    QFETCH(QString, summe);
+    einstellungen()->setValue("Raetsel/Groesse", "passend");
+    einstellungen()->setValue("Raetsel/Loesungswort", loesungswort);
+    neuesFenster();
+    zeigen();
+    begriffeLaden(liste);
+    m_w->DatListe->setFocus();
+    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
+    m_dialoge->antworten = {DialogAlleJa};
+    m_dialoge->meldungen.clear();
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(m_dialoge->meldungen.last().text, summe);
+    QCOMPARE(m_w->raetsel().Feld.seite(), seite);
+}
+
+void TstRaetselmenue::fuellungPerTasten_data()
+{
+    QTest::addColumn<bool>("wieBegriffe");
+    QTest::addColumn<double>("von"); // the share of O, T and R among the filler letters
+    QTest::addColumn<double>("bis");
+    QTest::newRow("gleich") << false << 0.05 << 0.20;
+    QTest::newRow("wie in den Begriffen") << true << 0.70 << 0.92;
+}
+
+// "&Füllbuchstaben wie in den Begriffen" by keys: ticked, kept over a
+// restart, and the next hide fills with the letters of OTTO and TOR about
+// four times in five (3 of 26 letters with the even fill); a class set of
+// that puzzle fills its sheets the same way. Unticked, as at the first
+// start, the fill is even.
+void TstRaetselmenue::fuellungPerTasten()
+{
+    QFETCH(bool, wieBegriffe);
+    QFETCH(double, von);
+    QFETCH(double, bis);
+    zeigen();
+    QVERIFY(!m_w->FuellungWahl->isChecked());
+    if (wieBegriffe) {
+        menueTasten(m_w, {Qt::Key_R, Qt::Key_F});
+        QVERIFY(m_w->FuellungWahl->isChecked());
+        QCOMPARE(einstellungen()->value("Raetsel/Fuellung").toString(), QStringLiteral("begriffe"));
+        neuesFenster();
+        zeigen();
+        QVERIFY(m_w->FuellungWahl->isChecked());
+    }
+    begriffeLaden("Otto\r\nTor\r\n");
+    m_w->DatListe->setFocus();
+    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
+    m_dialoge->antworten = {DialogAlleJa};
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(m_w->SuchListe->count(), 2);
+
+    const auto anteil = [](const GebautesRaetsel &r) {
+        const QList<Zelle> frei = UebrigeZellen(r.feld, r.versteckt);
+        int otr = 0;
+        for (const Zelle &z : frei)
+            otr += QStringLiteral("OTR").contains(r.feld(z.spalte, z.zeile));
+        return double(otr) / double(frei.size());
+    };
+    const GebautesRaetsel raetsel{m_w->raetsel().Feld, {QStringLiteral("OTTO"), QStringLiteral("TOR")}, {}};
+    QVERIFY2(anteil(raetsel) >= von && anteil(raetsel) <= bis, qPrintable(QString::number(anteil(raetsel))));
+
+    QList<GebautesRaetsel> satz;
+    const std::function<void(TArbeitsblatt &)> bedienen = [&](TArbeitsblatt &blatt) {
+        QTest::keyClick(&blatt, Qt::Key_K, Qt::AltModifier);
+        QTest::keyClick(blatt.Klassensatz, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(blatt.Klassensatz, QStringLiteral("5"));
+        satz = blatt.satz();
+    };
+    m_dialoge->beiModal = [&](QDialog &d) { aktivBedienen(d, bedienen); };
+    menueTasten(m_w, {Qt::Key_W, Qt::Key_A});
+    m_dialoge->beiModal = nullptr;
+    QCOMPARE(satz.size(), 5);
+    for (qsizetype k = 1; k < satz.size(); ++k)
+        QVERIFY2(anteil(satz[k]) >= von && anteil(satz[k]) <= bis, qPrintable(QString::number(anteil(satz[k]))));
 }
 
 QTEST_MAIN(TstRaetselmenue)
