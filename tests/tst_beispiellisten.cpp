@@ -152,6 +152,7 @@ private slots:
     void verstecktInSeinerGroesse_data();
     void verstecktInSeinerGroesse();
     void eigeneListeBehaeltDieEinstellungen();
+    void passendKommtZurueck();
     void liste_data();
     void liste();
     void verstecktGanz_data();
@@ -425,6 +426,37 @@ void TstBeispiellisten::eigeneListeBehaeltDieEinstellungen()
     m_w->Oeffnen->trigger();
     QVERIFY(m_w->Groessen[2]->isChecked());
     QVERIFY(m_w->Mittel->isChecked());
+}
+
+// "passend" is the teacher's choice too: an example list stands in its
+// recommended size while it is loaded, and the teacher's own list after it
+// is sized to fit again.
+void TstBeispiellisten::passendKommtZurueck()
+{
+    QTemporaryDir ordner;
+    const QString eigene = ordner.filePath(QStringLiteral("Eigene.txt"));
+    QVERIFY(schreiben(eigene, "Baum\r\nBlatt\r\nWurzel\r\n"));
+    m_dialoge->antworten = {DialogNein};
+    m_w->GroessePassend->trigger();
+    QVERIFY(m_w->GroessePassend->isChecked());
+
+    eintrag(QStringLiteral("Tiere"))->trigger();
+    QVERIFY(m_w->Groessen[1]->isChecked());
+    QVERIFY(!m_w->GroessePassend->isChecked());
+    m_w->DatListe->selectAll();
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    QCOMPARE(m_w->raetsel().Feld.seite(), 10);
+    QCOMPARE(einstellungen()->value("Raetsel/Groesse").toString(), QStringLiteral("passend"));
+
+    m_dialoge->antworten = {DialogNein};
+    m_dialoge->dateien << eigene;
+    m_w->Oeffnen->trigger();
+    QVERIFY(m_w->GroessePassend->isChecked());
+    m_w->DatListe->selectAll();
+    m_dialoge->antworten = {DialogAlleJa};
+    m_w->Verstecken->trigger();
+    QCOMPARE(m_w->raetsel().Feld.seite(), 8);
 }
 
 void TstBeispiellisten::liste_data()
