@@ -176,21 +176,94 @@ void Raetseldokument::FeldLeeren()
     m_raetsel.Feld.leeren();
 }
 
-void Raetseldokument::neu()
+void Raetseldokument::leeren()
 {
     m_suchbegriffe.aendern([](SortierteListe &liste) { liste.clear(); });
     FeldLeeren();
     m_ungespeichert = false;
+    m_geladen = false;
+}
+
+void Raetseldokument::neu()
+{
+    schrittMerken(stand());
+    leeren();
 }
 
 void Raetseldokument::groesseWechseln(int seite)
 {
+    schrittMerken(stand());
     seiteWaehlen(seite);
-    neu();
+    leeren();
+}
+
+Raetseldokument::Stand Raetseldokument::stand() const
+{
+    Stand s;
+    s.feld = m_raetsel.Feld;
+    s.begriffe = m_begriffe.liste();
+    s.suchbegriffe = m_suchbegriffe.liste();
+    s.loesungswort = m_loesungswort;
+    s.datei = m_letzteDatei;
+    s.ungespeichert = m_ungespeichert;
+    s.geladen = m_geladen;
+    s.seite = m_seite;
+    s.gemachtesFeld = m_gemachtesFeld;
+    s.gemachtMit = m_gemachtMit;
+    if (ansichtLesen)
+        s.ansicht = ansichtLesen();
+    return s;
+}
+
+void Raetseldokument::standSetzen(const Stand &s)
+{
+    m_raetsel.Feld = s.feld;
+    m_begriffe.aendern([&s](SortierteListe &liste) { liste = s.begriffe; });
+    m_suchbegriffe.aendern([&s](SortierteListe &liste) { liste = s.suchbegriffe; });
+    m_loesungswort = s.loesungswort;
+    // Another file's puzzle proposes its own heading again.
+    if (s.datei != m_letzteDatei)
+        m_neuGeladen = true;
+    m_letzteDatei = s.datei;
+    m_ungespeichert = s.ungespeichert;
+    m_geladen = s.geladen;
+    m_gemachtesFeld = s.gemachtesFeld;
+    m_gemachtMit = s.gemachtMit;
+    if (s.seite != m_seite)
+        seiteWaehlen(s.seite);
+}
+
+void Raetseldokument::schrittMerken(Stand vorher)
+{
+    m_zurueck.append(std::move(vorher));
+    while (m_zurueck.size() > Schritte)
+        m_zurueck.removeFirst();
+    m_vor.clear();
+    emit schritteGeaendert();
+}
+
+Raetseldokument::Ansicht Raetseldokument::rueckgaengig()
+{
+    Stand zurueck = m_zurueck.takeLast();
+    m_vor.append(stand());
+    standSetzen(zurueck);
+    emit schritteGeaendert();
+    return zurueck.ansicht;
+}
+
+Raetseldokument::Ansicht Raetseldokument::wiederherstellen()
+{
+    Stand vor = m_vor.takeLast();
+    m_zurueck.append(stand());
+    standSetzen(vor);
+    emit schritteGeaendert();
+    return vor.ansicht;
 }
 
 QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, Versteckumgebung &umgebung)
 {
+    schrittMerken(stand());
+    m_geladen = false;
     m_suchbegriffe.aendern([](SortierteListe &liste) { liste.clear(); });
     m_loesungswort = {};
     m_ungespeichert = true;
@@ -259,7 +332,9 @@ Raetseldokument::Dateiart Raetseldokument::dateiVorgeben(const QString &pfad)
     const QFileInfo datei(pfad);
     DateiLesen.dateiName = datei.absoluteFilePath();
     const bool raetsel = datei.suffix().compare(QLatin1String("wfg"), Qt::CaseInsensitive) == 0;
-    return raetsel ? Dateiart::Raetsel : Dateiart::Begriffsliste;
+    const Dateiart art = raetsel ? Dateiart::Raetsel : Dateiart::Begriffsliste;
+    vorschlag(art) = DateiLesen.dateiName;
+    return art;
 }
 
 void Raetseldokument::dateiGeladen(const QString &pfad)
@@ -278,17 +353,21 @@ GeleseneZeilen Raetseldokument::begriffslisteLaden(const QString &pfad)
     weise.genannt = GenannteAusgelassene;
     weise.fortschritt = haelfte(*anzeige, 0);
     GeleseneZeilen datei = TextdateiLesen(pfad, weise);
+    // A load stopped in its progress dialog changes nothing and leaves no step.
+    Stand vorher = stand();
     try {
         m_begriffe.setzen(std::move(datei.zeilen), haelfte(*anzeige, 1));
     } catch (Fehler &f) {
         // A full list holds the terms it took.
+        schrittMerken(std::move(vorher));
         dateiGeladen(pfad);
         f.setDatei(pfad);
         throw;
     }
     datei.zeilen.clear();
+    schrittMerken(std::move(vorher));
     dateiGeladen(pfad);
-    neu();
+    leeren();
     benutzt(Dateiart::Begriffsliste, pfad);
     return datei;
 }
@@ -316,7 +395,9 @@ QList<FremdeZeile> Raetseldokument::raetselLaden(const QString &pfad)
         f.setDatei(pfad);
         throw;
     }
+    schrittMerken(stand());
     dateiGeladen(pfad);
+    m_geladen = true;
     m_raetsel.Feld = std::move(feld);
     m_loesungswort = {};
     m_suchbegriffe.aendern([&liste](SortierteListe &suchListe) { suchListe = std::move(liste); });
@@ -352,7 +433,16 @@ bool Raetseldokument::dateiWaehlen(Dateiart art)
 {
     wortfangdateien(DateiLesen, art == Dateiart::Raetsel ? QStringLiteral("wfg") : QStringLiteral("txt"));
     DateiLesen.ordner = ordner(art);
-    return m_dialoge.oeffnen(m_fenster, DateiLesen);
+    DateiLesen.dateiName = vorschlag(art);
+    if (!m_dialoge.oeffnen(m_fenster, DateiLesen))
+        return false;
+    vorschlag(art) = DateiLesen.dateiName;
+    return true;
+}
+
+QString &Raetseldokument::vorschlag(Dateiart art)
+{
+    return m_vorschlaege[art == Dateiart::Raetsel ? 1 : 0];
 }
 
 bool Raetseldokument::zuletztWaehlen(Dateiart art, const QString &pfad)
@@ -365,6 +455,7 @@ bool Raetseldokument::zuletztWaehlen(Dateiart art, const QString &pfad)
         emit zuletztGeaendert();
     }
     DateiLesen.dateiName = pfad;
+    vorschlag(art) = pfad;
     return true;
 }
 

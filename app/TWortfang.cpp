@@ -428,7 +428,7 @@ void TWortfang::ArbeitsblattClick()
     m_arbeitsblatt->ueberschriftVorschlagen(UeberschriftVorschlag(m_dokument.datei()), m_dokument.neuGeladen());
     m_dokument.geladenGesehen();
     // The class set is as easy or hard as the puzzle.
-    m_arbeitsblatt->raetselSetzen(m_dokument.gebautesRaetsel());
+    m_arbeitsblatt->raetselSetzen(m_dokument.gebautesRaetsel(), m_dokument.geladen());
     m_dialoge.modalZeigen(*m_arbeitsblatt);
 }
 

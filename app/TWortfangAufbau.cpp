@@ -123,6 +123,8 @@ void TWortfang::menueAufbauen()
                                                   : Schwer)
         ->setChecked(true);
 
+    bearbeitenAufbauen();
+
     Hilfe = MainMenu->addMenu(text("&Hilfe"));
     Handbuch = Hilfe->addAction(text("&Handbuch"));
     Handbuch->setShortcut(QKeySequence(Qt::Key_F1));

@@ -193,7 +193,7 @@ void TstRaetselmenue::menue()
     QStringList leiste;
     for (QAction *a : m_w->menuBar()->actions())
         leiste << a->text();
-    QCOMPARE(leiste, (QStringList{"&Datei", "&Verstecken", "&Editor", "&Wortfang", QStringLiteral("&Rätsel"), "&Hilfe"}));
+    QCOMPARE(leiste, (QStringList{"&Datei", "&Bearbeiten", "&Verstecken", "&Editor", "&Wortfang", QStringLiteral("&Rätsel"), "&Hilfe"}));
     QCOMPARE(texte(m_w->RaetselMenue),
              (QStringList{QStringLiteral("&Größe"), "&Richtungen", QStringLiteral("&Lösungswort …")}));
     QCOMPARE(texte(m_w->Groesse), (QStringList{QStringLiteral("&8 × 8"), QStringLiteral("&10 × 10"),
