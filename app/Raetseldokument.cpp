@@ -242,23 +242,18 @@ void Raetseldokument::schrittMerken(Stand vorher)
     emit schritteGeaendert();
 }
 
-Raetseldokument::Ansicht Raetseldokument::rueckgaengig()
+Raetseldokument::Ansicht Raetseldokument::schritt(QList<Stand> &von, QList<Stand> &nach)
 {
-    Stand zurueck = m_zurueck.takeLast();
-    m_vor.append(stand());
-    standSetzen(zurueck);
+    const Stand ziel = von.takeLast();
+    nach.append(stand());
+    standSetzen(ziel);
     emit schritteGeaendert();
-    return zurueck.ansicht;
+    return ziel.ansicht;
 }
 
-Raetseldokument::Ansicht Raetseldokument::wiederherstellen()
-{
-    Stand vor = m_vor.takeLast();
-    m_zurueck.append(stand());
-    standSetzen(vor);
-    emit schritteGeaendert();
-    return vor.ansicht;
-}
+Raetseldokument::Ansicht Raetseldokument::rueckgaengig() { return schritt(m_zurueck, m_vor); }
+
+Raetseldokument::Ansicht Raetseldokument::wiederherstellen() { return schritt(m_vor, m_zurueck); }
 
 QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, Versteckumgebung &umgebung)
 {

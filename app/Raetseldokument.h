@@ -173,6 +173,8 @@ private:
     // A command is about to replace the puzzle: `vorher` becomes the newest
     // step back, and no step leads forward any more.
     void schrittMerken(Stand vorher);
+    // Goes to the newest state of `von`; the state left goes onto `nach`.
+    Ansicht schritt(QList<Stand> &von, QList<Stand> &nach);
     // "neuer Versuch" without a step back, as the commands that call it keep their own.
     void leeren();
 

@@ -150,6 +150,7 @@ void TstNaechstesRaetsel::vorschlagJeArt_data()
     QTest::addColumn<QString>("weg"); // how the files were chosen
     QTest::newRow("im Dialog") << "Dialog";
     QTest::newRow("Zuletzt verwendet") << "Zuletzt";
+    QTest::newRow("noch kein Rätsel") << "ohne Rätsel";
 }
 
 // A puzzle, then a term list: "&Laden" proposes the puzzle, "Begriffe
@@ -165,8 +166,12 @@ void TstNaechstesRaetsel::vorschlagJeArt()
         p.write("HAUSABCD\r\n" + QByteArray("EFGHIJKL\r\n").repeated(7) + "%\r\nHAUS\r\n");
         l.write("HUND\r\nKATZE\r\n");
     }
-    m_dialoge->dateien << puzzle << liste;
-    menueTasten(m_w, {Qt::Key_W, Qt::Key_L});
+    const bool raetsel = weg != "ohne Rätsel";
+    if (raetsel) {
+        m_dialoge->dateien << puzzle;
+        menueTasten(m_w, {Qt::Key_W, Qt::Key_L});
+    }
+    m_dialoge->dateien << liste;
     menueTasten(m_w, {Qt::Key_D, Qt::Key_L});
     if (weg == "Zuletzt") {
         // Each loaded once more from its "Zuletzt verwendet".
@@ -177,14 +182,15 @@ void TstNaechstesRaetsel::vorschlagJeArt()
     QVERIFY(m_dialoge->dateien.isEmpty());
     QVERIFY(m_dialoge->meldungen.isEmpty());
 
+    const QString vorschlag = raetsel ? puzzle : QString();
     m_dialoge->dateien << QString() << QString() << QString();
     menueTasten(m_w, {Qt::Key_W, Qt::Key_L});
-    QCOMPARE(m_dialoge->dateiDialoge.last().dateiName, puzzle);
+    QCOMPARE(m_dialoge->dateiDialoge.last().dateiName, vorschlag);
     menueTasten(m_w, {Qt::Key_D, Qt::Key_L});
     QCOMPARE(m_dialoge->dateiDialoge.last().dateiName, liste);
     // A cancelled dialog leaves the proposal of the other kind as it was.
     menueTasten(m_w, {Qt::Key_W, Qt::Key_L});
-    QCOMPARE(m_dialoge->dateiDialoge.last().dateiName, puzzle);
+    QCOMPARE(m_dialoge->dateiDialoge.last().dateiName, vorschlag);
     QVERIFY(!m_dialoge->dateiDialoge.last().dateiName.endsWith(QStringLiteral(".txt")));
 }
 
