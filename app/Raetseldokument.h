@@ -3,7 +3,8 @@
 // the next grid gets, the level it was made with, the file it was last
 // loaded from or saved to, and whether it is saved. Its commands load a
 // term list, make a new grid, hide terms in it, load and save it, and keep
-// the files used last. It reaches file
+// the files used last; it keeps the states its last commands replaced, so
+// "Rückgängig" can bring one back. It reaches file
 // dialogs and questions only through the dialog door; the window holds the
 // controls and shows what the document holds.
 #pragma once
