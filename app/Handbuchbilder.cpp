@@ -97,6 +97,21 @@ private:
     bool m_fehler = false;
 };
 
+// The entry of "Beispiellisten" that loads the list at `pfad`, in the menu or
+// in one of its submenus.
+QAction *eintragFuer(const QMenu &menue, const QString &pfad)
+{
+    for (QAction *a : menue.actions()) {
+        if (a->menu()) {
+            if (QAction *darin = eintragFuer(*a->menu(), pfad))
+                return darin;
+        } else if (a->data().toString() == pfad) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
 // Lets the windows lay themselves out and paint, the preview too.
 void warten(int ms)
 {
@@ -202,10 +217,7 @@ int main(int argc, char *argv[])
     fenster.show();
     warten(200);
 
-    QAction *eintrag = nullptr;
-    for (QAction *a : fenster.Beispiele->actions())
-        if (a->data().toString() == beispiel)
-            eintrag = a;
+    QAction *eintrag = eintragFuer(*fenster.Beispiele, beispiel);
     if (!eintrag) {
         std::fprintf(stderr, "kein Eintrag für %s in „Beispiellisten“\n", qPrintable(Thema));
         return 1;
