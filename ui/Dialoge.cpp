@@ -236,8 +236,16 @@ private:
                 layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(breite) : layout()->totalSizeHint().height();
             setFixedSize(breite, hoehe);
         }
-        const QSize rahmen = frameGeometry().size() - size();
-        move(platzAufDemSchirm(size() + rahmen, schirm, m_frei));
+        const QSize aussen = frameGeometry().size();
+        QPoint platz = platzAufDemSchirm(aussen, schirm, m_frei);
+        // Beside the part, in the middle of the room there.
+        const int rechts = schirm.right() - m_frei.right();
+        const int links = m_frei.left() - schirm.left();
+        if (platz.x() > m_frei.right() && rechts >= aussen.width() + 2 * Abstand)
+            platz.setX(m_frei.right() + 1 + (rechts - aussen.width()) / 2);
+        else if (platz.x() + aussen.width() <= m_frei.left() && links >= aussen.width() + 2 * Abstand)
+            platz.setX(schirm.left() + (links - aussen.width()) / 2);
+        move(platz);
         m_passend = false;
     }
 
