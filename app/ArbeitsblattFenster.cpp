@@ -134,16 +134,19 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     connect(Schliessen, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TArbeitsblatt::raetselSetzen(const GebautesRaetsel &raetsel)
+void TArbeitsblatt::raetselSetzen(const GebautesRaetsel &raetsel, bool geladen)
 {
     if (raetsel.feld != m_raetsel.feld || raetsel.versteckt != m_raetsel.versteckt
         || raetsel.richtungen != m_raetsel.richtungen || raetsel.loesungswort != m_raetsel.loesungswort) {
         m_weitere.clear();
         LoesungswortUebrige->setChecked(false);
+        // A class set is asked for anew for every puzzle.
+        Klassensatz->setValue(1);
     }
     m_raetsel = raetsel;
-    m_uebrige = raetsel.loesungswort.leer() ? LoesungswortDerUebrigen(raetsel.feld, raetsel.versteckt)
-                                            : Loesungswort{};
+    // The leftover letters of a puzzle just made are random filler.
+    m_uebrige = raetsel.loesungswort.leer() && geladen ? LoesungswortDerUebrigen(raetsel.feld, raetsel.versteckt)
+                                                       : Loesungswort{};
     LoesungswortUebrige->setVisible(!m_uebrige.leer());
     SatzStufe->setText(QStringLiteral("Weitere Blätter: %1 × %1, %2")
                            .arg(raetsel.feld.seite())

@@ -35,8 +35,10 @@ public:
     // The puzzle the dialog shows, before it is opened. Its further puzzles
     // have its size and level, which the dialog names under "&Klassensatz:",
     // and its terms. Another puzzle than before drops the further puzzles
-    // made for the last one.
-    void raetselSetzen(const GebautesRaetsel &raetsel);
+    // made for the last one and sets "&Klassensatz:" back to 1. `geladen`:
+    // the puzzle came from a file, and only then are its leftover letters
+    // offered as a Lösungswort.
+    void raetselSetzen(const GebautesRaetsel &raetsel, bool geladen = false);
     // The heading proposed from the file last loaded or saved. It replaces
     // the heading when the teacher has not changed the last proposal, and
     // whenever `neuesRaetsel` says that another file was loaded since.
@@ -53,7 +55,7 @@ public:
     QCheckBox *LoesungAnhaengen;
     QCheckBox *Kleinbuchstaben;
     QSpinBox *Klassensatz;
-    // Offered for a puzzle without a Lösungswort whose leftover cells are
+    // Offered for a loaded puzzle without a Lösungswort whose leftover cells are
     // few enough: their letters become its Lösungswort, and that of every
     // further puzzle of the set.
     QCheckBox *LoesungswortUebrige;

@@ -2,14 +2,17 @@
 // display (QT_QPA_PLATFORM=offscreen): the main window with a puzzle, the
 // editor with a list, the solving window, the worksheet dialog, and the
 // first page of the worksheet as the PDF has it.
-// The puzzle comes from a fixed list and a fixed seed, so a second run gives
-// the same pictures as long as the windows stay as they are.
+// Every picture shows the program's own example list "Tiere", loaded as a
+// teacher loads it ("Datei" > "Beispiellisten" > "Tiere"; the editor opens a
+// copy of it), and a fixed seed, so a second run gives the same pictures as
+// long as the windows and the list stay as they are.
 //
 //   handbuchbilder ORDNER
 //
 // writes hauptfenster.png, editor.png, loesen.png, arbeitsblatt-dialog.png
 // and arbeitsblatt-seite.png into ORDNER. The page is rendered by pdftoppm (poppler-utils).
 #include "ArbeitsblattFenster.h"
+#include "Beispiellisten.h"
 #include "Dialogcode.h"
 #include "Oberflaeche.h"
 #include "RaetselLoesen.h"
@@ -22,6 +25,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -35,11 +39,8 @@
 #include <functional>
 
 namespace {
-// The animals of a first puzzle, as a teacher might type them: in Windows-1252
-// with umlauts, one per line.
-const char Tiere[] = "Ameise\r\nBiene\r\nDachs\r\nEichh\xF6rnchen\r\nElefant\r\nFuchs\r\nGiraffe\r\n"
-                     "Hamster\r\nIgel\r\nKatze\r\nL\xF6we\r\nMaus\r\nPinguin\r\nRabe\r\n"
-                     "Schildkr\xF6te\r\nTiger\r\nWal\r\nZebra\r\n";
+// The example list of a first puzzle, as the manual's steps take it.
+const QString Thema = QStringLiteral("Tiere");
 
 // Any seed gives a puzzle; this one is kept so the pictures do not change
 // from one run to the next.
@@ -95,6 +96,21 @@ private:
     }
     bool m_fehler = false;
 };
+
+// The entry of "Beispiellisten" that loads the list at `pfad`, in the menu or
+// in one of its submenus.
+QAction *eintragFuer(const QMenu &menue, const QString &pfad)
+{
+    for (QAction *a : menue.actions()) {
+        if (a->menu()) {
+            if (QAction *darin = eintragFuer(*a->menu(), pfad))
+                return darin;
+        } else if (a->data().toString() == pfad) {
+            return a;
+        }
+    }
+    return nullptr;
+}
 
 // Lets the windows lay themselves out and paint, the preview too.
 void warten(int ms)
@@ -187,11 +203,12 @@ int main(int argc, char *argv[])
     if (!QDir().mkpath(ziel))
         return 1;
 
-    const QString liste = QDir(arbeit.path()).filePath(QStringLiteral("Tiere.txt"));
-    {
-        QFile datei(liste);
-        if (!datei.open(QIODevice::WriteOnly) || datei.write(Tiere, sizeof Tiere - 1) != qint64(sizeof Tiere - 1))
-            return 1;
+    // The editor opens a copy, as a teacher copies a list to change it.
+    const QString beispiel = Beispielpfad(Thema);
+    const QString liste = QDir(arbeit.path()).filePath(Thema + QStringLiteral(".txt"));
+    if (!QFile::copy(beispiel, liste)) {
+        std::fprintf(stderr, "%s fehlt\n", qPrintable(beispiel));
+        return 1;
     }
 
     Fotodialoge dialoge;
@@ -200,8 +217,12 @@ int main(int argc, char *argv[])
     fenster.show();
     warten(200);
 
-    dialoge.datei = liste;
-    fenster.Oeffnen->trigger();
+    QAction *eintrag = eintragFuer(*fenster.Beispiele, beispiel);
+    if (!eintrag) {
+        std::fprintf(stderr, "kein Eintrag für %s in „Beispiellisten“\n", qPrintable(Thema));
+        return 1;
+    }
+    eintrag->trigger();
     fenster.DatListe->selectAll();
     fenster.Verstecken->trigger();
     warten(200);

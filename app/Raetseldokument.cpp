@@ -175,6 +175,7 @@ void Raetseldokument::vorgabeSetzen(int seite, Richtungen richtungen, bool passe
     m_passend = passend;
     m_raetsel.richtungen = richtungen;
     emit seiteGewaehlt(seite);
+    emit richtungenGesetzt(richtungen);
 }
 
 // One with more letters than fit under the term list is asked for again.
@@ -224,29 +225,117 @@ void Raetseldokument::FeldLeeren()
     m_raetsel.Feld.leeren();
 }
 
-void Raetseldokument::neu()
+void Raetseldokument::leeren()
 {
     m_suchbegriffe.aendern([](SortierteListe &liste) { liste.clear(); });
     FeldLeeren();
     m_ungespeichert = false;
+    m_geladen = false;
+}
+
+void Raetseldokument::neu()
+{
+    schrittMerken(stand());
+    leeren();
 }
 
 void Raetseldokument::groesseWechseln(int seite)
 {
+    schrittMerken(stand());
     seiteWaehlen(seite);
-    neu();
+    leeren();
 }
 
 void Raetseldokument::passendWaehlen()
 {
+    schrittMerken(stand());
     m_seite = GroessteSeite;
     m_passend = m_eigenePassend = true;
     m_einstellungen.setzen(SchluesselGroesse, Passend);
-    neu();
+    leeren();
 }
+
+Raetseldokument::Stand Raetseldokument::stand() const
+{
+    Stand s;
+    s.feld = m_raetsel.Feld;
+    s.begriffe = m_begriffe.liste();
+    s.suchbegriffe = m_suchbegriffe.liste();
+    s.loesungswort = m_loesungswort;
+    s.datei = m_letzteDatei;
+    s.ungespeichert = m_ungespeichert;
+    s.geladen = m_geladen;
+    s.seite = m_seite;
+    s.passend = m_passend;
+    s.richtungen = m_raetsel.richtungen;
+    s.eigeneSeite = m_eigeneSeite;
+    s.eigenePassend = m_eigenePassend;
+    s.eigeneRichtungen = m_eigeneRichtungen;
+    s.gemachtesFeld = m_gemachtesFeld;
+    s.gemachtMit = m_gemachtMit;
+    s.gefuelltMit = m_gefuelltMit;
+    if (ansichtLesen)
+        s.ansicht = ansichtLesen();
+    return s;
+}
+
+void Raetseldokument::standSetzen(const Stand &s)
+{
+    m_raetsel.Feld = s.feld;
+    m_begriffe.aendern([&s](SortierteListe &liste) { liste = s.begriffe; });
+    m_suchbegriffe.aendern([&s](SortierteListe &liste) { liste = s.suchbegriffe; });
+    m_loesungswort = s.loesungswort;
+    // Another file's puzzle proposes its own heading again.
+    if (s.datei != m_letzteDatei)
+        m_neuGeladen = true;
+    m_letzteDatei = s.datei;
+    m_ungespeichert = s.ungespeichert;
+    m_geladen = s.geladen;
+    m_gemachtesFeld = s.gemachtesFeld;
+    m_gemachtMit = s.gemachtMit;
+    m_gefuelltMit = s.gefuelltMit;
+    // The teacher's own size and directions go back into the settings where
+    // the step changed them; an example list's never reach them.
+    if (s.eigeneSeite != m_eigeneSeite || s.eigenePassend != m_eigenePassend)
+        m_einstellungen.setzen(SchluesselGroesse, s.eigenePassend ? QVariant(Passend) : QVariant(s.eigeneSeite));
+    if (s.eigeneRichtungen != m_eigeneRichtungen)
+        m_einstellungen.setzen(SchluesselRichtungen, RichtungsNamen[size_t(s.eigeneRichtungen)]);
+    m_eigeneSeite = s.eigeneSeite;
+    m_eigenePassend = s.eigenePassend;
+    m_eigeneRichtungen = s.eigeneRichtungen;
+    m_seite = s.seite;
+    m_passend = s.passend;
+    m_raetsel.richtungen = s.richtungen;
+    emit seiteGewaehlt(m_seite);
+    emit richtungenGesetzt(m_raetsel.richtungen);
+}
+
+void Raetseldokument::schrittMerken(Stand vorher)
+{
+    m_zurueck.append(std::move(vorher));
+    while (m_zurueck.size() > Schritte)
+        m_zurueck.removeFirst();
+    m_vor.clear();
+    emit schritteGeaendert();
+}
+
+Raetseldokument::Ansicht Raetseldokument::schritt(QList<Stand> &von, QList<Stand> &nach)
+{
+    const Stand ziel = von.takeLast();
+    nach.append(stand());
+    standSetzen(ziel);
+    emit schritteGeaendert();
+    return ziel.ansicht;
+}
+
+Raetseldokument::Ansicht Raetseldokument::rueckgaengig() { return schritt(m_zurueck, m_vor); }
+
+Raetseldokument::Ansicht Raetseldokument::wiederherstellen() { return schritt(m_vor, m_zurueck); }
 
 QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, Versteckumgebung &umgebung)
 {
+    schrittMerken(stand());
+    m_geladen = false;
     m_suchbegriffe.aendern([](SortierteListe &liste) { liste.clear(); });
     m_loesungswort = {};
     m_ungespeichert = true;
@@ -351,7 +440,9 @@ Raetseldokument::Dateiart Raetseldokument::dateiVorgeben(const QString &pfad)
     const QFileInfo datei(pfad);
     DateiLesen.dateiName = datei.absoluteFilePath();
     const bool raetsel = datei.suffix().compare(QLatin1String("wfg"), Qt::CaseInsensitive) == 0;
-    return raetsel ? Dateiart::Raetsel : Dateiart::Begriffsliste;
+    const Dateiart art = raetsel ? Dateiart::Raetsel : Dateiart::Begriffsliste;
+    vorschlag(art) = DateiLesen.dateiName;
+    return art;
 }
 
 void Raetseldokument::dateiGeladen(const QString &pfad)
@@ -370,17 +461,27 @@ GeleseneZeilen Raetseldokument::begriffslisteLaden(const QString &pfad)
     weise.genannt = GenannteAusgelassene;
     weise.fortschritt = haelfte(*anzeige, 0);
     GeleseneZeilen datei = TextdateiLesen(pfad, weise);
+    // A load stopped in its progress dialog changes nothing and leaves no step.
+    Stand vorher = stand();
+    // An example list brings the size and directions it is made for; a list
+    // of the teacher's own gets the teacher's choice back.
+    if (const std::optional<Beispielliste> beispiel = Beispielangaben(pfad))
+        vorgabeSetzen(beispiel->seite, beispiel->richtungen);
+    else
+        eigeneVorgabe();
     try {
         m_begriffe.setzen(std::move(datei.zeilen), haelfte(*anzeige, 1));
     } catch (Fehler &f) {
         // A full list holds the terms it took.
+        schrittMerken(std::move(vorher));
         dateiGeladen(pfad);
         f.setDatei(pfad);
         throw;
     }
     datei.zeilen.clear();
+    schrittMerken(std::move(vorher));
     dateiGeladen(pfad);
-    neu();
+    leeren();
     benutzt(Dateiart::Begriffsliste, pfad);
     return datei;
 }
@@ -408,7 +509,9 @@ QList<FremdeZeile> Raetseldokument::raetselLaden(const QString &pfad)
         f.setDatei(pfad);
         throw;
     }
+    schrittMerken(stand());
     dateiGeladen(pfad);
+    m_geladen = true;
     m_raetsel.Feld = std::move(feld);
     m_loesungswort = {};
     m_suchbegriffe.aendern([&liste](SortierteListe &suchListe) { suchListe = std::move(liste); });
@@ -448,7 +551,16 @@ bool Raetseldokument::dateiWaehlen(Dateiart art)
 {
     wortfangdateien(DateiLesen, art == Dateiart::Raetsel ? QStringLiteral("wfg") : QStringLiteral("txt"));
     DateiLesen.ordner = ordner(art);
-    return m_dialoge.oeffnen(m_fenster, DateiLesen);
+    DateiLesen.dateiName = vorschlag(art);
+    if (!m_dialoge.oeffnen(m_fenster, DateiLesen))
+        return false;
+    vorschlag(art) = DateiLesen.dateiName;
+    return true;
+}
+
+QString &Raetseldokument::vorschlag(Dateiart art)
+{
+    return m_vorschlaege[art == Dateiart::Raetsel ? 1 : 0];
 }
 
 bool Raetseldokument::zuletztWaehlen(Dateiart art, const QString &pfad)
@@ -461,6 +573,7 @@ bool Raetseldokument::zuletztWaehlen(Dateiart art, const QString &pfad)
         emit zuletztGeaendert();
     }
     DateiLesen.dateiName = pfad;
+    vorschlag(art) = pfad;
     return true;
 }
 

@@ -3,7 +3,8 @@
 // the next grid gets, the level it was made with, the file it was last
 // loaded from or saved to, and whether it is saved. Its commands load a
 // term list, make a new grid, hide terms in it, load and save it, and keep
-// the files used last. It reaches file
+// the files used last; it keeps the states its last commands replaced, so
+// "Rückgängig" can bring one back. It reaches file
 // dialogs and questions only through the dialog door; the window holds the
 // controls and shows what the document holds.
 #pragma once
@@ -16,7 +17,10 @@
 #include "Raetselbau.h"
 #include "TextDatei.h"
 
+#include <QList>
 #include <QObject>
+#include <array>
+#include <functional>
 
 class Raetseldokument : public QObject
 {
@@ -88,6 +92,8 @@ public:
 
     // "neuer Versuch": no hidden terms, an empty grid, nothing to save.
     void neu();
+    // The puzzle on screen came from a puzzle file, not from a hide command.
+    bool geladen() const { return m_geladen; }
     // A new size is a new attempt in that size.
     void groesseWechseln(int seite);
     // "passend" is a new attempt too, in an empty 20 × 20 grid until a hide
@@ -119,7 +125,9 @@ public:
     // A file named on the command line: it stands in the open dialog as if
     // chosen there, and its extension tells its kind.
     Dateiart dateiVorgeben(const QString &pfad);
-    // The open dialog for a file of the kind; true when one was chosen.
+    // The open dialog for a file of the kind, proposing the file of that
+    // kind chosen last, though both kinds share the one dialog; true when
+    // one was chosen.
     bool dateiWaehlen(Dateiart art);
     // An entry of "Zuletzt &verwendet": the question, then the file as the
     // one to load; false when the question stopped the command.
@@ -130,17 +138,80 @@ public:
     QStringList zuletzt(Dateiart art) const;
     QString ordner(Dateiart art) const;
 
+    // What the window shows of the puzzle beside the document, and what a
+    // step back brings back with it: the marked rows of the term list and
+    // the texts over the two lists.
+    struct Ansicht
+    {
+        QList<int> marken;
+        QString begriffe;
+        QString suchbegriffe;
+    };
+    // Read by every command that keeps a step back; the window sets it.
+    std::function<Ansicht()> ansichtLesen;
+    // "Rückgängig" brings back, as it was, the puzzle that the last hide,
+    // new attempt, size change or load replaced: its grid, its hidden and
+    // loaded terms, its Lösungswort, its file and whether it was saved;
+    // "Wiederherstellen" goes forward again. Each returns what the window
+    // shows with it; the window asks first whether there is a step.
+    bool rueckgaengigMoeglich() const { return !m_zurueck.isEmpty(); }
+    bool wiederherstellenMoeglich() const { return !m_vor.isEmpty(); }
+    Ansicht rueckgaengig();
+    Ansicht wiederherstellen();
+    // How many steps back are kept; the oldest goes first.
+    static constexpr int Schritte = 10;
+
 signals:
+    // A step back or forward came or went.
+    void schritteGeaendert();
     // The grid's side changed with a new size or a loaded puzzle.
     void seiteGewaehlt(int seite);
+    // The directions of the next hide changed without "&Richtungen": an
+    // example list's, or a step back or forward.
+    void richtungenGesetzt(Richtungen richtungen);
     // A list of files used last changed.
     void zuletztGeaendert();
 
 private:
+    // The whole state of the puzzle, as a step back keeps it.
+    struct Stand
+    {
+        Gitter feld;
+        SortierteListe begriffe;
+        SortierteListe suchbegriffe;
+        Loesungswort loesungswort;
+        QString datei;
+        bool ungespeichert = false;
+        bool geladen = false;
+        int seite = GroessteSeite;
+        bool passend = false;
+        Richtungen richtungen = Richtungen::schwer;
+        // The teacher's own choice, which an example list stands in for.
+        int eigeneSeite = GroessteSeite;
+        bool eigenePassend = false;
+        Richtungen eigeneRichtungen = Richtungen::schwer;
+        Gitter gemachtesFeld;
+        Richtungen gemachtMit = Richtungen::schwer;
+        Fuellung gefuelltMit = Fuellung::gleich;
+        Ansicht ansicht;
+    };
+    Stand stand() const;
+    void standSetzen(const Stand &stand);
+    // A command is about to replace the puzzle: `vorher` becomes the newest
+    // step back, and no step leads forward any more.
+    void schrittMerken(Stand vorher);
+    // Goes to the newest state of `von`; the state left goes onto `nach`.
+    Ansicht schritt(QList<Stand> &von, QList<Stand> &nach);
+    // "neuer Versuch" without a step back, as the commands that call it keep their own.
+    void leeren();
+
     // One half of the progress bar of a load: reading the file (0), then
     // sorting its terms (1).
     static Fortschritt haelfte(Fortschrittsanzeige &anzeige, int teil);
     void dateiGeladen(const QString &pfad);
+    // The name the open dialog proposes for a kind of file: the one chosen
+    // last in it, from a "Zuletzt &verwendet" menu or on the command line.
+    QString &vorschlag(Dateiart art);
     // Keeps the size for new grids in the settings.
     void seiteWaehlen(int seite);
     // Makes the grid the chosen size and clears it.
@@ -158,6 +229,7 @@ private:
     Begriffsmodell m_begriffe;
     Begriffsmodell m_suchbegriffe;
     QString m_letzteDatei;
+    std::array<QString, 2> m_vorschlaege; // term lists, puzzles
     bool m_ungespeichert = false;
     bool m_neuGeladen = false;
     // The side the next new grid gets, as ticked in "&Größe".
@@ -181,4 +253,9 @@ private:
     Richtungen m_gemachtMit = Richtungen::schwer;
     Fuellung m_gefuelltMit = Fuellung::gleich;
     Fuellung m_fuellung = Fuellung::gleich;
+    bool m_geladen = false;
+    // The steps back, the newest last, and the steps forward that
+    // "Rückgängig" left, the next one last.
+    QList<Stand> m_zurueck;
+    QList<Stand> m_vor;
 };

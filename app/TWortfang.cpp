@@ -196,25 +196,12 @@ void TWortfang::BegriffeEinlesen(bool gewaehlt)
 {
     GeleseneZeilen begriffe;
     if (gewaehlt) {
-        vorgabeFuer(DateiLesen.dateiName);
         begriffe = m_dokument.begriffslisteLaden(DateiLesen.dateiName);
         FeldAnzeigen();
     }
     LabelB->setText(QStringLiteral("Begriffe - ") + zahl(DatListe->count()));
     LabelS->setText(QStringLiteral("Suchbegriffe"));
     AusgelasseneMelden(begriffe.fremde, begriffe.ausgelassen);
-}
-
-void TWortfang::vorgabeFuer(const QString &pfad)
-{
-    if (const std::optional<Beispielliste> liste = Beispielangaben(pfad))
-        m_dokument.vorgabeSetzen(liste->seite, liste->richtungen);
-    else
-        m_dokument.eigeneVorgabe();
-    (m_raetsel.richtungen == Richtungen::leicht   ? Leicht
-     : m_raetsel.richtungen == Richtungen::mittel ? Mittel
-                                                  : Schwer)
-        ->setChecked(true);
 }
 
 QString TWortfang::vorgabeHinweis() const
@@ -469,7 +456,7 @@ void TWortfang::ArbeitsblattClick()
     m_arbeitsblatt->ueberschriftVorschlagen(UeberschriftVorschlag(m_dokument.datei()), m_dokument.neuGeladen());
     m_dokument.geladenGesehen();
     // The class set is as easy or hard as the puzzle.
-    m_arbeitsblatt->raetselSetzen(m_dokument.gebautesRaetsel());
+    m_arbeitsblatt->raetselSetzen(m_dokument.gebautesRaetsel(), m_dokument.geladen());
     m_dialoge.modalZeigen(*m_arbeitsblatt);
 }
 

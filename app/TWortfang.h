@@ -57,10 +57,14 @@ public:
     void starten(const QString &datei);
 
     const Raetsel &raetsel() const { return m_raetsel; }
+    const Raetseldokument &dokument() const { return m_dokument; }
 
     Zellengitter *Ausgabe;
     QMenuBar *MainMenu;
     QMenu *Datei;
+    QMenu *Bearbeiten;
+    QAction *Rueckgaengig;
+    QAction *Wiederherstellen;
     QAction *Oeffnen;
     QMenu *Beispiele; // "Bei&spiellisten": the lists the program carries
     QMenu *ZuletztBegriffe; // "Zuletzt &verwendet": term lists
@@ -129,14 +133,19 @@ private:
     void GroesseClick(int seite);
     void GroessePassendClick();
     void LoesungswortClick();
+    void RueckgaengigClick();
+    void WiederherstellenClick();
+    // The menu "&Bearbeiten" after "&Datei", and the window's part of a step
+    // back: what it shows beside the document, read before a command and set
+    // again with the step.
+    void bearbeitenAufbauen();
+    Raetseldokument::Ansicht ansicht() const;
+    void ansichtSetzen(const Raetseldokument::Ansicht &ansicht);
 
     // The loading part of "Begriffe &laden" and of "&Laden": `gewaehlt` tells
     // whether a file stands in `DateiLesen`, chosen in the dialog or named on
     // the command line.
     void BegriffeEinlesen(bool gewaehlt);
-    // The size and directions for the puzzles of the list `pfad`: an
-    // example list's from its index, the teacher's own for any other.
-    void vorgabeFuer(const QString &pfad);
     // The summary's line naming the example list's size and directions,
     // while the puzzle has them; empty for any other.
     QString vorgabeHinweis() const;

@@ -129,6 +129,8 @@ void TWortfang::menueAufbauen()
                                                   : Schwer)
         ->setChecked(true);
 
+    bearbeitenAufbauen();
+
     Hilfe = MainMenu->addMenu(text("&Hilfe"));
     Handbuch = Hilfe->addAction(text("&Handbuch"));
     Handbuch->setShortcut(QKeySequence(Qt::Key_F1));
@@ -179,6 +181,10 @@ void TWortfang::menueAufbauen()
     connect(&m_dokument, &Raetseldokument::zuletztGeaendert, this, &TWortfang::zuletztAnzeigen);
     connect(&m_dokument, &Raetseldokument::seiteGewaehlt, this,
             [this] { gewaehlteGroesse()->setChecked(true); });
+    connect(&m_dokument, &Raetseldokument::richtungenGesetzt, this, [this](Richtungen richtungen) {
+        (richtungen == Richtungen::leicht ? Leicht : richtungen == Richtungen::mittel ? Mittel : Schwer)
+            ->setChecked(true);
+    });
     befehlVerbinden(Handbuch, this, m_dialoge, &TWortfang::HandbuchClick);
     befehlVerbinden(Info, this, m_dialoge, &TWortfang::InfoClick);
     befehlVerbinden(Anleitung, this, m_dialoge, &TWortfang::AnleitungClick);

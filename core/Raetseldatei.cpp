@@ -144,24 +144,14 @@ QString anfangInCp1252(const QString &zeile)
     return komponiert.left(bisFremd(komponiert));
 }
 
-// Whether lines look like a term list rather than a puzzle: no separator
-// line, and lines of differing lengths where a grid has rows of one length.
-// A grid cut short (rows of one length, the last one shorter) is no list.
-// A line the code page cannot hold counts by the beginning it holds.
+// Whether lines may be a term list rather than a puzzle: there are lines,
+// and none is the separator line that every puzzle has. A line the code
+// page cannot hold counts by the beginning it holds.
 bool wieBegriffsliste(const QStringList &zeilen)
 {
-    if (zeilen.size() < 2)
-        return false;
-    QList<qsizetype> laengen;
-    laengen.reserve(zeilen.size());
-    for (const QString &zeile : zeilen) {
-        const QString anfang = anfangInCp1252(zeile);
-        if (anfang == TrennerText)
-            return false;
-        laengen.append(anfang.size());
-    }
-    const qsizetype laenge = laengen.constFirst();
-    return std::any_of(laengen.cbegin(), laengen.cend() - 1, [laenge](qsizetype l) { return l != laenge; });
+    return !zeilen.isEmpty() && std::none_of(zeilen.cbegin(), zeilen.cend(), [](const QString &zeile) {
+        return anfangInCp1252(zeile) == TrennerText;
+    });
 }
 
 QList<FremdeZeile> raetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, SortierteListe &suchListe,

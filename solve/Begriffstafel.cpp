@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <cmath>
 
 namespace {
 const QColor Grund(0, 0, 255);
@@ -102,11 +103,12 @@ void Begriffstafel::einpassen()
         m_seiten = true;
         for (int pixel = m_hoechste; pixel >= unten; --pixel) {
             const QFontMetrics masse(schriftart(pixel));
+            const QFontMetricsF genau(schriftart(pixel));
             const int zeilen = qMax(1, hoehe / zeilenhoehe(masse));
             const int spalten = qMax(1, (anzahl + zeilen - 1) / zeilen);
             int breitester = 0;
             for (const QString &t : texte)
-                breitester = qMax(breitester, masse.horizontalAdvance(t));
+                breitester = qMax(breitester, breiteVon(genau, t));
             if (spalten * (breitester + 2 * pixel) <= breite) {
                 m_pixel = pixel;
                 m_zeilenhoehe = zeilenhoehe(masse);
@@ -122,9 +124,10 @@ void Begriffstafel::einpassen()
         m_zeilenhoehe = zeilenhoehe(untenMasse);
         m_zeilen = qMax(1, hoehe / m_zeilenhoehe);
         const int probe = qMin(anzahl, Stichprobe);
+        const QFontMetricsF genau(schriftart(unten));
         int breitester = 0;
         for (int i = 0; i < probe; ++i)
-            breitester = qMax(breitester, untenMasse.horizontalAdvance(text(i)));
+            breitester = qMax(breitester, breiteVon(genau, text(i)));
         m_gemessen = qMax(m_gemessen, probe);
         m_spalten = qMax(1, breite / (breitester + 2 * unten));
     }
@@ -179,9 +182,24 @@ QRect Begriffstafel::textRechteck(int i) const
     if (i < m_erster || i >= m_erster + m_gezeigt)
         return QRect();
     const QRect p = platz(i - m_erster + (m_erster > 0 ? 1 : 0));
-    const QFontMetrics masse(schriftart());
-    const int breite = qMin(masse.horizontalAdvance(text(i)), p.width() - 2 * m_pixel);
+    const int breite = qMin(breiteVon(QFontMetricsF(schriftart()), text(i)), p.width() - 2 * m_pixel);
     return QRect(p.left() + m_pixel, p.top(), qMax(1, breite), p.height());
+}
+
+int Begriffstafel::breiteVon(const QFontMetricsF &masse, const QString &text)
+{
+    return int(std::ceil(masse.horizontalAdvance(text)));
+}
+
+QString Begriffstafel::anzeigeText(int i) const
+{
+    if (i < m_erster || i >= m_erster + m_gezeigt)
+        return QString();
+    const bool findbar = i >= m_findbar.size() || m_findbar[i];
+    // Cut short only where the column has no room for the whole term:
+    // measured against its own width, rounding would cut many.
+    return QFontMetrics(schriftart(m_pixel, !findbar))
+        .elidedText(text(i), Qt::ElideRight, m_spaltenbreite - 2 * m_pixel);
 }
 
 QRect Begriffstafel::weitereRechteck() const
@@ -258,10 +276,7 @@ void Begriffstafel::paintEvent(QPaintEvent *)
         const int linie = grundlinie(text);
         const bool findbar = i >= m_findbar.size() || m_findbar[i];
         maler.setFont(findbar ? gerade : schraeg);
-        // Cut short only where the column has no room for the whole term:
-        // measured against its own width, rounding would cut many.
-        const QString wort =
-            QFontMetrics(maler.font()).elidedText(this->text(i), Qt::ElideRight, m_spaltenbreite - 2 * m_pixel);
+        const QString wort = anzeigeText(i);
         const auto farbe = m_farben.constFind(i);
         if (farbe == m_farben.constEnd()) {
             maler.setPen(findbar ? Schrift : Gefunden);

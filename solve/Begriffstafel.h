@@ -13,6 +13,7 @@
 
 #include "Zeichen.h"
 #include <QColor>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QList>
 #include <QWidget>
@@ -35,6 +36,9 @@ public:
     int schriftPixel() const { return m_pixel; }
     // Where the letters of a term stand; empty for a term not on the page.
     QRect textRechteck(int i) const;
+    // The term as the table draws it: whole, or cut short with "…" where
+    // its column has no room for it.
+    QString anzeigeText(int i) const;
 
     // The page: the first term shown and how many are shown; the terms
     // before and after it.
@@ -69,6 +73,9 @@ private:
     // The cell of the page's place `k`: its column and row in the table.
     QRect platz(int k) const;
     QString text(int i) const;
+    // The width the letters of a text take, to the next whole pixel, so a
+    // term measured to fit is never cut short by a fraction of one.
+    static int breiteVon(const QFontMetricsF &masse, const QString &text);
 
     Suchwoerter m_begriffe;
     QList<bool> m_findbar;

@@ -202,8 +202,12 @@ void TRaetselLoesen::Geschafft()
         text += QStringLiteral("\n\nLösungswort: ") + m_loesungswort.text();
         Gitterfeld->leuchten(UebrigeZellen(m_feld, m_begriffe).mid(0, m_loesungswort.laenge()), LeuchtAbstandMs);
     }
-    const int antwort = m_dialoge.auswahl(this, QStringLiteral("Geschafft!"), text,
-                                          {QStringLiteral("&Nochmal"), QStringLiteral("S&chließen")});
+    // The box keeps clear of the grid, whose rings and lit cells stay in view.
+    const int letzte = m_feld.seite() - 1;
+    const QRect zellen = Gitterfeld->zellRechteck(Zelle{0, 0}).united(Gitterfeld->zellRechteck(Zelle{letzte, letzte}));
+    const QRect frei(Gitterfeld->mapToGlobal(zellen.topLeft()), zellen.size());
+    const int antwort = m_dialoge.auswahlNeben(this, frei, QStringLiteral("Geschafft!"), text,
+                                               {QStringLiteral("&Nochmal"), QStringLiteral("S&chließen")});
     if (antwort == 0)
         Nochmal();
     else if (antwort == 1)

@@ -680,7 +680,8 @@ void TstBoesedateien::raetselEineRiesigeZeile()
     QCOMPARE(m_dialoge->meldungen.size(), 1);
     QCOMPARE(m_dialoge->letzterText(),
              QStringLiteral("Listenindex überschreitet das Maximum (0)\nriesig.wfg: Nach Zeile 1 fehlt die Zeile „%“, "
-                            "die das Gitter von den Suchbegriffen trennt."));
+                            "die das Gitter von den Suchbegriffen trennt.\n"
+                            "Begriffslisten lädt „Datei“ > „Begriffe laden“."));
     QVERIFY2(zuwachsKb < 100 * 1000, qPrintable(QStringLiteral("%1 KiB mehr").arg(zuwachsKb)));
     gleicherZustand(zustand(*m_w), vorher);
     nochBrauchbar();

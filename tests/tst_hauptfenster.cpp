@@ -379,7 +379,7 @@ void TstHauptfenster::menue()
     QStringList leiste;
     for (QAction *a : m_w->menuBar()->actions())
         leiste << a->text();
-    QCOMPARE(leiste, (QStringList{"&Datei", "&Verstecken", "&Editor", "&Wortfang", QStringLiteral("&Rätsel"), "&Hilfe"}));
+    QCOMPARE(leiste, (QStringList{"&Datei", "&Bearbeiten", "&Verstecken", "&Editor", "&Wortfang", QStringLiteral("&Rätsel"), "&Hilfe"}));
     auto eintraegeVon = [](QMenu *menue) {
         QStringList texte;
         for (QAction *a : menue->actions())
@@ -1305,7 +1305,8 @@ void TstHauptfenster::raetselLadenFehler_data()
     QTest::newRow("ohne Trenner") << zeile
                                   << QStringLiteral("Listenindex überschreitet das Maximum (0)\n"
                                                     "kaputt.wfg: Nach Zeile 1 fehlt die Zeile „%“, die das "
-                                                    "Gitter von den Suchbegriffen trennt.");
+                                                    "Gitter von den Suchbegriffen trennt.\n"
+                                                    "Begriffslisten lädt „Datei“ > „Begriffe laden“.");
     QTest::newRow("leer") << QByteArray()
                           << QStringLiteral("Listenindex überschreitet das Maximum (0)\n"
                                             "kaputt.wfg: Die Datei ist leer; ein Rätsel beginnt mit 20 Zeilen "
@@ -1329,14 +1330,21 @@ void TstHauptfenster::raetselLadenFehler_data()
         << QStringLiteral("Fehler bei Bereichsprüfung.\n"
                           "kaputt.wfg: Zeile 2 hat 5 statt 20 Buchstaben.\n"
                           "Begriffslisten lädt „Datei“ > „Begriffe laden“.");
-    // Lines of one length, the last perhaps shorter, may be a grid cut
-    // short: no hint.
+    // Every file without the line "%" gets the hint: lines of one length,
+    // a grid cut short, a list in a script the code page lacks.
     QTest::newRow("gleich lange Zeilen") << QByteArray("HUND\r\nMAUS\r\n")
                                          << QStringLiteral("Fehler bei Bereichsprüfung.\n"
-                                                           "kaputt.wfg: Zeile 1 hat 4 statt 20 Buchstaben.");
+                                                           "kaputt.wfg: Zeile 1 hat 4 statt 20 Buchstaben.\n"
+                                                           "Begriffslisten lädt „Datei“ > „Begriffe laden“.");
     QTest::newRow("abgeschnittenes Gitter") << zeile.repeated(3) + "ABCDEFG"
                                             << QStringLiteral("Fehler bei Bereichsprüfung.\n"
-                                                              "kaputt.wfg: Zeile 4 hat 7 statt 20 Buchstaben.");
+                                                              "kaputt.wfg: Zeile 4 hat 7 statt 20 Buchstaben.\n"
+                                                              "Begriffslisten lädt „Datei“ > „Begriffe laden“.");
+    QTest::newRow("griechische Begriffsliste")
+        << QStringLiteral("\uFEFFΓΆΤΑ\r\nΣΚΎΛΟΣ\r\nΑΛΕΠΟΎ\r\n").toUtf8()
+        << QStringLiteral("Fehler bei Bereichsprüfung.\n"
+                          "kaputt.wfg: Zeile 1 hat 4 statt 20 Buchstaben.\n"
+                          "Begriffslisten lädt „Datei“ > „Begriffe laden“.");
     // In UTF-8 a grid line holds any letter, but no bytes that are not UTF-8.
     QTest::newRow("ungültiges Byte in UTF-8") << "\xEF\xBB\xBF" + zeile + "ABC\xFF" "EFGHIJKLMNOPQRST\r\n%\r\n"
                                               << QStringLiteral("Fehler bei Bereichsprüfung.\n"
@@ -1417,7 +1425,8 @@ void TstHauptfenster::fehlgeschlagenesLadenSpeichertGutesRaetsel()
     m_w->LadenS->trigger();
     QCOMPARE(m_dialoge->meldungen.size(), 1);
     QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Fehler bei Bereichsprüfung.\n"
-                                                      "kaputt.wfg: Zeile 9 hat 5 statt 20 Buchstaben."));
+                                                      "kaputt.wfg: Zeile 9 hat 5 statt 20 Buchstaben.\n"
+                                                      "Begriffslisten lädt „Datei“ > „Begriffe laden“."));
 
     m_dialoge->dateien << m_w->DateiSpeichern.dateiName;
     m_w->SpeichernS->trigger();

@@ -204,7 +204,7 @@ void TstRaetselmenue::menue()
     QStringList leiste;
     for (QAction *a : m_w->menuBar()->actions())
         leiste << a->text();
-    QCOMPARE(leiste, (QStringList{"&Datei", "&Verstecken", "&Editor", "&Wortfang", QStringLiteral("&Rätsel"), "&Hilfe"}));
+    QCOMPARE(leiste, (QStringList{"&Datei", "&Bearbeiten", "&Verstecken", "&Editor", "&Wortfang", QStringLiteral("&Rätsel"), "&Hilfe"}));
     QCOMPARE(texte(m_w->RaetselMenue),
              (QStringList{QStringLiteral("&Größe"), "&Richtungen",
                           QStringLiteral("&Füllbuchstaben wie in den Begriffen"), QStringLiteral("&Lösungswort …")}));

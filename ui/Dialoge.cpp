@@ -2,17 +2,22 @@
 
 #include "Befehl.h"
 #include "Meldungsbox.h"
+#include "Oberflaeche.h"
 #include "Plattform.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QPrintDialog>
 #include <QProgressDialog>
 #include <QUrl>
@@ -169,9 +174,87 @@ int QtDialoge::meldungNeben(QWidget *eltern, const QRect &bereich, Meldungstyp t
     return box.exec();
 }
 
-int QtDialoge::auswahl(QWidget *eltern, const QString &titel, const QString &text, const QStringList &knoepfe)
+int Dialoge::auswahlNeben(QWidget *eltern, const QRect &, const QString &titel, const QString &text,
+                          const QStringList &knoepfe)
 {
-    QMessageBox box(QMessageBox::Information, titel, text, QMessageBox::NoButton, eltern);
+    return auswahl(eltern, titel, text, knoepfe);
+}
+
+namespace {
+// A box of buttons of the caller's own that keeps clear of a part of the
+// window: where no room above or below that part holds it, it takes the
+// width of the room beside it, its text wrapped to that, and stands there.
+class Auswahlbox : public QMessageBox
+{
+public:
+    Auswahlbox(QWidget *eltern, const QString &titel, const QString &text, const QRect &frei)
+        : QMessageBox(QMessageBox::Information, titel, text, QMessageBox::NoButton, eltern), m_frei(frei)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent *ereignis) override
+    {
+        QMessageBox::showEvent(ereignis);
+        einpassen();
+    }
+    // Qt sizes the box anew on every layout request.
+    bool event(QEvent *ereignis) override
+    {
+        const bool erledigt = QMessageBox::event(ereignis);
+        if (ereignis->type() == QEvent::LayoutRequest && isVisible())
+            einpassen();
+        return erledigt;
+    }
+
+private:
+    void einpassen()
+    {
+        const QScreen *bildschirm = screen();
+        if (m_frei.isEmpty() || !bildschirm || m_passend)
+            return;
+        m_passend = true;
+        const QRect schirm = bildschirm->availableGeometry();
+        constexpr int Abstand = 8;
+        const int daneben = std::max(schirm.right() - m_frei.right(), m_frei.left() - schirm.left()) - 2 * Abstand;
+        const int darueber = std::max(schirm.bottom() - m_frei.bottom(), m_frei.top() - schirm.top()) - 2 * Abstand;
+        auto *text = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        // A part that reaches off the screen leaves no room to measure.
+        if (text && schirm.contains(m_frei) && height() > darueber && width() > daneben && daneben > 0) {
+            text->setWordWrap(true);
+            layout()->activate();
+            // Where a word or the buttons are still too wide, smaller letters,
+            // down to half their size, and not below those of a small window.
+            const int kleinste = std::max(12, font().pixelSize() / 2);
+            for (QFont f = font(); layout()->totalMinimumSize().width() > daneben && f.pixelSize() > kleinste;) {
+                f.setPixelSize(f.pixelSize() - 1);
+                setFont(f);
+                layout()->activate();
+            }
+            const int breite = std::max(daneben, layout()->totalMinimumSize().width());
+            const int hoehe =
+                layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(breite) : layout()->totalSizeHint().height();
+            setFixedSize(breite, hoehe);
+        }
+        const QSize aussen = frameGeometry().size();
+        QPoint platz = platzAufDemSchirm(aussen, schirm, m_frei);
+        // Beside the part, in the middle of the room there.
+        const int rechts = schirm.right() - m_frei.right();
+        const int links = m_frei.left() - schirm.left();
+        if (platz.x() > m_frei.right() && rechts >= aussen.width() + 2 * Abstand)
+            platz.setX(m_frei.right() + 1 + (rechts - aussen.width()) / 2);
+        else if (platz.x() + aussen.width() <= m_frei.left() && links >= aussen.width() + 2 * Abstand)
+            platz.setX(schirm.left() + (links - aussen.width()) / 2);
+        move(platz);
+        m_passend = false;
+    }
+
+    QRect m_frei;
+    bool m_passend = false; // sizing now: the requests it makes wait
+};
+
+int auswahlZeigen(QMessageBox &box, QWidget *eltern, const QStringList &knoepfe)
+{
     schriftDesFensters(box, eltern);
     QList<QAbstractButton *> reihe;
     // One role for all, so they keep the order given on every desktop.
@@ -183,6 +266,20 @@ int QtDialoge::auswahl(QWidget *eltern, const QString &titel, const QString &tex
     }
     box.exec();
     return int(reihe.indexOf(box.clickedButton()));
+}
+} // namespace
+
+int QtDialoge::auswahl(QWidget *eltern, const QString &titel, const QString &text, const QStringList &knoepfe)
+{
+    QMessageBox box(QMessageBox::Information, titel, text, QMessageBox::NoButton, eltern);
+    return auswahlZeigen(box, eltern, knoepfe);
+}
+
+int QtDialoge::auswahlNeben(QWidget *eltern, const QRect &frei, const QString &titel, const QString &text,
+                            const QStringList &knoepfe)
+{
+    Auswahlbox box(eltern, titel, text, frei);
+    return auswahlZeigen(box, eltern, knoepfe);
 }
 
 void QtDialoge::fehlerbox(QWidget *eltern, const QString &titel, const QString &text)

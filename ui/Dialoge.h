@@ -99,6 +99,11 @@ public:
     // close box the last.
     virtual int auswahl(QWidget *eltern, const QString &titel, const QString &text,
                         const QStringList &knoepfe) = 0;
+    // The same beside what the window shows in `frei` (screen coordinates):
+    // the box stands beside it, narrower where the room there asks for it,
+    // and covers none of it where the screen has room beside it at all.
+    virtual int auswahlNeben(QWidget *eltern, const QRect &frei, const QString &titel, const QString &text,
+                             const QStringList &knoepfe);
     // The program-wide error box: stop icon, one OK, the program's title.
     virtual void fehlerbox(QWidget *eltern, const QString &titel, const QString &text) = 0;
     // Open and save dialogs; true when the user confirmed a name, which then
@@ -132,6 +137,8 @@ public:
                      Knoepfe knoepfe) override;
     int auswahl(QWidget *eltern, const QString &titel, const QString &text,
                 const QStringList &knoepfe) override;
+    int auswahlNeben(QWidget *eltern, const QRect &frei, const QString &titel, const QString &text,
+                     const QStringList &knoepfe) override;
     void fehlerbox(QWidget *eltern, const QString &titel, const QString &text) override;
     bool oeffnen(QWidget *eltern, Dateiwahl &wahl) override;
     bool speichern(QWidget *eltern, Dateiwahl &wahl) override;
