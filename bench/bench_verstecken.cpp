@@ -27,6 +27,7 @@
 #include "Cp1252.h"
 #include "Loesen.h"
 #include "Loesungswort.h"
+#include "Packen.h"
 #include "Raetselbau.h"
 #include "Suche.h"
 #include "TextDatei.h"
@@ -229,6 +230,86 @@ void zeile(const char *wie, const Zahlen &z, int versteckungen)
                 1000 * z.rechenzeit / n);
 }
 
+// The reference every packer is measured against: the packer's own search
+// with many times its work, from the empty grid, on seeds of its own. Its
+// work is counted, not timed, so it gives the same figures on any machine.
+long referenzArbeit = 25 * SuchArbeit;
+
+struct Referenz
+{
+    long platziert = 0;
+    int wenigste = 1 << 30;
+    long schraeg = 0;
+    int freiMin = 1 << 30; // free cells of the packings aimed at the fewest and the most
+    int freiMax = 0;
+};
+
+Gitter leeresFeld(int seite)
+{
+    Gitter g;
+    g.seiteSetzen(seite);
+    g.leeren();
+    return g;
+}
+
+int platzierte(const QList<std::optional<Platz>> &plaetze, long *schraeg = nullptr)
+{
+    int n = 0;
+    for (const auto &p : plaetze)
+        if (p) {
+            ++n;
+            if (schraeg)
+                *schraeg += p->richtung % 2 == 1;
+        }
+    return n;
+}
+
+int freiNach(int seite, const QList<std::optional<Platz>> &plaetze)
+{
+    Gitter g = leeresFeld(seite);
+    for (const auto &p : plaetze)
+        if (p)
+            Einschreiben(g, *p);
+    return FreieZellen(g);
+}
+
+// With `freiSpanne`, also the range of free cells the reference reaches,
+// aimed with a Lösungswort of one letter (as few as it can) and of as many
+// letters as cells (as many as it can).
+Referenz referenzSuchen(const Liste &liste, int versteckungen, bool freiSpanne)
+{
+    Referenz ref;
+    Systemuhr uhr;
+    const Packaufwand aufwand{PackRunden, PackArbeit, referenzArbeit};
+    for (int lauf = 0; lauf < versteckungen; ++lauf) {
+        Zufallsgenerator zufall(quint32(5000 + lauf));
+        const auto plaetze = BegriffePacken(leeresFeld(liste.seite), liste.richtungen, liste.woerter, zufall, uhr,
+                                            {}, {}, aufwand);
+        const int n = platzierte(plaetze, &ref.schraeg);
+        ref.platziert += n;
+        ref.wenigste = std::min(ref.wenigste, n);
+        if (!freiSpanne || lauf >= 10)
+            continue;
+        for (const int ziel : {1, liste.seite * liste.seite}) {
+            const auto gezielt = BegriffePacken(leeresFeld(liste.seite), liste.richtungen, liste.woerter, zufall,
+                                                uhr, {}, Suchwort(ziel, QLatin1Char('Q')), aufwand);
+            if (platzierte(gezielt) < n)
+                continue;
+            const int frei = freiNach(liste.seite, gezielt);
+            ref.freiMin = std::min(ref.freiMin, frei);
+            ref.freiMax = std::max(ref.freiMax, frei);
+        }
+    }
+    return ref;
+}
+
+void referenzZeile(const Referenz &ref, int versteckungen)
+{
+    std::printf("  %-18s %6.2f %4d   %5s %6s   %6s %5s %5s   %5.1f %%\n", "Referenzsuche",
+                double(ref.platziert) / versteckungen, ref.wenigste, "", "", "", "", "",
+                ref.platziert ? 100.0 * double(ref.schraeg) / double(ref.platziert) : 0.0);
+}
+
 void messen(const Liste &liste, int versteckungen)
 {
     long buchstaben = 0;
@@ -261,6 +342,8 @@ void messen(const Liste &liste, int versteckungen)
     }
     zeile("Alle Ja (Packer)", packer, versteckungen);
     zeile("Ja zu jeder Frage", einzeln, versteckungen);
+    if (referenzArbeit > 0)
+        referenzZeile(referenzSuchen(liste, versteckungen, false), versteckungen);
 }
 
 // The packer aiming at a Lösungswort: the same seeds with and without it.
@@ -294,6 +377,33 @@ void loesungswortMessen(const Liste &liste, const QString &text, int versteckung
                 1000 * sekunden / n);
 }
 
+// A sentence of exactly `buchstaben` letters, its last word cut short.
+QString satzMit(int buchstaben)
+{
+    const QStringList worte = QStringLiteral("Wer jeden Tag Obst isst bleibt gesund und froh denn Gemüse und "
+                                             "Obst schmecken gut und machen stark für die Schule")
+                                  .split(QLatin1Char(' '));
+    QStringList satz;
+    for (int i = 0; buchstaben > 0; i = (i + 1) % int(worte.size())) {
+        satz.append(worte[i].left(buchstaben));
+        buchstaben -= int(satz.last().size());
+    }
+    return satz.join(QLatin1Char(' '));
+}
+
+// The Lösungswort's exact share near both ends of the free cells the
+// reference reaches: one letter inside each end (at most
+// `LoesungswortHoechstens`).
+void loesungswortAnDenEnden(const Liste &liste, int versteckungen)
+{
+    const Referenz ref = referenzSuchen(liste, 10, true);
+    std::printf("%s: die Referenzsuche laesst %d-%d Felder frei\n", qPrintable(liste.name), ref.freiMin,
+                ref.freiMax);
+    for (const int laenge : {ref.freiMin + 1, std::min(ref.freiMax - 1, LoesungswortHoechstens)})
+        if (laenge > 0 && laenge <= LoesungswortHoechstens)
+            loesungswortMessen(liste, satzMit(laenge), versteckungen);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -301,6 +411,9 @@ int main(int argc, char **argv)
     const int versteckungen = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
     // A second argument keeps only the lists whose name holds it.
     const QString nur = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    // A third sets the reference search's work in start cells (0: none).
+    if (argc > 3)
+        referenzArbeit = std::atol(argv[3]);
     const QList<Liste> listen = {
         {QStringLiteral("nomen60.txt"), dateiListe("nomen60.txt"), 20, Richtungen::schwer},
         {QStringLiteral("gemuese20.txt"), dateiListe("gemuese20.txt"), 12, Richtungen::schwer},
@@ -333,5 +446,9 @@ int main(int argc, char **argv)
     for (const auto &[liste, text] : mitWort)
         if (liste.name.contains(nur))
             loesungswortMessen(liste, text, versteckungen);
+    if (referenzArbeit > 0)
+        for (const Liste &liste : {listen[0], listen[1], listen[2]})
+            if (liste.name.contains(nur))
+                loesungswortAnDenEnden(liste, versteckungen);
     return 0;
 }

@@ -65,6 +65,8 @@ struct Runde
     QList<std::optional<Platz>> plaetze;
     int anzahl = 0;
     int abweichung = 0; // from the Lösungswort's free cells, 0 without one
+    int schraegFehlen = 0; // diagonal terms short of `SchraegAnteil`
+    int frei = 0;          // cells no term covers
     Streuung streuung;
 
     bool besserAls(const Runde &o) const
@@ -73,9 +75,34 @@ struct Runde
             return anzahl > o.anzahl;
         if (abweichung != o.abweichung)
             return abweichung < o.abweichung;
+        if (schraegFehlen != o.schraegFehlen)
+            return schraegFehlen < o.schraegFehlen;
         return streuung < o.streuung;
     }
+    // At least as good in what the search after the rounds may not give up:
+    // the terms, the Lösungswort's free cells, the diagonals.
+    bool mindestensSoGutWie(const Runde &o) const
+    {
+        if (anzahl != o.anzahl)
+            return anzahl > o.anzahl;
+        if (abweichung != o.abweichung)
+            return abweichung < o.abweichung;
+        if (schraegFehlen != o.schraegFehlen)
+            return schraegFehlen < o.schraegFehlen;
+        // Of equal packings the search walks to those that leave more cells
+        // free, where one more term finds room sooner; one cell fewer keeps
+        // it from getting stuck.
+        return frei >= o.frei - 1;
+    }
 };
+
+// Where the level has diagonals, at least this share of the placed terms
+// (in percent) runs along one, so that a full "schwer" grid does not turn
+// into a grid of rows and columns: an over-full list fills up on the lines
+// with the most start cells otherwise.
+constexpr int SchraegAnteil = 35;
+
+bool schraeg(const Platz &p) { return p.richtung % 2 == 1; }
 
 // Moves of terms a round may make to reach the Lösungswort's free cells, for
 // each term it placed.
@@ -107,6 +134,8 @@ public:
     {
         m_wache.hinzu(woerter);
         m_wache.hinzu(imFeld);
+        for (const Linie &l : m_linien)
+            m_schraegMoeglich |= l.richtung % 2 == 1;
         for (const Suchwort &wort : woerter) {
             Begriff b;
             b.vorwaerts = wort;
@@ -156,22 +185,168 @@ public:
         m_feld = m_start;
         Runde r;
         r.plaetze.resize(m_begriffe.size());
+        int schraege = 0;
         for (const Eintrag &e : reihenfolge) {
+            m_schraegVorzug = ziel == Ziel::teilen && schraegKurz(schraege, r.anzahl);
             r.plaetze[e.begriff] = platzieren(m_begriffe[e.begriff], ziel);
-            if (r.plaetze[e.begriff])
+            if (r.plaetze[e.begriff]) {
                 ++r.anzahl;
-            else
+                schraege += schraeg(*r.plaetze[e.begriff]);
+            } else {
                 ++m_begriffe[e.begriff].ausgelassen;
+            }
         }
+        m_schraegVorzug = false;
+        bewerten(r);
+        return r;
+    }
+
+    // The search after the rounds, for a list that did not fit in full or a
+    // Lösungswort that did not come out: ruin and recreate. Each step takes
+    // the packing at hand, clears a random square of the grid of the terms
+    // that cross it, and places the terms now out again, sharing as many
+    // letters as they can, diagonals first while they are short of their
+    // share. A step that keeps the terms, the Lösungswort's distance and the
+    // diagonals at least as they were is taken, so that the packing wanders
+    // over equally good ones to the better. It ends when `arbeit` start
+    // cells more have been tried, or when nothing is left to gain.
+    Runde verbessern(Runde beste, long arbeit)
+    {
+        const long ende = m_arbeit + arbeit;
+        Runde jetzt = beste;
+        while (m_arbeit < ende && !(allePackbaren(beste) && beste.abweichung == 0 && beste.schraegFehlen == 0)) {
+            Runde r = neuAufbauen(jetzt);
+            if (r.besserAls(beste))
+                beste = r;
+            if (r.mindestensSoGutWie(jetzt))
+                jetzt = std::move(r);
+        }
+        return beste;
+    }
+
+private:
+    // The grid of the start with the round's places written in.
+    void feldAus(const Runde &r)
+    {
+        m_feld = m_start;
+        for (const std::optional<Platz> &p : r.plaetze)
+            if (p)
+                Einschreiben(m_feld, *p);
+    }
+
+    // Whether a further term, `schraege` of the `anzahl` placed being
+    // diagonal, had better be diagonal too.
+    bool schraegKurz(int schraege, int anzahl) const
+    {
+        return m_schraegMoeglich && schraege * 100 < SchraegAnteil * (anzahl + 1);
+    }
+
+    int schraegFehlen(const Runde &r) const
+    {
+        if (!m_schraegMoeglich)
+            return 0;
+        int schraege = 0;
+        for (const std::optional<Platz> &p : r.plaetze)
+            schraege += p && schraeg(*p);
+        return std::max(0, (SchraegAnteil * r.anzahl + 99) / 100 - schraege);
+    }
+
+    // What the round gives besides its terms, from the grid as it stands.
+    void bewerten(Runde &r)
+    {
         if (!m_loesungswort.isEmpty()) {
             anpassen(r);
             r.abweichung = abweichung(FreieZellen(m_feld), int(m_loesungswort.size()), wortPasst());
         }
+        r.schraegFehlen = schraegFehlen(r);
+        r.frei = FreieZellen(m_feld);
         r.streuung = StreuungMessen(m_seite, [this](int c, int z) { return m_feld(c, z) != LeereZelle; });
+    }
+
+    // One step of the search: ruin a square, recreate.
+    Runde neuAufbauen(const Runde &von)
+    {
+        Runde r = von;
+        const int kante = 2 + m_zufall.Random(4);
+        const int spalte0 = m_zufall.Random(m_seite - kante + 1);
+        const int zeile0 = m_zufall.Random(m_seite - kante + 1);
+        m_bereich = {true, spalte0, spalte0 + kante - 1, zeile0, zeile0 + kante - 1};
+        QList<int> platziert;
+        QList<int> geraeumt;
+        for (qsizetype i = 0; i < r.plaetze.size(); ++i) {
+            if (!r.plaetze[i])
+                continue;
+            platziert.append(int(i));
+            const Platz &p = *r.plaetze[i];
+            const Schritt s = Richtungsschritt[p.richtung];
+            for (int k = 0; k < p.text.size(); ++k) {
+                const int c = p.spalte + k * s.spalte;
+                const int z = p.zeile + k * s.zeile;
+                if (c >= spalte0 && c < spalte0 + kante && z >= zeile0 && z < zeile0 + kante) {
+                    geraeumt.append(int(i));
+                    break;
+                }
+            }
+        }
+        if (geraeumt.isEmpty() && !platziert.isEmpty())
+            geraeumt.append(platziert[m_zufall.Random(int(platziert.size()))]);
+        // The cleared part: the square and every cell of the terms taken out.
+        for (const int i : geraeumt) {
+            const Platz &p = *r.plaetze[i];
+            const Schritt s = Richtungsschritt[p.richtung];
+            const int ende = int(p.text.size()) - 1;
+            for (const int k : {0, ende}) {
+                const int c = p.spalte + k * s.spalte;
+                const int z = p.zeile + k * s.zeile;
+                m_bereich.spalteVon = std::min(m_bereich.spalteVon, c);
+                m_bereich.spalteBis = std::max(m_bereich.spalteBis, c);
+                m_bereich.zeileVon = std::min(m_bereich.zeileVon, z);
+                m_bereich.zeileBis = std::max(m_bereich.zeileBis, z);
+            }
+            r.plaetze[i].reset();
+        }
+        feldAus(r);
+
+        struct Eintrag
+        {
+            int begriff;
+            int schluessel;
+        };
+        QList<Eintrag> offen;
+        for (qsizetype i = 0; i < m_begriffe.size(); ++i)
+            if (m_begriffe[i].packbar && !r.plaetze[i])
+                offen.append({int(i), m_zufall.Random(1 << 30)});
+        // Longest first, as the rounds take them, or now and then shortest
+        // first: a full grid takes more short terms than long ones.
+        const bool kurzeZuerst = m_zufall.Random(4) != 0;
+        std::sort(offen.begin(), offen.end(), [this, kurzeZuerst](const Eintrag &a, const Eintrag &b) {
+            const int x = m_begriffe[a.begriff].laenge;
+            const int y = m_begriffe[b.begriff].laenge;
+            if (x != y)
+                return kurzeZuerst ? x < y : x > y;
+            return a.schluessel < b.schluessel;
+        });
+        r.anzahl = 0;
+        int schraege = 0;
+        for (const std::optional<Platz> &p : r.plaetze)
+            if (p) {
+                ++r.anzahl;
+                schraege += schraeg(*p);
+            }
+        for (const Eintrag &e : offen) {
+            m_schraegVorzug = schraegKurz(schraege, r.anzahl);
+            r.plaetze[e.begriff] = platzieren(m_begriffe[e.begriff], Ziel::teilen);
+            if (r.plaetze[e.begriff]) {
+                ++r.anzahl;
+                schraege += schraeg(*r.plaetze[e.begriff]);
+            }
+        }
+        m_schraegVorzug = false;
+        m_bereich.aktiv = false;
+        bewerten(r);
         return r;
     }
 
-private:
     // Whether the Lösungswort's letters can take the free cells in reading
     // order without making a term stand a second time.
     bool wortPasst() const
@@ -307,7 +482,11 @@ private:
         for (qsizetype l = 0; l < m_linien.size(); ++l) {
             const Linie &linie = m_linien[l];
             const Schritt s = Richtungsschritt[linie.richtung];
-            const Bahn b = bahn(linie, m_seite, laenge);
+            Bahn b = bahn(linie, m_seite, laenge);
+            if (m_bereich.aktiv)
+                aufBereich(b, s, laenge);
+            if (b.spalteVon > b.spalteBis || b.zeileVon > b.zeileBis)
+                continue;
             const Zellzeichen *text = (linie.rueckwaerts ? begriff.rueckwaerts : begriff.vorwaerts).constData();
             m_arbeit += long(b.spalteBis - b.spalteVon + 1) * long(b.zeileBis - b.zeileVon + 1);
             for (int spalte = b.spalteVon; spalte <= b.spalteBis; ++spalte) {
@@ -317,6 +496,8 @@ private:
                     if (gemeinsam < 0 || gemeinsam == laenge)
                         continue;
                     int wert = gemeinsam * GemeinsamWert;
+                    if (ziel == Ziel::teilen && m_schraegVorzug)
+                        wert = 2 * wert + (linie.richtung % 2 == 1);
                     if (ziel == Ziel::streuen) {
                         quint32 bloecke = 0;
                         int spalten = 0;
@@ -350,6 +531,22 @@ private:
                 }
             }
         }
+    }
+
+    // Narrows the start cells of a line to those whose places may reach
+    // into `m_bereich`.
+    void aufBereich(Bahn &b, Schritt s, int laenge) const
+    {
+        const int weit = laenge - 1;
+        const auto eng = [weit](int &von, int &bis, int schritt, int bereichVon, int bereichBis) {
+            // The starts from which the k-th letter (k = 0 ... weit) can lie in the range.
+            const int lo = schritt > 0 ? bereichVon - weit : bereichVon;
+            const int hi = schritt < 0 ? bereichBis + weit : bereichBis;
+            von = std::max(von, lo);
+            bis = std::min(bis, hi);
+        };
+        eng(b.spalteVon, b.spalteBis, s.spalte, m_bereich.spalteVon, m_bereich.spalteBis);
+        eng(b.zeileVon, b.zeileBis, s.zeile, m_bereich.zeileVon, m_bereich.zeileBis);
     }
 
     // Writes the term along the line from (spalte, zeile) and keeps it there
@@ -428,6 +625,20 @@ private:
     Suchwoerter m_alle; // every hidden term, those in the grid before included
     QList<Begriff> m_begriffe;
     Gitter m_feld;
+    // Where the search cleared the grid: places are looked for only where
+    // they reach into it, since elsewhere nothing has changed.
+    struct Bereich
+    {
+        bool aktiv = false;
+        int spalteVon = 0;
+        int spalteBis = 0;
+        int zeileVon = 0;
+        int zeileBis = 0;
+    } m_bereich;
+    // Whether the level has diagonals, and whether a sharing place on one
+    // goes before an equally sharing place along a row or a column.
+    bool m_schraegMoeglich = false;
+    bool m_schraegVorzug = false;
     QList<Kandidat> m_kandidaten;
     // Places of the term at hand that would make a term stand twice.
     QList<Kandidat> m_verworfen;
@@ -443,22 +654,28 @@ bool PacktInLeeresFeld(const Suchwort &wort, int seite)
 
 QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtungen,
                                            const Suchwoerter &woerter, Zufall &zufall, Uhr &uhr,
-                                           const Suchwoerter &imFeld, const Suchwort &loesungswort)
+                                           const Suchwoerter &imFeld, const Suchwort &loesungswort,
+                                           const Packaufwand &aufwand)
 {
     Packer packer(feld, richtungen, woerter, imFeld, loesungswort, zufall);
     const double start = uhr.SekundenJetzt();
     Runde beste = packer.runde(Ziel::streuen);
-    for (int runde = 1; runde < PackRunden && packer.arbeit() < PackArbeit
+    bool angehalten = false;
+    for (int runde = 1; runde < aufwand.runden && packer.arbeit() < aufwand.arbeit
                         && !(packer.allePackbaren(beste) && beste.abweichung == 0);
          ++runde) {
         double vergangen = uhr.SekundenJetzt() - start;
         if (vergangen < 0)
             vergangen += 86400.0;
-        if (vergangen > PackzeitHoechstens)
+        if (vergangen > PackzeitHoechstens) {
+            angehalten = true;
             break;
+        }
         Runde r = packer.runde(runde < StreuRunden ? Ziel::streuen : Ziel::teilen);
         if (r.besserAls(beste))
             beste = std::move(r);
     }
+    if (!angehalten && (!packer.allePackbaren(beste) || beste.abweichung != 0))
+        beste = packer.verbessern(std::move(beste), aufwand.suche);
     return beste.plaetze;
 }

@@ -30,6 +30,18 @@ constexpr int PackRunden = 60;
 constexpr long PackArbeit = 5'000'000;
 constexpr int StreuRunden = 2;
 constexpr double PackzeitHoechstens = 2.0;
+// A list that does not fit in full, or a Lösungswort whose free cells the
+// rounds missed, gets a search after the rounds of this many start cells
+// more (see BegriffePacken).
+constexpr long SuchArbeit = 3'000'000;
+
+// How much the packer may do; the bench gives its reference search more.
+struct Packaufwand
+{
+    int runden = PackRunden;
+    long arbeit = PackArbeit;
+    long suche = SuchArbeit;
+};
 
 // The grid split into 4 × 4 blocks of near-equal size (5 × 5 cells on
 // 20 × 20, 2 × 2 on 8 × 8): column or row c lies in block strip c × 4 / N.
@@ -94,6 +106,17 @@ Streuung StreuungMessen(int seite, Belegt belegt)
 // leaves the fewest blocks, then rows and columns, empty; `feld` is not
 // changed.
 //
+// A list that the rounds do not place in full goes on to a search: ruin
+// and recreate, for `aufwand.suche` start cells more (counted as the rounds
+// count them). Each step clears the terms that cross a random square of
+// 2 × 2 to 5 × 5 cells and places the terms left out again, sharing as many
+// letters as they can, only where their places reach into what was
+// cleared; a step is kept when it places as many terms, with no fewer
+// diagonals short, and leaves at most one cell less free. Where the level
+// has diagonals, a sharing place goes on one before an equally sharing row
+// or column while fewer than 35 % of the placed terms are diagonal; of two
+// packings with as many terms, the one closer to that share wins.
+//
 // With the letters of a Lösungswort, the packer aims at exactly as many free
 // cells as it has letters: after each round it moves placed terms, one at a
 // time, to places that share more or fewer letters, and it goes on with its
@@ -105,7 +128,8 @@ Streuung StreuungMessen(int seite, Belegt belegt)
 QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtungen,
                                            const Suchwoerter &woerter, Zufall &zufall, Uhr &uhr,
                                            const Suchwoerter &imFeld = {},
-                                           const Suchwort &loesungswort = {});
+                                           const Suchwort &loesungswort = {},
+                                           const Packaufwand &aufwand = {});
 
 // Whether packing places the term in an empty grid of that side: it has 1 to
 // N letters.
