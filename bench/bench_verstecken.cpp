@@ -392,14 +392,15 @@ QString satzMit(int buchstaben)
 }
 
 // The Lösungswort's exact share near both ends of the free cells the
-// reference reaches: one letter inside each end (at most
-// `LoesungswortHoechstens`).
+// reference reaches: an eighth of the range inside each end (at most
+// `LoesungswortHoechstens` letters).
 void loesungswortAnDenEnden(const Liste &liste, int versteckungen)
 {
     const Referenz ref = referenzSuchen(liste, 10, true);
     std::printf("%s: die Referenzsuche laesst %d-%d Felder frei\n", qPrintable(liste.name), ref.freiMin,
                 ref.freiMax);
-    for (const int laenge : {ref.freiMin + 1, std::min(ref.freiMax - 1, LoesungswortHoechstens)})
+    const int innen = (ref.freiMax - ref.freiMin) / 8;
+    for (const int laenge : {ref.freiMin + innen, std::min(ref.freiMax - innen, LoesungswortHoechstens)})
         if (laenge > 0 && laenge <= LoesungswortHoechstens)
             loesungswortMessen(liste, satzMit(laenge), versteckungen);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -66,7 +67,6 @@ struct Runde
     int anzahl = 0;
     int abweichung = 0; // from the Lösungswort's free cells, 0 without one
     int schraegFehlen = 0; // diagonal terms short of `SchraegAnteil`
-    int frei = 0;          // cells no term covers
     Streuung streuung;
 
     bool besserAls(const Runde &o) const
@@ -87,12 +87,7 @@ struct Runde
             return anzahl > o.anzahl;
         if (abweichung != o.abweichung)
             return abweichung < o.abweichung;
-        if (schraegFehlen != o.schraegFehlen)
-            return schraegFehlen < o.schraegFehlen;
-        // Of equal packings the search walks to those that leave more cells
-        // free, where one more term finds room sooner; one cell fewer keeps
-        // it from getting stuck.
-        return frei >= o.frei - 1;
+        return schraegFehlen <= o.schraegFehlen;
     }
 };
 
@@ -103,6 +98,10 @@ struct Runde
 constexpr int SchraegAnteil = 35;
 
 bool schraeg(const Platz &p) { return p.richtung % 2 == 1; }
+
+// How near the Lösungswort's free cells a step of the search must come
+// before it moves terms one by one to reach them.
+constexpr int SucheAnpassenAb = 4;
 
 // Moves of terms a round may make to reach the Lösungswort's free cells, for
 // each term it placed.
@@ -252,14 +251,18 @@ private:
     }
 
     // What the round gives besides its terms, from the grid as it stands.
-    void bewerten(Runde &r)
+    // Within the search, the Lösungswort's moves are made only when the
+    // free cells are already near it: further off, the next steps bring them
+    // nearer for less work.
+    void bewerten(Runde &r, bool suche = false)
     {
         if (!m_loesungswort.isEmpty()) {
-            anpassen(r);
+            const int n = naehe(FreieZellen(m_feld), int(m_loesungswort.size()));
+            if (!suche || n <= SucheAnpassenAb)
+                anpassen(r);
             r.abweichung = abweichung(FreieZellen(m_feld), int(m_loesungswort.size()), wortPasst());
         }
         r.schraegFehlen = schraegFehlen(r);
-        r.frei = FreieZellen(m_feld);
         r.streuung = StreuungMessen(m_seite, [this](int c, int z) { return m_feld(c, z) != LeereZelle; });
     }
 
@@ -333,8 +336,17 @@ private:
                 ++r.anzahl;
                 schraege += schraeg(*p);
             }
+        // With a Lösungswort: the cells the terms still out would leave free
+        // if they shared no letter. Where that is fewer than the Lösungswort
+        // needs, a term shares as many letters as it can, else as few.
+        long offeneBuchstaben = 0;
+        for (const Eintrag &e : offen)
+            offeneBuchstaben += m_begriffe[e.begriff].laenge;
         for (const Eintrag &e : offen) {
             m_schraegVorzug = schraegKurz(schraege, r.anzahl);
+            m_wenigTeilen = !m_loesungswort.isEmpty()
+                && FreieZellen(m_feld) - offeneBuchstaben >= m_loesungswort.size();
+            offeneBuchstaben -= m_begriffe[e.begriff].laenge;
             r.plaetze[e.begriff] = platzieren(m_begriffe[e.begriff], Ziel::teilen);
             if (r.plaetze[e.begriff]) {
                 ++r.anzahl;
@@ -342,8 +354,9 @@ private:
             }
         }
         m_schraegVorzug = false;
+        m_wenigTeilen = false;
         m_bereich.aktiv = false;
-        bewerten(r);
+        bewerten(r, true);
         return r;
     }
 
@@ -357,8 +370,9 @@ private:
 
     // Brings the round's free cells to the Lösungswort's length by moving
     // placed terms, one at a time, to a place that shares more or fewer
-    // letters. A move is kept only when it brings the free cells closer; a
-    // term never leaves the grid for it. The number of moves is fixed by the
+    // letters. A move is kept when it brings the free cells closer or keeps
+    // them as close, so that the terms can wander to where a later move
+    // comes closer still; a term never leaves the grid for it. The number of moves is fixed by the
     // terms placed, so the work does not depend on the machine.
     void anpassen(Runde &r)
     {
@@ -374,8 +388,7 @@ private:
         for (int zug = 0; zug < zuege; ++zug) {
             // Exact, but a letter of the Lösungswort would make a term stand
             // twice: other places, just as exact, may change that.
-            const bool genau = jetzt == 0;
-            if (genau && wortPasst())
+            if (jetzt == 0 && wortPasst())
                 return;
             const int begriff = platziert[m_zufall.Random(int(platziert.size()))];
             // The grid without this term: the others' letters stay.
@@ -386,7 +399,7 @@ private:
             const int freiOhne = FreieZellen(ohne);
             const Gitter bisher = m_feld;
             m_feld = ohne;
-            const std::optional<Platz> neu = umlegen(m_begriffe[begriff], freiOhne, ziel, jetzt, genau);
+            const std::optional<Platz> neu = umlegen(m_begriffe[begriff], freiOhne, ziel, jetzt);
             if (!neu) {
                 m_feld = bisher;
                 continue;
@@ -397,10 +410,10 @@ private:
     }
 
     // A place for the term in the grid as it stands (without it) after
-    // which the free cells come closer to `ziel` than `jetzt` says, or as
-    // close when `gleichGut`: the closest there is, among equally close ones
-    // one at random. Written in when found.
-    std::optional<Platz> umlegen(const Begriff &begriff, int freiOhne, int ziel, int jetzt, bool gleichGut)
+    // which the free cells come at least as close to `ziel` as `jetzt`
+    // says: the closest there is, among equally close ones one at random.
+    // Written in when found.
+    std::optional<Platz> umlegen(const Begriff &begriff, int freiOhne, int ziel, int jetzt)
     {
         struct Ort
         {
@@ -423,7 +436,7 @@ private:
                     if (gemeinsam < 0 || gemeinsam == laenge)
                         continue;
                     const int a = naehe(freiOhne - (laenge - gemeinsam), ziel);
-                    if (a > besteAbweichung || (a == jetzt && !gleichGut))
+                    if (a > besteAbweichung)
                         continue;
                     if (a < besteAbweichung) {
                         besteAbweichung = a;
@@ -460,7 +473,7 @@ private:
     void kandidatenSammeln(const Begriff &begriff, Ziel ziel)
     {
         m_kandidaten.clear();
-        int bester = -1;
+        int bester = std::numeric_limits<int>::min();
         const int laenge = begriff.laenge;
         const Zellzeichen *zellen = m_feld.zellen.data();
         // What term letters reach so far, for a spreading round.
@@ -495,7 +508,7 @@ private:
                                                                text, laenge);
                     if (gemeinsam < 0 || gemeinsam == laenge)
                         continue;
-                    int wert = gemeinsam * GemeinsamWert;
+                    int wert = (m_wenigTeilen ? -gemeinsam : gemeinsam) * GemeinsamWert;
                     if (ziel == Ziel::teilen && m_schraegVorzug)
                         wert = 2 * wert + (linie.richtung % 2 == 1);
                     if (ziel == Ziel::streuen) {
@@ -639,6 +652,9 @@ private:
     // goes before an equally sharing place along a row or a column.
     bool m_schraegMoeglich = false;
     bool m_schraegVorzug = false;
+    // Whether a place that shares fewer letters goes first, for a
+    // Lösungswort that needs more free cells.
+    bool m_wenigTeilen = false;
     QList<Kandidat> m_kandidaten;
     // Places of the term at hand that would make a term stand twice.
     QList<Kandidat> m_verworfen;
@@ -662,7 +678,8 @@ QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtu
     Runde beste = packer.runde(Ziel::streuen);
     bool angehalten = false;
     for (int runde = 1; runde < aufwand.runden && packer.arbeit() < aufwand.arbeit
-                        && !(packer.allePackbaren(beste) && beste.abweichung == 0);
+                        && !(packer.allePackbaren(beste) && beste.abweichung == 0)
+                        && !(packer.allePackbaren(beste) && runde >= LoesungswortRunden);
          ++runde) {
         double vergangen = uhr.SekundenJetzt() - start;
         if (vergangen < 0)

@@ -32,8 +32,11 @@ constexpr int StreuRunden = 2;
 constexpr double PackzeitHoechstens = 2.0;
 // A list that does not fit in full, or a Lösungswort whose free cells the
 // rounds missed, gets a search after the rounds of this many start cells
-// more (see BegriffePacken).
+// more (see BegriffePacken): some 40 ms on today's machines.
 constexpr long SuchArbeit = 3'000'000;
+// Rounds that place every term but miss the Lösungswort's free cells give
+// way to that search after this many.
+constexpr int LoesungswortRunden = 8;
 
 // How much the packer may do; the bench gives its reference search more.
 struct Packaufwand
@@ -119,12 +122,17 @@ Streuung StreuungMessen(int seite, Belegt belegt)
 //
 // With the letters of a Lösungswort, the packer aims at exactly as many free
 // cells as it has letters: after each round it moves placed terms, one at a
-// time, to places that share more or fewer letters, and it goes on with its
-// rounds until one comes out exact with the Lösungswort's letters able to
-// take the free cells in reading order without making a term stand a second
-// time. Of the rounds that placed the most, the one closest to that wins,
-// any that leaves room for the Lösungswort before one that does not. No
-// term is left out for the Lösungswort's sake.
+// time, to places that share more or fewer letters (or as many, to wander
+// on), and it goes on with its rounds until one comes out exact with the
+// Lösungswort's letters able to take the free cells in reading order
+// without making a term stand a second time. After `LoesungswortRunden`
+// rounds that place every term but miss, the search takes over; its steps
+// then share as few letters as they can while the terms still out would
+// leave more cells free than the Lösungswort needs, else as many, and they
+// move terms one by one once the free cells are near. Of the packings that
+// placed the most, the one closest to the Lösungswort's free cells wins,
+// any that leaves room for it before one that does not. No term is left out
+// for the Lösungswort's sake.
 QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtungen,
                                            const Suchwoerter &woerter, Zufall &zufall, Uhr &uhr,
                                            const Suchwoerter &imFeld = {},

@@ -60,6 +60,8 @@ private slots:
     void packerZieltGenau();
     void gehtAuf_data();
     void gehtAuf();
+    void fernesZiel_data();
+    void fernesZiel();
 };
 
 void TstLoesungswort::ausText_data()
@@ -328,6 +330,48 @@ void TstLoesungswort::gehtAuf()
         QCOMPARE(geht, genau);
         QCOMPARE(LoesungswortGenau(RaetselBauen(seite, Richtungen::schwer, woerter, nochmal, uhr, lw)), genau);
     }
+}
+
+// A Lösungswort far from the free cells the terms leave when spread out:
+// 40 letters where 60 nouns leave 70 to 96 cells free, 12 where 20
+// vegetables leave 23 to 32. Packings that leave so many do exist, and the
+// packer finds them in several hides of ten, with every term still placed.
+void TstLoesungswort::fernesZiel_data()
+{
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("mindestens"); // hides of ten that come out exactly
+    QTest::newRow("60 Nomen, 40 Buchstaben")
+        << QStringLiteral("nomen60.txt") << 20
+        << QStringLiteral("Wer jeden Tag Obst isst bleibt gesund und froh de") << 3;
+    QTest::newRow("20 Gemüse, 12 Buchstaben") << QStringLiteral("gemuese20.txt") << 12
+                                              << QStringLiteral("Wer jeden Tag O") << 3;
+}
+
+void TstLoesungswort::fernesZiel()
+{
+    QFETCH(QString, liste);
+    QFETCH(int, seite);
+    QFETCH(QString, text);
+    QFETCH(int, mindestens);
+    Suchwoerter woerter;
+    for (const QString &zeile : TextdateiLesen(QStringLiteral(LISTEN "/") + liste).zeilen)
+        woerter.append(Versteckform(zeile));
+    const Loesungswort lw = LoesungswortAusText(text);
+    int exakt = 0;
+    for (quint32 saat = 1; saat <= 10; ++saat) {
+        StehendeUhr uhr;
+        Zufallsgenerator ohneZufall(saat);
+        const GebautesRaetsel ohne = RaetselBauen(seite, Richtungen::schwer, woerter, ohneZufall, uhr);
+        Zufallsgenerator zufall(saat);
+        const GebautesRaetsel mit = RaetselBauen(seite, Richtungen::schwer, woerter, zufall, uhr, lw);
+        QCOMPARE(mit.versteckt, ohne.versteckt);
+        for (const Suchwort &wort : mit.versteckt)
+            QCOMPARE(VorkommenFinden(mit.feld, wort).size(), 1);
+        exakt += LoesungswortGenau(mit);
+    }
+    QVERIFY2(exakt >= mindestens, qPrintable(QString::number(exakt)));
 }
 
 QTEST_GUILESS_MAIN(TstLoesungswort)
