@@ -233,7 +233,7 @@ void zeile(const char *wie, const Zahlen &z, int versteckungen)
 // The reference every packer is measured against: the packer's own search
 // with many times its work, from the empty grid, on seeds of its own. Its
 // work is counted, not timed, so it gives the same figures on any machine.
-long referenzArbeit = 25 * SuchArbeit;
+long referenzArbeit = 20 * SuchArbeit;
 
 struct Referenz
 {

@@ -202,12 +202,12 @@ public:
 
     // The search after the rounds, for a list that did not fit in full or a
     // Lösungswort that did not come out: ruin and recreate. Each step takes
-    // the packing at hand, clears a random square of the grid of the terms
-    // that cross it, and places the terms now out again, sharing as many
-    // letters as they can, diagonals first while they are short of their
-    // share. A step that keeps the terms, the Lösungswort's distance and the
-    // diagonals at least as they were is taken, so that the packing wanders
-    // over equally good ones to the better. It ends when `arbeit` start
+    // the packing at hand, takes one or two terms out of it (or those that
+    // cross a random square), and places the terms now out again, sharing
+    // as many letters as they can, diagonals first while they are short of
+    // their share. A step that keeps the terms, the Lösungswort's distance
+    // and the diagonals at least as they were is taken, so that the packing
+    // wanders over equally good ones to the better. It ends when `arbeit` start
     // cells more have been tried, or when nothing is left to gain.
     Runde verbessern(Runde beste, long arbeit)
     {
@@ -224,6 +224,16 @@ public:
     }
 
 private:
+    // Whether every cell of the place holds its letter.
+    static bool stehtNoch(const Gitter &feld, const Platz &p)
+    {
+        const Schritt s = Richtungsschritt[p.richtung];
+        for (int k = 0; k < p.text.size(); ++k)
+            if (feld(p.spalte + k * s.spalte, p.zeile + k * s.zeile) != p.text[k])
+                return false;
+        return true;
+    }
+
     // The grid of the start with the round's places written in.
     void feldAus(const Runde &r)
     {
@@ -269,6 +279,9 @@ private:
     // One step of the search: ruin a square, recreate.
     Runde neuAufbauen(const Runde &von)
     {
+        // Rebuilding and rating the grid cost about as much as trying as
+        // many start cells as it has cells, twice over.
+        m_arbeit += 2L * m_seite * m_seite;
         Runde r = von;
         const int kante = 2 + m_zufall.Random(4);
         const int spalte0 = m_zufall.Random(m_seite - kante + 1);
@@ -291,9 +304,17 @@ private:
                 }
             }
         }
-        if (geraeumt.isEmpty() && !platziert.isEmpty())
-            geraeumt.append(platziert[m_zufall.Random(int(platziert.size()))]);
-        // The cleared part: the square and every cell of the terms taken out.
+        if (!platziert.isEmpty() && (geraeumt.isEmpty() || m_zufall.Random(4) != 0)) {
+            geraeumt.clear();
+            m_bereich = {true, m_seite, -1, m_seite, -1};
+            for (int k = 1 + m_zufall.Random(2); k > 0; --k) {
+                const int i = platziert[m_zufall.Random(int(platziert.size()))];
+                if (!geraeumt.contains(i))
+                    geraeumt.append(i);
+            }
+        }
+        // The cleared part: the square (or nothing, when terms were taken
+        // out at random) and every cell of the terms taken out.
         for (const int i : geraeumt) {
             const Platz &p = *r.plaetze[i];
             const Schritt s = Richtungsschritt[p.richtung];
@@ -309,6 +330,12 @@ private:
             r.plaetze[i].reset();
         }
         feldAus(r);
+        // A term whose every letter the others share still stands where it
+        // was: it keeps that place, or placing it anew would make it stand
+        // twice.
+        for (const int i : geraeumt)
+            if (stehtNoch(m_feld, *von.plaetze[i]))
+                r.plaetze[i] = von.plaetze[i];
 
         struct Eintrag
         {
@@ -319,8 +346,8 @@ private:
         for (qsizetype i = 0; i < m_begriffe.size(); ++i)
             if (m_begriffe[i].packbar && !r.plaetze[i])
                 offen.append({int(i), m_zufall.Random(1 << 30)});
-        // Longest first, as the rounds take them, or now and then shortest
-        // first: a full grid takes more short terms than long ones.
+        // Mostly shortest first, since a full grid takes more short terms
+        // than long ones; now and then longest first, as the rounds do.
         const bool kurzeZuerst = m_zufall.Random(4) != 0;
         std::sort(offen.begin(), offen.end(), [this, kurzeZuerst](const Eintrag &a, const Eintrag &b) {
             const int x = m_begriffe[a.begriff].laenge;
@@ -396,6 +423,10 @@ private:
             for (qsizetype i = 0; i < r.plaetze.size(); ++i)
                 if (r.plaetze[i] && i != begriff)
                     Einschreiben(ohne, *r.plaetze[i]);
+            // Its letters all shared by others, the term would still stand
+            // where it is, and a second time at its new place.
+            if (stehtNoch(ohne, *r.plaetze[begriff]))
+                continue;
             const int freiOhne = FreieZellen(ohne);
             const Gitter bisher = m_feld;
             m_feld = ohne;

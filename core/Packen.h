@@ -32,8 +32,8 @@ constexpr int StreuRunden = 2;
 constexpr double PackzeitHoechstens = 2.0;
 // A list that does not fit in full, or a Lösungswort whose free cells the
 // rounds missed, gets a search after the rounds of this many start cells
-// more (see BegriffePacken): some 40 ms on today's machines.
-constexpr long SuchArbeit = 3'000'000;
+// more (see BegriffePacken): some 60 ms on a machine of 2025.
+constexpr long SuchArbeit = 8'000'000;
 // Rounds that place every term but miss the Lösungswort's free cells give
 // way to that search after this many.
 constexpr int LoesungswortRunden = 8;
@@ -111,11 +111,15 @@ Streuung StreuungMessen(int seite, Belegt belegt)
 //
 // A list that the rounds do not place in full goes on to a search: ruin
 // and recreate, for `aufwand.suche` start cells more (counted as the rounds
-// count them). Each step clears the terms that cross a random square of
-// 2 × 2 to 5 × 5 cells and places the terms left out again, sharing as many
-// letters as they can, only where their places reach into what was
-// cleared; a step is kept when it places as many terms, with no fewer
-// diagonals short, and leaves at most one cell less free. Where the level
+// count them, and each step as many as the grid has cells, twice, for
+// rebuilding it). Each step takes out one or two placed terms at random, or
+// one time in four the terms that cross a random square of 2 × 2 to 5 × 5
+// cells (a term whose letters the others all share stays), and places the
+// terms left out again, longest or, three times in four, shortest first,
+// sharing as many letters as they can, only where their places reach into
+// what was cleared; a step is kept when it places as many terms, is no
+// further from the Lösungswort's free cells and has no more diagonals
+// short. Where the level
 // has diagonals, a sharing place goes on one before an equally sharing row
 // or column while fewer than 35 % of the placed terms are diagonal; of two
 // packings with as many terms, the one closer to that share wins.
