@@ -103,6 +103,10 @@ bool schraeg(const Platz &p) { return p.richtung % 2 == 1; }
 // before it moves terms one by one to reach them.
 constexpr int SucheAnpassenAb = 4;
 
+// The work counted for checking that the Lösungswort's letters make no
+// term stand twice, per cell of the grid.
+constexpr long WortPasstArbeit = 8;
+
 // Moves of terms a round may make to reach the Lösungswort's free cells, for
 // each term it placed.
 constexpr int ZugJeBegriff = 3;
@@ -389,8 +393,11 @@ private:
 
     // Whether the Lösungswort's letters can take the free cells in reading
     // order without making a term stand a second time.
-    bool wortPasst() const
+    bool wortPasst()
     {
+        // Indexing the terms for it costs more than trying every start
+        // cell of a line of the grid.
+        m_arbeit += WortPasstArbeit * m_seite * m_seite;
         Gitter probe = m_feld;
         return InLesefolgeEinschreiben(probe, m_loesungswort, m_alle);
     }
@@ -413,6 +420,9 @@ private:
         int jetzt = naehe(FreieZellen(m_feld), ziel);
         const int zuege = ZugJeBegriff * int(platziert.size());
         for (int zug = 0; zug < zuege; ++zug) {
+            // Rebuilding the grid without the term costs about as much as
+            // trying as many start cells as it has cells, twice over.
+            m_arbeit += 2L * m_seite * m_seite;
             // Exact, but a letter of the Lösungswort would make a term stand
             // twice: other places, just as exact, may change that.
             if (jetzt == 0 && wortPasst())

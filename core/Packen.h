@@ -32,7 +32,7 @@ constexpr int StreuRunden = 2;
 constexpr double PackzeitHoechstens = 2.0;
 // A list that does not fit in full, or a Lösungswort whose free cells the
 // rounds missed, gets a search after the rounds of this many start cells
-// more (see BegriffePacken): some 60 ms on a machine of 2025.
+// more (see BegriffePacken): some 60 ms of processor time on the bench.
 constexpr long SuchArbeit = 8'000'000;
 // Rounds that place every term but miss the Lösungswort's free cells give
 // way to that search after this many.
