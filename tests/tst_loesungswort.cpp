@@ -60,8 +60,6 @@ private slots:
     void packerZieltGenau();
     void gehtAuf_data();
     void gehtAuf();
-    void fernesZiel_data();
-    void fernesZiel();
 };
 
 void TstLoesungswort::ausText_data()
@@ -250,18 +248,27 @@ void TstLoesungswort::raetselMitLoesungswort()
 
 // After "Yes to all" the packer aims at as many free cells as the
 // Lösungswort has letters, without leaving out a term for it: the same seeds
-// place the same number of terms with and without it.
+// place the same number of terms with and without it. Ten hides each; a
+// Lösungswort far from the free cells the terms leave when spread out (40
+// letters where 60 nouns leave 70 to 96, 12 where 20 vegetables leave 23 to
+// 32) still comes out in several of them.
 void TstLoesungswort::packerZieltGenau_data()
 {
     QTest::addColumn<QString>("liste");
     QTest::addColumn<int>("seite");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("genau");
+    QTest::addColumn<int>("mindestens"); // hides that come out exactly
+    QTest::addColumn<int>("hoechstens");
     QTest::newRow("Gemüse") << QStringLiteral("gemuese20.txt") << 12
-                            << QStringLiteral("Gemüse ist gesund und schmeckt gut") << true;
-    QTest::newRow("Gemüse, kurz") << QStringLiteral("gemuese20.txt") << 12 << QStringLiteral("Mahlzeit") << false;
+                            << QStringLiteral("Gemüse ist gesund und schmeckt gut") << 10 << 10;
+    QTest::newRow("Gemüse, kurz") << QStringLiteral("gemuese20.txt") << 12 << QStringLiteral("Mahlzeit") << 0 << 0;
     QTest::newRow("Obst") << QStringLiteral("obst30.txt") << 15
-                          << QStringLiteral("Wer jeden Tag Obst isst, bleibt gesund und froh") << true;
+                          << QStringLiteral("Wer jeden Tag Obst isst, bleibt gesund und froh") << 10 << 10;
+    QTest::newRow("60 Nomen, 40 Buchstaben")
+        << QStringLiteral("nomen60.txt") << 20
+        << QStringLiteral("Wer jeden Tag Obst isst bleibt gesund und froh de") << 3 << 10;
+    QTest::newRow("20 Gemüse, 12 Buchstaben") << QStringLiteral("gemuese20.txt") << 12
+                                              << QStringLiteral("Wer jeden Tag O") << 3 << 10;
 }
 
 void TstLoesungswort::packerZieltGenau()
@@ -269,7 +276,9 @@ void TstLoesungswort::packerZieltGenau()
     QFETCH(QString, liste);
     QFETCH(int, seite);
     QFETCH(QString, text);
-    QFETCH(bool, genau);
+    QFETCH(int, mindestens);
+    QFETCH(int, hoechstens);
+    const bool genau = hoechstens > 0;
     Suchwoerter woerter;
     for (const QString &zeile : TextdateiLesen(QStringLiteral(LISTEN "/") + liste).zeilen)
         woerter.append(Versteckform(zeile));
@@ -294,7 +303,7 @@ void TstLoesungswort::packerZieltGenau()
             QVERIFY(uebrige.size() <= int(UebrigeZellen(ohne.feld, ohne.versteckt).size()));
         }
     }
-    QCOMPARE(exakt, genau ? 10 : 0);
+    QVERIFY2(exakt >= mindestens && exakt <= hoechstens, qPrintable(QString::number(exakt)));
 }
 
 // Whether a Lösungswort comes out at a size, as the choice of a size asks
@@ -330,48 +339,6 @@ void TstLoesungswort::gehtAuf()
         QCOMPARE(geht, genau);
         QCOMPARE(LoesungswortGenau(RaetselBauen(seite, Richtungen::schwer, woerter, nochmal, uhr, lw)), genau);
     }
-}
-
-// A Lösungswort far from the free cells the terms leave when spread out:
-// 40 letters where 60 nouns leave 70 to 96 cells free, 12 where 20
-// vegetables leave 23 to 32. Packings that leave so many do exist, and the
-// packer finds them in several hides of ten, with every term still placed.
-void TstLoesungswort::fernesZiel_data()
-{
-    QTest::addColumn<QString>("liste");
-    QTest::addColumn<int>("seite");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("mindestens"); // hides of ten that come out exactly
-    QTest::newRow("60 Nomen, 40 Buchstaben")
-        << QStringLiteral("nomen60.txt") << 20
-        << QStringLiteral("Wer jeden Tag Obst isst bleibt gesund und froh de") << 3;
-    QTest::newRow("20 Gemüse, 12 Buchstaben") << QStringLiteral("gemuese20.txt") << 12
-                                              << QStringLiteral("Wer jeden Tag O") << 3;
-}
-
-void TstLoesungswort::fernesZiel()
-{
-    QFETCH(QString, liste);
-    QFETCH(int, seite);
-    QFETCH(QString, text);
-    QFETCH(int, mindestens);
-    Suchwoerter woerter;
-    for (const QString &zeile : TextdateiLesen(QStringLiteral(LISTEN "/") + liste).zeilen)
-        woerter.append(Versteckform(zeile));
-    const Loesungswort lw = LoesungswortAusText(text);
-    int exakt = 0;
-    for (quint32 saat = 1; saat <= 10; ++saat) {
-        StehendeUhr uhr;
-        Zufallsgenerator ohneZufall(saat);
-        const GebautesRaetsel ohne = RaetselBauen(seite, Richtungen::schwer, woerter, ohneZufall, uhr);
-        Zufallsgenerator zufall(saat);
-        const GebautesRaetsel mit = RaetselBauen(seite, Richtungen::schwer, woerter, zufall, uhr, lw);
-        QCOMPARE(mit.versteckt, ohne.versteckt);
-        for (const Suchwort &wort : mit.versteckt)
-            QCOMPARE(VorkommenFinden(mit.feld, wort).size(), 1);
-        exakt += LoesungswortGenau(mit);
-    }
-    QVERIFY2(exakt >= mindestens, qPrintable(QString::number(exakt)));
 }
 
 QTEST_GUILESS_MAIN(TstLoesungswort)
