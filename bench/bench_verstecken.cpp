@@ -5,7 +5,7 @@
 // random placement spreads). Four class lists kept in bench/data, and four
 // over-full lists drawn from Debian's German word list, with more letters
 // than cells. Build in Release and run bench_verstecken [hides per list
-// [part of a list's name]]; it
+// [part of a list's name [reference work]]]; it
 // prints one table per list:
 //
 //   platziert      terms placed, mean and least
@@ -17,9 +17,17 @@
 //   schraeg        the share of terms along a diagonal
 //   ms             wall-clock time per hide, and the process's CPU time
 //
+// and a row "Referenzsuche": the packer's own search with 20 times its work
+// from the empty grid, on seeds of its own (5000 on), placed and diagonal,
+// as the best known to measure the packer against (a third argument sets
+// its work in start cells, 0 leaves it out).
+//
 // Then, for two lists with a Lösungswort, the share of hides whose leftover
 // letters are exactly the Lösungswort, the free cells the same hides leave
-// without one, and the terms placed with and without it.
+// without one, and the terms placed with and without it; and for three
+// class lists the range of free cells the reference reaches, aimed at as
+// few and as many as it can, with the same figures for two sentences an
+// eighth of that range inside each end.
 //
 // The figures are counted here from the finished grids alone, so the bench
 // measures any version of the program the same way.
@@ -353,7 +361,7 @@ void loesungswortMessen(const Liste &liste, const QString &text, int versteckung
     Systemuhr uhr;
     int genau = 0, freiMin = 1 << 30, freiMax = 0;
     long platziertOhne = 0, platziertMit = 0;
-    double sekunden = 0;
+    double sekunden = 0, rechenzeit = 0;
     for (int lauf = 0; lauf < versteckungen; ++lauf) {
         Zufallsgenerator ohneZufall(quint32(1000 + lauf));
         const GebautesRaetsel ohne = RaetselBauen(liste.seite, liste.richtungen, liste.woerter, ohneZufall, uhr);
@@ -363,7 +371,9 @@ void loesungswortMessen(const Liste &liste, const QString &text, int versteckung
         platziertOhne += ohne.versteckt.size();
         Zufallsgenerator zufall(quint32(1000 + lauf));
         const auto start = std::chrono::steady_clock::now();
+        const double rechenStart = prozessSekunden();
         const GebautesRaetsel mit = RaetselBauen(liste.seite, liste.richtungen, liste.woerter, zufall, uhr, lw);
+        rechenzeit += prozessSekunden() - rechenStart;
         sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         platziertMit += mit.versteckt.size();
         genau += mit.loesungswort == lw && UebrigeZellen(mit.feld, mit.versteckt).size() == lw.laenge();
@@ -371,10 +381,10 @@ void loesungswortMessen(const Liste &liste, const QString &text, int versteckung
     const double n = versteckungen;
     std::printf("%s auf %d x %d mit \"%s\" (%d Buchstaben):\n", qPrintable(liste.name), liste.seite, liste.seite,
                 qPrintable(text), lw.laenge());
-    std::printf("  genau %d von %d   frei ohne Loesungswort %d-%d   platziert %.2f (ohne %.2f)   %.3f ms je "
-                "Verstecken\n",
+    std::printf("  genau %d von %d   frei ohne Loesungswort %d-%d   platziert %.2f (ohne %.2f)   %.3f (%.3f) ms "
+                "je Verstecken (CPU)\n",
                 genau, versteckungen, freiMin, freiMax, double(platziertMit) / n, double(platziertOhne) / n,
-                1000 * sekunden / n);
+                1000 * sekunden / n, 1000 * rechenzeit / n);
 }
 
 // A sentence of exactly `buchstaben` letters, its last word cut short.
