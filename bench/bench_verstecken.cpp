@@ -5,7 +5,7 @@
 // random placement spreads). Four class lists kept in bench/data, and four
 // over-full lists drawn from Debian's German word list, with more letters
 // than cells. Build in Release and run bench_verstecken [hides per list
-// [part of a list's name]]; it
+// [part of a list's name [reference work]]]; it
 // prints one table per list:
 //
 //   platziert      terms placed, mean and least
@@ -17,12 +17,20 @@
 //   schraeg        the share of terms along a diagonal
 //   ms             wall-clock time per hide, and the process's CPU time
 //
+// and a row "Referenzsuche": the packer's own search with 20 times its work
+// from the empty grid, on seeds of its own (5000 on), placed and diagonal,
+// as the best known to measure the packer against (a third argument sets
+// its work in start cells, 0 leaves it out).
+//
 // Then, for two lists with a Lösungswort, the share of hides whose leftover
 // letters are exactly the Lösungswort, the free cells the same hides leave
-// without one, and the terms placed with and without it. Then, for every
-// list, how far the filler letters' shares lie from those of the terms'
-// letters, with the even fill and the fill by frequency; and the sides
-// "&Größe" > "passend" chooses for it, with the time the choice takes.
+// without one, and the terms placed with and without it; and for three
+// class lists the range of free cells the reference reaches, aimed at as
+// few and as many as it can, with the same figures for two sentences an
+// eighth of that range inside each end. Then, for every list, how far the
+// filler letters' shares lie from those of the terms' letters, with the
+// even fill and the fill by frequency; and the sides "&Größe" > "passend"
+// chooses for it, with the time the choice takes.
 //
 // The figures are counted here from the finished grids alone, so the bench
 // measures any version of the program the same way.
@@ -31,6 +39,7 @@
 #include "Groessenwahl.h"
 #include "Loesen.h"
 #include "Loesungswort.h"
+#include "Packen.h"
 #include "Raetselbau.h"
 #include "Suche.h"
 #include "TextDatei.h"
@@ -235,6 +244,86 @@ void zeile(const char *wie, const Zahlen &z, int versteckungen)
                 1000 * z.rechenzeit / n);
 }
 
+// The reference every packer is measured against: the packer's own search
+// with many times its work, from the empty grid, on seeds of its own. Its
+// work is counted, not timed, so it gives the same figures on any machine.
+long referenzArbeit = 20 * SuchArbeit;
+
+struct Referenz
+{
+    long platziert = 0;
+    int wenigste = 1 << 30;
+    long schraeg = 0;
+    int freiMin = 1 << 30; // free cells of the packings aimed at the fewest and the most
+    int freiMax = 0;
+};
+
+Gitter leeresFeld(int seite)
+{
+    Gitter g;
+    g.seiteSetzen(seite);
+    g.leeren();
+    return g;
+}
+
+int platzierte(const QList<std::optional<Platz>> &plaetze, long *schraeg = nullptr)
+{
+    int n = 0;
+    for (const auto &p : plaetze)
+        if (p) {
+            ++n;
+            if (schraeg)
+                *schraeg += p->richtung % 2 == 1;
+        }
+    return n;
+}
+
+int freiNach(int seite, const QList<std::optional<Platz>> &plaetze)
+{
+    Gitter g = leeresFeld(seite);
+    for (const auto &p : plaetze)
+        if (p)
+            Einschreiben(g, *p);
+    return FreieZellen(g);
+}
+
+// With `freiSpanne`, also the range of free cells the reference reaches,
+// aimed with a Lösungswort of one letter (as few as it can) and of as many
+// letters as cells (as many as it can).
+Referenz referenzSuchen(const Liste &liste, int versteckungen, bool freiSpanne)
+{
+    Referenz ref;
+    Systemuhr uhr;
+    const Packaufwand aufwand{PackRunden, PackArbeit, referenzArbeit};
+    for (int lauf = 0; lauf < versteckungen; ++lauf) {
+        Zufallsgenerator zufall(quint32(5000 + lauf));
+        const auto plaetze = BegriffePacken(leeresFeld(liste.seite), liste.richtungen, liste.woerter, zufall, uhr,
+                                            {}, {}, aufwand);
+        const int n = platzierte(plaetze, &ref.schraeg);
+        ref.platziert += n;
+        ref.wenigste = std::min(ref.wenigste, n);
+        if (!freiSpanne || lauf >= 10)
+            continue;
+        for (const int ziel : {1, liste.seite * liste.seite}) {
+            const auto gezielt = BegriffePacken(leeresFeld(liste.seite), liste.richtungen, liste.woerter, zufall,
+                                                uhr, {}, Suchwort(ziel, QLatin1Char('Q')), aufwand);
+            if (platzierte(gezielt) < n)
+                continue;
+            const int frei = freiNach(liste.seite, gezielt);
+            ref.freiMin = std::min(ref.freiMin, frei);
+            ref.freiMax = std::max(ref.freiMax, frei);
+        }
+    }
+    return ref;
+}
+
+void referenzZeile(const Referenz &ref, int versteckungen)
+{
+    std::printf("  %-18s %6.2f %4d   %5s %6s   %6s %5s %5s   %5.1f %%\n", "Referenzsuche",
+                double(ref.platziert) / versteckungen, ref.wenigste, "", "", "", "", "",
+                ref.platziert ? 100.0 * double(ref.schraeg) / double(ref.platziert) : 0.0);
+}
+
 void messen(const Liste &liste, int versteckungen)
 {
     long buchstaben = 0;
@@ -267,6 +356,8 @@ void messen(const Liste &liste, int versteckungen)
     }
     zeile("Alle Ja (Packer)", packer, versteckungen);
     zeile("Ja zu jeder Frage", einzeln, versteckungen);
+    if (referenzArbeit > 0)
+        referenzZeile(referenzSuchen(liste, versteckungen, false), versteckungen);
 }
 
 // The packer aiming at a Lösungswort: the same seeds with and without it.
@@ -276,7 +367,7 @@ void loesungswortMessen(const Liste &liste, const QString &text, int versteckung
     Systemuhr uhr;
     int genau = 0, freiMin = 1 << 30, freiMax = 0;
     long platziertOhne = 0, platziertMit = 0;
-    double sekunden = 0;
+    double sekunden = 0, rechenzeit = 0;
     for (int lauf = 0; lauf < versteckungen; ++lauf) {
         Zufallsgenerator ohneZufall(quint32(1000 + lauf));
         const GebautesRaetsel ohne = RaetselBauen(liste.seite, liste.richtungen, liste.woerter, ohneZufall, uhr);
@@ -286,7 +377,9 @@ void loesungswortMessen(const Liste &liste, const QString &text, int versteckung
         platziertOhne += ohne.versteckt.size();
         Zufallsgenerator zufall(quint32(1000 + lauf));
         const auto start = std::chrono::steady_clock::now();
+        const double rechenStart = prozessSekunden();
         const GebautesRaetsel mit = RaetselBauen(liste.seite, liste.richtungen, liste.woerter, zufall, uhr, lw);
+        rechenzeit += prozessSekunden() - rechenStart;
         sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         platziertMit += mit.versteckt.size();
         genau += mit.loesungswort == lw && UebrigeZellen(mit.feld, mit.versteckt).size() == lw.laenge();
@@ -294,10 +387,38 @@ void loesungswortMessen(const Liste &liste, const QString &text, int versteckung
     const double n = versteckungen;
     std::printf("%s auf %d x %d mit \"%s\" (%d Buchstaben):\n", qPrintable(liste.name), liste.seite, liste.seite,
                 qPrintable(text), lw.laenge());
-    std::printf("  genau %d von %d   frei ohne Loesungswort %d-%d   platziert %.2f (ohne %.2f)   %.3f ms je "
-                "Verstecken\n",
+    std::printf("  genau %d von %d   frei ohne Loesungswort %d-%d   platziert %.2f (ohne %.2f)   %.3f (%.3f) ms "
+                "je Verstecken (CPU)\n",
                 genau, versteckungen, freiMin, freiMax, double(platziertMit) / n, double(platziertOhne) / n,
-                1000 * sekunden / n);
+                1000 * sekunden / n, 1000 * rechenzeit / n);
+}
+
+// A sentence of exactly `buchstaben` letters, its last word cut short.
+QString satzMit(int buchstaben)
+{
+    const QStringList worte = QStringLiteral("Wer jeden Tag Obst isst bleibt gesund und froh denn Gemüse und "
+                                             "Obst schmecken gut und machen stark für die Schule")
+                                  .split(QLatin1Char(' '));
+    QStringList satz;
+    for (int i = 0; buchstaben > 0; i = (i + 1) % int(worte.size())) {
+        satz.append(worte[i].left(buchstaben));
+        buchstaben -= int(satz.last().size());
+    }
+    return satz.join(QLatin1Char(' '));
+}
+
+// The Lösungswort's exact share near both ends of the free cells the
+// reference reaches: an eighth of the range inside each end (at most
+// `LoesungswortHoechstens` letters).
+void loesungswortAnDenEnden(const Liste &liste, int versteckungen)
+{
+    const Referenz ref = referenzSuchen(liste, 10, true);
+    std::printf("%s: die Referenzsuche laesst %d-%d Felder frei\n", qPrintable(liste.name), ref.freiMin,
+                ref.freiMax);
+    const int innen = (ref.freiMax - ref.freiMin) / 8;
+    for (const int laenge : {ref.freiMin + innen, std::min(ref.freiMax - innen, LoesungswortHoechstens)})
+        if (laenge > 0 && laenge <= LoesungswortHoechstens)
+            loesungswortMessen(liste, satzMit(laenge), versteckungen);
 }
 
 // The filler letters against the letters of the hidden terms, for the even
@@ -390,6 +511,9 @@ int main(int argc, char **argv)
     const int versteckungen = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
     // A second argument keeps only the lists whose name holds it.
     const QString nur = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    // A third sets the reference search's work in start cells (0: none).
+    if (argc > 3)
+        referenzArbeit = std::atol(argv[3]);
     const QList<Liste> listen = {
         {QStringLiteral("nomen60.txt"), dateiListe("nomen60.txt"), 20, Richtungen::schwer},
         {QStringLiteral("gemuese20.txt"), dateiListe("gemuese20.txt"), 12, Richtungen::schwer},
@@ -422,6 +546,10 @@ int main(int argc, char **argv)
     for (const auto &[liste, text] : mitWort)
         if (liste.name.contains(nur))
             loesungswortMessen(liste, text, versteckungen);
+    if (referenzArbeit > 0)
+        for (const Liste &liste : {listen[0], listen[1], listen[2]})
+            if (liste.name.contains(nur))
+                loesungswortAnDenEnden(liste, versteckungen);
     for (const Liste &liste : listen)
         if (liste.name.contains(nur) && !liste.woerter.isEmpty())
             fuellungMessen(liste, versteckungen);

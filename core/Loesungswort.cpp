@@ -67,14 +67,24 @@ LoesungswortStand LoesungswortSetzen(Gitter &feld, const Loesungswort &loesungsw
     return stand;
 }
 
+namespace {
+// What would come out exactly with these terms in this grid.
+QString genauMit(int frei)
+{
+    return frei == 1 ? QStringLiteral(" Genau aufgehen würde hier ein Lösungswort mit 1 Buchstaben.")
+                     : QStringLiteral(" Genau aufgehen würde hier ein Lösungswort mit %1 Buchstaben.").arg(frei);
+}
+} // namespace
+
 QString LoesungswortZeile(const LoesungswortStand &stand)
 {
     if (stand.buchstaben == 0)
         return {};
     if (stand.frei < stand.buchstaben)
-        return stand.buchstaben - stand.frei == 1
-            ? QStringLiteral("Für das Lösungswort fehlt 1 freies Feld.")
-            : QStringLiteral("Für das Lösungswort fehlen %1 freie Felder.").arg(stand.buchstaben - stand.frei);
+        return (stand.buchstaben - stand.frei == 1
+                    ? QStringLiteral("Für das Lösungswort fehlt 1 freies Feld.")
+                    : QStringLiteral("Für das Lösungswort fehlen %1 freie Felder.").arg(stand.buchstaben - stand.frei))
+            + (stand.frei > 0 ? genauMit(stand.frei) : QString());
     if (stand.doppelt)
         return QStringLiteral("Das Lösungswort ließe einen Suchbegriff ein zweites Mal entstehen; "
                               "es wurde nicht eingesetzt.");
@@ -83,5 +93,6 @@ QString LoesungswortZeile(const LoesungswortStand &stand)
     const int weitere = stand.frei - stand.buchstaben;
     return QStringLiteral("Das Lösungswort steht in den ersten %1 übrigen Buchstaben; ").arg(stand.buchstaben)
         + (weitere == 1 ? QStringLiteral("1 weiteres Feld ist frei.")
-                        : QStringLiteral("%1 weitere Felder sind frei.").arg(weitere));
+                        : QStringLiteral("%1 weitere Felder sind frei.").arg(weitere))
+        + genauMit(stand.frei);
 }

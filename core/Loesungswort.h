@@ -66,4 +66,5 @@ LoesungswortStand LoesungswortSetzen(Gitter &feld, const Loesungswort &loesungsw
                                      const Suchwoerter &suchbegriffe);
 
 // The line the summary of a hide adds for a Lösungswort; empty without one.
+// When it does not come out exactly, it also says how many letters would.
 QString LoesungswortZeile(const LoesungswortStand &stand);

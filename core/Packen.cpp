@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -65,6 +66,7 @@ struct Runde
     QList<std::optional<Platz>> plaetze;
     int anzahl = 0;
     int abweichung = 0; // from the Lösungswort's free cells, 0 without one
+    int schraegFehlen = 0; // diagonal terms short of `SchraegAnteil`
     Streuung streuung;
 
     bool besserAls(const Runde &o) const
@@ -73,9 +75,37 @@ struct Runde
             return anzahl > o.anzahl;
         if (abweichung != o.abweichung)
             return abweichung < o.abweichung;
+        if (schraegFehlen != o.schraegFehlen)
+            return schraegFehlen < o.schraegFehlen;
         return streuung < o.streuung;
     }
+    // At least as good in what the search after the rounds may not give up:
+    // the terms, the Lösungswort's free cells, the diagonals.
+    bool mindestensSoGutWie(const Runde &o) const
+    {
+        if (anzahl != o.anzahl)
+            return anzahl > o.anzahl;
+        if (abweichung != o.abweichung)
+            return abweichung < o.abweichung;
+        return schraegFehlen <= o.schraegFehlen;
+    }
 };
+
+// Where the level has diagonals, at least this share of the placed terms
+// (in percent) runs along one, so that a full "schwer" grid does not turn
+// into a grid of rows and columns: an over-full list fills up on the lines
+// with the most start cells otherwise.
+constexpr int SchraegAnteil = 35;
+
+bool schraeg(const Platz &p) { return p.richtung % 2 == 1; }
+
+// How near the Lösungswort's free cells a step of the search must come
+// before it moves terms one by one to reach them.
+constexpr int SucheAnpassenAb = 4;
+
+// The work counted for checking that the Lösungswort's letters make no
+// term stand twice, per cell of the grid.
+constexpr long WortPasstArbeit = 8;
 
 // Moves of terms a round may make to reach the Lösungswort's free cells, for
 // each term it placed.
@@ -107,6 +137,8 @@ public:
     {
         m_wache.hinzu(woerter);
         m_wache.hinzu(imFeld);
+        for (const Linie &l : m_linien)
+            m_schraegMoeglich |= l.richtung % 2 == 1;
         for (const Suchwort &wort : woerter) {
             Begriff b;
             b.vorwaerts = wort;
@@ -156,34 +188,225 @@ public:
         m_feld = m_start;
         Runde r;
         r.plaetze.resize(m_begriffe.size());
+        int schraege = 0;
         for (const Eintrag &e : reihenfolge) {
+            m_schraegVorzug = ziel == Ziel::teilen && schraegKurz(schraege, r.anzahl);
             r.plaetze[e.begriff] = platzieren(m_begriffe[e.begriff], ziel);
-            if (r.plaetze[e.begriff])
+            if (r.plaetze[e.begriff]) {
                 ++r.anzahl;
-            else
+                schraege += schraeg(*r.plaetze[e.begriff]);
+            } else {
                 ++m_begriffe[e.begriff].ausgelassen;
+            }
         }
-        if (!m_loesungswort.isEmpty()) {
-            anpassen(r);
-            r.abweichung = abweichung(FreieZellen(m_feld), int(m_loesungswort.size()), wortPasst());
-        }
-        r.streuung = StreuungMessen(m_seite, [this](int c, int z) { return m_feld(c, z) != LeereZelle; });
+        m_schraegVorzug = false;
+        bewerten(r);
         return r;
     }
 
+    // The search after the rounds, for a list that did not fit in full or a
+    // Lösungswort that did not come out: ruin and recreate. Each step takes
+    // the packing at hand, takes one or two terms out of it (or those that
+    // cross a random square), and places the terms now out again, sharing
+    // as many letters as they can, diagonals first while they are short of
+    // their share. A step that keeps the terms, the Lösungswort's distance
+    // and the diagonals at least as they were is taken, so that the packing
+    // wanders over equally good ones to the better. It ends when `arbeit` start
+    // cells more have been tried, or when nothing is left to gain.
+    Runde verbessern(Runde beste, long arbeit)
+    {
+        const long ende = m_arbeit + arbeit;
+        Runde jetzt = beste;
+        while (m_arbeit < ende && !(allePackbaren(beste) && beste.abweichung == 0 && beste.schraegFehlen == 0)) {
+            Runde r = neuAufbauen(jetzt);
+            if (r.besserAls(beste))
+                beste = r;
+            if (r.mindestensSoGutWie(jetzt))
+                jetzt = std::move(r);
+        }
+        return beste;
+    }
+
 private:
+    // Whether every cell of the place holds its letter.
+    static bool stehtNoch(const Gitter &feld, const Platz &p)
+    {
+        const Schritt s = Richtungsschritt[p.richtung];
+        for (int k = 0; k < p.text.size(); ++k)
+            if (feld(p.spalte + k * s.spalte, p.zeile + k * s.zeile) != p.text[k])
+                return false;
+        return true;
+    }
+
+    // The grid of the start with the round's places written in.
+    void feldAus(const Runde &r)
+    {
+        m_feld = m_start;
+        for (const std::optional<Platz> &p : r.plaetze)
+            if (p)
+                Einschreiben(m_feld, *p);
+    }
+
+    // Whether a further term, `schraege` of the `anzahl` placed being
+    // diagonal, had better be diagonal too.
+    bool schraegKurz(int schraege, int anzahl) const
+    {
+        return m_schraegMoeglich && schraege * 100 < SchraegAnteil * (anzahl + 1);
+    }
+
+    int schraegFehlen(const Runde &r) const
+    {
+        if (!m_schraegMoeglich)
+            return 0;
+        int schraege = 0;
+        for (const std::optional<Platz> &p : r.plaetze)
+            schraege += p && schraeg(*p);
+        return std::max(0, (SchraegAnteil * r.anzahl + 99) / 100 - schraege);
+    }
+
+    // What the round gives besides its terms, from the grid as it stands.
+    // Within the search, the Lösungswort's moves are made only when the
+    // free cells are already near it: further off, the next steps bring them
+    // nearer for less work.
+    void bewerten(Runde &r, bool suche = false)
+    {
+        if (!m_loesungswort.isEmpty()) {
+            const int n = naehe(FreieZellen(m_feld), int(m_loesungswort.size()));
+            if (!suche || n <= SucheAnpassenAb)
+                anpassen(r);
+            r.abweichung = abweichung(FreieZellen(m_feld), int(m_loesungswort.size()), wortPasst());
+        }
+        r.schraegFehlen = schraegFehlen(r);
+        r.streuung = StreuungMessen(m_seite, [this](int c, int z) { return m_feld(c, z) != LeereZelle; });
+    }
+
+    // One step of the search: ruin a square, recreate.
+    Runde neuAufbauen(const Runde &von)
+    {
+        // Rebuilding and rating the grid cost about as much as trying as
+        // many start cells as it has cells, twice over.
+        m_arbeit += 2L * m_seite * m_seite;
+        Runde r = von;
+        const int kante = 2 + m_zufall.Random(4);
+        const int spalte0 = m_zufall.Random(m_seite - kante + 1);
+        const int zeile0 = m_zufall.Random(m_seite - kante + 1);
+        m_bereich = {true, spalte0, spalte0 + kante - 1, zeile0, zeile0 + kante - 1};
+        QList<int> platziert;
+        QList<int> geraeumt;
+        for (qsizetype i = 0; i < r.plaetze.size(); ++i) {
+            if (!r.plaetze[i])
+                continue;
+            platziert.append(int(i));
+            const Platz &p = *r.plaetze[i];
+            const Schritt s = Richtungsschritt[p.richtung];
+            for (int k = 0; k < p.text.size(); ++k) {
+                const int c = p.spalte + k * s.spalte;
+                const int z = p.zeile + k * s.zeile;
+                if (c >= spalte0 && c < spalte0 + kante && z >= zeile0 && z < zeile0 + kante) {
+                    geraeumt.append(int(i));
+                    break;
+                }
+            }
+        }
+        if (!platziert.isEmpty() && (geraeumt.isEmpty() || m_zufall.Random(4) != 0)) {
+            geraeumt.clear();
+            m_bereich = {true, m_seite, -1, m_seite, -1};
+            for (int k = 1 + m_zufall.Random(2); k > 0; --k) {
+                const int i = platziert[m_zufall.Random(int(platziert.size()))];
+                if (!geraeumt.contains(i))
+                    geraeumt.append(i);
+            }
+        }
+        // The cleared part: the square (or nothing, when terms were taken
+        // out at random) and every cell of the terms taken out.
+        for (const int i : geraeumt) {
+            const Platz &p = *r.plaetze[i];
+            const Schritt s = Richtungsschritt[p.richtung];
+            const int ende = int(p.text.size()) - 1;
+            for (const int k : {0, ende}) {
+                const int c = p.spalte + k * s.spalte;
+                const int z = p.zeile + k * s.zeile;
+                m_bereich.spalteVon = std::min(m_bereich.spalteVon, c);
+                m_bereich.spalteBis = std::max(m_bereich.spalteBis, c);
+                m_bereich.zeileVon = std::min(m_bereich.zeileVon, z);
+                m_bereich.zeileBis = std::max(m_bereich.zeileBis, z);
+            }
+            r.plaetze[i].reset();
+        }
+        feldAus(r);
+        // A term whose every letter the others share still stands where it
+        // was: it keeps that place, or placing it anew would make it stand
+        // twice.
+        for (const int i : geraeumt)
+            if (stehtNoch(m_feld, *von.plaetze[i]))
+                r.plaetze[i] = von.plaetze[i];
+
+        struct Eintrag
+        {
+            int begriff;
+            int schluessel;
+        };
+        QList<Eintrag> offen;
+        for (qsizetype i = 0; i < m_begriffe.size(); ++i)
+            if (m_begriffe[i].packbar && !r.plaetze[i])
+                offen.append({int(i), m_zufall.Random(1 << 30)});
+        // Mostly shortest first, since a full grid takes more short terms
+        // than long ones; now and then longest first, as the rounds do.
+        const bool kurzeZuerst = m_zufall.Random(4) != 0;
+        std::sort(offen.begin(), offen.end(), [this, kurzeZuerst](const Eintrag &a, const Eintrag &b) {
+            const int x = m_begriffe[a.begriff].laenge;
+            const int y = m_begriffe[b.begriff].laenge;
+            if (x != y)
+                return kurzeZuerst ? x < y : x > y;
+            return a.schluessel < b.schluessel;
+        });
+        r.anzahl = 0;
+        int schraege = 0;
+        for (const std::optional<Platz> &p : r.plaetze)
+            if (p) {
+                ++r.anzahl;
+                schraege += schraeg(*p);
+            }
+        // With a Lösungswort: the cells the terms still out would leave free
+        // if they shared no letter. Where that is fewer than the Lösungswort
+        // needs, a term shares as many letters as it can, else as few.
+        long offeneBuchstaben = 0;
+        for (const Eintrag &e : offen)
+            offeneBuchstaben += m_begriffe[e.begriff].laenge;
+        for (const Eintrag &e : offen) {
+            m_schraegVorzug = schraegKurz(schraege, r.anzahl);
+            m_wenigTeilen = !m_loesungswort.isEmpty()
+                && FreieZellen(m_feld) - offeneBuchstaben >= m_loesungswort.size();
+            offeneBuchstaben -= m_begriffe[e.begriff].laenge;
+            r.plaetze[e.begriff] = platzieren(m_begriffe[e.begriff], Ziel::teilen);
+            if (r.plaetze[e.begriff]) {
+                ++r.anzahl;
+                schraege += schraeg(*r.plaetze[e.begriff]);
+            }
+        }
+        m_schraegVorzug = false;
+        m_wenigTeilen = false;
+        m_bereich.aktiv = false;
+        bewerten(r, true);
+        return r;
+    }
+
     // Whether the Lösungswort's letters can take the free cells in reading
     // order without making a term stand a second time.
-    bool wortPasst() const
+    bool wortPasst()
     {
+        // Indexing the terms for it costs more than trying every start
+        // cell of a line of the grid.
+        m_arbeit += WortPasstArbeit * m_seite * m_seite;
         Gitter probe = m_feld;
         return InLesefolgeEinschreiben(probe, m_loesungswort, m_alle);
     }
 
     // Brings the round's free cells to the Lösungswort's length by moving
     // placed terms, one at a time, to a place that shares more or fewer
-    // letters. A move is kept only when it brings the free cells closer; a
-    // term never leaves the grid for it. The number of moves is fixed by the
+    // letters. A move is kept when it brings the free cells closer or keeps
+    // them as close, so that the terms can wander to where a later move
+    // comes closer still; a term never leaves the grid for it. The number of moves is fixed by the
     // terms placed, so the work does not depend on the machine.
     void anpassen(Runde &r)
     {
@@ -197,10 +420,12 @@ private:
         int jetzt = naehe(FreieZellen(m_feld), ziel);
         const int zuege = ZugJeBegriff * int(platziert.size());
         for (int zug = 0; zug < zuege; ++zug) {
+            // Rebuilding the grid without the term costs about as much as
+            // trying as many start cells as it has cells, twice over.
+            m_arbeit += 2L * m_seite * m_seite;
             // Exact, but a letter of the Lösungswort would make a term stand
             // twice: other places, just as exact, may change that.
-            const bool genau = jetzt == 0;
-            if (genau && wortPasst())
+            if (jetzt == 0 && wortPasst())
                 return;
             const int begriff = platziert[m_zufall.Random(int(platziert.size()))];
             // The grid without this term: the others' letters stay.
@@ -208,10 +433,14 @@ private:
             for (qsizetype i = 0; i < r.plaetze.size(); ++i)
                 if (r.plaetze[i] && i != begriff)
                     Einschreiben(ohne, *r.plaetze[i]);
+            // Its letters all shared by others, the term would still stand
+            // where it is, and a second time at its new place.
+            if (stehtNoch(ohne, *r.plaetze[begriff]))
+                continue;
             const int freiOhne = FreieZellen(ohne);
             const Gitter bisher = m_feld;
             m_feld = ohne;
-            const std::optional<Platz> neu = umlegen(m_begriffe[begriff], freiOhne, ziel, jetzt, genau);
+            const std::optional<Platz> neu = umlegen(m_begriffe[begriff], freiOhne, ziel, jetzt);
             if (!neu) {
                 m_feld = bisher;
                 continue;
@@ -222,10 +451,10 @@ private:
     }
 
     // A place for the term in the grid as it stands (without it) after
-    // which the free cells come closer to `ziel` than `jetzt` says, or as
-    // close when `gleichGut`: the closest there is, among equally close ones
-    // one at random. Written in when found.
-    std::optional<Platz> umlegen(const Begriff &begriff, int freiOhne, int ziel, int jetzt, bool gleichGut)
+    // which the free cells come at least as close to `ziel` as `jetzt`
+    // says: the closest there is, among equally close ones one at random.
+    // Written in when found.
+    std::optional<Platz> umlegen(const Begriff &begriff, int freiOhne, int ziel, int jetzt)
     {
         struct Ort
         {
@@ -248,7 +477,7 @@ private:
                     if (gemeinsam < 0 || gemeinsam == laenge)
                         continue;
                     const int a = naehe(freiOhne - (laenge - gemeinsam), ziel);
-                    if (a > besteAbweichung || (a == jetzt && !gleichGut))
+                    if (a > besteAbweichung)
                         continue;
                     if (a < besteAbweichung) {
                         besteAbweichung = a;
@@ -285,7 +514,7 @@ private:
     void kandidatenSammeln(const Begriff &begriff, Ziel ziel)
     {
         m_kandidaten.clear();
-        int bester = -1;
+        int bester = std::numeric_limits<int>::min();
         const int laenge = begriff.laenge;
         const Zellzeichen *zellen = m_feld.zellen.data();
         // What term letters reach so far, for a spreading round.
@@ -307,7 +536,11 @@ private:
         for (qsizetype l = 0; l < m_linien.size(); ++l) {
             const Linie &linie = m_linien[l];
             const Schritt s = Richtungsschritt[linie.richtung];
-            const Bahn b = bahn(linie, m_seite, laenge);
+            Bahn b = bahn(linie, m_seite, laenge);
+            if (m_bereich.aktiv)
+                aufBereich(b, s, laenge);
+            if (b.spalteVon > b.spalteBis || b.zeileVon > b.zeileBis)
+                continue;
             const Zellzeichen *text = (linie.rueckwaerts ? begriff.rueckwaerts : begriff.vorwaerts).constData();
             m_arbeit += long(b.spalteBis - b.spalteVon + 1) * long(b.zeileBis - b.zeileVon + 1);
             for (int spalte = b.spalteVon; spalte <= b.spalteBis; ++spalte) {
@@ -316,7 +549,9 @@ private:
                                                                text, laenge);
                     if (gemeinsam < 0 || gemeinsam == laenge)
                         continue;
-                    int wert = gemeinsam * GemeinsamWert;
+                    int wert = (m_wenigTeilen ? -gemeinsam : gemeinsam) * GemeinsamWert;
+                    if (ziel == Ziel::teilen && m_schraegVorzug)
+                        wert = 2 * wert + (linie.richtung % 2 == 1);
                     if (ziel == Ziel::streuen) {
                         quint32 bloecke = 0;
                         int spalten = 0;
@@ -350,6 +585,22 @@ private:
                 }
             }
         }
+    }
+
+    // Narrows the start cells of a line to those whose places may reach
+    // into `m_bereich`.
+    void aufBereich(Bahn &b, Schritt s, int laenge) const
+    {
+        const int weit = laenge - 1;
+        const auto eng = [weit](int &von, int &bis, int schritt, int bereichVon, int bereichBis) {
+            // The starts from which the k-th letter (k = 0 ... weit) can lie in the range.
+            const int lo = schritt > 0 ? bereichVon - weit : bereichVon;
+            const int hi = schritt < 0 ? bereichBis + weit : bereichBis;
+            von = std::max(von, lo);
+            bis = std::min(bis, hi);
+        };
+        eng(b.spalteVon, b.spalteBis, s.spalte, m_bereich.spalteVon, m_bereich.spalteBis);
+        eng(b.zeileVon, b.zeileBis, s.zeile, m_bereich.zeileVon, m_bereich.zeileBis);
     }
 
     // Writes the term along the line from (spalte, zeile) and keeps it there
@@ -428,6 +679,23 @@ private:
     Suchwoerter m_alle; // every hidden term, those in the grid before included
     QList<Begriff> m_begriffe;
     Gitter m_feld;
+    // Where the search cleared the grid: places are looked for only where
+    // they reach into it, since elsewhere nothing has changed.
+    struct Bereich
+    {
+        bool aktiv = false;
+        int spalteVon = 0;
+        int spalteBis = 0;
+        int zeileVon = 0;
+        int zeileBis = 0;
+    } m_bereich;
+    // Whether the level has diagonals, and whether a sharing place on one
+    // goes before an equally sharing place along a row or a column.
+    bool m_schraegMoeglich = false;
+    bool m_schraegVorzug = false;
+    // Whether a place that shares fewer letters goes first, for a
+    // Lösungswort that needs more free cells.
+    bool m_wenigTeilen = false;
     QList<Kandidat> m_kandidaten;
     // Places of the term at hand that would make a term stand twice.
     QList<Kandidat> m_verworfen;
@@ -443,22 +711,29 @@ bool PacktInLeeresFeld(const Suchwort &wort, int seite)
 
 QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtungen,
                                            const Suchwoerter &woerter, Zufall &zufall, Uhr &uhr,
-                                           const Suchwoerter &imFeld, const Suchwort &loesungswort)
+                                           const Suchwoerter &imFeld, const Suchwort &loesungswort,
+                                           const Packaufwand &aufwand)
 {
     Packer packer(feld, richtungen, woerter, imFeld, loesungswort, zufall);
     const double start = uhr.SekundenJetzt();
     Runde beste = packer.runde(Ziel::streuen);
-    for (int runde = 1; runde < PackRunden && packer.arbeit() < PackArbeit
-                        && !(packer.allePackbaren(beste) && beste.abweichung == 0);
+    bool angehalten = false;
+    for (int runde = 1; runde < aufwand.runden && packer.arbeit() < aufwand.arbeit
+                        && !(packer.allePackbaren(beste) && beste.abweichung == 0)
+                        && !(packer.allePackbaren(beste) && runde >= LoesungswortRunden);
          ++runde) {
         double vergangen = uhr.SekundenJetzt() - start;
         if (vergangen < 0)
             vergangen += 86400.0;
-        if (vergangen > PackzeitHoechstens)
+        if (vergangen > PackzeitHoechstens) {
+            angehalten = true;
             break;
+        }
         Runde r = packer.runde(runde < StreuRunden ? Ziel::streuen : Ziel::teilen);
         if (r.besserAls(beste))
             beste = std::move(r);
     }
+    if (!angehalten && (!packer.allePackbaren(beste) || beste.abweichung != 0))
+        beste = packer.verbessern(std::move(beste), aufwand.suche);
     return beste.plaetze;
 }

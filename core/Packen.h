@@ -30,6 +30,21 @@ constexpr int PackRunden = 60;
 constexpr long PackArbeit = 5'000'000;
 constexpr int StreuRunden = 2;
 constexpr double PackzeitHoechstens = 2.0;
+// A list that does not fit in full, or a Lösungswort whose free cells the
+// rounds missed, gets a search after the rounds of this many start cells
+// more (see BegriffePacken): some 60 ms of processor time on the bench.
+constexpr long SuchArbeit = 8'000'000;
+// Rounds that place every term but miss the Lösungswort's free cells give
+// way to that search after this many.
+constexpr int LoesungswortRunden = 8;
+
+// How much the packer may do; the bench gives its reference search more.
+struct Packaufwand
+{
+    int runden = PackRunden;
+    long arbeit = PackArbeit;
+    long suche = SuchArbeit;
+};
 
 // The grid split into 4 × 4 blocks of near-equal size (5 × 5 cells on
 // 20 × 20, 2 × 2 on 8 × 8): column or row c lies in block strip c × 4 / N.
@@ -94,18 +109,39 @@ Streuung StreuungMessen(int seite, Belegt belegt)
 // leaves the fewest blocks, then rows and columns, empty; `feld` is not
 // changed.
 //
+// A list that the rounds do not place in full goes on to a search: ruin
+// and recreate, for `aufwand.suche` start cells more (counted as the rounds
+// count them, and each step as many as the grid has cells, twice, for
+// rebuilding it). Each step takes out one or two placed terms at random, or
+// one time in four the terms that cross a random square of 2 × 2 to 5 × 5
+// cells (a term whose letters the others all share stays), and places the
+// terms left out again, longest or, three times in four, shortest first,
+// sharing as many letters as they can, only where their places reach into
+// what was cleared; a step is kept when it places as many terms, is no
+// further from the Lösungswort's free cells and has no more diagonals
+// short. Where the level
+// has diagonals, a sharing place goes on one before an equally sharing row
+// or column while fewer than 35 % of the placed terms are diagonal; of two
+// packings with as many terms, the one closer to that share wins.
+//
 // With the letters of a Lösungswort, the packer aims at exactly as many free
 // cells as it has letters: after each round it moves placed terms, one at a
-// time, to places that share more or fewer letters, and it goes on with its
-// rounds until one comes out exact with the Lösungswort's letters able to
-// take the free cells in reading order without making a term stand a second
-// time. Of the rounds that placed the most, the one closest to that wins,
-// any that leaves room for the Lösungswort before one that does not. No
-// term is left out for the Lösungswort's sake.
+// time, to places that share more or fewer letters (or as many, to wander
+// on), and it goes on with its rounds until one comes out exact with the
+// Lösungswort's letters able to take the free cells in reading order
+// without making a term stand a second time. After `LoesungswortRunden`
+// rounds that place every term but miss, the search takes over; its steps
+// then share as few letters as they can while the terms still out would
+// leave more cells free than the Lösungswort needs, else as many, and they
+// move terms one by one once the free cells are near. Of the packings that
+// placed the most, the one closest to the Lösungswort's free cells wins,
+// any that leaves room for it before one that does not. No term is left out
+// for the Lösungswort's sake.
 QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtungen,
                                            const Suchwoerter &woerter, Zufall &zufall, Uhr &uhr,
                                            const Suchwoerter &imFeld = {},
-                                           const Suchwort &loesungswort = {});
+                                           const Suchwort &loesungswort = {},
+                                           const Packaufwand &aufwand = {});
 
 // Whether packing places the term in an empty grid of that side: it has 1 to
 // N letters.

@@ -1,6 +1,7 @@
 #include "Raetselbau.h"
 
 #include "Dialogcode.h"
+#include "Loesen.h"
 #include "Packen.h"
 #include "Suche.h"
 
@@ -91,6 +92,18 @@ GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter
         [](const Suchwort &) {},
     };
     return RaetselMachen(raetsel, woerter, seite, richtungen, loesungswort, ohneFragen, fuellung).raetsel;
+}
+
+bool LoesungswortGenau(const GebautesRaetsel &raetsel)
+{
+    return !raetsel.loesungswort.leer()
+        && UebrigeZellen(raetsel.feld, raetsel.versteckt).size() == raetsel.loesungswort.laenge();
+}
+
+bool LoesungswortGehtAuf(int seite, Richtungen richtungen, const Suchwoerter &woerter,
+                         const Loesungswort &loesungswort, Zufall &zufall, Uhr &uhr)
+{
+    return LoesungswortGenau(RaetselBauen(seite, richtungen, woerter, zufall, uhr, loesungswort));
 }
 
 Richtungen EngsteRichtungen(const Gitter &feld, const Suchwoerter &woerter)

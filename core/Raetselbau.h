@@ -74,6 +74,15 @@ GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter
                              Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort = {},
                              Fuellung fuellung = Fuellung::gleich);
 
+// Whether the Lösungswort comes out exactly once these terms are hidden in
+// a grid of that side answered "Yes to all" (one puzzle made with `zufall`),
+// for choosing a size where it does.
+bool LoesungswortGehtAuf(int seite, Richtungen richtungen, const Suchwoerter &woerter,
+                         const Loesungswort &loesungswort, Zufall &zufall, Uhr &uhr);
+
+// Whether the Lösungswort takes exactly the cells that the terms leave over.
+bool LoesungswortGenau(const GebautesRaetsel &raetsel);
+
 // The narrowest directions that hold every place where the hidden forms
 // `woerter` stand in `feld`: "leicht" when each term reads somewhere left to
 // right or top to bottom, "mittel" when each reads somewhere along one of

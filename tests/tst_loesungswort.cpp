@@ -58,6 +58,8 @@ private slots:
     void raetselMitLoesungswort();
     void packerZieltGenau_data();
     void packerZieltGenau();
+    void gehtAuf_data();
+    void gehtAuf();
 };
 
 void TstLoesungswort::ausText_data()
@@ -102,14 +104,21 @@ void TstLoesungswort::stand_data()
                            << QStringLiteral("Die übrigen Buchstaben ergeben das Lösungswort.");
     QTest::newRow("mehr frei") << QStringLiteral("Obst") << 64 - 10 << true
                                << QStringLiteral("Das Lösungswort steht in den ersten 4 übrigen Buchstaben; "
-                                                 "6 weitere Felder sind frei.");
+                                                 "6 weitere Felder sind frei. Genau aufgehen würde hier ein "
+                                                 "Lösungswort mit 10 Buchstaben.");
     QTest::newRow("ein Feld mehr") << QStringLiteral("Obst") << 64 - 5 << true
                                    << QStringLiteral("Das Lösungswort steht in den ersten 4 übrigen Buchstaben; "
-                                                     "1 weiteres Feld ist frei.");
+                                                     "1 weiteres Feld ist frei. Genau aufgehen würde hier ein "
+                                                     "Lösungswort mit 5 Buchstaben.");
     QTest::newRow("zu lang") << QStringLiteral("Gemüse ist gesund") << 64 - 12 << false
-                             << QStringLiteral("Für das Lösungswort fehlen 3 freie Felder.");
+                             << QStringLiteral("Für das Lösungswort fehlen 3 freie Felder. Genau aufgehen würde hier "
+                                               "ein Lösungswort mit 12 Buchstaben.");
     QTest::newRow("eins zu lang") << QStringLiteral("Obst") << 64 - 3 << false
-                                  << QStringLiteral("Für das Lösungswort fehlt 1 freies Feld.");
+                                  << QStringLiteral("Für das Lösungswort fehlt 1 freies Feld. Genau aufgehen würde hier "
+                                                    "ein Lösungswort mit 3 Buchstaben.");
+    QTest::newRow("ein Feld frei") << QStringLiteral("Obst") << 64 - 1 << false
+                                   << QStringLiteral("Für das Lösungswort fehlen 3 freie Felder. Genau aufgehen würde "
+                                                     "hier ein Lösungswort mit 1 Buchstaben.");
     QTest::newRow("kein Feld frei") << QStringLiteral("Obst") << 64 << false
                                     << QStringLiteral("Für das Lösungswort fehlen 4 freie Felder.");
     QTest::newRow("ohne") << QString() << 10 << false << QString();
@@ -239,18 +248,27 @@ void TstLoesungswort::raetselMitLoesungswort()
 
 // After "Yes to all" the packer aims at as many free cells as the
 // Lösungswort has letters, without leaving out a term for it: the same seeds
-// place the same number of terms with and without it.
+// place the same number of terms with and without it. Ten hides each; a
+// Lösungswort far from the free cells the terms leave when spread out (40
+// letters where 60 nouns leave 70 to 96, 12 where 20 vegetables leave 23 to
+// 32) still comes out in several of them.
 void TstLoesungswort::packerZieltGenau_data()
 {
     QTest::addColumn<QString>("liste");
     QTest::addColumn<int>("seite");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("genau");
+    QTest::addColumn<int>("mindestens"); // hides that come out exactly
+    QTest::addColumn<int>("hoechstens");
     QTest::newRow("Gemüse") << QStringLiteral("gemuese20.txt") << 12
-                            << QStringLiteral("Gemüse ist gesund und schmeckt gut") << true;
-    QTest::newRow("Gemüse, kurz") << QStringLiteral("gemuese20.txt") << 12 << QStringLiteral("Mahlzeit") << false;
+                            << QStringLiteral("Gemüse ist gesund und schmeckt gut") << 10 << 10;
+    QTest::newRow("Gemüse, kurz") << QStringLiteral("gemuese20.txt") << 12 << QStringLiteral("Mahlzeit") << 0 << 0;
     QTest::newRow("Obst") << QStringLiteral("obst30.txt") << 15
-                          << QStringLiteral("Wer jeden Tag Obst isst, bleibt gesund und froh") << true;
+                          << QStringLiteral("Wer jeden Tag Obst isst, bleibt gesund und froh") << 10 << 10;
+    QTest::newRow("60 Nomen, 40 Buchstaben")
+        << QStringLiteral("nomen60.txt") << 20
+        << QStringLiteral("Wer jeden Tag Obst isst bleibt gesund und froh de") << 3 << 10;
+    QTest::newRow("20 Gemüse, 12 Buchstaben") << QStringLiteral("gemuese20.txt") << 12
+                                              << QStringLiteral("Wer jeden Tag O") << 3 << 10;
 }
 
 void TstLoesungswort::packerZieltGenau()
@@ -258,7 +276,9 @@ void TstLoesungswort::packerZieltGenau()
     QFETCH(QString, liste);
     QFETCH(int, seite);
     QFETCH(QString, text);
-    QFETCH(bool, genau);
+    QFETCH(int, mindestens);
+    QFETCH(int, hoechstens);
+    const bool genau = hoechstens > 0;
     Suchwoerter woerter;
     for (const QString &zeile : TextdateiLesen(QStringLiteral(LISTEN "/") + liste).zeilen)
         woerter.append(Versteckform(zeile));
@@ -283,7 +303,42 @@ void TstLoesungswort::packerZieltGenau()
             QVERIFY(uebrige.size() <= int(UebrigeZellen(ohne.feld, ohne.versteckt).size()));
         }
     }
-    QCOMPARE(exakt, genau ? 10 : 0);
+    QVERIFY2(exakt >= mindestens && exakt <= hoechstens, qPrintable(QString::number(exakt)));
+}
+
+// Whether a Lösungswort comes out at a size, as the choice of a size asks
+// it: yes where the packer can leave exactly that many cells, no where the
+// terms, sharing all they can, still leave more.
+void TstLoesungswort::gehtAuf_data()
+{
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("genau");
+    QTest::newRow("12 x 12, 29 Buchstaben") << 12 << QStringLiteral("Gemüse ist gesund und schmeckt gut") << true;
+    QTest::newRow("12 x 12, 8 Buchstaben") << 12 << QStringLiteral("Mahlzeit") << false;
+    // The terms spread out leave some 45 of 169 cells free.
+    QTest::newRow("13 x 13, 40 Buchstaben")
+        << 13 << QStringLiteral("Vierzig Buchstaben passen kaum ins kleine Feld") << true;
+}
+
+void TstLoesungswort::gehtAuf()
+{
+    QFETCH(int, seite);
+    QFETCH(QString, text);
+    QFETCH(bool, genau);
+    Suchwoerter woerter;
+    for (const QString &zeile : TextdateiLesen(QStringLiteral(LISTEN "/gemuese20.txt")).zeilen)
+        woerter.append(Versteckform(zeile));
+    const Loesungswort lw = LoesungswortAusText(text);
+    for (quint32 saat = 1; saat <= 5; ++saat) {
+        StehendeUhr uhr;
+        Zufallsgenerator zufall(saat);
+        const bool geht = LoesungswortGehtAuf(seite, Richtungen::schwer, woerter, lw, zufall, uhr);
+        // The same seed makes the same puzzle, so the answer holds for it.
+        Zufallsgenerator nochmal(saat);
+        QCOMPARE(geht, genau);
+        QCOMPARE(LoesungswortGenau(RaetselBauen(seite, Richtungen::schwer, woerter, nochmal, uhr, lw)), genau);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstLoesungswort)

@@ -203,8 +203,10 @@ void TstLoesungswortfenster::zuLangFragtNochmal()
     QVERIFY(m_w->LoesungswortWahl->isChecked());
     const QString summe = gemueseVerstecken(Qt::Key_2);
     QCOMPARE(summe.section(QLatin1Char('\n'), 1, 1),
-             QStringLiteral("Das Lösungswort steht in den ersten 4 übrigen Buchstaben; %1 weitere Felder sind frei.")
-                 .arg(UebrigeZellen(m_w->raetsel().Feld, suchbegriffe()).size() - 4));
+             QStringLiteral("Das Lösungswort steht in den ersten 4 übrigen Buchstaben; %1 weitere Felder sind frei. "
+                            "Genau aufgehen würde hier ein Lösungswort mit %2 Buchstaben.")
+                 .arg(UebrigeZellen(m_w->raetsel().Feld, suchbegriffe()).size() - 4)
+                 .arg(UebrigeZellen(m_w->raetsel().Feld, suchbegriffe()).size()));
 }
 
 // The Lösungswort stands in the first leftover cells; the sheet has its
@@ -238,7 +240,10 @@ void TstLoesungswortfenster::zuLangFuerDieFreienFelder()
     const int frei = int(UebrigeZellen(m_w->raetsel().Feld, suchbegriffe()).size());
     QVERIFY(frei < 40);
     QCOMPARE(summe.section(QLatin1Char('\n'), 1, 1),
-             QStringLiteral("Für das Lösungswort fehlen %1 freie Felder.").arg(40 - frei));
+             QStringLiteral("Für das Lösungswort fehlen %1 freie Felder. Genau aufgehen würde hier ein Lösungswort "
+                            "mit %2 Buchstaben.")
+                 .arg(40 - frei)
+                 .arg(frei));
     QVERIFY(!uebrigeBuchstaben(m_w->raetsel().Feld, suchbegriffe()).startsWith(QStringLiteral("VIERZIG")));
     const QString pdf = arbeitsblattPdf();
     QVERIFY(!pdfSeite(pdf, 1).contains(QStringLiteral("Lösungswort")));

@@ -148,6 +148,8 @@ private slots:
     void verbleib_data();
     void verbleib();
     void raetselBauenWieAlleJaBeiDerErstenFrage();
+    void ueberfuellt_data();
+    void ueberfuellt();
 };
 
 void TstPacken::allePlatziert_data()
@@ -695,6 +697,56 @@ void TstPacken::gleicheSaatGleichesRaetsel()
         QCOMPARE(b.versteckt, a.versteckt);
         QVERIFY(a.versteckt.size() < woerter.size());
     }
+}
+
+void TstPacken::ueberfuellt_data()
+{
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<Richtungen>("richtungen");
+    QTest::newRow("60 Nomen, 12 x 12, schwer") << "nomen60.txt" << 12 << Richtungen::schwer;
+    QTest::newRow("30 Obst, 9 x 9, mittel") << "obst30.txt" << 9 << Richtungen::mittel;
+    QTest::newRow("60 Nomen, 14 x 14, schwer") << "nomen60.txt" << 14 << Richtungen::schwer;
+}
+
+// A list with more letters than cells: the search after the rounds places
+// at least as many terms as the rounds alone in every hide, and more over
+// all of them; at least 30 % of what it places runs diagonally; every place
+// is sound and no term stands twice.
+void TstPacken::ueberfuellt()
+{
+    QFETCH(QString, datei);
+    QFETCH(int, seite);
+    QFETCH(Richtungen, richtungen);
+    const Suchwoerter woerter = liste(qPrintable(datei));
+    int mitSuche = 0;
+    int ohneSuche = 0;
+    int schraege = 0;
+    for (quint32 saat = 1; saat <= 8; ++saat) {
+        StehendeUhr uhr;
+        Zufallsgenerator zufall(saat);
+        const auto plaetze = BegriffePacken(leer(seite), richtungen, woerter, zufall, uhr);
+        Zufallsgenerator zufallOhne(saat);
+        const auto nurRunden = BegriffePacken(leer(seite), richtungen, woerter, zufallOhne, uhr, {}, {},
+                                              Packaufwand{PackRunden, PackArbeit, 0});
+        QVERIFY2(anzahl(plaetze) >= anzahl(nurRunden), qPrintable(QString::number(saat)));
+        QVERIFY(anzahl(plaetze) < woerter.size());
+        mitSuche += anzahl(plaetze);
+        ohneSuche += anzahl(nurRunden);
+        Gitter feld = leer(seite);
+        const QString fehler = einschreibenGeprueft(feld, woerter, plaetze, richtungen);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        Suchwoerter platziert;
+        for (qsizetype i = 0; i < woerter.size(); ++i)
+            if (plaetze[i]) {
+                platziert.append(woerter[i]);
+                schraege += plaetze[i]->richtung % 2 == 1;
+            }
+        for (const Suchwort &w : platziert)
+            QVERIFY2(FreieVorkommen(feld, w, platziert) == platziert.count(w), qPrintable(w));
+    }
+    QVERIFY2(mitSuche > ohneSuche, qPrintable(QStringLiteral("%1 gegen %2").arg(mitSuche).arg(ohneSuche)));
+    QVERIFY2(schraege * 100 >= 30 * mitSuche, qPrintable(QStringLiteral("%1 von %2").arg(schraege).arg(mitSuche)));
 }
 
 QTEST_GUILESS_MAIN(TstPacken)

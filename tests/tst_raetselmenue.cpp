@@ -682,10 +682,10 @@ void TstRaetselmenue::passendPerTasten_data()
     QTest::addColumn<int>("probe"); // the side the trials choose
     // 25 nouns of 4 to 9 letters, 162 in all: more than 12 × 12 holds
     // without sharing, which two trials of the packer rarely manage.
-    QTest::newRow("Proben: 15 × 15") << quint32(20261216) << 15;
+    QTest::newRow("Proben: 15 × 15") << quint32(4) << 15;
     // Both trials placed all at 12 × 12, the hide there left one out: the
     // hide is made again at 15 × 15, without a question.
-    QTest::newRow("Proben: 12 × 12, Verstecken wieder auf 15 × 15") << quint32(44) << 12;
+    QTest::newRow("Proben: 12 × 12, Verstecken wieder auf 15 × 15") << quint32(5) << 12;
 }
 
 // "&Größe" > "passend" by keys, 25 terms hidden with "A&lle Ja": the grid
@@ -841,7 +841,8 @@ void TstRaetselmenue::passendZusammenfassung_data()
         << QByteArray("Hund\r\nKatze\r\n") << QStringLiteral("Auf dem Bauernhof leben viele Tiere zusammen") << 8
         << QStringLiteral("von 2 Begriffen wurden 2 eingefügt!\nPassende Größe: 8 × 8, die kleinste, in der alle "
                           "Begriffe Platz finden; in keiner ging das Lösungswort genau auf.\nDas Lösungswort steht "
-                          "in den ersten 38 übrigen Buchstaben; 17 weitere Felder sind frei.");
+                          "in den ersten 38 übrigen Buchstaben; 17 weitere Felder sind frei. Genau aufgehen würde "
+                          "hier ein Lösungswort mit 55 Buchstaben.");
     QTest::newRow("zu lang für jede Größe")
         << QByteArray("Kraftfahrzeughaftpflicht\r\nHund\r\n") << QString() << 20
         << QStringLiteral("von 2 Begriffen wurden 1 eingefügt!\nPassende Größe: 20 × 20; auch darin finden nicht "
