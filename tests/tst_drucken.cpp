@@ -109,6 +109,8 @@ private slots:
     void arbeitsblattRinge();
     void arbeitsblattUeberschriftUnicode();
     void begriffBreiteReicht();
+    void begriffBreiteReichtInJederSchrift_data();
+    void begriffBreiteReichtInJederSchrift();
     void arbeitsblattPdfAngaben();
     void klassensatzNummerRechts();
     void schriftImPdf_data();
@@ -866,6 +868,41 @@ void TstDrucken::begriffBreiteReicht()
     }
     const QByteArray lang("WWWWWWWWWWWWWWW");
     QVERIFY(mass.horizontalAdvance(QString::fromLatin1(lang)) / 1000.0 * 254.0 <= BegriffBreite(QString::fromLatin1(lang), 720));
+}
+
+// The widths and cap heights the layout counts with for the other faces
+// hold for the faces themselves, regular and bold, capitals and small
+// letters alike.
+void TstDrucken::begriffBreiteReichtInJederSchrift_data()
+{
+    QTest::addColumn<int>("schrift");
+    QTest::addColumn<QStringList>("familien");
+    QTest::newRow("Andika") << int(Malbefehl::Schrift::Andika) << QStringList{"Andika"};
+    QTest::newRow("OpenDyslexic") << int(Malbefehl::Schrift::OpenDyslexic) << QStringList{"OpenDyslexic"};
+    QTest::newRow("Kids") << int(Malbefehl::Schrift::Kids) << QStringList{"Comic Neue"};
+}
+
+void TstDrucken::begriffBreiteReichtInJederSchrift()
+{
+    QFETCH(int, schrift);
+    QFETCH(QStringList, familien);
+    const auto art = Malbefehl::Schrift(schrift);
+    for (const bool fett : {false, true}) {
+        QFont font;
+        font.setFamilies(familien);
+        font.setBold(fett);
+        font.setPixelSize(1000);
+        QCOMPARE(QFontInfo(font).family(), familien.first());
+        const QFontMetricsF mass(font);
+        for (int byte = 0x20; byte < 0x100; ++byte) {
+            const QString zeichen = ausCp1252(QByteArray(1, char(byte)));
+            const double echt = mass.horizontalAdvance(zeichen) / 1000.0 * 254.0;
+            QVERIFY2(echt <= BegriffBreite(zeichen, 720, art),
+                     qPrintable(QStringLiteral("%1: %2 > %3").arg(byte, 0, 16).arg(echt).arg(BegriffBreite(zeichen, 720, art))));
+        }
+        const double versal = mass.tightBoundingRect(QStringLiteral("H")).height() / 1000.0;
+        QVERIFY2(qAbs(versal - Versalhoehe(art)) <= 0.01, qPrintable(QString::number(versal)));
+    }
 }
 
 // The PDF's title is the heading; its creator the program with its version.
