@@ -1,14 +1,16 @@
 // Takes the pictures of the manual from the program's own windows, without a
 // display (QT_QPA_PLATFORM=offscreen): the main window with a puzzle, the
 // editor with a list, the solving window, the worksheet dialog, and the
-// first page of the worksheet as the PDF has it.
+// first page of the worksheet as the PDF has it, plain and after
+// "Förderung".
 // The puzzle comes from a fixed list and a fixed seed, so a second run gives
 // the same pictures as long as the windows stay as they are.
 //
 //   handbuchbilder ORDNER
 //
-// writes hauptfenster.png, editor.png, loesen.png, arbeitsblatt-dialog.png
-// and arbeitsblatt-seite.png into ORDNER. The page is rendered by pdftoppm (poppler-utils).
+// writes hauptfenster.png, editor.png, loesen.png, arbeitsblatt-dialog.png,
+// arbeitsblatt-seite.png, loesungswort.png and arbeitsblatt-foerderung.png
+// into ORDNER. The page is rendered by pdftoppm (poppler-utils).
 #include "ArbeitsblattFenster.h"
 #include "Dialogcode.h"
 #include "Oberflaeche.h"
@@ -17,6 +19,7 @@
 #include "WortEditor.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
@@ -266,5 +269,21 @@ int main(int argc, char *argv[])
     const QImage schluessel = ersteSeite(dialoge.datei, arbeit.path(), 2);
     gut = gut && !dialoge.fehler() && !schluessel.isNull()
           && speichern(schluessel, QDir(ziel).filePath(QStringLiteral("loesungswort.png")));
+
+    // The same sheet after "Förderung", with the instruction and the class
+    // field.
+    dialoge.datei = QDir(arbeit.path()).filePath(QStringLiteral("Foerderung.pdf"));
+    dialoge.beiModal = [&](QDialog &dialog) {
+        if (auto *arbeitsblatt = qobject_cast<TArbeitsblatt *>(&dialog)) {
+            arbeitsblatt->FoerderungKnopf->click();
+            arbeitsblatt->Klasse->setChecked(true);
+            arbeitsblatt->AnleitungZeigen->setChecked(true);
+            arbeitsblatt->PdfKnopf->click();
+        }
+    };
+    fenster.Arbeitsblatt->trigger();
+    const QImage foerderung = ersteSeite(dialoge.datei, arbeit.path());
+    gut = gut && !dialoge.fehler() && !foerderung.isNull()
+          && speichern(foerderung, QDir(ziel).filePath(QStringLiteral("arbeitsblatt-foerderung.png")));
     return gut ? 0 : 1;
 }
