@@ -66,7 +66,7 @@ const QString SchluesselKlasse = QStringLiteral("Arbeitsblatt/Klasse");
 const QString SchluesselAnleitung = QStringLiteral("Arbeitsblatt/Anleitung");
 const QString SchluesselAnleitungText = QStringLiteral("Arbeitsblatt/AnleitungText");
 
-// The index of the entry the settings name; `vorgabe` for none or another.
+// The index of the entry the settings name; the first for none or another.
 template <typename Eintrag, size_t N>
 int gespeicherterEintrag(const Einstellungen &e, const QString &schluessel, const Eintrag (&eintraege)[N])
 {
@@ -355,8 +355,12 @@ void TArbeitsblatt::FoerderungClick()
 {
     // The preset is a starting point: each of its choices can be changed
     // again afterwards.
-    Schrift->setCurrentIndex(2);
-    Schriftgroesse->setCurrentIndex(1);
+    for (size_t i = 0; i < std::size(Gesichter); ++i)
+        if (Gesichter[i].schrift == Malbefehl::Schrift::OpenDyslexic)
+            Schrift->setCurrentIndex(int(i));
+    for (size_t i = 0; i < std::size(Groessen); ++i)
+        if (Groessen[i].groesse == Buchstabengroesse::gross)
+            Schriftgroesse->setCurrentIndex(int(i));
     MehrAbstand->setChecked(true);
     FarbigeListe->setChecked(true);
     // The directions belong to the hiding: the puzzle on screen keeps its

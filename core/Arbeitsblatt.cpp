@@ -64,8 +64,10 @@ Schriftmass schriftmass(Malbefehl::Schrift schrift)
         return {1.05, 1.17, 0.713, 1.15};
     case Malbefehl::Schrift::OpenDyslexic:
         return {1.13, 1.45, 0.729, 1.2};
+    // Comic Neue, and as wide as Comic Sans MS, which Windows takes where
+    // it has it.
     case Malbefehl::Schrift::Kids:
-        return {NormalesZeichen, 1.45, 0.681};
+        return {1.0, 1.45, 0.681};
     default:
         return {NormalesZeichen, BreitesZeichen, Blatt::Versalhoehe};
     }

@@ -4,8 +4,9 @@
 // the sheets of several puzzles of the same terms one after another, then
 // their keys; the picture is the grid with its term list alone. Laid out as
 // draw commands (Malbefehl.h) in 0.1 mm. The layout knows no font metrics:
-// texts in Arial are placed in boxes with a size in points, and the painter
-// centres them there.
+// texts in Arial (or the face the teacher chose) are placed in boxes with a
+// size in points, and the painter centres them there; the layout counts
+// with each face's widest advances and cap height only.
 #pragma once
 
 #include "Feld.h"
@@ -101,12 +102,13 @@ QString Anleitung(int anzahl, Richtungen richtungen, int loesungswortLaenge = 0,
 // The worksheet page(s), followed by the key page(s) when `wahl.loesung`.
 // The grid is centred on the sheet, its square cells as large as fits: 180 mm
 // wide at most, 15 mm from the sheet's edges, and shrunk, down to 6 mm a
-// cell, until the terms fit at 12 pt under it. Terms that still do not fit
-// go on further pages. When they all fit on the sheet, the list grows into
-// the room left under the grid, up to the size of the grid's letters or
-// 20 pt, whichever is smaller. The key page has the worksheet's grid and
-// list in the same places, the heading "Lösung – " + heading and no name
-// line.
+// cell, until the terms fit at 12 pt under it (at "groß" down to 8 mm and
+// at 16 pt, at "sehr groß" 9 mm and 20 pt). Terms that still do not fit go
+// on further pages. When they all fit on the sheet, the list grows into the
+// room left under the grid, up to the size of the grid's letters or 20 pt
+// (24 and 28 pt at the larger sizes), whichever is smaller. The key page
+// has the worksheet's grid and list in the same places, the heading
+// "Lösung – " + heading and neither name line nor instruction.
 QList<Malseite> ArbeitsblattSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
                                    const Blattwahl &wahl, const Blattformat &format);
 
