@@ -11,7 +11,11 @@
 
 #include <QDialog>
 
+#include <functional>
+
+class Einstellungen;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPrintPreviewWidget;
@@ -66,7 +70,32 @@ public:
     QPushButton *KopierenKnopf;
     QPushButton *Schliessen;
 
+    // The sheet for its readers: the face and size of its letters, more room
+    // between the grid's letters, the word bank in colour, "Klasse:" and
+    // the instruction under the heading. "Förder&ung" sets the face, size,
+    // room and colour for pupils who need support, and the directions
+    // "leicht" for the next hide command (through `leichtWaehlen`); the
+    // puzzle on screen keeps its own, which `FoerderungHinweis` says.
+    QComboBox *Schrift;
+    QComboBox *Schriftgroesse;
+    QCheckBox *MehrAbstand;
+    QCheckBox *FarbigeListe;
+    QCheckBox *Klasse;
+    QCheckBox *AnleitungZeigen;
+    QLineEdit *AnleitungText;
+    QPushButton *FoerderungKnopf;
+    QLabel *FoerderungHinweis;
+    std::function<void()> leichtWaehlen;
+    // Reads the choices above from the settings, which then keep every
+    // change; before, they are as on a first run.
+    void einstellungenSetzen(Einstellungen &einstellungen);
+
 private:
+    void FoerderungClick();
+    // The instruction that fits the puzzle now; an unchanged one follows it.
+    void anleitungVorschlagen();
+    void lesersachenMerken();
+
     void VorschauMalen(QPrinter *drucker);
     void DruckenClick();
     void PdfClick();
@@ -94,4 +123,6 @@ private:
     // the PDF name its name was last proposed from.
     Dateiwahl m_bildWahl;
     QString m_bildVorlage;
+    Einstellungen *m_einstellungen = nullptr;
+    QString m_anleitungVorschlag;
 };

@@ -77,6 +77,9 @@ public:
     // that stands in it, and its level.
     GebautesRaetsel gebautesRaetsel() const;
 
+    // The settings of the run, which the worksheet dialog keeps its choices in.
+    Einstellungen &einstellungen() { return m_einstellungen; }
+
     // The puzzle or term list file last loaded or saved; empty before.
     const QString &datei() const { return m_letzteDatei; }
     // The name proposed for a PDF of the puzzle: the file's, with ".pdf";

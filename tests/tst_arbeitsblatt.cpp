@@ -5,6 +5,7 @@
 #include "Loesen.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QLine>
 #include <QSet>
 #include <QTest>
@@ -169,6 +170,17 @@ private slots:
     void loesungswort_data();
     void loesungswort();
     void loesungswortImKlassensatz();
+    void anleitung_data();
+    void anleitung();
+    void anleitungAufDemBlatt();
+    void anleitungJeBlattDesSatzes();
+    void klasse_data();
+    void klasse();
+    void buchstabengroesse_data();
+    void buchstabengroesse();
+    void schriftUeberall_data();
+    void schriftUeberall();
+    void farbigeListe();
 };
 
 // Heading, name line, a grid 180 mm wide centred on the sheet with a frame,
@@ -943,4 +955,264 @@ void TstArbeitsblatt::loesungswortImKlassensatz()
 }
 
 QTEST_APPLESS_MAIN(TstArbeitsblatt)
+// The instruction names the number of terms and the lines they run along,
+// and with a Lösungswort where to read it.
+void TstArbeitsblatt::anleitung_data()
+{
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<int>("richtungen");
+    QTest::addColumn<int>("laenge");
+    QTest::addColumn<int>("uebrige");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("leicht") << 12 << int(Richtungen::leicht) << 0 << 0
+                            << QStringLiteral("Finde die 12 Wörter. Sie stehen waagerecht und senkrecht.");
+    QTest::newRow("mittel") << 7 << int(Richtungen::mittel) << 0 << 0
+                            << QStringLiteral("Finde die 7 Wörter. Sie stehen waagerecht, senkrecht und schräg, "
+                                              "aber nie rückwärts.");
+    QTest::newRow("schwer") << 30 << int(Richtungen::schwer) << 0 << 0
+                            << QStringLiteral("Finde die 30 Wörter. Sie stehen waagerecht, senkrecht und schräg, "
+                                              "auch rückwärts.");
+    QTest::newRow("ein Wort, leicht") << 1 << int(Richtungen::leicht) << 0 << 0
+                                      << QStringLiteral("Finde das Wort. Es steht waagerecht oder senkrecht.");
+    QTest::newRow("ein Wort, schwer")
+        << 1 << int(Richtungen::schwer) << 0 << 0
+        << QStringLiteral("Finde das Wort. Es steht waagerecht, senkrecht oder schräg, auch rückwärts.");
+    QTest::newRow("Lösungswort in allen übrigen Zellen")
+        << 12 << int(Richtungen::leicht) << 5 << 5
+        << QStringLiteral("Finde die 12 Wörter. Sie stehen waagerecht und senkrecht. Die übrigen Buchstaben "
+                          "ergeben der Reihe nach das Lösungswort.");
+    QTest::newRow("Lösungswort in den ersten übrigen Zellen")
+        << 12 << int(Richtungen::mittel) << 5 << 9
+        << QStringLiteral("Finde die 12 Wörter. Sie stehen waagerecht, senkrecht und schräg, aber nie rückwärts. "
+                          "Die ersten 5 übrigen Buchstaben ergeben der Reihe nach das Lösungswort.");
+}
+
+void TstArbeitsblatt::anleitung()
+{
+    QFETCH(int, anzahl);
+    QFETCH(int, richtungen);
+    QFETCH(int, laenge);
+    QFETCH(int, uebrige);
+    QFETCH(QString, text);
+    QCOMPARE(Anleitung(anzahl, Richtungen(richtungen), laenge, uebrige), text);
+}
+
+// On the sheet the instruction stands under the name line in two lines'
+// room, the grid and the list lower by that room; the key has none, but
+// its grid lies where the sheet's does. A text the teacher wrote stands as
+// written.
+void TstArbeitsblatt::anleitungAufDemBlatt()
+{
+    GebautesRaetsel r = raetsel('X', 12, 8);
+    r.richtungen = Richtungen::leicht;
+    Blattwahl wahl{QStringLiteral("Obst"), true, true};
+    const QList<Malseite> ohne = KlassensatzSeiten({r}, wahl, a4());
+    wahl.anleitung = true;
+    const QList<Malseite> mit = KlassensatzSeiten({r}, wahl, a4());
+    QCOMPARE(mit.size(), 2);
+
+    const Malbefehl &name = mit.at(0).at(1);
+    QVERIFY(name.text.startsWith(QStringLiteral("Name:")));
+    const Malbefehl &zeile = mit.at(0).at(2);
+    QCOMPARE(zeile.text, QStringLiteral("Finde die 12 Wörter. Sie stehen waagerecht und senkrecht."));
+    QCOMPARE(zeile.zeilen, 2);
+    QVERIFY(mittig(zeile));
+    QCOMPARE(zeile.groesse, name.groesse);
+    QVERIFY(zeile.y >= name.y + name.hoehe);
+    const int gitterOben = buchstaben(mit.at(0)).first().y;
+    QVERIFY(zeile.y + zeile.hoehe <= gitterOben);
+    const int tiefer = gitterOben - buchstaben(ohne.at(0)).first().y;
+    QVERIFY2(tiefer >= zeile.hoehe, qPrintable(QString::number(tiefer)));
+    QVERIFY(listenTexte(mit.at(0)).first().y > gitterOben + 20 * buchstaben(mit.at(0)).first().breite);
+
+    for (const Malbefehl &b : texte(mit.at(1)))
+        QVERIFY2(!b.text.startsWith(QStringLiteral("Finde")), qPrintable(b.text));
+    QCOMPARE(buchstaben(mit.at(1)).first().y, gitterOben);
+
+    wahl.anleitungText = QStringLiteral("Suche die Früchte!");
+    QCOMPARE(KlassensatzSeiten({r}, wahl, a4()).at(0).at(2).text, QStringLiteral("Suche die Früchte!"));
+}
+
+// In a class set each sheet counts its own terms and names its own level;
+// a Lösungswort adds where to read it.
+void TstArbeitsblatt::anleitungJeBlattDesSatzes()
+{
+    GebautesRaetsel erstes = raetsel('X', 12, 8);
+    erstes.richtungen = Richtungen::mittel;
+    GebautesRaetsel zweites = raetsel('X', 11, 8);
+    zweites.richtungen = Richtungen::mittel;
+    Gitter feld = xGitter();
+    const GebautesRaetsel mitWort = mitLoesungswort(feld, {QStringLiteral("XXXX")}, QStringLiteral("OTTO"));
+    Blattwahl wahl{QStringLiteral("Obst"), true, false};
+    wahl.anleitung = true;
+    const QList<Malseite> seiten = KlassensatzSeiten({erstes, zweites, mitWort}, wahl, a4());
+    QCOMPARE(seiten.size(), 3);
+    auto anleitungVon = [](const Malseite &seite) {
+        for (const Malbefehl &b : seite)
+            if (b.art == Malbefehl::Art::Text && b.zeilen == 2)
+                return b.text;
+        return QString();
+    };
+    QCOMPARE(anleitungVon(seiten.at(0)), Anleitung(12, Richtungen::mittel));
+    QCOMPARE(anleitungVon(seiten.at(1)), Anleitung(11, Richtungen::mittel));
+    QVERIFY2(anleitungVon(seiten.at(2)).endsWith(QStringLiteral(" Die ersten 4 übrigen Buchstaben ergeben der Reihe "
+                                                                "nach das Lösungswort.")),
+             qPrintable(anleitungVon(seiten.at(2))));
+}
+
+// "Klasse:" stands between name and date when chosen; without the name
+// line there is none.
+void TstArbeitsblatt::klasse_data()
+{
+    QTest::addColumn<bool>("nameUndDatum");
+    QTest::addColumn<bool>("klasse");
+    QTest::addColumn<QString>("zeile");
+    QTest::newRow("Name und Datum") << true << false << QStringLiteral("Name: ________________   Datum: ____________");
+    QTest::newRow("mit Klasse") << true << true
+                                << QStringLiteral("Name: ________________   Klasse: ______   Datum: ____________");
+    QTest::newRow("ohne Namenszeile") << false << true << QString();
+}
+
+void TstArbeitsblatt::klasse()
+{
+    QFETCH(bool, nameUndDatum);
+    QFETCH(bool, klasse);
+    QFETCH(QString, zeile);
+    Blattwahl wahl{QStringLiteral("Obst"), nameUndDatum, true};
+    wahl.klasse = klasse;
+    const QList<Malseite> seiten = ArbeitsblattSeiten(xGitter(), begriffe(10, 6), wahl, a4());
+    QStringList namenszeilen;
+    for (const Malseite &seite : seiten)
+        for (const Malbefehl &b : texte(seite))
+            if (b.text.startsWith(QStringLiteral("Name:")))
+                namenszeilen << b.text;
+    QCOMPARE(namenszeilen, zeile.isEmpty() ? QStringList() : QStringList{zeile});
+    // The grid stands where it stands without "Klasse:".
+    wahl.klasse = false;
+    QCOMPARE(buchstaben(seiten.at(0)).first().y, buchstaben(ArbeitsblattSeiten(xGitter(), begriffe(10, 6), wahl, a4()).at(0)).first().y);
+}
+
+// Larger letters: the terms at least 16 or 20 pt, the cells no smaller than
+// 8 or 9 mm; the list has fewer terms a line and goes on where it must, no
+// term lost, nothing outside the printable area, no two terms' boxes
+// overlapping.
+void TstArbeitsblatt::buchstabengroesse_data()
+{
+    QTest::addColumn<int>("groesse");
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<int>("punkte");
+    QTest::addColumn<int>("zelle");
+    QTest::addColumn<int>("seiten"); // of the sheet
+    QTest::newRow("normal, 30 Begriffe") << int(Buchstabengroesse::normal) << 30 << 120 << 60 << 1;
+    QTest::newRow("groß, 12 Begriffe") << int(Buchstabengroesse::gross) << 12 << 160 << 80 << 1;
+    QTest::newRow("groß, 30 Begriffe") << int(Buchstabengroesse::gross) << 30 << 160 << 80 << 2;
+    QTest::newRow("sehr groß, 8 Begriffe") << int(Buchstabengroesse::sehrGross) << 8 << 200 << 90 << 1;
+    QTest::newRow("sehr groß, 12 Begriffe") << int(Buchstabengroesse::sehrGross) << 12 << 200 << 90 << 2;
+    QTest::newRow("sehr groß, 30 Begriffe") << int(Buchstabengroesse::sehrGross) << 30 << 200 << 90 << 2;
+}
+
+void TstArbeitsblatt::buchstabengroesse()
+{
+    QFETCH(int, groesse);
+    QFETCH(int, anzahl);
+    QFETCH(int, punkte);
+    QFETCH(int, zelle);
+    QFETCH(int, seiten);
+    const Suchwoerter liste = begriffe(anzahl, 8);
+    Blattwahl wahl{QStringLiteral("Obst"), true, false};
+    wahl.groesse = Buchstabengroesse(groesse);
+    wahl.anleitung = true;
+    const Blattformat f = a4();
+    const QList<Malseite> blaetter = ArbeitsblattSeiten(xGitter(), liste, wahl, f);
+    QCOMPARE(blaetter.size(), seiten);
+    QVERIFY(buchstaben(blaetter.at(0)).first().breite >= zelle);
+    QCOMPARE(begriffsTexte(blaetter, 0, seiten).filter(QRegularExpression("^\\d")), erwartet(liste));
+    for (const Malseite &seite : blaetter) {
+        QString was;
+        QVERIFY2(imDruckbereich(seite, f, &was), qPrintable(was));
+        const QList<Malbefehl> eintraege = listenTexte(seite);
+        for (const Malbefehl &b : eintraege) {
+            if (!liste.contains(b.text))
+                continue;
+            QVERIFY2(b.groesse >= punkte, qPrintable(QString::number(b.groesse)));
+            // Each term's text as wide as the layout counts it, clear of the others.
+            const QRect rb(b.x, b.y, BegriffBreite(b.text, b.groesse), b.hoehe);
+            for (const Malbefehl &c : eintraege)
+                if (&c != &b && liste.contains(c.text))
+                    QVERIFY2(!rb.intersects(QRect(c.x, c.y, BegriffBreite(c.text, c.groesse), c.hoehe)),
+                             qPrintable(b.text + QLatin1Char(' ') + c.text));
+        }
+    }
+}
+
+// Every text of the sheet, the key and the picture is in the chosen face,
+// and a wider face makes the list's columns wider.
+void TstArbeitsblatt::schriftUeberall_data()
+{
+    QTest::addColumn<int>("schrift");
+    QTest::newRow("Andika") << int(Malbefehl::Schrift::Andika);
+    QTest::newRow("OpenDyslexic") << int(Malbefehl::Schrift::OpenDyslexic);
+    QTest::newRow("Kids") << int(Malbefehl::Schrift::Kids);
+}
+
+void TstArbeitsblatt::schriftUeberall()
+{
+    QFETCH(int, schrift);
+    Blattwahl wahl{QStringLiteral("Obst"), true, true};
+    wahl.schrift = Malbefehl::Schrift(schrift);
+    wahl.anleitung = true;
+    const GebautesRaetsel r = mitLoesungswort(xGitter(), begriffe(12, 8), QStringLiteral("OTTO"));
+    QList<Malseite> seiten = KlassensatzSeiten({r, r}, wahl, a4());
+    seiten.append(GitterBild(r.feld, r.versteckt, wahl).befehle);
+    int texteGezaehlt = 0;
+    for (const Malseite &seite : seiten)
+        for (const Malbefehl &b : texte(seite)) {
+            QVERIFY2(b.schrift == wahl.schrift, qPrintable(b.text));
+            ++texteGezaehlt;
+        }
+    QVERIFY(texteGezaehlt > 4 * 400);
+    const Suchwort wort = QStringLiteral("Wasserœ…");
+    QVERIFY(BegriffBreite(wort, 120, wahl.schrift) >= BegriffBreite(wort, 120) * (schrift == int(Malbefehl::Schrift::Kids) ? 1 : 1.1));
+}
+
+// A word bank in colour: one coloured ground under the whole list, a little
+// beyond its heading line, tick boxes and terms, painted before them; the
+// list stands where it stands on white.
+void TstArbeitsblatt::farbigeListe()
+{
+    Blattwahl wahl{QStringLiteral("Obst"), true, true};
+    const QList<Malseite> weiss = ArbeitsblattSeiten(xGitter(), begriffe(12, 8), wahl, a4());
+    wahl.farbigeListe = true;
+    const QList<Malseite> bunt = ArbeitsblattSeiten(xGitter(), begriffe(12, 8), wahl, a4());
+    QCOMPARE(bunt.size(), weiss.size());
+    for (qsizetype s = 0; s < bunt.size(); ++s) {
+        QList<Malbefehl> gruende;
+        Malseite ohneGrund;
+        qsizetype stelle = -1;
+        for (qsizetype i = 0; i < bunt.at(s).size(); ++i) {
+            const Malbefehl &b = bunt.at(s).at(i);
+            if (b.art == Malbefehl::Art::Flaeche && b.farbe == Farbe::Wortbank) {
+                gruende.append(b);
+                stelle = i;
+            } else {
+                ohneGrund.append(b);
+            }
+        }
+        QCOMPARE(gruende.size(), 1);
+        QCOMPARE(ohneGrund, weiss.at(s));
+        const QRect grund(gruende.first().x, gruende.first().y, gruende.first().breite, gruende.first().hoehe);
+        const QList<Malbefehl> liste = listenTexte(bunt.at(s));
+        for (qsizetype i = 0; i < bunt.at(s).size(); ++i) {
+            const Malbefehl &b = bunt.at(s).at(i);
+            const bool inDerListe = liste.contains(b) || b.text == QStringLiteral("Suchbegriffe:")
+                || (b.art == Malbefehl::Art::Rahmen && b.breite < 100);
+            if (!inDerListe)
+                continue;
+            QVERIFY(i > stelle);
+            QVERIFY2(grund.contains(QRect(b.x, b.y, b.art == Malbefehl::Art::Text ? BegriffBreite(b.text, b.groesse) : b.breite, b.hoehe)),
+                     qPrintable(b.text));
+        }
+    }
+}
+
 #include "tst_arbeitsblatt.moc"
