@@ -6,6 +6,7 @@
 #include "Oberflaeche.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -61,6 +62,13 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     LoesungAnhaengen = new QCheckBox(QStringLiteral("&Lösung anhängen"), this);
     LoesungAnhaengen->setChecked(true);
     Kleinbuchstaben = new QCheckBox(QStringLiteral("Klein&buchstaben"), this);
+    // What the list shows of the terms: a block of its own.
+    WieGeschrieben = new QCheckBox(QStringLiteral("Wörter wie &geschrieben"), this);
+    WieGeschrieben->setChecked(true);
+    auto *listeBeschriftung = new QLabel(QStringLiteral("Lis&te:"), this);
+    Liste = new QComboBox(this);
+    Liste->addItems({QStringLiteral("Wörter"), QStringLiteral("Hinweise"), QStringLiteral("nur die Anzahl")});
+    listeBeschriftung->setBuddy(Liste);
     LoesungswortUebrige = new QCheckBox(QStringLiteral("&Lösungswort aus den übrigen Buchstaben"), this);
     LoesungswortUebrige->setVisible(false);
     auto *satzBeschriftung = new QLabel(QStringLiteral("&Klassensatz:"), this);
@@ -92,6 +100,12 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     seite->addWidget(LoesungswortUebrige);
     seite->addLayout(satzZeile);
     seite->addWidget(SatzStufe);
+    seite->addSpacing(8);
+    auto *listenZeile = new QHBoxLayout;
+    listenZeile->addWidget(listeBeschriftung);
+    listenZeile->addWidget(Liste, 1);
+    seite->addWidget(WieGeschrieben);
+    seite->addLayout(listenZeile);
     seite->addStretch();
     seite->addWidget(DruckenKnopf);
     seite->addWidget(PdfKnopf);
@@ -103,7 +117,7 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     ganz->addWidget(Vorschau, 1);
     ganz->addLayout(seite);
     QWidget *reihenfolge[] = {Ueberschrift,  NameUndDatum, LoesungAnhaengen, Kleinbuchstaben,
-                              LoesungswortUebrige, Klassensatz, DruckenKnopf, PdfKnopf,
+                              LoesungswortUebrige, Klassensatz, WieGeschrieben, Liste, DruckenKnopf, PdfKnopf,
                               BildKnopf,     KopierenKnopf, Schliessen,       Vorschau};
     for (size_t i = 1; i < std::size(reihenfolge); ++i)
         setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
@@ -120,8 +134,9 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
 
     connect(Vorschau, &QPrintPreviewWidget::paintRequested, this, &TArbeitsblatt::VorschauMalen);
     connect(Ueberschrift, &QLineEdit::textChanged, Vorschau, &QPrintPreviewWidget::updatePreview);
-    for (QCheckBox *wahl : {NameUndDatum, LoesungAnhaengen, Kleinbuchstaben, LoesungswortUebrige})
+    for (QCheckBox *wahl : {NameUndDatum, LoesungAnhaengen, Kleinbuchstaben, LoesungswortUebrige, WieGeschrieben})
         connect(wahl, &QCheckBox::toggled, Vorschau, &QPrintPreviewWidget::updatePreview);
+    connect(Liste, &QComboBox::currentIndexChanged, Vorschau, &QPrintPreviewWidget::updatePreview);
     connect(Klassensatz, &QSpinBox::valueChanged, Vorschau, &QPrintPreviewWidget::updatePreview);
     auto knopf = [this](QPushButton *k, void (TArbeitsblatt::*handler)()) {
         connect(k, &QPushButton::clicked, this,
@@ -137,9 +152,11 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
 void TArbeitsblatt::raetselSetzen(const GebautesRaetsel &raetsel)
 {
     if (raetsel.feld != m_raetsel.feld || raetsel.versteckt != m_raetsel.versteckt
-        || raetsel.richtungen != m_raetsel.richtungen || raetsel.loesungswort != m_raetsel.loesungswort) {
+        || raetsel.richtungen != m_raetsel.richtungen || raetsel.loesungswort != m_raetsel.loesungswort
+        || raetsel.zeilen != m_raetsel.zeilen) {
         m_weitere.clear();
         LoesungswortUebrige->setChecked(false);
+        listeVorschlagen(raetsel);
     }
     m_raetsel = raetsel;
     m_uebrige = raetsel.loesungswort.leer() ? LoesungswortDerUebrigen(raetsel.feld, raetsel.versteckt)
@@ -153,6 +170,19 @@ void TArbeitsblatt::raetselSetzen(const GebautesRaetsel &raetsel)
     Vorschau->updatePreview();
 }
 
+void TArbeitsblatt::listeVorschlagen(const GebautesRaetsel &raetsel)
+{
+    bool geschrieben = false;
+    bool hinweise = false;
+    for (qsizetype i = 0; i < raetsel.zeilen.size(); ++i) {
+        const Begriffsteile teile = BegriffTeilen(raetsel.zeilen.at(i));
+        hinweise = hinweise || !teile.hinweis.isEmpty();
+        geschrieben = geschrieben || (!teile.wort.isEmpty() && teile.wort != raetsel.versteckt.value(i));
+    }
+    WieGeschrieben->setEnabled(geschrieben);
+    Liste->setCurrentIndex(int(hinweise ? Blattwahl::Liste::hinweise : Blattwahl::Liste::woerter));
+}
+
 void TArbeitsblatt::ueberschriftVorschlagen(const QString &vorschlag, bool neuesRaetsel)
 {
     if (neuesRaetsel || Ueberschrift->text() == m_vorschlag)
@@ -162,8 +192,11 @@ void TArbeitsblatt::ueberschriftVorschlagen(const QString &vorschlag, bool neues
 
 Blattwahl TArbeitsblatt::wahl() const
 {
-    return {Ueberschrift->text(), NameUndDatum->isChecked(), LoesungAnhaengen->isChecked(),
-            Kleinbuchstaben->isChecked()};
+    Blattwahl wahl{Ueberschrift->text(), NameUndDatum->isChecked(), LoesungAnhaengen->isChecked(),
+                   Kleinbuchstaben->isChecked()};
+    wahl.wieGeschrieben = WieGeschrieben->isChecked();
+    wahl.liste = Blattwahl::Liste(Liste->currentIndex());
+    return wahl;
 }
 
 Loesungswort TArbeitsblatt::loesungswort() const
@@ -188,9 +221,14 @@ QList<GebautesRaetsel> TArbeitsblatt::satz()
         Suchwoerter formen;
         for (const Suchwort &begriff : m_raetsel.versteckt)
             formen.append(Versteckform(begriff));
-        while (m_weitere.size() < weitere)
+        while (m_weitere.size() < weitere) {
             m_weitere.append(
                 RaetselBauen(m_raetsel.feld.seite(), m_raetsel.richtungen, formen, m_zufall, m_uhr, wort));
+            // Each term keeps its line: the sheets list the words as the
+            // first one does.
+            if (!m_raetsel.zeilen.isEmpty())
+                m_weitere.last().zeilen = ZeilenZuordnen(m_weitere.last().versteckt, formen, m_raetsel.zeilen);
+        }
     }
     GebautesRaetsel erstes = m_raetsel;
     erstes.loesungswort = wort;
@@ -201,7 +239,7 @@ QList<GebautesRaetsel> TArbeitsblatt::satz()
 
 Blattbild TArbeitsblatt::bild() const
 {
-    return GitterBild(m_raetsel.feld, m_raetsel.versteckt, Kleinbuchstaben->isChecked());
+    return GitterBild(m_raetsel, wahl());
 }
 
 void TArbeitsblatt::VorschauMalen(QPrinter *drucker)

@@ -179,6 +179,7 @@ void Raetseldokument::FeldLeeren()
 void Raetseldokument::neu()
 {
     m_suchbegriffe.aendern([](SortierteListe &liste) { liste.clear(); });
+    m_geschrieben = {};
     FeldLeeren();
     m_ungespeichert = false;
 }
@@ -192,18 +193,21 @@ void Raetseldokument::groesseWechseln(int seite)
 QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, Versteckumgebung &umgebung)
 {
     m_suchbegriffe.aendern([](SortierteListe &liste) { liste.clear(); });
+    m_geschrieben = {};
     m_loesungswort = {};
     m_ungespeichert = true;
     // The grid takes each term's hidden form (capitals, "SS", letters and
     // digits only), and so do the question, the list of hidden terms and all
-    // that follows. A term in a script the cells do not take gets no form and
-    // no draw, and the summary names it with the reason.
+    // that follows; of a line "Hund = dog" the form of "dog". A term in a
+    // script the cells do not take gets no form and no draw, and the summary
+    // names it with the reason.
     Suchwoerter formen;
     QStringList schriftgruende;
     for (const Suchwort &begriff : markiert) {
         QString zeichen;
-        const Schriftgrund schrift = Schriftpruefung(begriff, &zeichen);
-        formen.append(schrift == Schriftgrund::keiner ? Versteckform(begriff) : Suchwort());
+        const QString wort = BegriffTeilen(begriff).wort;
+        const Schriftgrund schrift = Schriftpruefung(wort, &zeichen);
+        formen.append(schrift == Schriftgrund::keiner ? Versteckform(wort) : Suchwort());
         schriftgruende.append(SchriftgrundText(schrift, zeichen));
     }
     Raetselbau bau;
@@ -227,6 +231,11 @@ QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, V
                                                           : schriftgruende[i];
         nichtEingefuegt.append(name + QLatin1Char(' ') + warum);
     }
+    for (qsizetype i = 0; i < bau.verbleib.size(); ++i)
+        if (bau.verbleib[i] == Verbleib::versteckt) {
+            m_geschrieben.formen.append(formen[i]);
+            m_geschrieben.zeilen.append(markiert[i]);
+        }
     m_loesungswort = bau.raetsel.loesungswort;
     // A grid of filler letters alone is no work to lose.
     m_ungespeichert = m_suchbegriffe.liste().count() > 0;
@@ -238,7 +247,14 @@ QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, V
 
 GebautesRaetsel Raetseldokument::gebautesRaetsel() const
 {
-    return {m_raetsel.Feld, suchbegriffListe(), m_loesungswort, stufe()};
+    return {m_raetsel.Feld, suchbegriffListe(), m_loesungswort, stufe(), geschriebeneZeilen()};
+}
+
+QStringList Raetseldokument::geschriebeneZeilen() const
+{
+    if (m_geschrieben.formen.isEmpty())
+        return {};
+    return ZeilenZuordnen(suchbegriffListe(), m_geschrieben.formen, m_geschrieben.zeilen);
 }
 
 QString Raetseldokument::pdfName(const QString &vorher) const
@@ -310,8 +326,9 @@ QList<FremdeZeile> Raetseldokument::raetselLaden(const QString &pfad)
     Gitter feld = m_raetsel.Feld;
     SortierteListe liste = m_suchbegriffe.liste();
     QList<FremdeZeile> ausgelassen;
+    GeschriebeneFormen geschrieben;
     try {
-        ausgelassen = RaetselLaden(zeilen, feld, liste, {}, haelfte(*anzeige, 1));
+        ausgelassen = RaetselLaden(zeilen, feld, liste, {}, haelfte(*anzeige, 1), &geschrieben);
     } catch (Fehler &f) {
         f.setDatei(pfad);
         throw;
@@ -320,6 +337,7 @@ QList<FremdeZeile> Raetseldokument::raetselLaden(const QString &pfad)
     m_raetsel.Feld = std::move(feld);
     m_loesungswort = {};
     m_suchbegriffe.aendern([&liste](SortierteListe &suchListe) { suchListe = std::move(liste); });
+    m_geschrieben = std::move(geschrieben);
     // The grid has the file's size, which "&Größe" shows from then on.
     seiteWaehlen(m_raetsel.Feld.seite());
     m_ungespeichert = false;
@@ -333,7 +351,7 @@ bool Raetseldokument::speichernUnter()
     DateiSpeichern.ordner = Raetseldateien.ordner(m_einstellungen);
     if (!m_dialoge.speichern(m_fenster, DateiSpeichern))
         return false;
-    RaetselSpeichern(DateiSpeichern.dateiName, m_raetsel.Feld, suchbegriffListe());
+    RaetselSpeichern(DateiSpeichern.dateiName, m_raetsel.Feld, suchbegriffListe(), geschriebeneZeilen());
     m_letzteDatei = DateiSpeichern.dateiName;
     m_ungespeichert = false;
     benutzt(Dateiart::Raetsel, DateiSpeichern.dateiName);

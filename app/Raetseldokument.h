@@ -14,6 +14,7 @@
 #include "Listenfeld.h"
 #include "Loesungswort.h"
 #include "Raetselbau.h"
+#include "Raetseldatei.h"
 #include "TextDatei.h"
 
 #include <QObject>
@@ -156,4 +157,12 @@ private:
     // class set takes them as long as that puzzle is on screen.
     Gitter m_gemachtesFeld;
     Richtungen m_gemachtMit = Richtungen::schwer;
+    // The written forms of the hidden terms: the hidden forms in the order
+    // they were made or read, each beside the term list line it was made of
+    // (ZeilenZuordnen gives each hidden term its line). Empty for a puzzle
+    // without them.
+    GeschriebeneFormen m_geschrieben;
+    // The lines of the hidden terms in their sorted order, as the file keeps
+    // them and the sheets show them.
+    QStringList geschriebeneZeilen() const;
 };

@@ -1,5 +1,6 @@
 #include "Arbeitsblatt.h"
 
+#include "Begriffsliste.h"
 #include "Cp1252.h"
 #include "Loesen.h"
 #include "Suche.h"
@@ -365,6 +366,26 @@ int listeSetzen(Malseite &seite, const Aufbau &a, int n, const Suchwoerter &begr
     return oben + spalten.zeilen * m.zeile;
 }
 
+// The count of terms in the list's place, for a sheet that does not list
+// them; returns the line's lower edge.
+int anzahlSetzen(Malseite &seite, const Aufbau &a, int n, qsizetype anzahl, int oben)
+{
+    const Listenmass &m = a.liste;
+    seite.append(text(AnzahlText(anzahl), a.gitterLinks, oben, n * a.zelle, m.kopfHoehe, m.groesse, true,
+                      Ausrichtung::Links));
+    return oben + m.kopfHoehe;
+}
+
+// The list's texts of a puzzle's terms (Listentext).
+QStringList listentexte(const GebautesRaetsel &r, const Blattwahl &wahl, bool schluessel)
+{
+    QStringList texte;
+    texte.reserve(r.versteckt.size());
+    for (qsizetype i = 0; i < r.versteckt.size(); ++i)
+        texte.append(Listentext(r.versteckt.at(i), r.zeilen.value(i), wahl, schluessel));
+    return texte;
+}
+
 // The places the key rings: those of every term, each stretch of cells once,
 // since a term listed twice, a palindrome read both ways and a one-letter
 // term found in every direction stand on the same cells and get one ring.
@@ -469,12 +490,12 @@ void loesungswortSetzen(Malseite &seite, const Aufbau &a, int n, const Loesungsw
 
 // The first page of a sheet or a key. `nummer` > 0 puts "Nr. k" at the top
 // right, the heading kept clear of it on both sides so it stays centred.
+// `begriffe` are the list's texts, `nurAnzahl` puts the count in their place.
 Malseite blatt(const GebautesRaetsel &r, const Aufbau &a, const QString &ueberschrift, bool nameUndDatum,
                bool klein, int nummer, const Loesung *loesung, const QList<Vorkommen> &vorkommen,
-               const QList<Zelle> &uebrige)
+               const QList<Zelle> &uebrige, const QStringList &begriffe, bool nurAnzahl = false)
 {
     const Gitter &feld = r.feld;
-    const Suchwoerter &begriffe = r.versteckt;
     Malseite seite;
     const int textLinks = a.mitte - a.textBreite / 2;
     const int frei = nummer > 0 ? std::min(a.textBreite / 4, BegriffBreite("Nr. 00", Blatt::NummerGroesse)) : 0;
@@ -490,7 +511,9 @@ Malseite blatt(const GebautesRaetsel &r, const Aufbau &a, const QString &uebersc
     gitterSetzen(seite, feld, a, klein, loesung, vorkommen,
                  loesung && mitWort ? uebrige.mid(0, r.loesungswort.laenge()) : QList<Zelle>{});
     const auto [von, anzahl] = a.seiten.first();
-    const int unten = listeSetzen(seite, a, feld.seite(), begriffe, klein, von, anzahl, listenOben(a, feld.seite()));
+    const int unten = nurAnzahl ? anzahlSetzen(seite, a, feld.seite(), begriffe.size(), listenOben(a, feld.seite()))
+                                : listeSetzen(seite, a, feld.seite(), begriffe, false, von, anzahl,
+                                              listenOben(a, feld.seite()));
     if (mitWort)
         loesungswortSetzen(seite, a, feld.seite(), r.loesungswort, int(uebrige.size()), klein, loesung != nullptr,
                            unten + ListenAbstand);
@@ -535,15 +558,25 @@ QList<Malseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blat
     const bool nummern = satz.size() > 1;
     QList<Aufbau> aufbauten;
     aufbauten.reserve(satz.size());
-    for (const GebautesRaetsel &r : satz)
-        aufbauten.append(aufbauen(r.feld.seite(), r.versteckt, format, r.loesungswort));
+    // The sheet and its key share one layout, made for the longer texts of
+    // the key, so the grid and the list stand in the same places on both.
+    QList<QStringList> blattTexte;
+    QList<QStringList> schluesselTexte;
+    for (const GebautesRaetsel &r : satz) {
+        blattTexte.append(listentexte(r, wahl, false));
+        schluesselTexte.append(listentexte(r, wahl, true));
+        Blattwahl gross = wahl;
+        gross.kleinbuchstaben = false;
+        aufbauten.append(aufbauen(r.feld.seite(), listentexte(r, gross, true), format, r.loesungswort));
+    }
+    const bool nurAnzahl = wahl.liste == Blattwahl::Liste::anzahl;
 
     // Pages after the first hold only terms, under the list's heading line.
-    auto weitereSeiten = [&](QList<Malseite> &seiten, const GebautesRaetsel &r, const Aufbau &a) {
+    auto weitereSeiten = [&](QList<Malseite> &seiten, const GebautesRaetsel &r, const Aufbau &a,
+                             const QStringList &texte) {
         for (qsizetype i = 1; i < a.seiten.size(); ++i) {
             Malseite seite;
-            listeSetzen(seite, a, r.feld.seite(), r.versteckt, wahl.kleinbuchstaben, a.seiten[i].first,
-                        a.seiten[i].second, a.oben);
+            listeSetzen(seite, a, r.feld.seite(), texte, false, a.seiten[i].first, a.seiten[i].second, a.oben);
             seiten.append(seite);
         }
     };
@@ -557,8 +590,9 @@ QList<Malseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blat
     for (qsizetype k = 0; k < satz.size(); ++k) {
         const GebautesRaetsel &r = satz.at(k);
         seiten.append(blatt(r, aufbauten.at(k), wahl.ueberschrift, wahl.nameUndDatum, wahl.kleinbuchstaben,
-                            nummern ? int(k) + 1 : 0, nullptr, {}, uebrige.at(k)));
-        weitereSeiten(seiten, r, aufbauten.at(k));
+                            nummern ? int(k) + 1 : 0, nullptr, {}, uebrige.at(k), blattTexte.at(k), nurAnzahl));
+        if (!nurAnzahl)
+            weitereSeiten(seiten, r, aufbauten.at(k), blattTexte.at(k));
     }
     if (wahl.loesung)
         for (qsizetype k = 0; k < satz.size(); ++k) {
@@ -568,28 +602,73 @@ QList<Malseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blat
                 kopf += QStringLiteral(" – Nr. %1").arg(k + 1);
             const Loesung loesung = LoesungFinden(r.feld, r.versteckt);
             seiten.append(blatt(r, aufbauten.at(k), kopf, false, wahl.kleinbuchstaben, 0, &loesung,
-                                umringteStellen(r.feld, r.versteckt), uebrige.at(k)));
-            weitereSeiten(seiten, r, aufbauten.at(k));
+                                umringteStellen(r.feld, r.versteckt), uebrige.at(k), schluesselTexte.at(k)));
+            weitereSeiten(seiten, r, aufbauten.at(k), schluesselTexte.at(k));
         }
     for (Malseite &seite : seiten)
         verschieben(seite, format.druckbereich.topLeft());
     return seiten;
 }
 
-Blattbild GitterBild(const Gitter &feld, const Suchwoerter &suchbegriffe, bool kleinbuchstaben,
-                     const Blattformat &format)
+namespace {
+Blattbild gitterBild(const Gitter &feld, const QStringList &masse, const QStringList &texte, bool klein,
+                     bool nurAnzahl, const Blattformat &format)
 {
     const int n = feld.seite();
-    const Aufbau a = aufbauen(n, suchbegriffe, format);
+    const Aufbau a = aufbauen(n, masse, format);
     Blattbild bild;
-    gitterSetzen(bild.befehle, feld, a, kleinbuchstaben, nullptr, {});
-    const int unten = listeSetzen(bild.befehle, a, n, suchbegriffe, kleinbuchstaben, 0, int(suchbegriffe.size()),
-                                  listenOben(a, n));
+    gitterSetzen(bild.befehle, feld, a, klein, nullptr, {});
+    const int unten = nurAnzahl ? anzahlSetzen(bild.befehle, a, n, texte.size(), listenOben(a, n))
+                                : listeSetzen(bild.befehle, a, n, texte, false, 0, int(texte.size()),
+                                              listenOben(a, n));
     const QPoint ecke(a.gitterLinks - Blatt::BildRand, a.gitterOben - Blatt::BildRand);
     verschieben(bild.befehle, ecke);
     bild.breite = n * a.zelle + 2 * Blatt::BildRand;
     bild.hoehe = unten + Blatt::BildRand - ecke.y();
     return bild;
+}
+} // namespace
+
+Blattbild GitterBild(const Gitter &feld, const Suchwoerter &suchbegriffe, bool kleinbuchstaben,
+                     const Blattformat &format)
+{
+    QStringList texte;
+    texte.reserve(suchbegriffe.size());
+    for (const Suchwort &wort : suchbegriffe)
+        texte.append(zeigen(wort, kleinbuchstaben));
+    return gitterBild(feld, suchbegriffe, texte, kleinbuchstaben, false, format);
+}
+
+Blattbild GitterBild(const GebautesRaetsel &raetsel, const Blattwahl &wahl, const Blattformat &format)
+{
+    Blattwahl gross = wahl;
+    gross.kleinbuchstaben = false;
+    return gitterBild(raetsel.feld, listentexte(raetsel, gross, true), listentexte(raetsel, wahl, false),
+                      wahl.kleinbuchstaben, wahl.liste == Blattwahl::Liste::anzahl, format);
+}
+
+QString Listentext(const Suchwort &versteckt, const QString &zeile, const Blattwahl &wahl, bool schluessel)
+{
+    const Begriffsteile teile = BegriffTeilen(zeile);
+    const QString form = zeigen(versteckt, wahl.kleinbuchstaben);
+    if (!teile.hinweis.isEmpty() && (schluessel || wahl.liste != Blattwahl::Liste::woerter)) {
+        if (!schluessel)
+            return teile.hinweis;
+        return teile.hinweis + QStringLiteral(" – ") + form;
+    }
+    if (!wahl.wieGeschrieben || teile.wort.isEmpty())
+        return form;
+    // A word written in capitals alone takes the sheet's small letters like
+    // a hidden form; one written in small letters ("Adler") stays as it is.
+    const bool nurGross = std::none_of(teile.wort.begin(), teile.wort.end(), [](QChar c) { return c.isLower(); });
+    return nurGross ? zeigen(teile.wort, wahl.kleinbuchstaben) : teile.wort;
+}
+
+QString AnzahlText(qsizetype anzahl)
+{
+    if (anzahl == 1)
+        return QStringLiteral("Im Gitter ist 1 Wort versteckt.");
+    return QStringLiteral("Im Gitter sind %1 Wörter versteckt.").arg(anzahl);
 }
 
 QString UeberschriftVorschlag(const QString &datei)

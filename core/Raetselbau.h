@@ -10,6 +10,7 @@
 #include "Platzierung.h"
 
 #include <QList>
+#include <QStringList>
 
 class Zufall;
 class Uhr;
@@ -44,6 +45,10 @@ struct GebautesRaetsel
     // The level: the lines its terms were hidden along, and along which
     // further puzzles of the same terms are made.
     Richtungen richtungen = Richtungen::schwer;
+    // The term list line each hidden form was made of ("Fuß", "Hund = dog"),
+    // beside `versteckt`; empty where there is none, as in a file made before
+    // written forms were kept. Sheets and the solving window show these.
+    QStringList zeilen{};
 };
 
 // A puzzle as it was made, and what became of the terms and the Lösungswort
