@@ -22,7 +22,9 @@ const QList<Beispielstufe> &Beispielstufen()
          themen({"&Tiere", "&Haustiere", "&Obst", "&Gemüse", "&Spielzeug", "&Körper", "&Familie", "Klei&dung"})},
         {QStringLiteral("Klasse 3 und 4"),
          themen({"S&chulsachen", "&Wochentage und Monate", "&Jahreszeiten und Wetter", "H&erbst", "Oste&rn",
-                 "We&ihnachten", "&Verkehr", "&Berufe", "&Musikinstrumente", "S&port"})},
+                 "We&ihnachten", "&Verkehr", "&Berufe", "&Musikinstrumente", "S&port",
+                 // English words hidden under their German ones ("Hund = dog").
+                 "E&nglisch Tiere", "Englisch Farbw&örter"})},
         {QStringLiteral("ab Klasse 5"), themen({"Welt&all", "&Länder Europas", "Ha&uptstädte Europas"})},
     };
     return stufen;

@@ -2,7 +2,8 @@
 // by school level, compiled in under ":/beispiele/" and installed as plain
 // files for teachers to copy. Each file is named after its theme and is a
 // term list like any other (Windows-1252, CR LF, sorted), so it loads
-// exactly as a file chosen in the open dialog does.
+// exactly as a file chosen in the open dialog does. The English lists pair
+// each word with its German one ("Hund = dog").
 #pragma once
 
 #include <QList>
