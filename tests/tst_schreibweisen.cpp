@@ -1,0 +1,253 @@
+// Terms as the teacher wrote them, made by keys: a class list of names with
+// hyphens, blanks and apostrophes, and English words under their German
+// ones ("Hund = dog"). The grid holds the hidden forms; the worksheet, its
+// key and the puzzle file keep the written ones.
+#include "TWortfang.h"
+#include "ArbeitsblattFenster.h"
+#include "Bedienung.h"
+#include "EigeneEinstellungen.h"
+#include "GanzeListe.h"
+#include "LinuxWerkzeuge.h"
+#include "SkriptDialoge.h"
+#include "Suche.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void dateiSchreiben(const QString &pfad, const QByteArray &bytes)
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray dateiBytes(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// One page of a PDF as pdftotext gives it, its lines kept apart.
+QString pdfSeite(const QString &pfad, int seite)
+{
+    const WerkzeugErgebnis e = linuxWerkzeugAusfuehren(
+        QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"),
+                                      QStringLiteral("-f"), QString::number(seite), QStringLiteral("-l"),
+                                      QString::number(seite), pfad, QStringLiteral("-")});
+    if (!e.beendet || e.code != 0)
+        return QString();
+    return QString::fromUtf8(e.ausgabe);
+}
+
+// The terms a page lists under "Suchbegriffe:", one per line of the list's
+// columns, each without its blanks around it.
+QStringList gelistet(const QString &seite)
+{
+    QStringList begriffe;
+    const QString liste = seite.section(QStringLiteral("Suchbegriffe:"), 1);
+    for (const QString &zeile : liste.split(QLatin1Char('\n')))
+        for (const QString &teil : zeile.split(QRegularExpression(QStringLiteral("\\s{3,}")), Qt::SkipEmptyParts))
+            begriffe << teil.trimmed();
+    begriffe.removeAll(QString());
+    begriffe.sort(Qt::CaseInsensitive);
+    return begriffe;
+}
+
+int vorkommen(const Gitter &feld, const Suchwort &wort) { return int(VorkommenFinden(feld, wort).size()); }
+
+} // namespace
+
+class TstSchreibweisen : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    SkriptDialoge *m_dialoge = nullptr;
+    Zufallsgenerator *m_zufall = nullptr;
+    TWortfang *m_w = nullptr;
+
+    QString datei(const QString &name) const { return m_dir.filePath(name); }
+    // Loads the lines as a term list (UTF-8) and hides them all on 15 × 15.
+    QString allesVerstecken(const QStringList &zeilen);
+    // Opens the worksheet dialog by keys, works it with `bedienen` and
+    // writes its PDF by a click on "Als PDF speichern …".
+    void pdfSchreiben(TWortfang *w, SkriptDialoge &dialoge, const QString &pdf,
+                      const std::function<void(TArbeitsblatt &)> &bedienen = {});
+
+private slots:
+    void initTestCase() { eigeneEinstellungen(); }
+    void init();
+    void cleanup();
+    void namenWieGeschrieben();
+    void vokabeln();
+    void wieGeschriebenAbwaehlen();
+};
+
+void TstSchreibweisen::init()
+{
+    m_dialoge = new SkriptDialoge;
+    m_zufall = new Zufallsgenerator(20270104);
+    m_w = new TWortfang(*m_dialoge, m_zufall);
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+}
+
+void TstSchreibweisen::cleanup()
+{
+    delete m_w;
+    delete m_zufall;
+    delete m_dialoge;
+}
+
+QString TstSchreibweisen::allesVerstecken(const QStringList &zeilen)
+{
+    const QString liste = datei(QStringLiteral("liste.txt"));
+    dateiSchreiben(liste, (zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    return ganzeListeVerstecken(m_w, *m_dialoge, liste, Qt::Key_5);
+}
+
+void TstSchreibweisen::pdfSchreiben(TWortfang *w, SkriptDialoge &dialoge, const QString &pdf,
+                                    const std::function<void(TArbeitsblatt &)> &bedienen)
+{
+    QFile::remove(pdf);
+    dialoge.dateien << pdf;
+    bool gezeigt = false;
+    dialoge.beiModal = [&](QDialog &d) {
+        aktivBedienen(d, std::function<void(TArbeitsblatt &)>([&](TArbeitsblatt &blatt) {
+                          gezeigt = true;
+                          // The menu that opened it, closing, gives the
+                          // main window the keys again.
+                          blatt.activateWindow();
+                          QTRY_VERIFY(blatt.isActiveWindow());
+                          if (bedienen)
+                              bedienen(blatt);
+                          QTest::mouseClick(blatt.PdfKnopf, Qt::LeftButton);
+                          QTRY_VERIFY(QFile::exists(pdf));
+                      }));
+    };
+    menueTasten(w, {Qt::Key_W, Qt::Key_A});
+    dialoge.beiModal = nullptr;
+    QVERIFY(gezeigt);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+// A class list with Anne-Marie, Mia Sophie and O'Brien: the grid holds
+// ANNEMARIE, MIASOPHIE and OBRIEN, the sheet and its key list the names as
+// written. Saved and loaded in a new window, the sheet still does, and the
+// file saves again byte for byte.
+void TstSchreibweisen::namenWieGeschrieben()
+{
+    const QStringList namen{"Anne-Marie", "Mia Sophie", "O'Brien", QStringLiteral("J\u00fcrgen"), "BEN"};
+    const QString summe = allesVerstecken(namen);
+    QVERIFY2(summe.startsWith(QStringLiteral("von 5 Begriffen wurden 5 eingefügt!")), qPrintable(summe));
+    QStringList versteckt = m_w->SuchListe->eintraege().eintraege();
+    QCOMPARE(versteckt, (QStringList{"ANNEMARIE", "BEN", QStringLiteral("J\u00dcRGEN"), "MIASOPHIE", "OBRIEN"}));
+    for (const QString &form : versteckt)
+        QCOMPARE(vorkommen(m_w->raetsel().Feld, form), 1);
+
+    QStringList erwartet = namen;
+    erwartet.sort();
+    const QString pdf = datei(QStringLiteral("Namen.pdf"));
+    pdfSchreiben(m_w, *m_dialoge, pdf, [](TArbeitsblatt &blatt) {
+        QVERIFY(blatt.WieGeschrieben->isEnabled());
+        QVERIFY(blatt.WieGeschrieben->isChecked());
+        QCOMPARE(blatt.Liste->currentText(), QStringLiteral("Wörter"));
+    });
+    QCOMPARE(gelistet(pdfSeite(pdf, 1)), erwartet);
+    QCOMPARE(gelistet(pdfSeite(pdf, 2)), erwartet);
+    QVERIFY(pdfSeite(pdf, 1).remove(QLatin1Char(' ')).contains(QStringLiteral("Suchbegriffe:")));
+
+    const QString wfg = datei(QStringLiteral("namen.wfg"));
+    m_dialoge->dateien << wfg;
+    menueTasten(m_w, {Qt::Key_W, Qt::Key_S});
+    const QByteArray bytes = dateiBytes(wfg);
+    QVERIFY(bytes.contains("\r\nO'Brien\r\n"));
+
+    SkriptDialoge dialoge;
+    TWortfang neu(dialoge);
+    neu.show();
+    neu.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&neu));
+    dialoge.dateien << wfg;
+    menueTasten(&neu, {Qt::Key_W, Qt::Key_L});
+    QVERIFY2(dialoge.meldungen.isEmpty(), qPrintable(dialoge.letzterText()));
+    QCOMPARE(neu.SuchListe->eintraege().eintraege(), versteckt);
+    const QString nochmal = datei(QStringLiteral("Namen geladen.pdf"));
+    pdfSchreiben(&neu, dialoge, nochmal);
+    QCOMPARE(gelistet(pdfSeite(nochmal, 1)), erwartet);
+    const QString zweite = datei(QStringLiteral("namen2.wfg"));
+    dialoge.dateien << zweite;
+    menueTasten(&neu, {Qt::Key_W, Qt::Key_S});
+    QCOMPARE(dateiBytes(zweite), bytes);
+}
+
+// "Hund = dog" lines: the grid holds the English words, the sheet lists the
+// German ones, the key both. "Liste:" proposes "Hinweise"; chosen by keys,
+// "nur die Anzahl" puts the count in the list's place, the key still lists
+// every pair. Saved and loaded, the pairs are there again.
+void TstSchreibweisen::vokabeln()
+{
+    const QStringList paare{"Hund = dog", "Katze = cat", "Pferd=horse", "bellt und wedelt = Hund"};
+    const QString summe = allesVerstecken(paare);
+    QVERIFY2(summe.startsWith(QStringLiteral("von 4 Begriffen wurden 4 eingefügt!")), qPrintable(summe));
+    QCOMPARE(m_w->SuchListe->eintraege().eintraege(), (QStringList{"CAT", "DOG", "HORSE", "HUND"}));
+    for (const char *wort : {"DOG", "CAT", "HORSE", "HUND"})
+        QCOMPARE(vorkommen(m_w->raetsel().Feld, QString::fromLatin1(wort)), 1);
+
+    const QString pdf = datei(QStringLiteral("Tiere.pdf"));
+    pdfSchreiben(m_w, *m_dialoge, pdf,
+                 [](TArbeitsblatt &blatt) { QCOMPARE(blatt.Liste->currentText(), QStringLiteral("Hinweise")); });
+    const QStringList hinweise{"bellt und wedelt", "Hund", "Katze", "Pferd"};
+    QCOMPARE(gelistet(pdfSeite(pdf, 1)), hinweise);
+    const QStringList schluessel{QStringLiteral("bellt und wedelt – HUND"), QStringLiteral("Hund – DOG"),
+                                 QStringLiteral("Katze – CAT"), QStringLiteral("Pferd – HORSE")};
+    QCOMPARE(gelistet(pdfSeite(pdf, 2)), schluessel);
+
+    const QString anzahl = datei(QStringLiteral("Anzahl.pdf"));
+    pdfSchreiben(m_w, *m_dialoge, anzahl, [](TArbeitsblatt &blatt) {
+        QTest::keyClick(&blatt, Qt::Key_T, Qt::AltModifier);
+        QVERIFY(blatt.Liste->hasFocus());
+        QTest::keyClick(blatt.Liste, Qt::Key_End);
+        QCOMPARE(blatt.Liste->currentText(), QStringLiteral("nur die Anzahl"));
+    });
+    const QString blatt = pdfSeite(anzahl, 1);
+    QVERIFY2(blatt.contains(QStringLiteral("Im Gitter sind 4 Wörter versteckt.")), qPrintable(blatt));
+    QVERIFY(!blatt.contains(QStringLiteral("Suchbegriffe:")));
+    QVERIFY(!blatt.contains(QStringLiteral("Katze")));
+    QCOMPARE(gelistet(pdfSeite(anzahl, 2)), schluessel);
+
+    const QString wfg = datei(QStringLiteral("tiere.wfg"));
+    m_dialoge->dateien << wfg;
+    menueTasten(m_w, {Qt::Key_W, Qt::Key_S});
+    m_dialoge->dateien << wfg;
+    m_dialoge->meldungen.clear();
+    menueTasten(m_w, {Qt::Key_W, Qt::Key_L});
+    QVERIFY2(m_dialoge->meldungen.isEmpty(), qPrintable(m_dialoge->letzterText()));
+    QCOMPARE(m_w->DatListe->count(), 0);
+    const QString geladen = datei(QStringLiteral("Tiere geladen.pdf"));
+    pdfSchreiben(m_w, *m_dialoge, geladen);
+    QCOMPARE(gelistet(pdfSeite(geladen, 2)), schluessel);
+}
+
+// "Wörter wie &geschrieben" taken off by its key lists the hidden forms,
+// as a sheet always did.
+void TstSchreibweisen::wieGeschriebenAbwaehlen()
+{
+    allesVerstecken({QStringLiteral("Fu\u00df"), QStringLiteral("Stra\u00dfe"), "Anne-Marie"});
+    const QString pdf = datei(QStringLiteral("Suchform.pdf"));
+    pdfSchreiben(m_w, *m_dialoge, pdf, [](TArbeitsblatt &blatt) {
+        QTest::keyClick(&blatt, Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(!blatt.WieGeschrieben->isChecked());
+    });
+    QCOMPARE(gelistet(pdfSeite(pdf, 1)), (QStringList{"ANNEMARIE", "FUSS", "STRASSE"}));
+}
+
+QTEST_MAIN(TstSchreibweisen)
+#include "tst_schreibweisen.moc"
