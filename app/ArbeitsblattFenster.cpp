@@ -153,7 +153,7 @@ void TArbeitsblatt::raetselSetzen(const GebautesRaetsel &raetsel)
 {
     if (raetsel.feld != m_raetsel.feld || raetsel.versteckt != m_raetsel.versteckt
         || raetsel.richtungen != m_raetsel.richtungen || raetsel.loesungswort != m_raetsel.loesungswort
-        || raetsel.zeilen != m_raetsel.zeilen) {
+        || raetsel.zeilen != m_raetsel.zeilen || raetsel.kleinbuchstaben != m_raetsel.kleinbuchstaben) {
         m_weitere.clear();
         LoesungswortUebrige->setChecked(false);
         listeVorschlagen(raetsel);
@@ -180,6 +180,9 @@ void TArbeitsblatt::listeVorschlagen(const GebautesRaetsel &raetsel)
         geschrieben = geschrieben || (!teile.wort.isEmpty() && teile.wort != raetsel.versteckt.value(i));
     }
     WieGeschrieben->setEnabled(geschrieben);
+    // A puzzle made for small letters has its sheet in them.
+    if (raetsel.kleinbuchstaben)
+        Kleinbuchstaben->setChecked(true);
     Liste->setCurrentIndex(int(hinweise ? Blattwahl::Liste::hinweise : Blattwahl::Liste::woerter));
 }
 
@@ -228,6 +231,7 @@ QList<GebautesRaetsel> TArbeitsblatt::satz()
             // first one does.
             if (!m_raetsel.zeilen.isEmpty())
                 m_weitere.last().zeilen = ZeilenZuordnen(m_weitere.last().versteckt, formen, m_raetsel.zeilen);
+            m_weitere.last().kleinbuchstaben = m_raetsel.kleinbuchstaben;
         }
     }
     GebautesRaetsel erstes = m_raetsel;

@@ -31,6 +31,7 @@ void wortfangdateien(Dateiwahl &wahl, const QString &endung)
 const QString SchluesselGroesse = QStringLiteral("Raetsel/Groesse");
 const QString SchluesselRichtungen = QStringLiteral("Raetsel/Richtungen");
 const QString SchluesselLoesungswort = QStringLiteral("Raetsel/Loesungswort");
+const QString SchluesselKleinbuchstaben = QStringLiteral("Raetsel/Kleinbuchstaben");
 const std::array<QString, 3> RichtungsNamen = {QStringLiteral("leicht"), QStringLiteral("mittel"),
                                                QStringLiteral("schwer")};
 
@@ -110,6 +111,7 @@ Raetseldokument::Raetseldokument(Dialoge &dialoge, Dateiwahl &lesen, Dateiwahl &
     m_seite = gespeicherteSeite(m_einstellungen);
     m_raetsel.richtungen = gespeicherteRichtungen(m_einstellungen);
     m_loesungswortText = m_einstellungen.wert(SchluesselLoesungswort).toString();
+    m_kleinbuchstaben = m_einstellungen.wert(SchluesselKleinbuchstaben).toString() == QLatin1String("ja");
     m_naechstesLoesungswort = LoesungswortAusText(m_loesungswortText);
     // A smaller size kept from the last run: its cells, empty, from the start.
     m_raetsel.Feld.seiteSetzen(m_seite);
@@ -127,6 +129,12 @@ void Raetseldokument::richtungenWaehlen(Richtungen richtungen)
 {
     m_raetsel.richtungen = richtungen;
     m_einstellungen.setzen(SchluesselRichtungen, RichtungsNamen[size_t(richtungen)]);
+}
+
+void Raetseldokument::kleinbuchstabenWaehlen(bool klein)
+{
+    m_kleinbuchstaben = klein;
+    m_einstellungen.setzen(SchluesselKleinbuchstaben, klein ? QStringLiteral("ja") : QStringLiteral("nein"));
 }
 
 // One with more letters than fit under the term list is asked for again.
@@ -207,7 +215,7 @@ QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, V
         QString zeichen;
         const QString wort = BegriffTeilen(begriff).wort;
         const Schriftgrund schrift = Schriftpruefung(wort, &zeichen);
-        formen.append(schrift == Schriftgrund::keiner ? Versteckform(wort) : Suchwort());
+        formen.append(schrift == Schriftgrund::keiner ? Versteckform(wort, m_kleinbuchstaben) : Suchwort());
         schriftgruende.append(SchriftgrundText(schrift, zeichen));
     }
     Raetselbau bau;
@@ -241,13 +249,20 @@ QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, V
     m_ungespeichert = m_suchbegriffe.liste().count() > 0;
     m_gemachtesFeld = bau.raetsel.feld;
     m_gemachtMit = bau.raetsel.richtungen;
+    m_gemachtKlein = m_kleinbuchstaben;
     return zusammenfassung(begriffe, int(m_suchbegriffe.liste().count()), int(markiert.size()), nichtEingefuegt,
                            weitere, LoesungswortZeile(bau.loesungswort));
 }
 
 GebautesRaetsel Raetseldokument::gebautesRaetsel() const
 {
-    return {m_raetsel.Feld, suchbegriffListe(), m_loesungswort, stufe(), geschriebeneZeilen()};
+    // A loaded puzzle is one for small letters when a term holds "ẞ".
+    const Suchwoerter &begriffe = suchbegriffListe();
+    const bool klein = m_raetsel.Feld == m_gemachtesFeld
+                           ? m_gemachtKlein
+                           : std::any_of(begriffe.begin(), begriffe.end(),
+                                         [](const Suchwort &wort) { return wort.contains(QChar(0x1E9E)); });
+    return {m_raetsel.Feld, begriffe, m_loesungswort, stufe(), geschriebeneZeilen(), klein};
 }
 
 QStringList Raetseldokument::geschriebeneZeilen() const

@@ -49,6 +49,12 @@ public:
     // Asks for it, proposing the one set.
     void loesungswortFragen();
 
+    // The next hide command makes a puzzle for sheets in small letters:
+    // "Fuß" becomes FUẞ, "ß" in one cell, and its sheets are proposed in
+    // small letters. Kept in the settings like the size.
+    bool kleinbuchstaben() const { return m_kleinbuchstaben; }
+    void kleinbuchstabenWaehlen(bool klein);
+
     // The Lösungswort that stands in the grid; a loaded puzzle has none.
     const Loesungswort &loesungswort() const { return m_loesungswort; }
     // There is a puzzle to solve: hidden terms, and letters in the grid.
@@ -157,6 +163,8 @@ private:
     // class set takes them as long as that puzzle is on screen.
     Gitter m_gemachtesFeld;
     Richtungen m_gemachtMit = Richtungen::schwer;
+    bool m_kleinbuchstaben = false;
+    bool m_gemachtKlein = false;
     // The written forms of the hidden terms: the hidden forms in the order
     // they were made or read, each beside the term list line it was made of
     // (ZeilenZuordnen gives each hidden term its line). Empty for a puzzle

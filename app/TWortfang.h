@@ -87,6 +87,7 @@ public:
     QAction *Leicht;
     QAction *Mittel;
     QAction *Schwer;
+    QAction *KleinbuchstabenWahl; // "&Kleinbuchstaben": the next puzzle is made for small letters
     QAction *LoesungswortWahl; // "&Lösungswort …", ticked while one is set
     QMenu *Hilfe;
     QAction *Handbuch;

@@ -133,7 +133,10 @@ Begriffsteile BegriffTeilen(const QString &zeile)
     return {zeile.left(zeile.indexOf(QLatin1Char('='))).trimmed(), zeile.mid(anfang).trimmed()};
 }
 
-Suchwort ZeilenVersteckform(const QString &zeile) { return Versteckform(BegriffTeilen(zeile).wort); }
+Suchwort ZeilenVersteckform(const QString &zeile, bool scharfesS)
+{
+    return Versteckform(BegriffTeilen(zeile).wort, scharfesS);
+}
 
 QStringList ZeilenZuordnen(const Suchwoerter &versteckt, const Suchwoerter &formen, const QStringList &zeilen)
 {
@@ -182,7 +185,7 @@ QStringList BegriffstexteOrdnen(GeleseneZeilen gelesen, const Sortierung &sortie
     return texte;
 }
 
-Suchwort Versteckform(const QString &begriff)
+Suchwort Versteckform(const QString &begriff, bool scharfesS)
 {
     const QString text = begriff.normalized(QString::NormalizationForm_C);
     Suchwort form;
@@ -192,7 +195,7 @@ Suchwort Versteckform(const QString &begriff)
         if (byte >= 0) {
             const char gross = grossBuchstabe(char(byte));
             if (gross == '\xDF') // ß
-                form += QLatin1String("SS");
+                form += scharfesS ? Suchwort(QChar(0x1E9E)) : QStringLiteral("SS");
             else if (istBuchstabeOderZiffer(gross))
                 form += zeichenAusCp1252(gross);
             continue;

@@ -39,8 +39,9 @@ QString MemoUeberschritten(QStringView text, qsizetype ausserdem = 0, qsizetype 
 // gives a puzzle in Windows-1252. The grid then never holds a lower-case
 // letter, which would be drawn highlighted, nor a sign that only a term could
 // have put there. A term of capitals and digits without "ß" is its own hidden
-// form.
-Suchwort Versteckform(const QString &begriff);
+// form. For a puzzle in small letters (`scharfesS`) "ß" becomes the capital
+// "ẞ", one cell, which the sheet shows as "ß" again: "Fuß" gives FUẞ.
+Suchwort Versteckform(const QString &begriff, bool scharfesS = false);
 
 // A line of a term list in its two parts. "Hund = dog" (split at the first
 // "=", the blanks around it not counted) is a clue and the word hidden for
@@ -54,7 +55,7 @@ struct Begriffsteile
 };
 Begriffsteile BegriffTeilen(const QString &zeile);
 // The hidden form of a term list line: that of its word.
-Suchwort ZeilenVersteckform(const QString &zeile);
+Suchwort ZeilenVersteckform(const QString &zeile, bool scharfesS = false);
 
 // The lines that belong to the hidden forms `versteckt`, taken from the pairs
 // `formen` and `zeilen` (one line for each form, in any order): each form

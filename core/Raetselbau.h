@@ -49,6 +49,8 @@ struct GebautesRaetsel
     // beside `versteckt`; empty where there is none, as in a file made before
     // written forms were kept. Sheets and the solving window show these.
     QStringList zeilen{};
+    // Made for a sheet in small letters: its "ß" stand as "ẞ" in one cell.
+    bool kleinbuchstaben = false;
 };
 
 // A puzzle as it was made, and what became of the terms and the Lösungswort

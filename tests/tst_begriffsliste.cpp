@@ -24,6 +24,8 @@ private slots:
     void texteOrdnen();
     void versteckform_data();
     void versteckform();
+    void scharfesS_data();
+    void scharfesS();
     void teilen_data();
     void teilen();
     void zeilenZuordnen();
@@ -142,8 +144,34 @@ void TstBegriffsliste::versteckform()
         QVERIFY(!istHervorgehoben(c));
 }
 
-// Terms in other alphabets: Unicode's capitals after composition, or a
-// reason why no cell can take them.
+void TstBegriffsliste::scharfesS_data()
+{
+    QTest::addColumn<QString>("begriff");
+    QTest::addColumn<QString>("form");
+    const QString sz(QChar(0x1E9E));
+    QTest::newRow("Fuß") << QStringLiteral("Fu\u00df") << "FU" + sz;
+    QTest::newRow("Straße") << QStringLiteral("Stra\u00dfe") << "STRA" + sz + "E";
+    QTest::newRow("aus dem Editor") << QStringLiteral("GRO\u00dfE") << "GRO" + sz + "E";
+    QTest::newRow("großes ẞ") << "FU" + sz << "FU" + sz;
+    QTest::newRow("ohne ß") << QStringLiteral("B\u00e4r") << QStringLiteral("B\u00c4R");
+    QTest::newRow("Vokabel") << QStringLiteral("Fu\u00df = foot") << "FOOT";
+}
+
+// For a puzzle in small letters "ß" stays one cell, as "ẞ", which is its own
+// hidden form and the sheet's "ß" in small letters; a term without "ß" is
+// hidden as in capitals.
+void TstBegriffsliste::scharfesS()
+{
+    QFETCH(QString, begriff);
+    QFETCH(QString, form);
+    QCOMPARE(ZeilenVersteckform(begriff, true), form);
+    QCOMPARE(Versteckform(form, true), form);
+    QCOMPARE(Versteckform(form), form);
+    QCOMPARE(form.toLower().size(), form.size());
+    if (!begriff.contains(QChar(0xDF)))
+        QCOMPARE(ZeilenVersteckform(begriff, true), ZeilenVersteckform(begriff));
+}
+
 void TstBegriffsliste::teilen_data()
 {
     QTest::addColumn<QString>("zeile");
@@ -192,6 +220,8 @@ void TstBegriffsliste::zeilenZuordnen()
     QCOMPARE(ZeilenZuordnen({"ANNA"}, {}, {}), QStringList{""});
 }
 
+// Terms in other alphabets: Unicode's capitals after composition, or a
+// reason why no cell can take them.
 void TstBegriffsliste::versteckformAlphabete_data()
 {
     QTest::addColumn<QString>("begriff");

@@ -195,7 +195,8 @@ void TstRaetselmenue::menue()
         leiste << a->text();
     QCOMPARE(leiste, (QStringList{"&Datei", "&Verstecken", "&Editor", "&Wortfang", QStringLiteral("&Rätsel"), "&Hilfe"}));
     QCOMPARE(texte(m_w->RaetselMenue),
-             (QStringList{QStringLiteral("&Größe"), "&Richtungen", QStringLiteral("&Lösungswort …")}));
+             (QStringList{QStringLiteral("&Größe"), "&Richtungen", "&Kleinbuchstaben",
+                          QStringLiteral("&Lösungswort …")}));
     QCOMPARE(texte(m_w->Groesse), (QStringList{QStringLiteral("&8 × 8"), QStringLiteral("&10 × 10"),
                                                QStringLiteral("1&2 × 12"), QStringLiteral("1&5 × 15"),
                                                QStringLiteral("2&0 × 20")}));

@@ -59,6 +59,29 @@ QStringList gelistet(const QString &seite)
     return begriffe;
 }
 
+// The grid of a sheet's page, row after row without blanks: the lines
+// after the heading and the name line, up to "Suchbegriffe:".
+QString pdfGitter(const QString &seite)
+{
+    QStringList zeilen = seite.section(QStringLiteral("Suchbegriffe:"), 0, 0).split(QLatin1Char('\n'));
+    zeilen.removeFirst();
+    QString gitter;
+    for (const QString &zeile : zeilen)
+        if (!zeile.contains(QStringLiteral("Datum:")))
+            gitter += QString(zeile).remove(QRegularExpression(QStringLiteral("\\s")));
+    return gitter;
+}
+
+// The rows of a grid one after the other, in small letters ("ẞ" as "ß").
+QString kleinesGitter(const Gitter &feld)
+{
+    QString text;
+    for (int zeile = 0; zeile < feld.seite(); ++zeile)
+        for (int spalte = 0; spalte < feld.seite(); ++spalte)
+            text += feld(spalte, zeile);
+    return text.toLower();
+}
+
 int vorkommen(const Gitter &feld, const Suchwort &wort) { return int(VorkommenFinden(feld, wort).size()); }
 
 } // namespace
@@ -86,6 +109,8 @@ private slots:
     void namenWieGeschrieben();
     void vokabeln();
     void wieGeschriebenAbwaehlen();
+    void kleinbuchstabenTiere();
+    void kleinbuchstabenMitSz();
 };
 
 void TstSchreibweisen::init()
@@ -93,6 +118,10 @@ void TstSchreibweisen::init()
     m_dialoge = new SkriptDialoge;
     m_zufall = new Zufallsgenerator(20270104);
     m_w = new TWortfang(*m_dialoge, m_zufall);
+    // The choice outlives a run: each test starts in capitals.
+    if (m_w->KleinbuchstabenWahl->isChecked())
+        m_w->KleinbuchstabenWahl->trigger();
+    QVERIFY(!m_w->KleinbuchstabenWahl->isChecked());
     m_w->show();
     m_w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_w));
@@ -247,6 +276,84 @@ void TstSchreibweisen::wieGeschriebenAbwaehlen()
         QTRY_VERIFY(!blatt.WieGeschrieben->isChecked());
     });
     QCOMPARE(gelistet(pdfSeite(pdf, 1)), (QStringList{"ANNEMARIE", "FUSS", "STRASSE"}));
+}
+
+// By keys: "&Rätsel" > "&Kleinbuchstaben", then the 22 "Tiere" from the
+// example lists, all hidden. The sheet comes in small letters: its grid is
+// the puzzle's in small letters, its list reads "Adler, Bär, …" as the file
+// has them.
+void TstSchreibweisen::kleinbuchstabenTiere()
+{
+    menueTasten(m_w, {Qt::Key_R, Qt::Key_K});
+    QVERIFY(m_w->KleinbuchstabenWahl->isChecked());
+    menueTasten(m_w, {Qt::Key_D, Qt::Key_S, Qt::Key_T});
+    QCOMPARE(m_w->DatListe->count(), 22);
+    m_w->DatListe->setFocus();
+    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
+    m_dialoge->antworten = {DialogAlleJa};
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(m_w->SuchListe->count(), 22);
+    QStringList tiere;
+    for (int i = 0; i < m_w->DatListe->count(); ++i)
+        tiere << m_w->DatListe->item(i);
+    QCOMPARE(tiere.mid(0, 2), (QStringList{"Adler", QStringLiteral("B\u00e4r")}));
+    tiere.sort(Qt::CaseInsensitive);
+
+    const QString pdf = datei(QStringLiteral("Tiere klein.pdf"));
+    pdfSchreiben(m_w, *m_dialoge, pdf,
+                 [](TArbeitsblatt &blatt) { QVERIFY(blatt.Kleinbuchstaben->isChecked()); });
+    for (int seite = 1; seite <= 2; ++seite) {
+        const QString text = pdfSeite(pdf, seite);
+        QCOMPARE(pdfGitter(text), kleinesGitter(m_w->raetsel().Feld));
+        QCOMPARE(gelistet(text), tiere);
+    }
+    QVERIFY(pdfGitter(pdfSeite(pdf, 1)) != pdfGitter(pdfSeite(pdf, 1)).toUpper());
+}
+
+// Fuß and Straße in a puzzle for small letters: the grid holds FUẞ and
+// STRAẞE, each "ẞ" one cell and each term once; the sheet shows "fuß" and
+// "straße" in the grid and "Fuß", "Straße" in its list. Saved, the file is
+// UTF-8 and loads as the same puzzle, whose sheet is again in small letters.
+void TstSchreibweisen::kleinbuchstabenMitSz()
+{
+    menueTasten(m_w, {Qt::Key_R, Qt::Key_K});
+    const QString fuss = QStringLiteral("Fu\u00df");
+    const QString strasse = QStringLiteral("Stra\u00dfe");
+    const QString summe = allesVerstecken({fuss, strasse, QStringLiteral("Gru\u00df"), "Haus", "Maus"});
+    QVERIFY2(summe.startsWith(QStringLiteral("von 5 Begriffen wurden 5 eingefügt!")), qPrintable(summe));
+    const Gitter feld = m_w->raetsel().Feld;
+    const QString sz(QChar(0x1E9E));
+    const QStringList formen{"FU" + sz, "GRU" + sz, "HAUS", "MAUS", "STRA" + sz + "E"};
+    QCOMPARE(m_w->SuchListe->eintraege().eintraege(), formen);
+    for (const QString &form : formen)
+        QCOMPARE(vorkommen(feld, form), 1);
+    QCOMPARE(vorkommen(feld, "FUSS"), 0);
+
+    const QString pdf = datei(QStringLiteral("sz.pdf"));
+    pdfSchreiben(m_w, *m_dialoge, pdf, {});
+    const QString text = pdfSeite(pdf, 1);
+    const QString gitter = pdfGitter(text);
+    QCOMPARE(gitter.size(), feld.zellenzahl());
+    QCOMPARE(gitter, kleinesGitter(feld));
+    QVERIFY(gitter.count(QChar(0xDF)) >= 3);
+    QCOMPARE(gelistet(text), (QStringList{fuss, QStringLiteral("Gru\u00df"), "Haus", "Maus", strasse}));
+
+    const QString wfg = datei(QStringLiteral("sz.wfg"));
+    m_dialoge->dateien << wfg;
+    menueTasten(m_w, {Qt::Key_W, Qt::Key_S});
+    QVERIFY(dateiBytes(wfg).startsWith("\xEF\xBB\xBF"));
+    SkriptDialoge dialoge;
+    TWortfang neu(dialoge);
+    neu.show();
+    neu.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&neu));
+    dialoge.dateien << wfg;
+    menueTasten(&neu, {Qt::Key_W, Qt::Key_L});
+    QVERIFY(neu.raetsel().Feld == feld);
+    const QString geladen = datei(QStringLiteral("sz geladen.pdf"));
+    pdfSchreiben(&neu, dialoge, geladen,
+                 [](TArbeitsblatt &blatt) { QVERIFY(blatt.Kleinbuchstaben->isChecked()); });
+    QCOMPARE(pdfGitter(pdfSeite(geladen, 1)), kleinesGitter(feld));
 }
 
 QTEST_MAIN(TstSchreibweisen)
