@@ -7,7 +7,9 @@
 #include "Bedienung.h"
 #include "EigeneEinstellungen.h"
 #include "GanzeListe.h"
+#include "Begriffstafel.h"
 #include "LinuxWerkzeuge.h"
+#include "RaetselLoesen.h"
 #include "SkriptDialoge.h"
 #include "Suche.h"
 
@@ -111,6 +113,7 @@ private slots:
     void wieGeschriebenAbwaehlen();
     void kleinbuchstabenTiere();
     void kleinbuchstabenMitSz();
+    void loesefenster();
 };
 
 void TstSchreibweisen::init()
@@ -354,6 +357,39 @@ void TstSchreibweisen::kleinbuchstabenMitSz()
     pdfSchreiben(&neu, dialoge, geladen,
                  [](TArbeitsblatt &blatt) { QVERIFY(blatt.Kleinbuchstaben->isChecked()); });
     QCOMPARE(pdfGitter(pdfSeite(geladen, 1)), kleinesGitter(feld));
+}
+
+// The solving window lists the clues and the words as written: a term not in
+// the grid is named so, and a long clue takes the room a long text takes.
+void TstSchreibweisen::loesefenster()
+{
+    GebautesRaetsel r;
+    r.feld.seiteSetzen(8);
+    r.feld.zellen.fill('X');
+    for (int i = 0; i < 4; ++i)
+        r.feld(i, 0) = QStringLiteral("HUND").at(i);
+    r.versteckt = {"FUSS", "HUND", "XXXX"};
+    Systemuhr uhr;
+    TRaetselLoesen ohne(*m_dialoge, uhr);
+    ohne.raetselSetzen(r);
+    r.zeilen = {QStringLiteral("Fu\u00df"), "bellt und wedelt lange = Hund", "XXXX"};
+    TRaetselLoesen loesen(*m_dialoge, uhr);
+    loesen.raetselSetzen(r);
+    for (TRaetselLoesen *fenster : {&ohne, &loesen}) {
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+    }
+    QTRY_COMPARE(m_dialoge->meldungen.size(), 2);
+    QCOMPARE(m_dialoge->meldungen.at(0).text,
+             QStringLiteral("Der Begriff „FUSS“ steht nicht im Gitter. Er zählt nicht mit."));
+    QCOMPARE(m_dialoge->meldungen.at(1).text,
+             QStringLiteral("Der Begriff „Fu\u00df“ steht nicht im Gitter. Er zählt nicht mit."));
+    // Beside XXXX, the clue is several times as wide, HUND is not.
+    const auto verhaeltnis = [](const TRaetselLoesen &f) {
+        return double(f.Begriffe->textRechteck(1).width()) / f.Begriffe->textRechteck(2).width();
+    };
+    QVERIFY2(verhaeltnis(loesen) > 3, qPrintable(QString::number(verhaeltnis(loesen))));
+    QVERIFY2(verhaeltnis(ohne) < 1.5, qPrintable(QString::number(verhaeltnis(ohne))));
 }
 
 QTEST_MAIN(TstSchreibweisen)
