@@ -103,6 +103,8 @@ class TstSchreibweisen : public QObject
     // writes its PDF by a click on "Als PDF speichern …".
     void pdfSchreiben(TWortfang *w, SkriptDialoge &dialoge, const QString &pdf,
                       const std::function<void(TArbeitsblatt &)> &bedienen = {});
+    // Shows the new window `neu` and loads the puzzle file into it by keys.
+    void inNeuemFensterLaden(TWortfang &neu, SkriptDialoge &dialoge, const QString &wfg);
 
 private slots:
     void initTestCase() { eigeneEinstellungen(); }
@@ -170,6 +172,15 @@ void TstSchreibweisen::pdfSchreiben(TWortfang *w, SkriptDialoge &dialoge, const 
     QVERIFY(QTest::qWaitForWindowActive(w));
 }
 
+void TstSchreibweisen::inNeuemFensterLaden(TWortfang &neu, SkriptDialoge &dialoge, const QString &wfg)
+{
+    neu.show();
+    neu.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&neu));
+    dialoge.dateien << wfg;
+    menueTasten(&neu, {Qt::Key_W, Qt::Key_L});
+}
+
 // A class list with Anne-Marie, Mia Sophie and O'Brien: the grid holds
 // ANNEMARIE, MIASOPHIE and OBRIEN, the sheet and its key list the names as
 // written. Saved and loaded in a new window, the sheet still does, and the
@@ -204,11 +215,7 @@ void TstSchreibweisen::namenWieGeschrieben()
 
     SkriptDialoge dialoge;
     TWortfang neu(dialoge);
-    neu.show();
-    neu.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&neu));
-    dialoge.dateien << wfg;
-    menueTasten(&neu, {Qt::Key_W, Qt::Key_L});
+    inNeuemFensterLaden(neu, dialoge, wfg);
     QVERIFY2(dialoge.meldungen.isEmpty(), qPrintable(dialoge.letzterText()));
     QCOMPARE(neu.SuchListe->eintraege().eintraege(), versteckt);
     const QString nochmal = datei(QStringLiteral("Namen geladen.pdf"));
@@ -347,11 +354,7 @@ void TstSchreibweisen::kleinbuchstabenMitSz()
     QVERIFY(dateiBytes(wfg).startsWith("\xEF\xBB\xBF"));
     SkriptDialoge dialoge;
     TWortfang neu(dialoge);
-    neu.show();
-    neu.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&neu));
-    dialoge.dateien << wfg;
-    menueTasten(&neu, {Qt::Key_W, Qt::Key_L});
+    inNeuemFensterLaden(neu, dialoge, wfg);
     QVERIFY(neu.raetsel().Feld == feld);
     const QString geladen = datei(QStringLiteral("sz geladen.pdf"));
     pdfSchreiben(&neu, dialoge, geladen,
