@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -206,6 +207,18 @@ void TstSchreibweisen::namenWieGeschrieben()
     QCOMPARE(gelistet(pdfSeite(pdf, 1)), erwartet);
     QCOMPARE(gelistet(pdfSeite(pdf, 2)), erwartet);
     QVERIFY(pdfSeite(pdf, 1).remove(QLatin1Char(' ')).contains(QStringLiteral("Suchbegriffe:")));
+
+    // A class set of two: the further puzzle lists the names as written too.
+    const QString satz = datei(QStringLiteral("Namen Satz.pdf"));
+    pdfSchreiben(m_w, *m_dialoge, satz, [](TArbeitsblatt &blatt) {
+        QTest::keyClick(&blatt, Qt::Key_K, Qt::AltModifier);
+        QVERIFY(blatt.Klassensatz->hasFocus());
+        QTest::keyClick(blatt.Klassensatz, Qt::Key_Up);
+        QCOMPARE(blatt.Klassensatz->value(), 2);
+    });
+    for (int seite = 1; seite <= 4; ++seite)
+        QCOMPARE(gelistet(pdfSeite(satz, seite)), erwartet);
+    QVERIFY(pdfSeite(satz, 2).contains(QStringLiteral("Nr. 2")));
 
     const QString wfg = datei(QStringLiteral("namen.wfg"));
     m_dialoge->dateien << wfg;
