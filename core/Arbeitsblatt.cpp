@@ -3,6 +3,7 @@
 #include "Begriffsliste.h"
 #include "Cp1252.h"
 #include "Loesen.h"
+#include "Sortierung.h"
 #include "Suche.h"
 
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -376,12 +378,36 @@ int anzahlSetzen(Malseite &seite, const Aufbau &a, int n, qsizetype anzahl, int 
     return oben + m.kopfHoehe;
 }
 
-// The list's texts of a puzzle's terms (Listentext).
-QStringList listentexte(const GebautesRaetsel &r, const Blattwahl &wahl, bool schluessel)
+// The order in which the list shows a puzzle's terms: the puzzle's own,
+// or, on a sheet that shows clues, the order of the clues, so that the
+// order of the hidden words gives none of them away.
+QList<qsizetype> listenReihenfolge(const GebautesRaetsel &r, const Blattwahl &wahl)
+{
+    QList<qsizetype> reihenfolge(r.versteckt.size());
+    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
+    const bool hinweise = wahl.liste != Blattwahl::Liste::woerter
+                          && std::any_of(r.zeilen.begin(), r.zeilen.end(), [](const QString &zeile) {
+                                 return !BegriffTeilen(zeile).hinweis.isEmpty();
+                             });
+    if (!hinweise)
+        return reihenfolge;
+    QStringList texte;
+    for (qsizetype i = 0; i < r.versteckt.size(); ++i)
+        texte.append(Listentext(r.versteckt.at(i), r.zeilen.value(i), wahl, false));
+    const Sortierung sortierung;
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](qsizetype a, qsizetype b) {
+        return sortierung.vergleichen(texte.at(a), texte.at(b)) < 0;
+    });
+    return reihenfolge;
+}
+
+// The list's texts of a puzzle's terms (Listentext), in the order of
+// listenReihenfolge for `ordnung`.
+QStringList listentexte(const GebautesRaetsel &r, const Blattwahl &wahl, bool schluessel, const Blattwahl &ordnung)
 {
     QStringList texte;
     texte.reserve(r.versteckt.size());
-    for (qsizetype i = 0; i < r.versteckt.size(); ++i)
+    for (const qsizetype i : listenReihenfolge(r, ordnung))
         texte.append(Listentext(r.versteckt.at(i), r.zeilen.value(i), wahl, schluessel));
     return texte;
 }
@@ -563,11 +589,11 @@ QList<Malseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blat
     QList<QStringList> blattTexte;
     QList<QStringList> schluesselTexte;
     for (const GebautesRaetsel &r : satz) {
-        blattTexte.append(listentexte(r, wahl, false));
-        schluesselTexte.append(listentexte(r, wahl, true));
+        blattTexte.append(listentexte(r, wahl, false, wahl));
+        schluesselTexte.append(listentexte(r, wahl, true, wahl));
         Blattwahl gross = wahl;
         gross.kleinbuchstaben = false;
-        aufbauten.append(aufbauen(r.feld.seite(), listentexte(r, gross, true), format, r.loesungswort));
+        aufbauten.append(aufbauen(r.feld.seite(), listentexte(r, gross, true, wahl), format, r.loesungswort));
     }
     const bool nurAnzahl = wahl.liste == Blattwahl::Liste::anzahl;
 
@@ -643,7 +669,7 @@ Blattbild GitterBild(const GebautesRaetsel &raetsel, const Blattwahl &wahl, cons
 {
     Blattwahl gross = wahl;
     gross.kleinbuchstaben = false;
-    return gitterBild(raetsel.feld, listentexte(raetsel, gross, true), listentexte(raetsel, wahl, false),
+    return gitterBild(raetsel.feld, listentexte(raetsel, gross, true, wahl), listentexte(raetsel, wahl, false, wahl),
                       wahl.kleinbuchstaben, wahl.liste == Blattwahl::Liste::anzahl, format);
 }
 

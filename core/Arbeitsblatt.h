@@ -69,7 +69,8 @@ struct Blattwahl
     // "Anne-Marie"), else its hidden form. The list: the words, the clues
     // where terms have one ("Hund" for "Hund = dog"), or only how many
     // terms there are. The key lists every term, a clue followed by its
-    // hidden form ("Hund – DOG").
+    // hidden form ("Hund – DOG"). A list of clues, and its key, stand in the
+    // order of the clues, not of the hidden words.
     enum class Liste { woerter, hinweise, anzahl };
     bool wieGeschrieben = true;
     Liste liste = Liste::hinweise;

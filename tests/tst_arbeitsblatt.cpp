@@ -1017,7 +1017,8 @@ GebautesRaetsel vokabeln()
 } // namespace
 
 // "Hund = dog": the grid holds DOG, the sheet lists "Hund", the key
-// "Hund – DOG"; grid and list stand in the same places on both.
+// "Hund – DOG"; grid and list stand in the same places on both, in the
+// order of the clues (the puzzle has CAT before DOG).
 void TstArbeitsblatt::hinweiseUndSchluessel()
 {
     const GebautesRaetsel r = vokabeln();
@@ -1025,9 +1026,13 @@ void TstArbeitsblatt::hinweiseUndSchluessel()
     wahl.ueberschrift = "Tiere";
     const QList<Malseite> seiten = KlassensatzSeiten({r}, wahl, a4());
     QCOMPARE(seiten.size(), 2);
-    QCOMPARE(begriffsTexte(seiten, 0, 1), (QStringList{"Katze", "Hund"}));
-    QCOMPARE(begriffsTexte(seiten, 1, 2), (QStringList{QStringLiteral("Katze \u2013 CAT"),
-                                                              QStringLiteral("Hund \u2013 DOG")}));
+    QCOMPARE(begriffsTexte(seiten, 0, 1), (QStringList{"Hund", "Katze"}));
+    QCOMPARE(begriffsTexte(seiten, 1, 2), (QStringList{QStringLiteral("Hund \u2013 DOG"),
+                                                       QStringLiteral("Katze \u2013 CAT")}));
+    // Listed as words, the list keeps the puzzle's order.
+    wahl.liste = Blattwahl::Liste::woerter;
+    QCOMPARE(begriffsTexte(KlassensatzSeiten({r}, wahl, a4()), 0, 1), (QStringList{"cat", "dog"}));
+    wahl.liste = Blattwahl::Liste::hinweise;
     const QList<Malbefehl> blattGitter = buchstaben(seiten.at(0));
     const QList<Malbefehl> schluesselGitter = buchstaben(seiten.at(1));
     QCOMPARE(blattGitter.size(), 64);
@@ -1083,8 +1088,8 @@ void TstArbeitsblatt::nurDieAnzahl()
     // Heading, "Nr. 2", name line, the grid and the count.
     QCOMPARE(texte(seiten.at(1)).size(), 3 + 400 + 1);
     // The keys follow: that of the vocabulary, then that of the long list
-    // on as many pages as without the choice.
-    wahl.liste = Blattwahl::Liste::woerter;
+    // on as many pages as with the list of clues.
+    wahl.liste = Blattwahl::Liste::hinweise;
     const QList<Malseite> mitListe = KlassensatzSeiten({vokabeln(), viele}, wahl, a4());
     const qsizetype schluessel = mitListe.size() / 2;
     QCOMPARE(seiten.size(), 2 + schluessel);

@@ -200,8 +200,8 @@ void TstBeispiellisten::liste()
         const QByteArray &begriff = zeilen[i];
         const Begriffsteile teile = BegriffTeilen(ausCp1252(begriff));
         for (const QString &teil : {teile.hinweis, teile.wort}) {
-            const QByteArray bytes = alsCp1252({teil}).value(0);
-            QVERIFY2(std::all_of(bytes.begin(), bytes.end(), istBuchstabeOderZiffer), qPrintable(teil));
+            const QByteArray teilBytes = alsCp1252({teil}).value(0);
+            QVERIFY2(std::all_of(teilBytes.begin(), teilBytes.end(), istBuchstabeOderZiffer), qPrintable(teil));
         }
         QVERIFY2(!teile.wort.isEmpty() && (teile.hinweis.isEmpty() || begriff.contains(" = ")),
                  qPrintable(ausCp1252(begriff)));
