@@ -120,6 +120,13 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     LoesungAnhaengen = new QCheckBox(QStringLiteral("&Lösung anhängen"), this);
     LoesungAnhaengen->setChecked(true);
     Kleinbuchstaben = new QCheckBox(QStringLiteral("Klein&buchstaben"), this);
+    // What the list shows of the terms: a block of its own.
+    WieGeschrieben = new QCheckBox(QStringLiteral("&Wörter wie geschrieben"), this);
+    WieGeschrieben->setChecked(true);
+    auto *listeBeschriftung = new QLabel(QStringLiteral("Lis&te:"), this);
+    Liste = new QComboBox(this);
+    Liste->addItems({QStringLiteral("Wörter"), QStringLiteral("Hinweise"), QStringLiteral("nur die Anzahl")});
+    listeBeschriftung->setBuddy(Liste);
     LoesungswortUebrige = new QCheckBox(QStringLiteral("&Lösungswort aus den übrigen Buchstaben"), this);
     LoesungswortUebrige->setVisible(false);
     auto *satzBeschriftung = new QLabel(QStringLiteral("&Klassensatz:"), this);
@@ -193,6 +200,11 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     seite->addWidget(AnleitungText);
     seite->addWidget(FoerderungKnopf);
     seite->addWidget(FoerderungHinweis);
+    auto *listenZeile = new QHBoxLayout;
+    listenZeile->addWidget(listeBeschriftung);
+    listenZeile->addWidget(Liste, 1);
+    seite->addWidget(WieGeschrieben);
+    seite->addLayout(listenZeile);
     seite->addStretch();
     seite->addWidget(DruckenKnopf);
     seite->addWidget(PdfKnopf);
@@ -204,8 +216,8 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     ganz->addWidget(Vorschau, 1);
     ganz->addLayout(seite);
     QWidget *reihenfolge[] = {Ueberschrift,  NameUndDatum, LoesungAnhaengen, Kleinbuchstaben,
-                              LoesungswortUebrige, Klassensatz, Schrift, Schriftgroesse, MehrAbstand,
-                              FarbigeListe, Klasse, AnleitungZeigen, AnleitungText, FoerderungKnopf,
+                              LoesungswortUebrige, Klassensatz, WieGeschrieben, Liste, Schrift, Schriftgroesse,
+                              MehrAbstand, FarbigeListe, Klasse, AnleitungZeigen, AnleitungText, FoerderungKnopf,
                               DruckenKnopf, PdfKnopf, BildKnopf, KopierenKnopf, Schliessen, Vorschau};
     for (size_t i = 1; i < std::size(reihenfolge); ++i)
         setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
@@ -222,8 +234,9 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
 
     connect(Vorschau, &QPrintPreviewWidget::paintRequested, this, &TArbeitsblatt::VorschauMalen);
     connect(Ueberschrift, &QLineEdit::textChanged, Vorschau, &QPrintPreviewWidget::updatePreview);
-    for (QCheckBox *wahl : {NameUndDatum, LoesungAnhaengen, Kleinbuchstaben, LoesungswortUebrige})
+    for (QCheckBox *wahl : {NameUndDatum, LoesungAnhaengen, Kleinbuchstaben, LoesungswortUebrige, WieGeschrieben})
         connect(wahl, &QCheckBox::toggled, Vorschau, &QPrintPreviewWidget::updatePreview);
+    connect(Liste, &QComboBox::currentIndexChanged, Vorschau, &QPrintPreviewWidget::updatePreview);
     connect(Klassensatz, &QSpinBox::valueChanged, Vorschau, &QPrintPreviewWidget::updatePreview);
     for (QComboBox *liste : {Schrift, Schriftgroesse})
         connect(liste, &QComboBox::currentIndexChanged, this, [this] {
@@ -263,11 +276,13 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
 void TArbeitsblatt::raetselSetzen(const GebautesRaetsel &raetsel, bool geladen)
 {
     if (raetsel.feld != m_raetsel.feld || raetsel.versteckt != m_raetsel.versteckt
-        || raetsel.richtungen != m_raetsel.richtungen || raetsel.loesungswort != m_raetsel.loesungswort) {
+        || raetsel.richtungen != m_raetsel.richtungen || raetsel.loesungswort != m_raetsel.loesungswort
+        || raetsel.zeilen != m_raetsel.zeilen || raetsel.kleinbuchstaben != m_raetsel.kleinbuchstaben) {
         m_weitere.clear();
         LoesungswortUebrige->setChecked(false);
         // A class set is asked for anew for every puzzle.
         Klassensatz->setValue(1);
+        listeVorschlagen(raetsel);
     }
     m_raetsel = raetsel;
     // The leftover letters of a puzzle just made are random filler.
@@ -282,6 +297,22 @@ void TArbeitsblatt::raetselSetzen(const GebautesRaetsel &raetsel, bool geladen)
     // The worksheet is always upright.
     m_drucker.setPageOrientation(QPageLayout::Portrait);
     Vorschau->updatePreview();
+}
+
+void TArbeitsblatt::listeVorschlagen(const GebautesRaetsel &raetsel)
+{
+    bool geschrieben = false;
+    bool hinweise = false;
+    for (qsizetype i = 0; i < raetsel.zeilen.size(); ++i) {
+        const Begriffsteile teile = BegriffTeilen(raetsel.zeilen.at(i));
+        hinweise = hinweise || !teile.hinweis.isEmpty();
+        geschrieben = geschrieben || (!teile.wort.isEmpty() && teile.wort != raetsel.versteckt.value(i));
+    }
+    WieGeschrieben->setEnabled(geschrieben);
+    // A puzzle made for small letters has its sheet in them.
+    if (raetsel.kleinbuchstaben)
+        Kleinbuchstaben->setChecked(true);
+    Liste->setCurrentIndex(int(hinweise ? Blattwahl::Liste::hinweise : Blattwahl::Liste::woerter));
 }
 
 void TArbeitsblatt::ueberschriftVorschlagen(const QString &vorschlag, bool neuesRaetsel)
@@ -304,6 +335,8 @@ Blattwahl TArbeitsblatt::wahl() const
     // The proposal unchanged follows each sheet of a class set.
     if (AnleitungText->text() != m_anleitungVorschlag)
         w.anleitungText = AnleitungText->text();
+    w.wieGeschrieben = WieGeschrieben->isChecked();
+    w.liste = Blattwahl::Liste(Liste->currentIndex());
     return w;
 }
 
@@ -400,10 +433,16 @@ QList<GebautesRaetsel> TArbeitsblatt::satz()
         Suchwoerter formen;
         for (const Suchwort &begriff : m_raetsel.versteckt)
             formen.append(Versteckform(begriff));
-        while (m_weitere.size() < weitere)
+        while (m_weitere.size() < weitere) {
             m_weitere.append(
                 RaetselBauen(m_raetsel.feld.seite(), m_raetsel.richtungen, formen, m_zufall, m_uhr, wort,
                              m_raetsel.fuellung));
+            // Each term keeps its line: the sheets list the words as the
+            // first one does.
+            if (!m_raetsel.zeilen.isEmpty())
+                m_weitere.last().zeilen = ZeilenZuordnen(m_weitere.last().versteckt, formen, m_raetsel.zeilen);
+            m_weitere.last().kleinbuchstaben = m_raetsel.kleinbuchstaben;
+        }
     }
     GebautesRaetsel erstes = m_raetsel;
     erstes.loesungswort = wort;
@@ -414,7 +453,7 @@ QList<GebautesRaetsel> TArbeitsblatt::satz()
 
 Blattbild TArbeitsblatt::bild() const
 {
-    return GitterBild(m_raetsel.feld, m_raetsel.versteckt, wahl());
+    return GitterBild(m_raetsel, wahl());
 }
 
 void TArbeitsblatt::VorschauMalen(QPrinter *drucker)

@@ -64,6 +64,12 @@ public:
     // further puzzle of the set.
     QCheckBox *LoesungswortUebrige;
     QLabel *SatzStufe;
+    // What the list shows: the words as written ("Fuß", not FUSS), on by
+    // default and offered where a term was written otherwise than it is
+    // hidden; and "Liste:" Wörter, Hinweise (the clues of "Hund = dog"
+    // lines, proposed when the puzzle has some) or nur die Anzahl.
+    QCheckBox *WieGeschrieben;
+    QComboBox *Liste;
     QPushButton *DruckenKnopf;
     QPushButton *PdfKnopf;
     QPushButton *BildKnopf;
@@ -105,6 +111,8 @@ private:
     // The Lösungswort the sheets show: the puzzle's own, or its leftover
     // letters when the teacher asked for them.
     Loesungswort loesungswort() const;
+    // Sets the list's two choices to what suits a new puzzle.
+    void listeVorschlagen(const GebautesRaetsel &raetsel);
 
     Dialoge &m_dialoge;
     QPrinter &m_drucker;

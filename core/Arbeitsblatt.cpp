@@ -1,7 +1,9 @@
 #include "Arbeitsblatt.h"
 
+#include "Begriffsliste.h"
 #include "Cp1252.h"
 #include "Loesen.h"
+#include "Sortierung.h"
 #include "Suche.h"
 
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -450,6 +453,50 @@ int listeSetzen(Malseite &seite, const Aufbau &a, int n, const Suchwoerter &begr
     return oben + spalten.zeilen * m.zeile;
 }
 
+// The count of terms in the list's place, for a sheet that does not list
+// them; returns the line's lower edge.
+int anzahlSetzen(Malseite &seite, const Aufbau &a, int n, qsizetype anzahl, int oben)
+{
+    const Listenmass &m = a.liste;
+    seite.append(text(AnzahlText(anzahl), a.gitterLinks, oben, n * a.zelle, m.kopfHoehe, m.groesse, true,
+                      Ausrichtung::Links));
+    return oben + m.kopfHoehe;
+}
+
+// The order in which the list shows a puzzle's terms: the puzzle's own,
+// or, on a sheet that shows clues, the order of the clues, so that the
+// order of the hidden words gives none of them away.
+QList<qsizetype> listenReihenfolge(const GebautesRaetsel &r, const Blattwahl &wahl)
+{
+    QList<qsizetype> reihenfolge(r.versteckt.size());
+    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
+    const bool hinweise = wahl.liste != Blattwahl::Liste::woerter
+                          && std::any_of(r.zeilen.begin(), r.zeilen.end(), [](const QString &zeile) {
+                                 return !BegriffTeilen(zeile).hinweis.isEmpty();
+                             });
+    if (!hinweise)
+        return reihenfolge;
+    QStringList texte;
+    for (qsizetype i = 0; i < r.versteckt.size(); ++i)
+        texte.append(Listentext(r.versteckt.at(i), r.zeilen.value(i), wahl, false));
+    const Sortierung sortierung;
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](qsizetype a, qsizetype b) {
+        return sortierung.vergleichen(texte.at(a), texte.at(b)) < 0;
+    });
+    return reihenfolge;
+}
+
+// The list's texts of a puzzle's terms (Listentext), in the order of
+// listenReihenfolge for `ordnung`.
+QStringList listentexte(const GebautesRaetsel &r, const Blattwahl &wahl, bool schluessel, const Blattwahl &ordnung)
+{
+    QStringList texte;
+    texte.reserve(r.versteckt.size());
+    for (const qsizetype i : listenReihenfolge(r, ordnung))
+        texte.append(Listentext(r.versteckt.at(i), r.zeilen.value(i), wahl, schluessel));
+    return texte;
+}
+
 // The places the key rings: those of every term, each stretch of cells once,
 // since a term listed twice, a palindrome read both ways and a one-letter
 // term found in every direction stand on the same cells and get one ring.
@@ -555,12 +602,14 @@ void loesungswortSetzen(Malseite &seite, const Aufbau &a, int n, const Loesungsw
 
 // The first page of a sheet or a key. `nummer` > 0 puts "Nr. k" at the top
 // right, the heading kept clear of it on both sides so it stays centred.
-// The sheet (not the key) has the name line and the instruction where chosen.
+// The sheet (not the key) has the name line and the instruction where
+// chosen. `begriffe` are the list's texts, `nurAnzahl` puts the count in
+// their place.
 Malseite blatt(const GebautesRaetsel &r, const Aufbau &a, const Blattwahl &wahl, const QString &ueberschrift,
-               int nummer, const Loesung *loesung, const QList<Vorkommen> &vorkommen, const QList<Zelle> &uebrige)
+               int nummer, const Loesung *loesung, const QList<Vorkommen> &vorkommen, const QList<Zelle> &uebrige,
+               const QStringList &begriffe, bool nurAnzahl = false)
 {
     const Gitter &feld = r.feld;
-    const Suchwoerter &begriffe = r.versteckt;
     const bool klein = wahl.kleinbuchstaben;
     Malseite seite;
     const int textLinks = a.mitte - a.textBreite / 2;
@@ -589,8 +638,9 @@ Malseite blatt(const GebautesRaetsel &r, const Aufbau &a, const Blattwahl &wahl,
     gitterSetzen(seite, feld, a, klein, loesung, vorkommen,
                  loesung && mitWort ? uebrige.mid(0, r.loesungswort.laenge()) : QList<Zelle>{});
     const auto [von, anzahl] = a.seiten.first();
-    const int unten = listeSetzen(seite, a, feld.seite(), begriffe, klein, von, anzahl, listenOben(a, feld.seite()),
-                                  wahl.farbigeListe);
+    const int unten = nurAnzahl ? anzahlSetzen(seite, a, feld.seite(), begriffe.size(), listenOben(a, feld.seite()))
+                                : listeSetzen(seite, a, feld.seite(), begriffe, false, von, anzahl,
+                                              listenOben(a, feld.seite()), wahl.farbigeListe);
     if (mitWort)
         loesungswortSetzen(seite, a, feld.seite(), r.loesungswort, int(uebrige.size()), klein, loesung != nullptr,
                            unten + ListenAbstand);
@@ -687,15 +737,26 @@ QList<Malseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blat
     const bool nummern = satz.size() > 1;
     QList<Aufbau> aufbauten;
     aufbauten.reserve(satz.size());
-    for (const GebautesRaetsel &r : satz)
-        aufbauten.append(aufbauen(r.feld.seite(), r.versteckt, format, wahl, r.loesungswort));
+    // The sheet and its key share one layout, made for the longer texts of
+    // the key, so the grid and the list stand in the same places on both.
+    QList<QStringList> blattTexte;
+    QList<QStringList> schluesselTexte;
+    for (const GebautesRaetsel &r : satz) {
+        blattTexte.append(listentexte(r, wahl, false, wahl));
+        schluesselTexte.append(listentexte(r, wahl, true, wahl));
+        Blattwahl gross = wahl;
+        gross.kleinbuchstaben = false;
+        aufbauten.append(aufbauen(r.feld.seite(), listentexte(r, gross, true, wahl), format, gross, r.loesungswort));
+    }
+    const bool nurAnzahl = wahl.liste == Blattwahl::Liste::anzahl;
 
     // Pages after the first hold only terms, under the list's heading line.
-    auto weitereSeiten = [&](QList<Malseite> &seiten, const GebautesRaetsel &r, const Aufbau &a) {
+    auto weitereSeiten = [&](QList<Malseite> &seiten, const GebautesRaetsel &r, const Aufbau &a,
+                             const QStringList &texte) {
         for (qsizetype i = 1; i < a.seiten.size(); ++i) {
             Malseite seite;
-            listeSetzen(seite, a, r.feld.seite(), r.versteckt, wahl.kleinbuchstaben, a.seiten[i].first,
-                        a.seiten[i].second, a.oben, wahl.farbigeListe);
+            listeSetzen(seite, a, r.feld.seite(), texte, false, a.seiten[i].first, a.seiten[i].second, a.oben,
+                        wahl.farbigeListe);
             seiten.append(seite);
         }
     };
@@ -709,8 +770,9 @@ QList<Malseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blat
     for (qsizetype k = 0; k < satz.size(); ++k) {
         const GebautesRaetsel &r = satz.at(k);
         seiten.append(blatt(r, aufbauten.at(k), wahl, wahl.ueberschrift, nummern ? int(k) + 1 : 0, nullptr, {},
-                            uebrige.at(k)));
-        weitereSeiten(seiten, r, aufbauten.at(k));
+                            uebrige.at(k), blattTexte.at(k), nurAnzahl));
+        if (!nurAnzahl)
+            weitereSeiten(seiten, r, aufbauten.at(k), blattTexte.at(k));
     }
     if (wahl.loesung)
         for (qsizetype k = 0; k < satz.size(); ++k) {
@@ -720,8 +782,8 @@ QList<Malseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blat
                 kopf += QStringLiteral(" – Nr. %1").arg(k + 1);
             const Loesung loesung = LoesungFinden(r.feld, r.versteckt);
             seiten.append(blatt(r, aufbauten.at(k), wahl, kopf, 0, &loesung, umringteStellen(r.feld, r.versteckt),
-                                uebrige.at(k)));
-            weitereSeiten(seiten, r, aufbauten.at(k));
+                                uebrige.at(k), schluesselTexte.at(k)));
+            weitereSeiten(seiten, r, aufbauten.at(k), schluesselTexte.at(k));
         }
     for (Malseite &seite : seiten) {
         verschieben(seite, format.druckbereich.topLeft());
@@ -729,6 +791,31 @@ QList<Malseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blat
     }
     return seiten;
 }
+
+namespace {
+// `masse` are the texts the list's room is measured for, `texte` those it shows.
+Blattbild gitterBild(const Gitter &feld, const QStringList &masse, const QStringList &texte, const Blattwahl &wahl,
+                     bool nurAnzahl, const Blattformat &format)
+{
+    const int n = feld.seite();
+    // The picture has neither heading nor instruction: the grid's place is
+    // that of a sheet without them.
+    Blattwahl ohneKopf = wahl;
+    ohneKopf.anleitung = false;
+    const Aufbau a = aufbauen(n, masse, format, ohneKopf);
+    Blattbild bild;
+    gitterSetzen(bild.befehle, feld, a, wahl.kleinbuchstaben, nullptr, {});
+    const int unten = nurAnzahl ? anzahlSetzen(bild.befehle, a, n, texte.size(), listenOben(a, n))
+                                : listeSetzen(bild.befehle, a, n, texte, false, 0, int(texte.size()),
+                                              listenOben(a, n), wahl.farbigeListe);
+    const QPoint ecke(a.gitterLinks - Blatt::BildRand, a.gitterOben - Blatt::BildRand);
+    verschieben(bild.befehle, ecke);
+    schriftSetzen(bild.befehle, wahl.schrift);
+    bild.breite = n * a.zelle + 2 * Blatt::BildRand;
+    bild.hoehe = unten + (wahl.farbigeListe ? WortbankRand : 0) + Blatt::BildRand - ecke.y();
+    return bild;
+}
+} // namespace
 
 Blattbild GitterBild(const Gitter &feld, const Suchwoerter &suchbegriffe, bool kleinbuchstaben,
                      const Blattformat &format)
@@ -741,22 +828,43 @@ Blattbild GitterBild(const Gitter &feld, const Suchwoerter &suchbegriffe, bool k
 Blattbild GitterBild(const Gitter &feld, const Suchwoerter &suchbegriffe, const Blattwahl &wahl,
                      const Blattformat &format)
 {
-    const int n = feld.seite();
-    // The picture has neither heading nor instruction: the grid's place is
-    // that of a sheet without them.
-    Blattwahl ohneKopf = wahl;
-    ohneKopf.anleitung = false;
-    const Aufbau a = aufbauen(n, suchbegriffe, format, ohneKopf);
-    Blattbild bild;
-    gitterSetzen(bild.befehle, feld, a, wahl.kleinbuchstaben, nullptr, {});
-    const int unten = listeSetzen(bild.befehle, a, n, suchbegriffe, wahl.kleinbuchstaben, 0,
-                                  int(suchbegriffe.size()), listenOben(a, n), wahl.farbigeListe);
-    const QPoint ecke(a.gitterLinks - Blatt::BildRand, a.gitterOben - Blatt::BildRand);
-    verschieben(bild.befehle, ecke);
-    schriftSetzen(bild.befehle, wahl.schrift);
-    bild.breite = n * a.zelle + 2 * Blatt::BildRand;
-    bild.hoehe = unten + (wahl.farbigeListe ? WortbankRand : 0) + Blatt::BildRand - ecke.y();
-    return bild;
+    QStringList texte;
+    texte.reserve(suchbegriffe.size());
+    for (const Suchwort &wort : suchbegriffe)
+        texte.append(zeigen(wort, wahl.kleinbuchstaben));
+    return gitterBild(feld, suchbegriffe, texte, wahl, false, format);
+}
+
+Blattbild GitterBild(const GebautesRaetsel &raetsel, const Blattwahl &wahl, const Blattformat &format)
+{
+    Blattwahl gross = wahl;
+    gross.kleinbuchstaben = false;
+    return gitterBild(raetsel.feld, listentexte(raetsel, gross, true, wahl), listentexte(raetsel, wahl, false, wahl),
+                      wahl, wahl.liste == Blattwahl::Liste::anzahl, format);
+}
+
+QString Listentext(const Suchwort &versteckt, const QString &zeile, const Blattwahl &wahl, bool schluessel)
+{
+    const Begriffsteile teile = BegriffTeilen(zeile);
+    const QString form = zeigen(versteckt, wahl.kleinbuchstaben);
+    if (!teile.hinweis.isEmpty() && (schluessel || wahl.liste != Blattwahl::Liste::woerter)) {
+        if (!schluessel)
+            return teile.hinweis;
+        return teile.hinweis + QStringLiteral(" – ") + form;
+    }
+    if (!wahl.wieGeschrieben || teile.wort.isEmpty())
+        return form;
+    // A word written in capitals alone takes the sheet's small letters like
+    // a hidden form; one written in small letters ("Adler") stays as it is.
+    const bool nurGross = std::none_of(teile.wort.begin(), teile.wort.end(), [](QChar c) { return c.isLower(); });
+    return nurGross ? zeigen(teile.wort, wahl.kleinbuchstaben) : teile.wort;
+}
+
+QString AnzahlText(qsizetype anzahl)
+{
+    if (anzahl == 1)
+        return QStringLiteral("Im Gitter ist 1 Wort versteckt.");
+    return QStringLiteral("Im Gitter sind %1 Wörter versteckt.").arg(anzahl);
 }
 
 QString UeberschriftVorschlag(const QString &datei)

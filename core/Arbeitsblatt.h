@@ -91,6 +91,18 @@ struct Blattwahl
     // that is empty the one that fits each sheet's puzzle (Anleitung).
     bool anleitung = false;
     QString anleitungText{};
+
+    // What the list shows of a term made of a line of its own
+    // (GebautesRaetsel::zeilen); the grid always holds the hidden forms.
+    // "Wörter wie geschrieben": the word as the teacher wrote it ("Fuß",
+    // "Anne-Marie"), else its hidden form. The list: the words, the clues
+    // where terms have one ("Hund" for "Hund = dog"), or only how many
+    // terms there are. The key lists every term, a clue followed by its
+    // hidden form ("Hund – DOG"). A list of clues, and its key, stand in the
+    // order of the clues, not of the hidden words.
+    enum class Liste { woerter, hinweise, anzahl };
+    bool wieGeschrieben = true;
+    Liste liste = Liste::hinweise;
 };
 
 // The instruction that fits a puzzle of `anzahl` terms hidden along
@@ -98,6 +110,15 @@ struct Blattwahl
 // With a Lösungswort of `loesungswortLaenge` letters among `uebrige` cells
 // no term covers, a second sentence says where to read it.
 QString Anleitung(int anzahl, Richtungen richtungen, int loesungswortLaenge = 0, int uebrige = 0);
+
+// The text the list gives a term: `zeile` is its term list line, empty for
+// none. On the key (`schluessel`) a clue is followed by " – " and the hidden
+// form. A hidden form goes into small letters with `wahl.kleinbuchstaben`; a
+// word or clue stands as written.
+QString Listentext(const Suchwort &versteckt, const QString &zeile, const Blattwahl &wahl, bool schluessel);
+// The line under the list's place that says how many terms there are, when
+// the sheet does not list them: "Im Gitter sind 12 Wörter versteckt."
+QString AnzahlText(qsizetype anzahl);
 
 // The worksheet page(s), followed by the key page(s) when `wahl.loesung`.
 // The grid is centred on the sheet, its square cells as large as fits: 180 mm
@@ -140,6 +161,9 @@ Blattbild GitterBild(const Gitter &feld, const Suchwoerter &suchbegriffe, bool k
 // The same in the face, size, spacing and colours of `wahl`.
 Blattbild GitterBild(const Gitter &feld, const Suchwoerter &suchbegriffe, const Blattwahl &wahl,
                      const Blattformat &format = {});
+// The same for a puzzle with its lines, its list as the worksheet's
+// (Listentext).
+Blattbild GitterBild(const GebautesRaetsel &raetsel, const Blattwahl &wahl, const Blattformat &format = {});
 
 // The widest a term can be in Arial at `groesse` (0.1 pt), in 0.1 mm: every
 // character counted at the widest advance it can have.

@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QTest>
 
+Q_DECLARE_METATYPE(Blattwahl::Liste)
+
 namespace {
 
 // A4 with the margins of a PDF (10 pt), in 0.1 mm.
@@ -181,6 +183,11 @@ private slots:
     void schriftUeberall_data();
     void schriftUeberall();
     void farbigeListe();
+    void listentext_data();
+    void listentext();
+    void hinweiseUndSchluessel();
+    void nurDieAnzahl();
+    void wieGeschriebenAus();
 };
 
 // Heading, name line, a grid 180 mm wide centred on the sheet with a frame,
@@ -1213,6 +1220,170 @@ void TstArbeitsblatt::farbigeListe()
                      qPrintable(b.text));
         }
     }
+}
+
+void TstArbeitsblatt::listentext_data()
+{
+    using Liste = Blattwahl::Liste;
+    QTest::addColumn<QString>("versteckt");
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<bool>("wieGeschrieben");
+    QTest::addColumn<Liste>("liste");
+    QTest::addColumn<bool>("klein");
+    QTest::addColumn<QString>("blatt");
+    QTest::addColumn<QString>("schluessel");
+    const QString fuss = QStringLiteral("Fu\u00df");
+    QTest::newRow("wie geschrieben") << "FUSS" << fuss << true << Liste::woerter << false << fuss << fuss;
+    QTest::newRow("Suchform") << "FUSS" << fuss << false << Liste::woerter << false << "FUSS" << "FUSS";
+    QTest::newRow("klein, wie geschrieben") << "FUSS" << fuss << true << Liste::woerter << true << fuss << fuss;
+    QTest::newRow("klein, ohne Zeile") << "FUSS" << "" << true << Liste::woerter << true << "fuss" << "fuss";
+    QTest::newRow("klein, groß geschrieben") << "ADLER" << "ADLER" << true << Liste::woerter << true << "adler"
+                                             << "adler";
+    QTest::newRow("Bindestrich") << "ANNEMARIE" << "Anne-Marie" << true << Liste::hinweise << false
+                                 << "Anne-Marie" << "Anne-Marie";
+    QTest::newRow("Vokabel als Hinweis") << "DOG" << "Hund = dog" << true << Liste::hinweise << false << "Hund"
+                                         << QStringLiteral("Hund \u2013 DOG");
+    QTest::newRow("Vokabel als Wort") << "DOG" << "Hund = dog" << true << Liste::woerter << false << "dog"
+                                      << QStringLiteral("Hund \u2013 DOG");
+    QTest::newRow("Vokabel als Suchform") << "DOG" << "Hund = dog" << false << Liste::woerter << false << "DOG"
+                                          << QStringLiteral("Hund \u2013 DOG");
+    QTest::newRow("Vokabel, klein") << "DOG" << "Hund = dog" << true << Liste::anzahl << true << "Hund"
+                                    << QStringLiteral("Hund \u2013 dog");
+    QTest::newRow("Hinweis") << "HUND" << "bellt und wedelt = Hund" << true << Liste::hinweise << false
+                             << "bellt und wedelt" << QStringLiteral("bellt und wedelt \u2013 HUND");
+}
+
+// What the list and the key give a term, by its line and the choices.
+void TstArbeitsblatt::listentext()
+{
+    QFETCH(QString, versteckt);
+    QFETCH(QString, zeile);
+    QFETCH(bool, wieGeschrieben);
+    QFETCH(Blattwahl::Liste, liste);
+    QFETCH(bool, klein);
+    QFETCH(QString, blatt);
+    QFETCH(QString, schluessel);
+    Blattwahl wahl;
+    wahl.wieGeschrieben = wieGeschrieben;
+    wahl.liste = liste;
+    wahl.kleinbuchstaben = klein;
+    QCOMPARE(Listentext(versteckt, zeile, wahl, false), blatt);
+    QCOMPARE(Listentext(versteckt, zeile, wahl, true), schluessel);
+}
+
+namespace {
+// DOG across the top row, CAT down the first column below it, the rest X.
+GebautesRaetsel vokabeln()
+{
+    GebautesRaetsel r;
+    r.feld.seiteSetzen(8);
+    r.feld.zellen.fill('X');
+    for (int i = 0; i < 3; ++i) {
+        r.feld(i, 0) = QStringLiteral("DOG").at(i);
+        r.feld(0, i + 2) = QStringLiteral("CAT").at(i);
+    }
+    r.versteckt = {"CAT", "DOG"};
+    r.zeilen = {"Katze = cat", "Hund = dog"};
+    return r;
+}
+} // namespace
+
+// "Hund = dog": the grid holds DOG, the sheet lists "Hund", the key
+// "Hund – DOG"; grid and list stand in the same places on both, in the
+// order of the clues (the puzzle has CAT before DOG).
+void TstArbeitsblatt::hinweiseUndSchluessel()
+{
+    const GebautesRaetsel r = vokabeln();
+    Blattwahl wahl;
+    wahl.ueberschrift = "Tiere";
+    const QList<Malseite> seiten = KlassensatzSeiten({r}, wahl, a4());
+    QCOMPARE(seiten.size(), 2);
+    QCOMPARE(begriffsTexte(seiten, 0, 1), (QStringList{"Hund", "Katze"}));
+    QCOMPARE(begriffsTexte(seiten, 1, 2), (QStringList{QStringLiteral("Hund \u2013 DOG"),
+                                                       QStringLiteral("Katze \u2013 CAT")}));
+    // Listed as words, the list keeps the puzzle's order.
+    wahl.liste = Blattwahl::Liste::woerter;
+    QCOMPARE(begriffsTexte(KlassensatzSeiten({r}, wahl, a4()), 0, 1), (QStringList{"cat", "dog"}));
+    wahl.liste = Blattwahl::Liste::hinweise;
+    const QList<Malbefehl> blattGitter = buchstaben(seiten.at(0));
+    const QList<Malbefehl> schluesselGitter = buchstaben(seiten.at(1));
+    QCOMPARE(blattGitter.size(), 64);
+    QCOMPARE(schluesselGitter.size(), 64);
+    QString zeile;
+    for (int i = 0; i < 64; ++i) {
+        QCOMPARE(QPoint(blattGitter[i].x, blattGitter[i].y), QPoint(schluesselGitter[i].x, schluesselGitter[i].y));
+        QCOMPARE(blattGitter[i].text, schluesselGitter[i].text);
+        if (i < 8)
+            zeile += blattGitter[i].text;
+    }
+    QCOMPARE(zeile, QStringLiteral("DOGXXXXX"));
+    const QList<Malbefehl> blattListe = listenTexte(seiten.at(0));
+    const QList<Malbefehl> schluesselListe = listenTexte(seiten.at(1));
+    QList<QPoint> blattOrte, schluesselOrte;
+    for (const Malbefehl &b : blattListe)
+        blattOrte << QPoint(b.x, b.y);
+    for (const Malbefehl &b : schluesselListe)
+        if (b.text.contains(QChar(0x2013)))
+            schluesselOrte << QPoint(b.x, b.y);
+    QCOMPARE(blattOrte, schluesselOrte);
+    // The key rings both English words.
+    int ringe = 0;
+    for (const Malbefehl &b : seiten.at(1))
+        ringe += b.art == Malbefehl::Art::Ring;
+    QCOMPARE(ringe, 2);
+}
+
+// "nur die Anzahl": the sheet says how many terms there are instead of
+// listing them, with no box to tick; the key lists them all.
+void TstArbeitsblatt::nurDieAnzahl()
+{
+    QCOMPARE(AnzahlText(1), QStringLiteral("Im Gitter ist 1 Wort versteckt."));
+    QCOMPARE(AnzahlText(12), QStringLiteral("Im Gitter sind 12 W\u00f6rter versteckt."));
+    Blattwahl wahl;
+    wahl.liste = Blattwahl::Liste::anzahl;
+    // Enough terms for a second page of the list: the sheet has none.
+    GebautesRaetsel viele = raetsel('A', 150, 15);
+    const QList<Malseite> seiten = KlassensatzSeiten({vokabeln(), viele}, wahl, a4());
+    int mitAnzahl = 0;
+    QStringList blattTexte;
+    for (const Malbefehl &b : texte(seiten.at(0)))
+        blattTexte << b.text;
+    QVERIFY(blattTexte.contains(AnzahlText(2)));
+    QVERIFY(!blattTexte.contains(QStringLiteral("Suchbegriffe:")));
+    QVERIFY(!blattTexte.contains(QStringLiteral("Hund")));
+    for (const Malbefehl &b : seiten.at(0))
+        QVERIFY(b.art != Malbefehl::Art::Rahmen || b.breite > 100);
+    for (const Malseite &seite : seiten)
+        for (const Malbefehl &b : texte(seite))
+            mitAnzahl += b.text == AnzahlText(150);
+    QCOMPARE(mitAnzahl, 1);
+    // Heading, "Nr. 2", name line, the grid and the count.
+    QCOMPARE(texte(seiten.at(1)).size(), 3 + 400 + 1);
+    // The keys follow: that of the vocabulary, then that of the long list
+    // on as many pages as with the list of clues.
+    wahl.liste = Blattwahl::Liste::hinweise;
+    const QList<Malseite> mitListe = KlassensatzSeiten({vokabeln(), viele}, wahl, a4());
+    const qsizetype schluessel = mitListe.size() / 2;
+    QCOMPARE(seiten.size(), 2 + schluessel);
+    QCOMPARE(seiten.mid(2), mitListe.mid(schluessel));
+}
+
+// "Wörter wie geschrieben" off, or a puzzle from a file without written
+// forms: the pages are those of the hidden forms alone, command for command.
+void TstArbeitsblatt::wieGeschriebenAus()
+{
+    GebautesRaetsel r = raetsel('B', 30, 6);
+    const GebautesRaetsel ohne = r;
+    for (const Suchwort &wort : std::as_const(r.versteckt))
+        r.zeilen << wort.toLower() + QStringLiteral("-x");
+    Blattwahl wahl;
+    wahl.ueberschrift = "Namen";
+    QVERIFY(KlassensatzSeiten({r}, wahl, a4()) != KlassensatzSeiten({ohne}, wahl, a4()));
+    QCOMPARE(begriffsTexte(KlassensatzSeiten({r}, wahl, a4()), 0, 1).first(), r.zeilen.first());
+    wahl.wieGeschrieben = false;
+    QCOMPARE(KlassensatzSeiten({r}, wahl, a4()), KlassensatzSeiten({ohne}, wahl, a4()));
+    wahl.kleinbuchstaben = true;
+    QCOMPARE(KlassensatzSeiten({r}, wahl, a4()), KlassensatzSeiten({ohne}, wahl, a4()));
 }
 
 #include "tst_arbeitsblatt.moc"
