@@ -3,11 +3,16 @@
 #include "Befehl.h"
 #include "Begriffsliste.h"
 #include "Drucken.h"
+#include "Einstellungen.h"
+#include "Loesen.h"
+#include "Loesungswort.h"
 #include "Oberflaeche.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +24,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -26,6 +32,59 @@ namespace {
 constexpr double HoechstensVomBildschirm = 0.9;
 // The picture's file types, as their filter lists them.
 enum Bildtyp { Png, Svg };
+
+// The faces and letter sizes as "Sc&hrift:" and "Schrift&größe:" list
+// them, with the names the settings keep them by.
+struct Gesicht
+{
+    const char *text;
+    Malbefehl::Schrift schrift;
+    const char *schluessel;
+};
+const Gesicht Gesichter[] = {
+    {"Standard (Arial)", Malbefehl::Schrift::Arial, "Arial"},
+    {"Andika – für Leseanfänger", Malbefehl::Schrift::Andika, "Andika"},
+    {"OpenDyslexic – bei Lese-Rechtschreib-Schwäche", Malbefehl::Schrift::OpenDyslexic, "OpenDyslexic"},
+    {"verspielt (Comic)", Malbefehl::Schrift::Kids, "Kids"},
+};
+struct Groesse
+{
+    const char *text;
+    Buchstabengroesse groesse;
+    const char *schluessel;
+};
+const Groesse Groessen[] = {
+    {"normal", Buchstabengroesse::normal, "normal"},
+    {"groß", Buchstabengroesse::gross, "gross"},
+    {"sehr groß", Buchstabengroesse::sehrGross, "sehrGross"},
+};
+const QString SchluesselSchrift = QStringLiteral("Arbeitsblatt/Schrift");
+const QString SchluesselGroesse = QStringLiteral("Arbeitsblatt/Schriftgroesse");
+const QString SchluesselAbstand = QStringLiteral("Arbeitsblatt/MehrAbstand");
+const QString SchluesselFarbig = QStringLiteral("Arbeitsblatt/FarbigeListe");
+const QString SchluesselKlasse = QStringLiteral("Arbeitsblatt/Klasse");
+const QString SchluesselAnleitung = QStringLiteral("Arbeitsblatt/Anleitung");
+const QString SchluesselAnleitungText = QStringLiteral("Arbeitsblatt/AnleitungText");
+
+// The index of the entry the settings name; the first for none or another.
+template <typename Eintrag, size_t N>
+int gespeicherterEintrag(const Einstellungen &e, const QString &schluessel, const Eintrag (&eintraege)[N])
+{
+    const QString name = e.wert(schluessel).toString();
+    for (size_t i = 0; i < N; ++i)
+        if (name == QLatin1String(eintraege[i].schluessel))
+            return int(i);
+    return 0;
+}
+
+bool gespeicherterHaken(const Einstellungen &e, const QString &schluessel, bool vorgabe)
+{
+    const QVariant wert = e.wert(schluessel);
+    if (!wert.isValid())
+        return vorgabe;
+    const QString text = wert.toString();
+    return text == QLatin1String("true") ? true : text == QLatin1String("false") ? false : vorgabe;
+}
 }
 
 TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdfWahl, Zufall &zufall, Uhr &uhr,
@@ -61,6 +120,13 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     LoesungAnhaengen = new QCheckBox(QStringLiteral("&Lösung anhängen"), this);
     LoesungAnhaengen->setChecked(true);
     Kleinbuchstaben = new QCheckBox(QStringLiteral("Klein&buchstaben"), this);
+    // What the list shows of the terms: a block of its own.
+    WieGeschrieben = new QCheckBox(QStringLiteral("&Wörter wie geschrieben"), this);
+    WieGeschrieben->setChecked(true);
+    auto *listeBeschriftung = new QLabel(QStringLiteral("Lis&te:"), this);
+    Liste = new QComboBox(this);
+    Liste->addItems({QStringLiteral("Wörter"), QStringLiteral("Hinweise"), QStringLiteral("nur die Anzahl")});
+    listeBeschriftung->setBuddy(Liste);
     LoesungswortUebrige = new QCheckBox(QStringLiteral("&Lösungswort aus den übrigen Buchstaben"), this);
     LoesungswortUebrige->setVisible(false);
     auto *satzBeschriftung = new QLabel(QStringLiteral("&Klassensatz:"), this);
@@ -78,6 +144,39 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     for (QPushButton *knopf : {DruckenKnopf, PdfKnopf, BildKnopf, KopierenKnopf, Schliessen})
         knopf->setAutoDefault(false);
 
+    // The sheet for its readers.
+    auto *schriftBeschriftung = new QLabel(QStringLiteral("Sc&hrift:"), this);
+    Schrift = new QComboBox(this);
+    for (const Gesicht &g : Gesichter)
+        Schrift->addItem(QString::fromUtf8(g.text));
+    schriftBeschriftung->setBuddy(Schrift);
+    auto *groesseBeschriftung = new QLabel(QStringLiteral("Schrift&größe:"), this);
+    Schriftgroesse = new QComboBox(this);
+    for (const Groesse &g : Groessen)
+        Schriftgroesse->addItem(QString::fromUtf8(g.text));
+    groesseBeschriftung->setBuddy(Schriftgroesse);
+    MehrAbstand = new QCheckBox(QStringLiteral("Mehr Abstand im Gitte&r"), this);
+    FarbigeListe = new QCheckBox(QStringLiteral("Wörter &farbig hinterlegt"), this);
+    Klasse = new QCheckBox(QStringLiteral("Kl&asse"), this);
+    AnleitungZeigen = new QCheckBox(QStringLiteral("Anl&eitung:"), this);
+    // Off at first, so a sheet is as it was until the teacher asks for it;
+    // the settings keep it on from then.
+    AnleitungText = new QLineEdit(this);
+    AnleitungText->setEnabled(false);
+    FoerderungKnopf = new QPushButton(QStringLiteral("Förder&ung"), this);
+    FoerderungKnopf->setAutoDefault(false);
+    FoerderungKnopf->setToolTip(QStringLiteral("OpenDyslexic, große Schrift, mehr Abstand im Gitter, Wörter "
+                                               "farbig hinterlegt und die Richtungen „leicht“"));
+    FoerderungHinweis = new QLabel(this);
+    FoerderungHinweis->setWordWrap(true);
+    FoerderungHinweis->setVisible(false);
+    auto *lesersachen = new QGridLayout;
+    lesersachen->addWidget(schriftBeschriftung, 0, 0);
+    lesersachen->addWidget(Schrift, 0, 1);
+    lesersachen->addWidget(groesseBeschriftung, 1, 0);
+    lesersachen->addWidget(Schriftgroesse, 1, 1);
+    lesersachen->setColumnStretch(1, 1);
+
     auto *satzZeile = new QHBoxLayout;
     satzZeile->addWidget(satzBeschriftung);
     satzZeile->addWidget(Klassensatz);
@@ -92,6 +191,20 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     seite->addWidget(LoesungswortUebrige);
     seite->addLayout(satzZeile);
     seite->addWidget(SatzStufe);
+    seite->addSpacing(8);
+    seite->addLayout(lesersachen);
+    seite->addWidget(MehrAbstand);
+    seite->addWidget(FarbigeListe);
+    seite->addWidget(Klasse);
+    seite->addWidget(AnleitungZeigen);
+    seite->addWidget(AnleitungText);
+    seite->addWidget(FoerderungKnopf);
+    seite->addWidget(FoerderungHinweis);
+    auto *listenZeile = new QHBoxLayout;
+    listenZeile->addWidget(listeBeschriftung);
+    listenZeile->addWidget(Liste, 1);
+    seite->addWidget(WieGeschrieben);
+    seite->addLayout(listenZeile);
     seite->addStretch();
     seite->addWidget(DruckenKnopf);
     seite->addWidget(PdfKnopf);
@@ -103,8 +216,9 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     ganz->addWidget(Vorschau, 1);
     ganz->addLayout(seite);
     QWidget *reihenfolge[] = {Ueberschrift,  NameUndDatum, LoesungAnhaengen, Kleinbuchstaben,
-                              LoesungswortUebrige, Klassensatz, DruckenKnopf, PdfKnopf,
-                              BildKnopf,     KopierenKnopf, Schliessen,       Vorschau};
+                              LoesungswortUebrige, Klassensatz, WieGeschrieben, Liste, Schrift, Schriftgroesse,
+                              MehrAbstand, FarbigeListe, Klasse, AnleitungZeigen, AnleitungText, FoerderungKnopf,
+                              DruckenKnopf, PdfKnopf, BildKnopf, KopierenKnopf, Schliessen, Vorschau};
     for (size_t i = 1; i < std::size(reihenfolge); ++i)
         setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
     // The dialog opens with the heading ready to be typed over.
@@ -120,9 +234,34 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
 
     connect(Vorschau, &QPrintPreviewWidget::paintRequested, this, &TArbeitsblatt::VorschauMalen);
     connect(Ueberschrift, &QLineEdit::textChanged, Vorschau, &QPrintPreviewWidget::updatePreview);
-    for (QCheckBox *wahl : {NameUndDatum, LoesungAnhaengen, Kleinbuchstaben, LoesungswortUebrige})
+    for (QCheckBox *wahl : {NameUndDatum, LoesungAnhaengen, Kleinbuchstaben, LoesungswortUebrige, WieGeschrieben})
         connect(wahl, &QCheckBox::toggled, Vorschau, &QPrintPreviewWidget::updatePreview);
+    connect(Liste, &QComboBox::currentIndexChanged, Vorschau, &QPrintPreviewWidget::updatePreview);
     connect(Klassensatz, &QSpinBox::valueChanged, Vorschau, &QPrintPreviewWidget::updatePreview);
+    for (QComboBox *liste : {Schrift, Schriftgroesse})
+        connect(liste, &QComboBox::currentIndexChanged, this, [this] {
+            lesersachenMerken();
+            Vorschau->updatePreview();
+        });
+    for (QCheckBox *wahl : {MehrAbstand, FarbigeListe, Klasse, AnleitungZeigen})
+        connect(wahl, &QCheckBox::toggled, this, [this] {
+            lesersachenMerken();
+            Vorschau->updatePreview();
+        });
+    connect(AnleitungZeigen, &QCheckBox::toggled, AnleitungText, &QWidget::setEnabled);
+    connect(AnleitungText, &QLineEdit::textChanged, this, [this] {
+        lesersachenMerken();
+        Vorschau->updatePreview();
+    });
+    // An instruction typed away gives the one that fits the puzzle again.
+    connect(AnleitungText, &QLineEdit::editingFinished, this, [this] {
+        if (AnleitungText->text().trimmed().isEmpty())
+            AnleitungText->setText(m_anleitungVorschlag);
+    });
+    // The leftover letters as Lösungswort change what the instruction says.
+    connect(LoesungswortUebrige, &QCheckBox::toggled, this, &TArbeitsblatt::anleitungVorschlagen);
+    connect(FoerderungKnopf, &QPushButton::clicked, this,
+            [this] { befehl(this, m_dialoge, [this] { FoerderungClick(); }); });
     auto knopf = [this](QPushButton *k, void (TArbeitsblatt::*handler)()) {
         connect(k, &QPushButton::clicked, this,
                 [this, handler] { befehl(this, m_dialoge, [this, handler] { (this->*handler)(); }); });
@@ -137,23 +276,43 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
 void TArbeitsblatt::raetselSetzen(const GebautesRaetsel &raetsel, bool geladen)
 {
     if (raetsel.feld != m_raetsel.feld || raetsel.versteckt != m_raetsel.versteckt
-        || raetsel.richtungen != m_raetsel.richtungen || raetsel.loesungswort != m_raetsel.loesungswort) {
+        || raetsel.richtungen != m_raetsel.richtungen || raetsel.loesungswort != m_raetsel.loesungswort
+        || raetsel.zeilen != m_raetsel.zeilen || raetsel.kleinbuchstaben != m_raetsel.kleinbuchstaben) {
         m_weitere.clear();
         LoesungswortUebrige->setChecked(false);
         // A class set is asked for anew for every puzzle.
         Klassensatz->setValue(1);
+        listeVorschlagen(raetsel);
     }
     m_raetsel = raetsel;
     // The leftover letters of a puzzle just made are random filler.
     m_uebrige = raetsel.loesungswort.leer() && geladen ? LoesungswortDerUebrigen(raetsel.feld, raetsel.versteckt)
                                                        : Loesungswort{};
     LoesungswortUebrige->setVisible(!m_uebrige.leer());
+    anleitungVorschlagen();
+    FoerderungHinweis->setVisible(false);
     SatzStufe->setText(QStringLiteral("Weitere Blätter: %1 × %1, %2")
                            .arg(raetsel.feld.seite())
                            .arg(QLatin1String(richtungsName(raetsel.richtungen))));
     // The worksheet is always upright.
     m_drucker.setPageOrientation(QPageLayout::Portrait);
     Vorschau->updatePreview();
+}
+
+void TArbeitsblatt::listeVorschlagen(const GebautesRaetsel &raetsel)
+{
+    bool geschrieben = false;
+    bool hinweise = false;
+    for (qsizetype i = 0; i < raetsel.zeilen.size(); ++i) {
+        const Begriffsteile teile = BegriffTeilen(raetsel.zeilen.at(i));
+        hinweise = hinweise || !teile.hinweis.isEmpty();
+        geschrieben = geschrieben || (!teile.wort.isEmpty() && teile.wort != raetsel.versteckt.value(i));
+    }
+    WieGeschrieben->setEnabled(geschrieben);
+    // A puzzle made for small letters has its sheet in them.
+    if (raetsel.kleinbuchstaben)
+        Kleinbuchstaben->setChecked(true);
+    Liste->setCurrentIndex(int(hinweise ? Blattwahl::Liste::hinweise : Blattwahl::Liste::woerter));
 }
 
 void TArbeitsblatt::ueberschriftVorschlagen(const QString &vorschlag, bool neuesRaetsel)
@@ -165,8 +324,91 @@ void TArbeitsblatt::ueberschriftVorschlagen(const QString &vorschlag, bool neues
 
 Blattwahl TArbeitsblatt::wahl() const
 {
-    return {Ueberschrift->text(), NameUndDatum->isChecked(), LoesungAnhaengen->isChecked(),
-            Kleinbuchstaben->isChecked()};
+    Blattwahl w{Ueberschrift->text(), NameUndDatum->isChecked(), LoesungAnhaengen->isChecked(),
+                Kleinbuchstaben->isChecked()};
+    w.schrift = Gesichter[std::max(0, Schrift->currentIndex())].schrift;
+    w.groesse = Groessen[std::max(0, Schriftgroesse->currentIndex())].groesse;
+    w.weiterAbstand = MehrAbstand->isChecked();
+    w.farbigeListe = FarbigeListe->isChecked();
+    w.klasse = Klasse->isChecked();
+    w.anleitung = AnleitungZeigen->isChecked();
+    // The proposal unchanged follows each sheet of a class set.
+    if (AnleitungText->text() != m_anleitungVorschlag)
+        w.anleitungText = AnleitungText->text();
+    w.wieGeschrieben = WieGeschrieben->isChecked();
+    w.liste = Blattwahl::Liste(Liste->currentIndex());
+    return w;
+}
+
+void TArbeitsblatt::einstellungenSetzen(Einstellungen &einstellungen)
+{
+    m_einstellungen = nullptr;
+    Schrift->setCurrentIndex(gespeicherterEintrag(einstellungen, SchluesselSchrift, Gesichter));
+    Schriftgroesse->setCurrentIndex(gespeicherterEintrag(einstellungen, SchluesselGroesse, Groessen));
+    MehrAbstand->setChecked(gespeicherterHaken(einstellungen, SchluesselAbstand, false));
+    FarbigeListe->setChecked(gespeicherterHaken(einstellungen, SchluesselFarbig, false));
+    Klasse->setChecked(gespeicherterHaken(einstellungen, SchluesselKlasse, false));
+    AnleitungZeigen->setChecked(gespeicherterHaken(einstellungen, SchluesselAnleitung, false));
+    const QString text = einstellungen.wert(SchluesselAnleitungText).toString();
+    AnleitungText->setText(text.trimmed().isEmpty() ? m_anleitungVorschlag : text);
+    AnleitungText->setCursorPosition(0);
+    m_einstellungen = &einstellungen;
+}
+
+void TArbeitsblatt::lesersachenMerken()
+{
+    if (!m_einstellungen)
+        return;
+    auto haken = [](const QCheckBox *k) { return k->isChecked() ? QStringLiteral("true") : QStringLiteral("false"); };
+    m_einstellungen->setzen(SchluesselSchrift,
+                            QLatin1String(Gesichter[std::max(0, Schrift->currentIndex())].schluessel));
+    m_einstellungen->setzen(SchluesselGroesse,
+                            QLatin1String(Groessen[std::max(0, Schriftgroesse->currentIndex())].schluessel));
+    m_einstellungen->setzen(SchluesselAbstand, haken(MehrAbstand));
+    m_einstellungen->setzen(SchluesselFarbig, haken(FarbigeListe));
+    m_einstellungen->setzen(SchluesselKlasse, haken(Klasse));
+    m_einstellungen->setzen(SchluesselAnleitung, haken(AnleitungZeigen));
+    // Only a text the teacher wrote is kept; the proposal is made anew.
+    m_einstellungen->setzen(SchluesselAnleitungText,
+                            AnleitungText->text() == m_anleitungVorschlag ? QString() : AnleitungText->text());
+}
+
+void TArbeitsblatt::anleitungVorschlagen()
+{
+    const Loesungswort wort = loesungswort();
+    const QString vorschlag =
+        Anleitung(int(m_raetsel.versteckt.size()), m_raetsel.richtungen, wort.laenge(),
+                  wort.leer() ? 0 : int(UebrigeZellen(m_raetsel.feld, m_raetsel.versteckt).size()));
+    const bool folgt = AnleitungText->text() == m_anleitungVorschlag || AnleitungText->text().trimmed().isEmpty();
+    m_anleitungVorschlag = vorschlag;
+    if (folgt) {
+        AnleitungText->setText(vorschlag);
+        AnleitungText->setCursorPosition(0);
+    }
+}
+
+void TArbeitsblatt::FoerderungClick()
+{
+    // The preset is a starting point: each of its choices can be changed
+    // again afterwards.
+    for (size_t i = 0; i < std::size(Gesichter); ++i)
+        if (Gesichter[i].schrift == Malbefehl::Schrift::OpenDyslexic)
+            Schrift->setCurrentIndex(int(i));
+    for (size_t i = 0; i < std::size(Groessen); ++i)
+        if (Groessen[i].groesse == Buchstabengroesse::gross)
+            Schriftgroesse->setCurrentIndex(int(i));
+    MehrAbstand->setChecked(true);
+    FarbigeListe->setChecked(true);
+    // The directions belong to the hiding: the puzzle on screen keeps its
+    // own, the next one is hidden "leicht".
+    if (leichtWaehlen)
+        leichtWaehlen();
+    FoerderungHinweis->setText(
+        m_raetsel.richtungen == Richtungen::leicht
+            ? QStringLiteral("Die Wörter stehen schon nur waagerecht und senkrecht („leicht“).")
+            : QStringLiteral("Die Richtungen „leicht“ gelten ab dem nächsten „Verstecken“; dieses Rätsel "
+                             "bleibt, wie es ist."));
+    FoerderungHinweis->setVisible(true);
 }
 
 Loesungswort TArbeitsblatt::loesungswort() const
@@ -191,10 +433,16 @@ QList<GebautesRaetsel> TArbeitsblatt::satz()
         Suchwoerter formen;
         for (const Suchwort &begriff : m_raetsel.versteckt)
             formen.append(Versteckform(begriff));
-        while (m_weitere.size() < weitere)
+        while (m_weitere.size() < weitere) {
             m_weitere.append(
                 RaetselBauen(m_raetsel.feld.seite(), m_raetsel.richtungen, formen, m_zufall, m_uhr, wort,
                              m_raetsel.fuellung));
+            // Each term keeps its line: the sheets list the words as the
+            // first one does.
+            if (!m_raetsel.zeilen.isEmpty())
+                m_weitere.last().zeilen = ZeilenZuordnen(m_weitere.last().versteckt, formen, m_raetsel.zeilen);
+            m_weitere.last().kleinbuchstaben = m_raetsel.kleinbuchstaben;
+        }
     }
     GebautesRaetsel erstes = m_raetsel;
     erstes.loesungswort = wort;
@@ -205,7 +453,7 @@ QList<GebautesRaetsel> TArbeitsblatt::satz()
 
 Blattbild TArbeitsblatt::bild() const
 {
-    return GitterBild(m_raetsel.feld, m_raetsel.versteckt, Kleinbuchstaben->isChecked());
+    return GitterBild(m_raetsel, wahl());
 }
 
 void TArbeitsblatt::VorschauMalen(QPrinter *drucker)

@@ -11,7 +11,11 @@
 
 #include <QDialog>
 
+#include <functional>
+
+class Einstellungen;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPrintPreviewWidget;
@@ -60,13 +64,44 @@ public:
     // further puzzle of the set.
     QCheckBox *LoesungswortUebrige;
     QLabel *SatzStufe;
+    // What the list shows: the words as written ("Fuß", not FUSS), on by
+    // default and offered where a term was written otherwise than it is
+    // hidden; and "Liste:" Wörter, Hinweise (the clues of "Hund = dog"
+    // lines, proposed when the puzzle has some) or nur die Anzahl.
+    QCheckBox *WieGeschrieben;
+    QComboBox *Liste;
     QPushButton *DruckenKnopf;
     QPushButton *PdfKnopf;
     QPushButton *BildKnopf;
     QPushButton *KopierenKnopf;
     QPushButton *Schliessen;
 
+    // The sheet for its readers: the face and size of its letters, more room
+    // between the grid's letters, the word bank in colour, "Klasse:" and
+    // the instruction under the heading. "Förder&ung" sets the face, size,
+    // room and colour for pupils who need support, and the directions
+    // "leicht" for the next hide command (through `leichtWaehlen`); the
+    // puzzle on screen keeps its own, which `FoerderungHinweis` says.
+    QComboBox *Schrift;
+    QComboBox *Schriftgroesse;
+    QCheckBox *MehrAbstand;
+    QCheckBox *FarbigeListe;
+    QCheckBox *Klasse;
+    QCheckBox *AnleitungZeigen;
+    QLineEdit *AnleitungText;
+    QPushButton *FoerderungKnopf;
+    QLabel *FoerderungHinweis;
+    std::function<void()> leichtWaehlen;
+    // Reads the choices above from the settings, which then keep every
+    // change; before, they are as on a first run.
+    void einstellungenSetzen(Einstellungen &einstellungen);
+
 private:
+    void FoerderungClick();
+    // The instruction that fits the puzzle now; an unchanged one follows it.
+    void anleitungVorschlagen();
+    void lesersachenMerken();
+
     void VorschauMalen(QPrinter *drucker);
     void DruckenClick();
     void PdfClick();
@@ -76,6 +111,8 @@ private:
     // The Lösungswort the sheets show: the puzzle's own, or its leftover
     // letters when the teacher asked for them.
     Loesungswort loesungswort() const;
+    // Sets the list's two choices to what suits a new puzzle.
+    void listeVorschlagen(const GebautesRaetsel &raetsel);
 
     Dialoge &m_dialoge;
     QPrinter &m_drucker;
@@ -94,4 +131,6 @@ private:
     // the PDF name its name was last proposed from.
     Dateiwahl m_bildWahl;
     QString m_bildVorlage;
+    Einstellungen *m_einstellungen = nullptr;
+    QString m_anleitungVorschlag;
 };

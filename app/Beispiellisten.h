@@ -5,6 +5,7 @@
 // exactly as a file chosen in the open dialog does. Their grades, menu
 // entries and the size and directions each is made for stand in the index
 // ":/beispiele/index.ini" beside them.
+// The English lists pair each word with its German one ("Hund = dog").
 #pragma once
 
 #include "Feld.h"

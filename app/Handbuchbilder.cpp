@@ -1,7 +1,8 @@
 // Takes the pictures of the manual from the program's own windows, without a
 // display (QT_QPA_PLATFORM=offscreen): the main window with a puzzle, the
 // editor with a list, the solving window, the worksheet dialog, and the
-// first page of the worksheet as the PDF has it.
+// first page of the worksheet as the PDF has it, plain and after
+// "Förderung", and the top of that sheet in each face.
 // Every picture shows the program's own example list "Tiere", loaded as a
 // teacher loads it ("Datei" > "Beispiellisten" > "Tiere"; the editor opens a
 // copy of it), and a fixed seed, so a second run gives the same pictures as
@@ -9,8 +10,9 @@
 //
 //   handbuchbilder ORDNER
 //
-// writes hauptfenster.png, editor.png, loesen.png, arbeitsblatt-dialog.png
-// and arbeitsblatt-seite.png into ORDNER. The page is rendered by pdftoppm (poppler-utils).
+// writes hauptfenster.png, editor.png, loesen.png, arbeitsblatt-dialog.png,
+// arbeitsblatt-seite.png, loesungswort.png, arbeitsblatt-foerderung.png and
+// schriften.png into ORDNER. The page is rendered by pdftoppm (poppler-utils).
 #include "ArbeitsblattFenster.h"
 #include "Beispiellisten.h"
 #include "Dialogcode.h"
@@ -20,6 +22,8 @@
 #include "WortEditor.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
@@ -158,12 +162,12 @@ QImage mitRand(const QImage &fenster)
 // A page of a PDF, the first unless told, as a picture `SeitenBreite` wide,
 // with a thin grey edge so the white sheet stands out on the manual's white
 // page.
-QImage ersteSeite(const QString &pdf, const QString &ordner, int nummer = 1)
+QImage ersteSeite(const QString &pdf, const QString &ordner, int nummer = 1, int breite = SeitenBreite)
 {
     const QString stamm = QDir(ordner).filePath(QStringLiteral("seite"));
     QProcess p;
     p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-scale-to-x"),
-                                         QString::number(SeitenBreite), QStringLiteral("-scale-to-y"),
+                                         QString::number(breite), QStringLiteral("-scale-to-y"),
                                          QStringLiteral("-1"),
                                          QStringLiteral("-f"), QString::number(nummer), QStringLiteral("-l"),
                                          QString::number(nummer), QStringLiteral("-singlefile"), pdf, stamm});
@@ -287,5 +291,49 @@ int main(int argc, char *argv[])
     const QImage schluessel = ersteSeite(dialoge.datei, arbeit.path(), 2);
     gut = gut && !dialoge.fehler() && !schluessel.isNull()
           && speichern(schluessel, QDir(ziel).filePath(QStringLiteral("loesungswort.png")));
+
+    // The same sheet after "Förderung", with the instruction and the class
+    // field.
+    dialoge.datei = QDir(arbeit.path()).filePath(QStringLiteral("Foerderung.pdf"));
+    dialoge.beiModal = [&](QDialog &dialog) {
+        if (auto *arbeitsblatt = qobject_cast<TArbeitsblatt *>(&dialog)) {
+            arbeitsblatt->FoerderungKnopf->click();
+            arbeitsblatt->Klasse->setChecked(true);
+            arbeitsblatt->AnleitungZeigen->setChecked(true);
+            arbeitsblatt->PdfKnopf->click();
+        }
+    };
+    fenster.Arbeitsblatt->trigger();
+    const QImage foerderung = ersteSeite(dialoge.datei, arbeit.path());
+    gut = gut && !dialoge.fehler() && !foerderung.isNull()
+          && speichern(foerderung, QDir(ziel).filePath(QStringLiteral("arbeitsblatt-foerderung.png")));
+
+    // The top left of that sheet in each face, side by side, two to a row.
+    QImage schriften;
+    for (int i = 0; gut && i < 4; ++i) {
+        dialoge.datei = QDir(arbeit.path()).filePath(QStringLiteral("Schrift%1.pdf").arg(i));
+        dialoge.beiModal = [&](QDialog &dialog) {
+            if (auto *arbeitsblatt = qobject_cast<TArbeitsblatt *>(&dialog)) {
+                arbeitsblatt->Schrift->setCurrentIndex(i);
+                arbeitsblatt->PdfKnopf->click();
+            }
+        };
+        fenster.Arbeitsblatt->trigger();
+        const QImage blatt = ersteSeite(dialoge.datei, arbeit.path(), 1, 2 * SeitenBreite);
+        gut = gut && !dialoge.fehler() && !blatt.isNull();
+        if (!gut)
+            break;
+        const QImage ecke = blatt.copy(blatt.width() * 6 / 100, 0, blatt.width() * 54 / 100, blatt.height() * 3 / 10);
+        if (schriften.isNull()) {
+            schriften = QImage(2 * ecke.width() + 10, 2 * ecke.height() + 10, QImage::Format_RGB32);
+            schriften.fill(Qt::white);
+        }
+        QPainter maler(&schriften);
+        maler.drawImage((i % 2) * (ecke.width() + 10), (i / 2) * (ecke.height() + 10), ecke);
+        maler.setPen(QColor(0x90, 0x90, 0x90));
+        maler.drawRect(QRect(QPoint((i % 2) * (ecke.width() + 10), (i / 2) * (ecke.height() + 10)),
+                             ecke.size() - QSize(1, 1)));
+    }
+    gut = gut && speichern(schriften, QDir(ziel).filePath(QStringLiteral("schriften.png")));
     return gut ? 0 : 1;
 }

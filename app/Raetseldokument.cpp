@@ -38,6 +38,7 @@ const QString SchluesselLoesungswort = QStringLiteral("Raetsel/Loesungswort");
 const QString SchluesselFuellung = QStringLiteral("Raetsel/Fuellung");
 const QString FuellungWieBegriffe = QStringLiteral("begriffe");
 const QString Passend = QStringLiteral("passend");
+const QString SchluesselKleinbuchstaben = QStringLiteral("Raetsel/Kleinbuchstaben");
 const std::array<QString, 3> RichtungsNamen = {QStringLiteral("leicht"), QStringLiteral("mittel"),
                                                QStringLiteral("schwer")};
 
@@ -142,6 +143,7 @@ Raetseldokument::Raetseldokument(Dialoge &dialoge, Dateiwahl &lesen, Dateiwahl &
     m_eigenePassend = m_passend;
     m_eigeneRichtungen = m_raetsel.richtungen;
     m_loesungswortText = m_einstellungen.wert(SchluesselLoesungswort).toString();
+    m_kleinbuchstaben = m_einstellungen.wert(SchluesselKleinbuchstaben).toString() == QLatin1String("ja");
     m_naechstesLoesungswort = LoesungswortAusText(m_loesungswortText);
     // A smaller size kept from the last run: its cells, empty, from the start.
     m_raetsel.Feld.seiteSetzen(m_seite);
@@ -176,6 +178,12 @@ void Raetseldokument::vorgabeSetzen(int seite, Richtungen richtungen, bool passe
     m_raetsel.richtungen = richtungen;
     emit seiteGewaehlt(seite);
     emit richtungenGesetzt(richtungen);
+}
+
+void Raetseldokument::kleinbuchstabenWaehlen(bool klein)
+{
+    m_kleinbuchstaben = klein;
+    m_einstellungen.setzen(SchluesselKleinbuchstaben, klein ? QStringLiteral("ja") : QStringLiteral("nein"));
 }
 
 // One with more letters than fit under the term list is asked for again.
@@ -228,6 +236,7 @@ void Raetseldokument::FeldLeeren()
 void Raetseldokument::leeren()
 {
     m_suchbegriffe.aendern([](SortierteListe &liste) { liste.clear(); });
+    m_geschrieben = {};
     FeldLeeren();
     m_ungespeichert = false;
     m_geladen = false;
@@ -274,6 +283,8 @@ Raetseldokument::Stand Raetseldokument::stand() const
     s.gemachtesFeld = m_gemachtesFeld;
     s.gemachtMit = m_gemachtMit;
     s.gefuelltMit = m_gefuelltMit;
+    s.gemachtKlein = m_gemachtKlein;
+    s.geschrieben = m_geschrieben;
     if (ansichtLesen)
         s.ansicht = ansichtLesen();
     return s;
@@ -294,6 +305,8 @@ void Raetseldokument::standSetzen(const Stand &s)
     m_gemachtesFeld = s.gemachtesFeld;
     m_gemachtMit = s.gemachtMit;
     m_gefuelltMit = s.gefuelltMit;
+    m_gemachtKlein = s.gemachtKlein;
+    m_geschrieben = s.geschrieben;
     // The teacher's own size and directions go back into the settings where
     // the step changed them; an example list's never reach them.
     if (s.eigeneSeite != m_eigeneSeite || s.eigenePassend != m_eigenePassend)
@@ -337,18 +350,21 @@ QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, V
     schrittMerken(stand());
     m_geladen = false;
     m_suchbegriffe.aendern([](SortierteListe &liste) { liste.clear(); });
+    m_geschrieben = {};
     m_loesungswort = {};
     m_ungespeichert = true;
     // The grid takes each term's hidden form (capitals, "SS", letters and
     // digits only), and so do the question, the list of hidden terms and all
-    // that follows. A term in a script the cells do not take gets no form and
-    // no draw, and the summary names it with the reason.
+    // that follows; of a line "Hund = dog" the form of "dog". A term in a
+    // script the cells do not take gets no form and no draw, and the summary
+    // names it with the reason.
     Suchwoerter formen;
     QStringList schriftgruende;
     for (const Suchwort &begriff : markiert) {
         QString zeichen;
-        const Schriftgrund schrift = Schriftpruefung(begriff, &zeichen);
-        formen.append(schrift == Schriftgrund::keiner ? Versteckform(begriff) : Suchwort());
+        const QString wort = BegriffTeilen(begriff).wort;
+        const Schriftgrund schrift = Schriftpruefung(wort, &zeichen);
+        formen.append(schrift == Schriftgrund::keiner ? Versteckform(wort, m_kleinbuchstaben) : Suchwort());
         schriftgruende.append(SchriftgrundText(schrift, zeichen));
     }
     Raetselbau bau;
@@ -405,21 +421,40 @@ QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, V
                                                           : schriftgruende[i];
         nichtEingefuegt.append(name + QLatin1Char(' ') + warum);
     }
+    for (qsizetype i = 0; i < bau.verbleib.size(); ++i)
+        if (bau.verbleib[i] == Verbleib::versteckt) {
+            m_geschrieben.formen.append(formen[i]);
+            m_geschrieben.zeilen.append(markiert[i]);
+        }
     m_loesungswort = bau.raetsel.loesungswort;
     // A grid of filler letters alone is no work to lose.
     m_ungespeichert = m_suchbegriffe.liste().count() > 0;
     m_gemachtesFeld = bau.raetsel.feld;
     m_gemachtMit = bau.raetsel.richtungen;
     m_gefuelltMit = bau.raetsel.fuellung;
+    m_gemachtKlein = m_kleinbuchstaben;
     return zusammenfassung(begriffe, int(m_suchbegriffe.liste().count()), int(markiert.size()), nichtEingefuegt,
                            weitere, LoesungswortZeile(bau.loesungswort), groessenZeile);
 }
 
 GebautesRaetsel Raetseldokument::gebautesRaetsel() const
 {
-    // A puzzle from elsewhere gets further sheets filled evenly.
-    return {m_raetsel.Feld, suchbegriffListe(), m_loesungswort, stufe(),
-            m_raetsel.Feld == m_gemachtesFeld ? m_gefuelltMit : Fuellung::gleich};
+    // A loaded puzzle is one for small letters when a term holds "ẞ"; a
+    // puzzle from elsewhere gets further sheets filled evenly.
+    const Suchwoerter &begriffe = suchbegriffListe();
+    const bool gemacht = m_raetsel.Feld == m_gemachtesFeld;
+    const bool klein = gemacht ? m_gemachtKlein
+                               : std::any_of(begriffe.begin(), begriffe.end(),
+                                             [](const Suchwort &wort) { return wort.contains(QChar(0x1E9E)); });
+    return {m_raetsel.Feld, begriffe, m_loesungswort, stufe(),
+            gemacht ? m_gefuelltMit : Fuellung::gleich, geschriebeneZeilen(), klein};
+}
+
+QStringList Raetseldokument::geschriebeneZeilen() const
+{
+    if (m_geschrieben.formen.isEmpty())
+        return {};
+    return ZeilenZuordnen(suchbegriffListe(), m_geschrieben.formen, m_geschrieben.zeilen);
 }
 
 QString Raetseldokument::pdfName(const QString &vorher) const
@@ -503,8 +538,9 @@ QList<FremdeZeile> Raetseldokument::raetselLaden(const QString &pfad)
     Gitter feld = m_raetsel.Feld;
     SortierteListe liste = m_suchbegriffe.liste();
     QList<FremdeZeile> ausgelassen;
+    GeschriebeneFormen geschrieben;
     try {
-        ausgelassen = RaetselLaden(zeilen, feld, liste, {}, haelfte(*anzeige, 1));
+        ausgelassen = RaetselLaden(zeilen, feld, liste, {}, haelfte(*anzeige, 1), &geschrieben);
     } catch (Fehler &f) {
         f.setDatei(pfad);
         throw;
@@ -515,6 +551,7 @@ QList<FremdeZeile> Raetseldokument::raetselLaden(const QString &pfad)
     m_raetsel.Feld = std::move(feld);
     m_loesungswort = {};
     m_suchbegriffe.aendern([&liste](SortierteListe &suchListe) { suchListe = std::move(liste); });
+    m_geschrieben = std::move(geschrieben);
     // The grid has the file's size, which "&Größe" shows from then on;
     // "passend" stays ticked and chooses again at the next hide.
     if (m_passend)
@@ -532,7 +569,7 @@ bool Raetseldokument::speichernUnter()
     DateiSpeichern.ordner = Raetseldateien.ordner(m_einstellungen);
     if (!m_dialoge.speichern(m_fenster, DateiSpeichern))
         return false;
-    RaetselSpeichern(DateiSpeichern.dateiName, m_raetsel.Feld, suchbegriffListe());
+    RaetselSpeichern(DateiSpeichern.dateiName, m_raetsel.Feld, suchbegriffListe(), geschriebeneZeilen());
     m_letzteDatei = DateiSpeichern.dateiName;
     m_ungespeichert = false;
     benutzt(Dateiart::Raetsel, DateiSpeichern.dateiName);

@@ -15,6 +15,7 @@
 #include "Listenfeld.h"
 #include "Loesungswort.h"
 #include "Raetselbau.h"
+#include "Raetseldatei.h"
 #include "TextDatei.h"
 
 #include <QList>
@@ -65,6 +66,12 @@ public:
     // Asks for it, proposing the one set.
     void loesungswortFragen();
 
+    // The next hide command makes a puzzle for sheets in small letters:
+    // "Fuß" becomes FUẞ, "ß" in one cell, and its sheets are proposed in
+    // small letters. Kept in the settings like the size.
+    bool kleinbuchstaben() const { return m_kleinbuchstaben; }
+    void kleinbuchstabenWaehlen(bool klein);
+
     // The Lösungswort that stands in the grid; a loaded puzzle has none.
     const Loesungswort &loesungswort() const { return m_loesungswort; }
     // There is a puzzle to solve: hidden terms, and letters in the grid.
@@ -76,6 +83,9 @@ public:
     // it: the grid, the hidden terms in their sorted order, the Lösungswort
     // that stands in it, and its level.
     GebautesRaetsel gebautesRaetsel() const;
+
+    // The settings of the run, which the worksheet dialog keeps its choices in.
+    Einstellungen &einstellungen() { return m_einstellungen; }
 
     // The puzzle or term list file last loaded or saved; empty before.
     const QString &datei() const { return m_letzteDatei; }
@@ -193,6 +203,8 @@ private:
         Gitter gemachtesFeld;
         Richtungen gemachtMit = Richtungen::schwer;
         Fuellung gefuelltMit = Fuellung::gleich;
+        bool gemachtKlein = false;
+        GeschriebeneFormen geschrieben;
         Ansicht ansicht;
     };
     Stand stand() const;
@@ -258,4 +270,14 @@ private:
     // "Rückgängig" left, the next one last.
     QList<Stand> m_zurueck;
     QList<Stand> m_vor;
+    bool m_kleinbuchstaben = false;
+    bool m_gemachtKlein = false;
+    // The written forms of the hidden terms: the hidden forms in the order
+    // they were made or read, each beside the term list line it was made of
+    // (ZeilenZuordnen gives each hidden term its line). Empty for a puzzle
+    // without them.
+    GeschriebeneFormen m_geschrieben;
+    // The lines of the hidden terms in their sorted order, as the file keeps
+    // them and the sheets show them.
+    QStringList geschriebeneZeilen() const;
 };

@@ -450,8 +450,12 @@ void TWortfang::ArbeitsblattClick()
     // The same rule as for printing: a puzzle without terms is no worksheet.
     if (!etwasZuDrucken(SuchListe->count()))
         return;
-    if (!m_arbeitsblatt)
+    if (!m_arbeitsblatt) {
         m_arbeitsblatt = std::make_unique<TArbeitsblatt>(m_dialoge, drucker(), DateiPdf, m_zufall, m_uhr, this);
+        m_arbeitsblatt->einstellungenSetzen(m_dokument.einstellungen());
+        // "Förderung" makes the next hide "leicht", as the menu would.
+        m_arbeitsblatt->leichtWaehlen = [this] { Leicht->trigger(); };
+    }
     DateiPdf.dateiName = m_dokument.pdfName(DateiPdf.dateiName);
     m_arbeitsblatt->ueberschriftVorschlagen(UeberschriftVorschlag(m_dokument.datei()), m_dokument.neuGeladen());
     m_dokument.geladenGesehen();

@@ -92,6 +92,7 @@ public:
     QAction *Leicht;
     QAction *Mittel;
     QAction *Schwer;
+    QAction *KleinbuchstabenWahl; // "&Kleinbuchstaben": the next puzzle is made for small letters
     QAction *LoesungswortWahl; // "&Lösungswort …", ticked while one is set
     QAction *FuellungWahl;     // "&Füllbuchstaben wie in den Begriffen", ticked for the fill by frequency
     QMenu *Hilfe;

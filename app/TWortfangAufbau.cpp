@@ -120,6 +120,11 @@ void TWortfang::menueAufbauen()
     FuellungWahl = RaetselMenue->addAction(text("&Füllbuchstaben wie in den Begriffen"));
     FuellungWahl->setCheckable(true);
     FuellungWahl->setChecked(m_dokument.fuellung() == Fuellung::wieBegriffe);
+    // Before hiding, like the size: the next puzzle keeps "ß" for a sheet in
+    // small letters.
+    KleinbuchstabenWahl = RaetselMenue->addAction(text("&Kleinbuchstaben"));
+    KleinbuchstabenWahl->setCheckable(true);
+    KleinbuchstabenWahl->setChecked(m_dokument.kleinbuchstaben());
     LoesungswortWahl = RaetselMenue->addAction(text("&Lösungswort …"));
     LoesungswortWahl->setCheckable(true);
     LoesungswortWahl->setChecked(!m_dokument.naechstesLoesungswort().leer());
@@ -151,6 +156,8 @@ void TWortfang::menueAufbauen()
     befehlVerbinden(Arbeitsblatt, this, m_dialoge, &TWortfang::ArbeitsblattClick);
     befehlVerbinden(BildschirmLoesen, this, m_dialoge, &TWortfang::BildschirmLoesenClick);
     befehlVerbinden(LoesungswortWahl, this, m_dialoge, &TWortfang::LoesungswortClick);
+    connect(KleinbuchstabenWahl, &QAction::toggled, this,
+            [this](bool klein) { befehl(this, m_dialoge, [this, klein] { m_dokument.kleinbuchstabenWaehlen(klein); }); });
     for (size_t i = 0; i < Feldseiten.size(); ++i) {
         const int seite = Feldseiten[i];
         connect(Groessen[qsizetype(i)], &QAction::triggered, this,

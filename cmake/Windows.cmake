@@ -15,8 +15,9 @@ set(WORTFANG_WINDOWS_DLL_ORDNER
     "${WORTFANG_WINDOWS_QT}/bin;${WORTFANG_WINDOWS_ICU}/bin;${wortfang_stdcxx_ordner};${wortfang_pthread_ordner}")
 
 # The fonts the setup carries, for a Windows without Arial, Courier New or
-# Comic Sans MS (ui/Oberflaeche.cpp names the files it registers): the faces
-# the Linux package depends on, gathered where scripts/windows takes them.
+# Comic Sans MS, and the worksheet's Andika and OpenDyslexic, which no Windows
+# has (ui/Oberflaeche.cpp names the files it registers): the faces the Linux
+# package depends on, gathered where scripts/windows takes them.
 # Gathered anew at each configure, so that a face taken off the list does not
 # stay behind from an earlier build and go into the setup.
 set(WORTFANG_SCHRIFTEN_ORDNER ${CMAKE_BINARY_DIR}/schriften)
@@ -29,10 +30,15 @@ foreach(schrift liberation2/LiberationSans-Regular.ttf liberation2/LiberationSan
   list(APPEND wortfang_schriften /usr/share/fonts/truetype/${schrift})
 endforeach()
 list(APPEND wortfang_schriften /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf
-                               /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf)
+                               /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf
+                               /usr/share/fonts/truetype/andika/Andika-Regular.ttf
+                               /usr/share/fonts/truetype/andika/Andika-Bold.ttf
+                               /usr/share/fonts/opentype/opendyslexic/OpenDyslexic-Regular.otf
+                               /usr/share/fonts/opentype/opendyslexic/OpenDyslexic-Bold.otf)
 foreach(schrift IN LISTS wortfang_schriften)
   if(NOT EXISTS ${schrift})
-    message(FATAL_ERROR "${schrift} fehlt (fonts-liberation2, fonts-dejavu-core, fonts-comic-neue)")
+    message(FATAL_ERROR
+            "${schrift} fehlt (fonts-liberation2, fonts-dejavu-core, fonts-comic-neue, fonts-sil-andika, fonts-opendyslexic)")
   endif()
   file(COPY ${schrift} DESTINATION ${WORTFANG_SCHRIFTEN_ORDNER})
 endforeach()

@@ -1,7 +1,9 @@
 #include "Arbeitsblatt.h"
 
+#include "Begriffsliste.h"
 #include "Cp1252.h"
 #include "Loesen.h"
+#include "Sortierung.h"
 #include "Suche.h"
 
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -18,6 +21,11 @@ constexpr double ZehntelMmJePunkt = 254.0 / 72.0;
 constexpr int UeberschriftHoehe = 90;
 constexpr int NamenAbstand = 15;
 constexpr int NamenHoehe = 50;
+// The instruction under the name line: two lines of the name line's size.
+constexpr int AnleitungAbstand = 10;
+constexpr int AnleitungZeile = 50;
+// The coloured ground of a word bank reaches this far beyond its terms.
+constexpr int WortbankRand = 15;
 constexpr int GitterAbstand = 40;
 constexpr int ListenAbstand = 50;
 // The block of the Lösungswort: its heading line, the rows of boxes and the
@@ -38,6 +46,35 @@ constexpr double NormalesZeichen = 0.944;
 // advances are not those of Arial: each counts as wide as the widest of them
 // (Ж, Щ, Ш in DejaVu Sans).
 constexpr double FremdesZeichen = 1.1;
+
+// The widest advances of a worksheet face as shares of its size: of every
+// character but the wide few, and of those; and its capitals' height. Each
+// measured on the face's regular and bold cuts (and on their lower case),
+// rounded up. Andika and OpenDyslexic set their lines wider apart, as their
+// makers mean them to be read: `zeile` times the list's line.
+struct Schriftmass
+{
+    double normal;
+    double breit;
+    double versal;
+    double zeile = 1.0;
+};
+
+Schriftmass schriftmass(Malbefehl::Schrift schrift)
+{
+    switch (schrift) {
+    case Malbefehl::Schrift::Andika:
+        return {1.05, 1.17, 0.713, 1.15};
+    case Malbefehl::Schrift::OpenDyslexic:
+        return {1.13, 1.45, 0.729, 1.2};
+    // Comic Neue, and as wide as Comic Sans MS, which Windows takes where
+    // it has it.
+    case Malbefehl::Schrift::Kids:
+        return {1.0, 1.45, 0.681};
+    default:
+        return {NormalesZeichen, BreitesZeichen, Blatt::Versalhoehe};
+    }
+}
 
 bool breitesZeichen(unsigned char byte)
 {
@@ -106,20 +143,21 @@ struct Listenmass
     int kopfAbstand = 10;
 };
 
-Listenmass listenmass(int groesse)
+Listenmass listenmass(int groesse, Malbefehl::Schrift schrift = Malbefehl::Schrift::Arial)
 {
     const Listenmass zwoelf;
     auto mal = [&](int wert) { return int(std::lround(double(wert) * groesse / zwoelf.groesse)); };
-    return {groesse,           mal(zwoelf.zeile),          mal(zwoelf.kaestchen), mal(zwoelf.kaestchenAbstand),
+    const int zeile = int(std::lround(mal(zwoelf.zeile) * schriftmass(schrift).zeile));
+    return {groesse,           zeile,          mal(zwoelf.kaestchen), mal(zwoelf.kaestchenAbstand),
             mal(zwoelf.spaltenAbstand), mal(zwoelf.kopfHoehe), mal(zwoelf.kopfAbstand)};
 }
 
-QList<int> begriffBreiten(const Suchwoerter &begriffe, int groesse)
+QList<int> begriffBreiten(const Suchwoerter &begriffe, int groesse, Malbefehl::Schrift schrift)
 {
     QList<int> breiten;
     breiten.reserve(begriffe.size());
     for (const Suchwort &begriff : begriffe)
-        breiten.append(BegriffBreite(begriff, groesse));
+        breiten.append(BegriffBreite(begriff, groesse, schrift));
     return breiten;
 }
 
@@ -189,6 +227,12 @@ struct Aufbau
     int textBreite = 0; // width the heading may take
     int zelle = 0;
     int buchstabe = 0; // size of the grid's letters, 0.1 pt
+    // The face, the least size of the terms and the share of a cell a
+    // grid letter's capital takes.
+    Malbefehl::Schrift schrift = Malbefehl::Schrift::Arial;
+    int grund = Blatt::BegriffGroesse;
+    double anteil = Blatt::BuchstabeImFeld;
+    int anleitungOben = 0; // top of the instruction's two lines
     int gitterLinks = 0;
     int gitterOben = 0;
     // The terms of each page: the first term and how many.
@@ -200,10 +244,31 @@ struct Aufbau
 
 int listenOben(const Aufbau &a, int n) { return a.gitterOben + n * a.zelle + ListenAbstand; }
 
-// The letters' size at which their capitals take a fixed share of the cell.
-int buchstabenGroesse(int zelle)
+// A measure of the texts around the grid (the name line, the instruction,
+// the Lösungswort's lines) at the sheet's letter size: as it is at 12 pt,
+// growing by half as much as the terms at a larger one, so that the name
+// line still fits on one line.
+int imMass(int grund, int wert)
 {
-    return int(std::floor(Blatt::BuchstabeImFeld * zelle / Blatt::Versalhoehe / ZehntelMmJePunkt * 10.0));
+    return int(std::lround(double(wert) * (grund + Blatt::BegriffGroesse) / (2 * Blatt::BegriffGroesse)));
+}
+int imMass(const Aufbau &a, int wert) { return imMass(a.grund, wert); }
+
+// The letters' size at which their capitals take the share `anteil` of the
+// cell.
+int buchstabenGroesse(int zelle, double anteil = Blatt::BuchstabeImFeld, double versal = Blatt::Versalhoehe)
+{
+    return int(std::floor(anteil * zelle / versal / ZehntelMmJePunkt * 10.0));
+}
+int buchstabenGroesse(const Aufbau &a, int zelle)
+{
+    return buchstabenGroesse(zelle, a.anteil, schriftmass(a.schrift).versal);
+}
+
+// The largest size of the terms of a list that grows.
+int begriffGroesseHoechstens(int grund)
+{
+    return Blatt::BegriffGroesseHoechstens + (grund - Blatt::BegriffGroesse);
 }
 
 // The largest size, in steps of half a point, at which the whole list fits
@@ -211,10 +276,10 @@ int buchstabenGroesse(int zelle)
 void listeWachsenLassen(Aufbau &a, int n, const Suchwoerter &begriffe)
 {
     const int oben = listenOben(a, n);
-    const int hoechstens = std::min(Blatt::BegriffGroesseHoechstens, a.buchstabe) / 5 * 5;
-    for (int groesse = hoechstens; groesse > Blatt::BegriffGroesse; groesse -= 5) {
-        const Listenmass m = listenmass(groesse);
-        const QList<int> breiten = begriffBreiten(begriffe, groesse);
+    const int hoechstens = std::min(begriffGroesseHoechstens(a.grund), a.buchstabe) / 5 * 5;
+    for (int groesse = hoechstens; groesse > a.grund; groesse -= 5) {
+        const Listenmass m = listenmass(groesse, a.schrift);
+        const QList<int> breiten = begriffBreiten(begriffe, groesse, a.schrift);
         const int zeilen = (a.unten - oben - m.kopfHoehe - m.kopfAbstand) / m.zeile;
         if (zeilen > 0 && spaltenFinden(breiten, n * a.zelle, m).zeilen <= zeilen) {
             a.liste = m;
@@ -256,17 +321,23 @@ QList<QPoint> kaestchenVerteilen(const Loesungswort &lw, int breite)
 int kastenZeilen(const QList<QPoint> &orte) { return orte.isEmpty() ? 0 : orte.last().y() + 1; }
 
 // The height of the Lösungswort's block with the gap above it; 0 without one.
-int loesungsHoehe(const Loesungswort &lw, int breite)
+int loesungsHoehe(const Loesungswort &lw, int breite, int grund)
 {
     if (lw.leer())
         return 0;
-    return ListenAbstand + LoesungsKopfHoehe + LoesungsKopfAbstand
-        + kastenZeilen(kaestchenVerteilen(lw, breite)) * (Blatt::LoesungsKasten + KastenZeilenAbstand) + HinweisHoehe;
+    return ListenAbstand + imMass(grund, LoesungsKopfHoehe) + LoesungsKopfAbstand
+        + kastenZeilen(kaestchenVerteilen(lw, breite)) * (Blatt::LoesungsKasten + KastenZeilenAbstand)
+        + imMass(grund, HinweisHoehe);
 }
 
-Aufbau aufbauen(int n, const Suchwoerter &begriffe, const Blattformat &format, const Loesungswort &lw = {})
+Aufbau aufbauen(int n, const Suchwoerter &begriffe, const Blattformat &format, const Blattwahl &wahl,
+                const Loesungswort &lw = {})
 {
     Aufbau a;
+    a.schrift = wahl.schrift;
+    a.grund = BegriffGroesseMindestens(wahl.groesse);
+    a.anteil = wahl.weiterAbstand ? 0.45 : Blatt::BuchstabeImFeld;
+    a.liste = listenmass(a.grund, a.schrift);
     const QRect &bereich = format.druckbereich;
     a.mitte = format.papierBreite / 2;
     // Centred on the sheet, 15 mm from its edges and within the printable area.
@@ -276,13 +347,18 @@ Aufbau aufbauen(int n, const Suchwoerter &begriffe, const Blattformat &format, c
     a.textBreite = 2 * halb;
     a.oben = std::max(Blatt::RandOben, bereich.top());
     a.unten = std::min(format.papierHoehe - Blatt::RandUnten, bereich.top() + bereich.height());
-    a.gitterOben = a.oben + UeberschriftHoehe + NamenAbstand + NamenHoehe + GitterAbstand;
+    a.anleitungOben = a.oben + UeberschriftHoehe + NamenAbstand + imMass(a, NamenHoehe) + AnleitungAbstand;
+    a.gitterOben = a.oben + UeberschriftHoehe + NamenAbstand + imMass(a, NamenHoehe) + GitterAbstand;
+    if (wahl.anleitung)
+        a.gitterOben += AnleitungAbstand + 2 * imMass(a, AnleitungZeile);
+    if (wahl.farbigeListe)
+        a.unten -= WortbankRand;
 
     const int groessteZelle = std::min(Blatt::GitterBreiteHoechstens, 2 * halb) / std::max(n, 1);
-    const int kleinsteZelle = std::min(groessteZelle, Blatt::ZelleMindestens);
+    const int kleinsteZelle = std::min(groessteZelle, ZelleMindestens(wahl.groesse));
     // Room for the Lösungswort, as the narrowest list would need it.
-    a.unten -= loesungsHoehe(lw, n * kleinsteZelle);
-    a.breiten = begriffBreiten(begriffe, Blatt::BegriffGroesse);
+    a.unten -= loesungsHoehe(lw, n * kleinsteZelle, a.grund);
+    a.breiten = begriffBreiten(begriffe, a.grund, a.schrift);
     const QList<int> &breiten = a.breiten;
     const Listenmass &m = a.liste;
     auto zeilenFrei = [&](int oben) { return (a.unten - oben) / m.zeile; };
@@ -310,7 +386,7 @@ Aufbau aufbauen(int n, const Suchwoerter &begriffe, const Blattformat &format, c
         a.seiten.append({von, anzahl});
         von += anzahl;
     }
-    a.buchstabe = buchstabenGroesse(a.zelle);
+    a.buchstabe = buchstabenGroesse(a, a.zelle);
     // The list grows only where it is whole on the sheet, so nothing goes
     // on to another page for it.
     if (a.seiten.size() == 1 && termAnzahl > 0)
@@ -333,8 +409,20 @@ QString zeigen(const Suchwort &wort, bool klein)
 // The term list of one page under its heading line, from `oben`; returns
 // the lowest line of its boxes.
 int listeSetzen(Malseite &seite, const Aufbau &a, int n, const Suchwoerter &begriffe, bool klein, int von,
-                int anzahl, int oben)
+                int anzahl, int oben, bool farbig = false)
 {
+    if (farbig) {
+        // The ground under the list, from its heading line to its last line.
+        const qsizetype stelle = seite.size();
+        const int anfang = oben;
+        const int ende = listeSetzen(seite, a, n, begriffe, klein, von, anzahl, oben);
+        Malbefehl grund = rahmen(a.gitterLinks - WortbankRand, anfang - WortbankRand,
+                                 n * a.zelle + 2 * WortbankRand, ende - anfang + 2 * WortbankRand, 0);
+        grund.art = Malbefehl::Art::Flaeche;
+        grund.farbe = Farbe::Wortbank;
+        seite.insert(stelle, grund);
+        return ende;
+    }
     const Listenmass &m = a.liste;
     const int links = a.gitterLinks;
     const int listenBreite = n * a.zelle;
@@ -363,6 +451,50 @@ int listeSetzen(Malseite &seite, const Aufbau &a, int n, const Suchwoerter &begr
         x += eintragBreite(m, textBreite) + m.spaltenAbstand;
     }
     return oben + spalten.zeilen * m.zeile;
+}
+
+// The count of terms in the list's place, for a sheet that does not list
+// them; returns the line's lower edge.
+int anzahlSetzen(Malseite &seite, const Aufbau &a, int n, qsizetype anzahl, int oben)
+{
+    const Listenmass &m = a.liste;
+    seite.append(text(AnzahlText(anzahl), a.gitterLinks, oben, n * a.zelle, m.kopfHoehe, m.groesse, true,
+                      Ausrichtung::Links));
+    return oben + m.kopfHoehe;
+}
+
+// The order in which the list shows a puzzle's terms: the puzzle's own,
+// or, on a sheet that shows clues, the order of the clues, so that the
+// order of the hidden words gives none of them away.
+QList<qsizetype> listenReihenfolge(const GebautesRaetsel &r, const Blattwahl &wahl)
+{
+    QList<qsizetype> reihenfolge(r.versteckt.size());
+    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
+    const bool hinweise = wahl.liste != Blattwahl::Liste::woerter
+                          && std::any_of(r.zeilen.begin(), r.zeilen.end(), [](const QString &zeile) {
+                                 return !BegriffTeilen(zeile).hinweis.isEmpty();
+                             });
+    if (!hinweise)
+        return reihenfolge;
+    QStringList texte;
+    for (qsizetype i = 0; i < r.versteckt.size(); ++i)
+        texte.append(Listentext(r.versteckt.at(i), r.zeilen.value(i), wahl, false));
+    const Sortierung sortierung;
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](qsizetype a, qsizetype b) {
+        return sortierung.vergleichen(texte.at(a), texte.at(b)) < 0;
+    });
+    return reihenfolge;
+}
+
+// The list's texts of a puzzle's terms (Listentext), in the order of
+// listenReihenfolge for `ordnung`.
+QStringList listentexte(const GebautesRaetsel &r, const Blattwahl &wahl, bool schluessel, const Blattwahl &ordnung)
+{
+    QStringList texte;
+    texte.reserve(r.versteckt.size());
+    for (const qsizetype i : listenReihenfolge(r, ordnung))
+        texte.append(Listentext(r.versteckt.at(i), r.zeilen.value(i), wahl, schluessel));
+    return texte;
 }
 
 // The places the key rings: those of every term, each stretch of cells once,
@@ -440,10 +572,10 @@ void loesungswortSetzen(Malseite &seite, const Aufbau &a, int n, const Loesungsw
 {
     const int links = a.gitterLinks;
     const int breite = n * a.zelle;
-    const int groesse = Blatt::BegriffGroesse;
-    seite.append(text(QStringLiteral("Lösungswort:"), links, oben, breite, LoesungsKopfHoehe, groesse, true,
-                      Ausrichtung::Links));
-    oben += LoesungsKopfHoehe + LoesungsKopfAbstand;
+    const int groesse = imMass(a, Blatt::BegriffGroesse);
+    seite.append(text(QStringLiteral("Lösungswort:"), links, oben, breite, imMass(a, LoesungsKopfHoehe), groesse,
+                      true, Ausrichtung::Links));
+    oben += imMass(a, LoesungsKopfHoehe) + LoesungsKopfAbstand;
     const QList<QPoint> orte = kaestchenVerteilen(lw, breite);
     const Suchwort buchstaben = lw.buchstaben();
     const int kasten = Blatt::LoesungsKasten;
@@ -453,7 +585,8 @@ void loesungswortSetzen(Malseite &seite, const Aufbau &a, int n, const Loesungsw
         seite.append(rahmen(x, y, kasten, kasten, Blatt::DuennerStrich));
         if (schluessel) {
             const Zeichen c = klein ? kleinesZeichen(buchstaben[i]) : buchstaben[i];
-            seite.append(text(QString(c), x, y, kasten, kasten, buchstabenGroesse(kasten), true,
+            seite.append(text(QString(c), x, y, kasten, kasten,
+                              buchstabenGroesse(kasten, Blatt::BuchstabeImFeld, schriftmass(a.schrift).versal), true,
                               Ausrichtung::Mitte));
         }
     }
@@ -463,34 +596,51 @@ void loesungswortSetzen(Malseite &seite, const Aufbau &a, int n, const Loesungsw
         : QStringLiteral("Die ersten %1 Buchstaben, die übrig bleiben, ergeben Zeile für Zeile gelesen das "
                          "Lösungswort.")
               .arg(lw.laenge());
-    seite.append(text(hinweis, links, oben, breite, HinweisHoehe, Blatt::NamenGroesse, false,
+    seite.append(text(hinweis, links, oben, breite, imMass(a, HinweisHoehe), imMass(a, Blatt::NamenGroesse), false,
                       Ausrichtung::Links));
 }
 
 // The first page of a sheet or a key. `nummer` > 0 puts "Nr. k" at the top
 // right, the heading kept clear of it on both sides so it stays centred.
-Malseite blatt(const GebautesRaetsel &r, const Aufbau &a, const QString &ueberschrift, bool nameUndDatum,
-               bool klein, int nummer, const Loesung *loesung, const QList<Vorkommen> &vorkommen,
-               const QList<Zelle> &uebrige)
+// The sheet (not the key) has the name line and the instruction where
+// chosen. `begriffe` are the list's texts, `nurAnzahl` puts the count in
+// their place.
+Malseite blatt(const GebautesRaetsel &r, const Aufbau &a, const Blattwahl &wahl, const QString &ueberschrift,
+               int nummer, const Loesung *loesung, const QList<Vorkommen> &vorkommen, const QList<Zelle> &uebrige,
+               const QStringList &begriffe, bool nurAnzahl = false)
 {
     const Gitter &feld = r.feld;
-    const Suchwoerter &begriffe = r.versteckt;
+    const bool klein = wahl.kleinbuchstaben;
     Malseite seite;
     const int textLinks = a.mitte - a.textBreite / 2;
-    const int frei = nummer > 0 ? std::min(a.textBreite / 4, BegriffBreite("Nr. 00", Blatt::NummerGroesse)) : 0;
+    const int frei =
+        nummer > 0 ? std::min(a.textBreite / 4, BegriffBreite("Nr. 00", Blatt::NummerGroesse, a.schrift)) : 0;
     seite.append(text(ueberschrift, textLinks + frei, a.oben, a.textBreite - 2 * frei, UeberschriftHoehe,
                       Blatt::UeberschriftGroesse, true, Ausrichtung::Mitte));
     if (nummer > 0)
         seite.append(text(QStringLiteral("Nr. %1").arg(nummer), textLinks + a.textBreite - frei, a.oben, frei,
                           UeberschriftHoehe, Blatt::NummerGroesse, false, Ausrichtung::Rechts));
-    if (nameUndDatum)
-        seite.append(text(QString::fromLatin1(Blatt::Namenszeile), textLinks, a.oben + UeberschriftHoehe + NamenAbstand,
-                          a.textBreite, NamenHoehe, Blatt::NamenGroesse, false, Ausrichtung::Mitte));
     const bool mitWort = !r.loesungswort.leer();
+    if (wahl.nameUndDatum && !loesung)
+        seite.append(text(QString::fromLatin1(wahl.klasse ? Blatt::NamenszeileMitKlasse : Blatt::Namenszeile),
+                          textLinks, a.oben + UeberschriftHoehe + NamenAbstand, a.textBreite, imMass(a, NamenHoehe),
+                          imMass(a, Blatt::NamenGroesse), false, Ausrichtung::Mitte));
+    if (wahl.anleitung && !loesung) {
+        const QString anleitung = !wahl.anleitungText.trimmed().isEmpty()
+            ? wahl.anleitungText
+            : Anleitung(int(begriffe.size()), r.richtungen, r.loesungswort.laenge(), int(uebrige.size()));
+        Malbefehl zeilen = text(anleitung, textLinks, a.anleitungOben, a.textBreite,
+                                2 * imMass(a, AnleitungZeile), imMass(a, Blatt::NamenGroesse), false,
+                                Ausrichtung::Mitte);
+        zeilen.zeilen = 2;
+        seite.append(zeilen);
+    }
     gitterSetzen(seite, feld, a, klein, loesung, vorkommen,
                  loesung && mitWort ? uebrige.mid(0, r.loesungswort.laenge()) : QList<Zelle>{});
     const auto [von, anzahl] = a.seiten.first();
-    const int unten = listeSetzen(seite, a, feld.seite(), begriffe, klein, von, anzahl, listenOben(a, feld.seite()));
+    const int unten = nurAnzahl ? anzahlSetzen(seite, a, feld.seite(), begriffe.size(), listenOben(a, feld.seite()))
+                                : listeSetzen(seite, a, feld.seite(), begriffe, false, von, anzahl,
+                                              listenOben(a, feld.seite()), wahl.farbigeListe);
     if (mitWort)
         loesungswortSetzen(seite, a, feld.seite(), r.loesungswort, int(uebrige.size()), klein, loesung != nullptr,
                            unten + ListenAbstand);
@@ -510,17 +660,69 @@ void verschieben(Malseite &seite, const QPoint &ursprung)
     }
 }
 
+// Every text of a worksheet page in the face the teacher chose.
+void schriftSetzen(Malseite &seite, Malbefehl::Schrift schrift)
+{
+    for (Malbefehl &b : seite)
+        if (b.art == Malbefehl::Art::Text)
+            b.schrift = schrift;
+}
+
 } // namespace
 
-int BegriffBreite(const Suchwort &begriff, int groesse)
+int BegriffBreite(const Suchwort &begriff, int groesse) { return BegriffBreite(begriff, groesse, Malbefehl::Schrift::Arial); }
+
+int BegriffBreite(const Suchwort &begriff, int groesse, Malbefehl::Schrift schrift)
 {
+    const Schriftmass mass = schriftmass(schrift);
+    const double fremd = std::max(FremdesZeichen, mass.normal);
     double em = 0;
     for (const QChar c : begriff) {
         const int byte = cp1252Byte(c.unicode());
-        em += byte < 0 ? FremdesZeichen : breitesZeichen(static_cast<unsigned char>(byte)) ? BreitesZeichen
-                                                                                           : NormalesZeichen;
+        em += byte < 0 ? fremd : breitesZeichen(static_cast<unsigned char>(byte)) ? mass.breit : mass.normal;
     }
     return int(std::ceil(em * groesse / 10.0 * ZehntelMmJePunkt));
+}
+
+double Versalhoehe(Malbefehl::Schrift schrift) { return schriftmass(schrift).versal; }
+
+int BegriffGroesseMindestens(Buchstabengroesse groesse)
+{
+    return groesse == Buchstabengroesse::sehrGross ? 200 : groesse == Buchstabengroesse::gross ? 160
+                                                                                                : Blatt::BegriffGroesse;
+}
+
+int ZelleMindestens(Buchstabengroesse groesse)
+{
+    return groesse == Buchstabengroesse::sehrGross ? 90 : groesse == Buchstabengroesse::gross ? 80
+                                                                                               : Blatt::ZelleMindestens;
+}
+
+QString Anleitung(int anzahl, Richtungen richtungen, int loesungswortLaenge, int uebrige)
+{
+    const bool eins = anzahl == 1;
+    QString satz = eins ? QStringLiteral("Finde das Wort.") : QStringLiteral("Finde die %1 Wörter.").arg(anzahl);
+    satz += QLatin1Char(' ');
+    switch (richtungen) {
+    case Richtungen::leicht:
+        satz += eins ? QStringLiteral("Es steht waagerecht oder senkrecht.")
+                     : QStringLiteral("Sie stehen waagerecht und senkrecht.");
+        break;
+    case Richtungen::mittel:
+        satz += eins ? QStringLiteral("Es steht waagerecht, senkrecht oder schräg, aber nie rückwärts.")
+                     : QStringLiteral("Sie stehen waagerecht, senkrecht und schräg, aber nie rückwärts.");
+        break;
+    case Richtungen::schwer:
+        satz += eins ? QStringLiteral("Es steht waagerecht, senkrecht oder schräg, auch rückwärts.")
+                     : QStringLiteral("Sie stehen waagerecht, senkrecht und schräg, auch rückwärts.");
+        break;
+    }
+    if (loesungswortLaenge > 0)
+        satz += uebrige > loesungswortLaenge
+            ? QStringLiteral(" Die ersten %1 übrigen Buchstaben ergeben der Reihe nach das Lösungswort.")
+                  .arg(loesungswortLaenge)
+            : QStringLiteral(" Die übrigen Buchstaben ergeben der Reihe nach das Lösungswort.");
+    return satz;
 }
 
 QList<Malseite> ArbeitsblattSeiten(const Gitter &feld, const Suchwoerter &suchbegriffe,
@@ -535,15 +737,26 @@ QList<Malseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blat
     const bool nummern = satz.size() > 1;
     QList<Aufbau> aufbauten;
     aufbauten.reserve(satz.size());
-    for (const GebautesRaetsel &r : satz)
-        aufbauten.append(aufbauen(r.feld.seite(), r.versteckt, format, r.loesungswort));
+    // The sheet and its key share one layout, made for the longer texts of
+    // the key, so the grid and the list stand in the same places on both.
+    QList<QStringList> blattTexte;
+    QList<QStringList> schluesselTexte;
+    for (const GebautesRaetsel &r : satz) {
+        blattTexte.append(listentexte(r, wahl, false, wahl));
+        schluesselTexte.append(listentexte(r, wahl, true, wahl));
+        Blattwahl gross = wahl;
+        gross.kleinbuchstaben = false;
+        aufbauten.append(aufbauen(r.feld.seite(), listentexte(r, gross, true, wahl), format, gross, r.loesungswort));
+    }
+    const bool nurAnzahl = wahl.liste == Blattwahl::Liste::anzahl;
 
     // Pages after the first hold only terms, under the list's heading line.
-    auto weitereSeiten = [&](QList<Malseite> &seiten, const GebautesRaetsel &r, const Aufbau &a) {
+    auto weitereSeiten = [&](QList<Malseite> &seiten, const GebautesRaetsel &r, const Aufbau &a,
+                             const QStringList &texte) {
         for (qsizetype i = 1; i < a.seiten.size(); ++i) {
             Malseite seite;
-            listeSetzen(seite, a, r.feld.seite(), r.versteckt, wahl.kleinbuchstaben, a.seiten[i].first,
-                        a.seiten[i].second, a.oben);
+            listeSetzen(seite, a, r.feld.seite(), texte, false, a.seiten[i].first, a.seiten[i].second, a.oben,
+                        wahl.farbigeListe);
             seiten.append(seite);
         }
     };
@@ -556,9 +769,10 @@ QList<Malseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blat
     QList<Malseite> seiten;
     for (qsizetype k = 0; k < satz.size(); ++k) {
         const GebautesRaetsel &r = satz.at(k);
-        seiten.append(blatt(r, aufbauten.at(k), wahl.ueberschrift, wahl.nameUndDatum, wahl.kleinbuchstaben,
-                            nummern ? int(k) + 1 : 0, nullptr, {}, uebrige.at(k)));
-        weitereSeiten(seiten, r, aufbauten.at(k));
+        seiten.append(blatt(r, aufbauten.at(k), wahl, wahl.ueberschrift, nummern ? int(k) + 1 : 0, nullptr, {},
+                            uebrige.at(k), blattTexte.at(k), nurAnzahl));
+        if (!nurAnzahl)
+            weitereSeiten(seiten, r, aufbauten.at(k), blattTexte.at(k));
     }
     if (wahl.loesung)
         for (qsizetype k = 0; k < satz.size(); ++k) {
@@ -567,29 +781,90 @@ QList<Malseite> KlassensatzSeiten(const QList<GebautesRaetsel> &satz, const Blat
             if (nummern)
                 kopf += QStringLiteral(" – Nr. %1").arg(k + 1);
             const Loesung loesung = LoesungFinden(r.feld, r.versteckt);
-            seiten.append(blatt(r, aufbauten.at(k), kopf, false, wahl.kleinbuchstaben, 0, &loesung,
-                                umringteStellen(r.feld, r.versteckt), uebrige.at(k)));
-            weitereSeiten(seiten, r, aufbauten.at(k));
+            seiten.append(blatt(r, aufbauten.at(k), wahl, kopf, 0, &loesung, umringteStellen(r.feld, r.versteckt),
+                                uebrige.at(k), schluesselTexte.at(k)));
+            weitereSeiten(seiten, r, aufbauten.at(k), schluesselTexte.at(k));
         }
-    for (Malseite &seite : seiten)
+    for (Malseite &seite : seiten) {
         verschieben(seite, format.druckbereich.topLeft());
+        schriftSetzen(seite, wahl.schrift);
+    }
     return seiten;
 }
+
+namespace {
+// `masse` are the texts the list's room is measured for, `texte` those it shows.
+Blattbild gitterBild(const Gitter &feld, const QStringList &masse, const QStringList &texte, const Blattwahl &wahl,
+                     bool nurAnzahl, const Blattformat &format)
+{
+    const int n = feld.seite();
+    // The picture has neither heading nor instruction: the grid's place is
+    // that of a sheet without them.
+    Blattwahl ohneKopf = wahl;
+    ohneKopf.anleitung = false;
+    const Aufbau a = aufbauen(n, masse, format, ohneKopf);
+    Blattbild bild;
+    gitterSetzen(bild.befehle, feld, a, wahl.kleinbuchstaben, nullptr, {});
+    const int unten = nurAnzahl ? anzahlSetzen(bild.befehle, a, n, texte.size(), listenOben(a, n))
+                                : listeSetzen(bild.befehle, a, n, texte, false, 0, int(texte.size()),
+                                              listenOben(a, n), wahl.farbigeListe);
+    const QPoint ecke(a.gitterLinks - Blatt::BildRand, a.gitterOben - Blatt::BildRand);
+    verschieben(bild.befehle, ecke);
+    schriftSetzen(bild.befehle, wahl.schrift);
+    bild.breite = n * a.zelle + 2 * Blatt::BildRand;
+    bild.hoehe = unten + (wahl.farbigeListe ? WortbankRand : 0) + Blatt::BildRand - ecke.y();
+    return bild;
+}
+} // namespace
 
 Blattbild GitterBild(const Gitter &feld, const Suchwoerter &suchbegriffe, bool kleinbuchstaben,
                      const Blattformat &format)
 {
-    const int n = feld.seite();
-    const Aufbau a = aufbauen(n, suchbegriffe, format);
-    Blattbild bild;
-    gitterSetzen(bild.befehle, feld, a, kleinbuchstaben, nullptr, {});
-    const int unten = listeSetzen(bild.befehle, a, n, suchbegriffe, kleinbuchstaben, 0, int(suchbegriffe.size()),
-                                  listenOben(a, n));
-    const QPoint ecke(a.gitterLinks - Blatt::BildRand, a.gitterOben - Blatt::BildRand);
-    verschieben(bild.befehle, ecke);
-    bild.breite = n * a.zelle + 2 * Blatt::BildRand;
-    bild.hoehe = unten + Blatt::BildRand - ecke.y();
-    return bild;
+    Blattwahl wahl;
+    wahl.kleinbuchstaben = kleinbuchstaben;
+    return GitterBild(feld, suchbegriffe, wahl, format);
+}
+
+Blattbild GitterBild(const Gitter &feld, const Suchwoerter &suchbegriffe, const Blattwahl &wahl,
+                     const Blattformat &format)
+{
+    QStringList texte;
+    texte.reserve(suchbegriffe.size());
+    for (const Suchwort &wort : suchbegriffe)
+        texte.append(zeigen(wort, wahl.kleinbuchstaben));
+    return gitterBild(feld, suchbegriffe, texte, wahl, false, format);
+}
+
+Blattbild GitterBild(const GebautesRaetsel &raetsel, const Blattwahl &wahl, const Blattformat &format)
+{
+    Blattwahl gross = wahl;
+    gross.kleinbuchstaben = false;
+    return gitterBild(raetsel.feld, listentexte(raetsel, gross, true, wahl), listentexte(raetsel, wahl, false, wahl),
+                      wahl, wahl.liste == Blattwahl::Liste::anzahl, format);
+}
+
+QString Listentext(const Suchwort &versteckt, const QString &zeile, const Blattwahl &wahl, bool schluessel)
+{
+    const Begriffsteile teile = BegriffTeilen(zeile);
+    const QString form = zeigen(versteckt, wahl.kleinbuchstaben);
+    if (!teile.hinweis.isEmpty() && (schluessel || wahl.liste != Blattwahl::Liste::woerter)) {
+        if (!schluessel)
+            return teile.hinweis;
+        return teile.hinweis + QStringLiteral(" – ") + form;
+    }
+    if (!wahl.wieGeschrieben || teile.wort.isEmpty())
+        return form;
+    // A word written in capitals alone takes the sheet's small letters like
+    // a hidden form; one written in small letters ("Adler") stays as it is.
+    const bool nurGross = std::none_of(teile.wort.begin(), teile.wort.end(), [](QChar c) { return c.isLower(); });
+    return nurGross ? zeigen(teile.wort, wahl.kleinbuchstaben) : teile.wort;
+}
+
+QString AnzahlText(qsizetype anzahl)
+{
+    if (anzahl == 1)
+        return QStringLiteral("Im Gitter ist 1 Wort versteckt.");
+    return QStringLiteral("Im Gitter sind %1 Wörter versteckt.").arg(anzahl);
 }
 
 QString UeberschriftVorschlag(const QString &datei)

@@ -4,6 +4,7 @@
 #include "Fehler.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 
 namespace {
@@ -86,7 +87,8 @@ GeleseneZeilen EditorDateiLesen(const QString &pfad, const Fortschritt &fortschr
     return gelesen;
 }
 
-QString BegriffNormalisieren(const QString &zeile)
+namespace {
+QString normalisieren(QStringView zeile)
 {
     QString text(zeile.size(), Qt::Uninitialized);
     QChar *ziel = text.data();
@@ -107,6 +109,59 @@ QString BegriffNormalisieren(const QString &zeile)
     }
     text.truncate(ziel - text.constData());
     return text;
+}
+
+// Where the hidden part of a line with a clue begins: after the first "="
+// and the blanks that follow it; -1 for a line without a clue.
+qsizetype wortAnfang(const QString &zeile)
+{
+    const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
+    if (gleich < 0 || zeile.left(gleich).trimmed().isEmpty() || zeile.mid(gleich + 1).trimmed().isEmpty())
+        return -1;
+    qsizetype anfang = gleich + 1;
+    while (zeile.at(anfang).isSpace())
+        ++anfang;
+    return anfang;
+}
+} // namespace
+
+Begriffsteile BegriffTeilen(const QString &zeile)
+{
+    const qsizetype anfang = wortAnfang(zeile);
+    if (anfang < 0)
+        return {QString(), zeile.trimmed()};
+    return {zeile.left(zeile.indexOf(QLatin1Char('='))).trimmed(), zeile.mid(anfang).trimmed()};
+}
+
+Suchwort ZeilenVersteckform(const QString &zeile, bool scharfesS)
+{
+    return Versteckform(BegriffTeilen(zeile).wort, scharfesS);
+}
+
+QStringList ZeilenZuordnen(const Suchwoerter &versteckt, const Suchwoerter &formen, const QStringList &zeilen)
+{
+    QHash<Suchwort, QList<qsizetype>> frei;
+    for (qsizetype i = formen.size() - 1; i >= 0; --i)
+        frei[formen.at(i)].append(i);
+    QStringList ergebnis;
+    ergebnis.reserve(versteckt.size());
+    for (const Suchwort &form : versteckt) {
+        auto it = frei.find(form);
+        if (it == frei.end() || it->isEmpty()) {
+            ergebnis.append(QString());
+            continue;
+        }
+        ergebnis.append(zeilen.value(it->takeLast()));
+    }
+    return ergebnis;
+}
+
+QString BegriffNormalisieren(const QString &zeile)
+{
+    const qsizetype anfang = wortAnfang(zeile);
+    if (anfang < 0)
+        return normalisieren(zeile);
+    return zeile.left(anfang) + normalisieren(QStringView(zeile).mid(anfang));
 }
 
 QStringList BegriffslisteOrdnen(QStringList zeilen, const Sortierung &sortierung)
@@ -130,7 +185,7 @@ QStringList BegriffstexteOrdnen(GeleseneZeilen gelesen, const Sortierung &sortie
     return texte;
 }
 
-Suchwort Versteckform(const QString &begriff)
+Suchwort Versteckform(const QString &begriff, bool scharfesS)
 {
     const QString text = begriff.normalized(QString::NormalizationForm_C);
     Suchwort form;
@@ -140,7 +195,7 @@ Suchwort Versteckform(const QString &begriff)
         if (byte >= 0) {
             const char gross = grossBuchstabe(char(byte));
             if (gross == '\xDF') // ß
-                form += QLatin1String("SS");
+                form += scharfesS ? Suchwort(QChar(0x1E9E)) : QStringLiteral("SS");
             else if (istBuchstabeOderZiffer(gross))
                 form += zeichenAusCp1252(gross);
             continue;

@@ -39,8 +39,30 @@ QString MemoUeberschritten(QStringView text, qsizetype ausserdem = 0, qsizetype 
 // gives a puzzle in Windows-1252. The grid then never holds a lower-case
 // letter, which would be drawn highlighted, nor a sign that only a term could
 // have put there. A term of capitals and digits without "ß" is its own hidden
-// form.
-Suchwort Versteckform(const QString &begriff);
+// form. For a puzzle in small letters (`scharfesS`) "ß" becomes the capital
+// "ẞ", one cell, which the sheet shows as "ß" again: "Fuß" gives FUẞ.
+Suchwort Versteckform(const QString &begriff, bool scharfesS = false);
+
+// A line of a term list in its two parts. "Hund = dog" (split at the first
+// "=", the blanks around it not counted) is a clue and the word hidden for
+// it; a line without "=", or with nothing on one side of it, is a word
+// alone, with an empty clue. The word is what the teacher wrote of the hidden
+// part ("Fuß", "Anne-Marie"), trimmed; the hidden form is made of it.
+struct Begriffsteile
+{
+    QString hinweis;
+    QString wort;
+};
+Begriffsteile BegriffTeilen(const QString &zeile);
+// The hidden form of a term list line: that of its word.
+Suchwort ZeilenVersteckform(const QString &zeile, bool scharfesS = false);
+
+// The lines that belong to the hidden forms `versteckt`, taken from the pairs
+// `formen` and `zeilen` (one line for each form, in any order): each form
+// takes the first line of its own that no form before it took; a form
+// without one gets an empty line. The worksheet and the solving window show
+// a puzzle's terms by these lines.
+QStringList ZeilenZuordnen(const Suchwoerter &versteckt, const Suchwoerter &formen, const QStringList &zeilen);
 
 // Why a term cannot go into the grid, however much room it has.
 enum class Schriftgrund {
@@ -73,7 +95,9 @@ GeleseneZeilen EditorDateiLesen(const QString &pfad, const Fortschritt &fortschr
 // removed, and in capitals: a letter of Windows-1252 by the code page's table
 // (ß and other letters without a single-byte capital stay), any other letter
 // in Unicode's capital, one character for one. A line of blanks becomes an
-// empty line.
+// empty line. Of a line with a clue ("Hund = dog", BegriffTeilen) only the
+// hidden part after the "=" is brought into that form; the clue, the "=" and
+// the blanks around it stay as written ("Hund = DOG").
 QString BegriffNormalisieren(const QString &zeile);
 
 // The lines as the editor saves them: each normalised, then in the sorted-list

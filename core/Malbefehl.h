@@ -13,6 +13,7 @@ namespace Farbe {
 constexpr quint32 Schwarz = 0x000000;
 constexpr quint32 Hellgrau = 0xB0B0B0;      // the filler letters of an answer key
 constexpr quint32 Loesungsgrund = 0xFFE9A8; // the key's cells of the Lösungswort
+constexpr quint32 Wortbank = 0xDCEBFA;      // the ground of a term list in colour
 }
 
 // One thing drawn on a page. Positions in 0.1 mm from the top-left corner of
@@ -37,6 +38,12 @@ struct Malbefehl
         // counts places within a line in its characters (`spalte`,
         // `spalten`).
         CourierNew,
+        // The worksheet's other faces, set as Arial is: Andika, made for
+        // beginning readers; OpenDyslexic, made for readers with dyslexia;
+        // and the playful "Kids" font (Comic Neue).
+        Andika,
+        OpenDyslexic,
+        Kids,
     };
     enum class Ausrichtung { Links, Mitte, Rechts };
 
@@ -55,6 +62,10 @@ struct Malbefehl
     int radius = 0;
     QString text;
     int groesse = 0; // of Arial, in 0.1 pt
+    // A text of the worksheet's faces may take this many lines of the box,
+    // each `hoehe` / `zeilen` high: it is broken between words, from the
+    // first line down.
+    int zeilen = 1;
     bool fett = false;
     Ausrichtung ausrichtung = Ausrichtung::Links;
     quint32 farbe = Farbe::Schwarz; // of the text, the line or the fill
@@ -64,7 +75,7 @@ struct Malbefehl
     {
         return art == o.art && schrift == o.schrift && x == o.x && y == o.y && breite == o.breite
             && hoehe == o.hoehe && spalte == o.spalte && spalten == o.spalten && x2 == o.x2 && y2 == o.y2
-            && radius == o.radius && text == o.text && groesse == o.groesse && fett == o.fett
+            && radius == o.radius && text == o.text && groesse == o.groesse && zeilen == o.zeilen && fett == o.fett
             && ausrichtung == o.ausrichtung && farbe == o.farbe && strich == o.strich;
     }
     bool operator!=(const Malbefehl &o) const { return !(*this == o); }

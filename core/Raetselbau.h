@@ -10,6 +10,7 @@
 #include "Platzierung.h"
 
 #include <QList>
+#include <QStringList>
 
 class Zufall;
 class Uhr;
@@ -46,6 +47,12 @@ struct GebautesRaetsel
     Richtungen richtungen = Richtungen::schwer;
     // How its filler letters were drawn, and those of further puzzles.
     Fuellung fuellung = Fuellung::gleich;
+    // The term list line each hidden form was made of ("Fuß", "Hund = dog"),
+    // beside `versteckt`; empty where there is none, as in a file made before
+    // written forms were kept. Sheets and the solving window show these.
+    QStringList zeilen{};
+    // Made for a sheet in small letters: its "ß" stand as "ẞ" in one cell.
+    bool kleinbuchstaben = false;
 };
 
 // A puzzle as it was made, and what became of the terms and the Lösungswort

@@ -1,5 +1,6 @@
 #include "Raetseldatei.h"
 
+#include "Begriffsliste.h"
 #include "Cp1252.h"
 #include "Fehler.h"
 
@@ -48,42 +49,79 @@ QString laengenGrund(const QStringList &zeilen, qsizetype i, int seite)
 
 // Whether every cell and term fits Windows-1252, so the file is written in
 // it byte for byte as the program has always written it.
-bool passtInCp1252(const Gitter &feld, const Suchwoerter &suchbegriffe)
+bool passtInCp1252(const Gitter &feld, const Suchwoerter &suchbegriffe, const QStringList &zeilen)
 {
     const auto passt = [](QChar c) { return c.isNull() || cp1252Byte(c.unicode()) >= 0; };
     for (int spalte = 0; spalte < feld.seite(); ++spalte)
         for (int zeile = 0; zeile < feld.seite(); ++zeile)
             if (!passt(feld(spalte, zeile)))
                 return false;
-    for (const Suchwort &wort : suchbegriffe)
-        if (!std::all_of(wort.begin(), wort.end(), passt))
-            return false;
+    for (const QStringList *texte : {&suchbegriffe, &zeilen})
+        for (const QString &text : *texte)
+            if (!std::all_of(text.begin(), text.end(), passt))
+                return false;
     return true;
+}
+
+// The written forms as the file keeps them, one for each term (its own term
+// where it has none); empty when they all equal their terms.
+QStringList geschriebeneZeilen(const Suchwoerter &suchbegriffe, const QStringList &zeilen)
+{
+    QStringList block;
+    bool anders = false;
+    for (qsizetype i = 0; i < suchbegriffe.size(); ++i) {
+        const QString zeile = zeilen.value(i);
+        block.append(zeile.isEmpty() ? suchbegriffe.at(i) : zeile);
+        anders = anders || block.constLast() != suchbegriffe.at(i);
+    }
+    return anders ? block : QStringList();
+}
+
+// Where the block of written forms begins among the lines after the grid:
+// at the first "%" behind which stand as many lines as before it, each made
+// into the term before it, one of them differing from it; -1 for none.
+qsizetype geschriebenAb(const QStringList &begriffe)
+{
+    const qsizetype trenner = begriffe.indexOf(TrennerText);
+    if (trenner <= 0 || begriffe.size() != 2 * trenner + 1)
+        return -1;
+    bool anders = false;
+    for (qsizetype i = 0; i < trenner; ++i) {
+        const QString &zeile = begriffe.at(trenner + 1 + i);
+        if (ZeilenVersteckform(zeile) != begriffe.at(i))
+            return -1;
+        anders = anders || zeile != begriffe.at(i);
+    }
+    return anders ? trenner : -1;
 }
 } // namespace
 
-QStringList RaetselZeilen(const Gitter &feld, const Suchwoerter &suchbegriffe)
+QStringList RaetselZeilen(const Gitter &feld, const Suchwoerter &suchbegriffe, const QStringList &zeilen)
 {
     const int seite = feld.seite();
-    QStringList zeilen;
-    zeilen.reserve(seite + 1 + suchbegriffe.size());
+    QStringList datei;
+    datei.reserve(seite + 1 + suchbegriffe.size());
     for (int zeile = 0; zeile < seite; ++zeile) {
         QString reihe(seite, LeereZelle);
         for (int spalte = 0; spalte < seite; ++spalte)
             if (const Zeichen zelle = feld(spalte, zeile); !zelle.isNull())
                 reihe[spalte] = zelle;
-        zeilen.append(reihe);
+        datei.append(reihe);
     }
-    zeilen.append(TrennerText);
+    datei.append(TrennerText);
     for (const Suchwort &wort : suchbegriffe)
-        zeilen.append(wort);
-    return zeilen;
+        datei.append(wort);
+    if (const QStringList block = geschriebeneZeilen(suchbegriffe, zeilen); !block.isEmpty()) {
+        datei.append(TrennerText);
+        datei += block;
+    }
+    return datei;
 }
 
-QByteArray RaetselText(const Gitter &feld, const Suchwoerter &suchbegriffe)
+QByteArray RaetselText(const Gitter &feld, const Suchwoerter &suchbegriffe, const QStringList &geschrieben)
 {
-    const QStringList zeilen = RaetselZeilen(feld, suchbegriffe);
-    if (passtInCp1252(feld, suchbegriffe)) {
+    const QStringList zeilen = RaetselZeilen(feld, suchbegriffe, geschrieben);
+    if (passtInCp1252(feld, suchbegriffe, geschrieben)) {
         // Windows-1252 bytes that happen to be valid UTF-8 ("Ê¿" is CA BF)
         // would be read back as UTF-8, another grid or none at all: such a
         // puzzle goes into UTF-8 with its mark, like one the code page
@@ -95,9 +133,10 @@ QByteArray RaetselText(const Gitter &feld, const Suchwoerter &suchbegriffe)
     return TextKodieren(zeilen, Kodierung::Utf8MitBom);
 }
 
-void RaetselSpeichern(const QString &pfad, const Gitter &feld, const Suchwoerter &suchbegriffe)
+void RaetselSpeichern(const QString &pfad, const Gitter &feld, const Suchwoerter &suchbegriffe,
+                      const QStringList &zeilen)
 {
-    GanzSchreiben(pfad, RaetselText(feld, suchbegriffe));
+    GanzSchreiben(pfad, RaetselText(feld, suchbegriffe, zeilen));
 }
 
 int RaetselSeite(const GeleseneZeilen &gelesen)
@@ -155,7 +194,8 @@ bool wieBegriffsliste(const QStringList &zeilen)
 }
 
 QList<FremdeZeile> raetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, SortierteListe &suchListe,
-                                const std::function<void()> &gitterGelesen, const Fortschritt &fortschritt)
+                                const std::function<void()> &gitterGelesen, const Fortschritt &fortschritt,
+                                GeschriebeneFormen *geschrieben)
 {
     const QStringList &zeilen = gelesen.zeilen;
     const QList<FremdeZeile> &fremde = gelesen.fremde;
@@ -227,6 +267,13 @@ QList<FremdeZeile> raetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, Sor
         else
             begriffe.append(fremd->text.normalized(QString::NormalizationForm_C));
     }
+    if (const qsizetype ab = ausgelassen.isEmpty() ? geschriebenAb(begriffe) : -1; ab >= 0) {
+        if (geschrieben) {
+            geschrieben->formen = begriffe.mid(0, ab);
+            geschrieben->zeilen = begriffe.mid(ab + 1);
+        }
+        begriffe.resize(ab);
+    }
     suchListe.setzen(std::move(begriffe), fortschritt);
     return ausgelassen;
 }
@@ -234,10 +281,13 @@ QList<FremdeZeile> raetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, Sor
 } // namespace
 
 QList<FremdeZeile> RaetselLaden(const GeleseneZeilen &gelesen, Gitter &feld, SortierteListe &suchListe,
-                                const std::function<void()> &gitterGelesen, const Fortschritt &fortschritt)
+                                const std::function<void()> &gitterGelesen, const Fortschritt &fortschritt,
+                                GeschriebeneFormen *geschrieben)
 {
+    if (geschrieben)
+        *geschrieben = {};
     try {
-        return raetselLaden(gelesen, feld, suchListe, gitterGelesen, fortschritt);
+        return raetselLaden(gelesen, feld, suchListe, gitterGelesen, fortschritt, geschrieben);
     } catch (Fehler &f) {
         if (f.meldung() != Meldung::zeileNichtEinfuegen() && wieBegriffsliste(gelesen.zeilen))
             f.setHinweis(Meldung::begriffslisteAlsRaetsel());

@@ -1,5 +1,6 @@
 // Fuzz target for the editor's saved form: every line in capital letters,
-// without spaces, sorted, none lost. The capital letters are checked against
+// without spaces, sorted, none lost; of a line with a clue ("Hund = dog")
+// the part after the "=" only. The capital letters are checked against
 // Qt's own case mapping of the code page, not against the program's table.
 #include "Begriffsliste.h"
 #include "Bytezeilen.h"
@@ -31,6 +32,27 @@ QByteArray modellNormalform(const QByteArray &zeile)
     return form;
 }
 
+// Where the part of a line that is brought into saved form begins: after
+// the first "=" and the blanks behind it when text stands on both sides of
+// it, else at the start.
+qsizetype normalAb(const QByteArray &zeile)
+{
+    const QString text = ausCp1252(zeile);
+    const qsizetype gleich = text.indexOf(QLatin1Char('='));
+    if (gleich < 0 || text.left(gleich).trimmed().isEmpty() || text.mid(gleich + 1).trimmed().isEmpty())
+        return 0;
+    qsizetype ab = gleich + 1;
+    while (text.at(ab).isSpace())
+        ++ab;
+    return ab;
+}
+
+QByteArray modellZeile(const QByteArray &zeile)
+{
+    const qsizetype ab = normalAb(zeile);
+    return zeile.left(ab) + modellNormalform(zeile.mid(ab));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
@@ -41,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 
     pruefen(geordnet.size() == zeilen.size(), "keine Zeile verloren");
     for (const QByteArray &zeile : geordnet)
-        for (char c : zeile) {
+        for (char c : zeile.mid(normalAb(zeile))) {
             pruefen(c != ' ', "kein Leerzeichen");
             pruefen(grossNachUnicode(c) == c, "kein Zeichen mit Grossbuchstaben-Partner");
         }
@@ -52,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 
     QList<QByteArray> erwartet;
     for (const QByteArray &zeile : zeilen)
-        erwartet.append(modellNormalform(zeile));
+        erwartet.append(modellZeile(zeile));
     QList<QByteArray> bekommen = geordnet;
     std::sort(erwartet.begin(), erwartet.end());
     std::sort(bekommen.begin(), bekommen.end());

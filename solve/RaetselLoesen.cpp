@@ -1,4 +1,5 @@
 #include "RaetselLoesen.h"
+#include "Arbeitsblatt.h"
 
 #include "Begriffstafel.h"
 #include "Dialoge.h"
@@ -92,6 +93,9 @@ void TRaetselLoesen::raetselSetzen(const GebautesRaetsel &raetsel)
 {
     m_feld = raetsel.feld;
     m_begriffe = raetsel.versteckt;
+    m_texte.clear();
+    for (qsizetype i = 0; i < m_begriffe.size(); ++i)
+        m_texte.append(Listentext(m_begriffe.at(i), raetsel.zeilen.value(i), Blattwahl{}, false));
     m_loesungswort = raetsel.loesungswort;
     m_findbar = findbareBegriffe(m_feld, m_begriffe);
     m_zuFinden = int(std::count(m_findbar.begin(), m_findbar.end(), true));
@@ -117,7 +121,7 @@ void TRaetselLoesen::fehlendeNennen()
     QStringList namen;
     for (qsizetype i = 0; i < m_begriffe.size() && namen.size() < GenannteFehlende; ++i)
         if (!m_findbar[i])
-            namen << QStringLiteral("„%1“").arg(m_begriffe[i]);
+            namen << QStringLiteral("„%1“").arg(m_texte[i]);
     const qsizetype fehlend = m_begriffe.size() - m_zuFinden;
     QString text;
     if (fehlend == 1) {
@@ -143,7 +147,7 @@ void TRaetselLoesen::Nochmal()
     m_tipps = 0;
     m_naechsterTipp = 0;
     Gitterfeld->setFeld(m_feld);
-    Begriffe->setBegriffe(m_begriffe, m_findbar);
+    Begriffe->setBegriffe(m_texte, m_findbar);
     zaehlerZeigen();
     zeitZeigen();
 }

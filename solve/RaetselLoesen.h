@@ -74,6 +74,8 @@ private:
     QWidget *m_leiste;
     Gitter m_feld;
     Suchwoerter m_begriffe;
+    // What the list shows of each term: its word as written, or its clue.
+    QStringList m_texte;
     Loesungswort m_loesungswort;
     QList<std::optional<Strecke>> m_funde;
     // Which terms can be found, how many, and how many are.

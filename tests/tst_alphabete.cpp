@@ -135,7 +135,8 @@ void TstAlphabete::klassennamen()
     QTRY_VERIFY(QFile::exists(pdf));
     blatt->close();
     const QString text = pdfText(pdf);
-    for (const QString &name : Klassenformen)
+    // The sheet lists the names as written.
+    for (const QString &name : Klasse)
         QVERIFY2(text.contains(name), qPrintable(name + QStringLiteral(" fehlt in:\n") + text));
 
     // Saved, loaded in a new window, saved again.

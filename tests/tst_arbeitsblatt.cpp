@@ -5,9 +5,12 @@
 #include "Loesen.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QLine>
 #include <QSet>
 #include <QTest>
+
+Q_DECLARE_METATYPE(Blattwahl::Liste)
 
 namespace {
 
@@ -169,6 +172,22 @@ private slots:
     void loesungswort_data();
     void loesungswort();
     void loesungswortImKlassensatz();
+    void anleitung_data();
+    void anleitung();
+    void anleitungAufDemBlatt();
+    void anleitungJeBlattDesSatzes();
+    void klasse_data();
+    void klasse();
+    void buchstabengroesse_data();
+    void buchstabengroesse();
+    void schriftUeberall_data();
+    void schriftUeberall();
+    void farbigeListe();
+    void listentext_data();
+    void listentext();
+    void hinweiseUndSchluessel();
+    void nurDieAnzahl();
+    void wieGeschriebenAus();
 };
 
 // Heading, name line, a grid 180 mm wide centred on the sheet with a frame,
@@ -943,4 +962,428 @@ void TstArbeitsblatt::loesungswortImKlassensatz()
 }
 
 QTEST_APPLESS_MAIN(TstArbeitsblatt)
+// The instruction names the number of terms and the lines they run along,
+// and with a Lösungswort where to read it.
+void TstArbeitsblatt::anleitung_data()
+{
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<int>("richtungen");
+    QTest::addColumn<int>("laenge");
+    QTest::addColumn<int>("uebrige");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("leicht") << 12 << int(Richtungen::leicht) << 0 << 0
+                            << QStringLiteral("Finde die 12 Wörter. Sie stehen waagerecht und senkrecht.");
+    QTest::newRow("mittel") << 7 << int(Richtungen::mittel) << 0 << 0
+                            << QStringLiteral("Finde die 7 Wörter. Sie stehen waagerecht, senkrecht und schräg, "
+                                              "aber nie rückwärts.");
+    QTest::newRow("schwer") << 30 << int(Richtungen::schwer) << 0 << 0
+                            << QStringLiteral("Finde die 30 Wörter. Sie stehen waagerecht, senkrecht und schräg, "
+                                              "auch rückwärts.");
+    QTest::newRow("ein Wort, leicht") << 1 << int(Richtungen::leicht) << 0 << 0
+                                      << QStringLiteral("Finde das Wort. Es steht waagerecht oder senkrecht.");
+    QTest::newRow("ein Wort, schwer")
+        << 1 << int(Richtungen::schwer) << 0 << 0
+        << QStringLiteral("Finde das Wort. Es steht waagerecht, senkrecht oder schräg, auch rückwärts.");
+    QTest::newRow("Lösungswort in allen übrigen Zellen")
+        << 12 << int(Richtungen::leicht) << 5 << 5
+        << QStringLiteral("Finde die 12 Wörter. Sie stehen waagerecht und senkrecht. Die übrigen Buchstaben "
+                          "ergeben der Reihe nach das Lösungswort.");
+    QTest::newRow("Lösungswort in den ersten übrigen Zellen")
+        << 12 << int(Richtungen::mittel) << 5 << 9
+        << QStringLiteral("Finde die 12 Wörter. Sie stehen waagerecht, senkrecht und schräg, aber nie rückwärts. "
+                          "Die ersten 5 übrigen Buchstaben ergeben der Reihe nach das Lösungswort.");
+}
+
+void TstArbeitsblatt::anleitung()
+{
+    QFETCH(int, anzahl);
+    QFETCH(int, richtungen);
+    QFETCH(int, laenge);
+    QFETCH(int, uebrige);
+    QFETCH(QString, text);
+    QCOMPARE(Anleitung(anzahl, Richtungen(richtungen), laenge, uebrige), text);
+}
+
+// On the sheet the instruction stands under the name line in two lines'
+// room, the grid and the list lower by that room; the key has none, but
+// its grid lies where the sheet's does. A text the teacher wrote stands as
+// written.
+void TstArbeitsblatt::anleitungAufDemBlatt()
+{
+    GebautesRaetsel r = raetsel('X', 12, 8);
+    r.richtungen = Richtungen::leicht;
+    Blattwahl wahl{QStringLiteral("Obst"), true, true};
+    const QList<Malseite> ohne = KlassensatzSeiten({r}, wahl, a4());
+    wahl.anleitung = true;
+    const QList<Malseite> mit = KlassensatzSeiten({r}, wahl, a4());
+    QCOMPARE(mit.size(), 2);
+
+    const Malbefehl &name = mit.at(0).at(1);
+    QVERIFY(name.text.startsWith(QStringLiteral("Name:")));
+    const Malbefehl &zeile = mit.at(0).at(2);
+    QCOMPARE(zeile.text, QStringLiteral("Finde die 12 Wörter. Sie stehen waagerecht und senkrecht."));
+    QCOMPARE(zeile.zeilen, 2);
+    QVERIFY(mittig(zeile));
+    QCOMPARE(zeile.groesse, name.groesse);
+    QVERIFY(zeile.y >= name.y + name.hoehe);
+    const int gitterOben = buchstaben(mit.at(0)).first().y;
+    QVERIFY(zeile.y + zeile.hoehe <= gitterOben);
+    const int tiefer = gitterOben - buchstaben(ohne.at(0)).first().y;
+    QVERIFY2(tiefer >= zeile.hoehe, qPrintable(QString::number(tiefer)));
+    QVERIFY(listenTexte(mit.at(0)).first().y > gitterOben + 20 * buchstaben(mit.at(0)).first().breite);
+
+    for (const Malbefehl &b : texte(mit.at(1)))
+        QVERIFY2(!b.text.startsWith(QStringLiteral("Finde")), qPrintable(b.text));
+    QCOMPARE(buchstaben(mit.at(1)).first().y, gitterOben);
+
+    wahl.anleitungText = QStringLiteral("Suche die Früchte!");
+    QCOMPARE(KlassensatzSeiten({r}, wahl, a4()).at(0).at(2).text, QStringLiteral("Suche die Früchte!"));
+}
+
+// In a class set each sheet counts its own terms and names its own level;
+// a Lösungswort adds where to read it.
+void TstArbeitsblatt::anleitungJeBlattDesSatzes()
+{
+    GebautesRaetsel erstes = raetsel('X', 12, 8);
+    erstes.richtungen = Richtungen::mittel;
+    GebautesRaetsel zweites = raetsel('X', 11, 8);
+    zweites.richtungen = Richtungen::mittel;
+    Gitter feld = xGitter();
+    const GebautesRaetsel mitWort = mitLoesungswort(feld, {QStringLiteral("XXXX")}, QStringLiteral("OTTO"));
+    Blattwahl wahl{QStringLiteral("Obst"), true, false};
+    wahl.anleitung = true;
+    const QList<Malseite> seiten = KlassensatzSeiten({erstes, zweites, mitWort}, wahl, a4());
+    QCOMPARE(seiten.size(), 3);
+    auto anleitungVon = [](const Malseite &seite) {
+        for (const Malbefehl &b : seite)
+            if (b.art == Malbefehl::Art::Text && b.zeilen == 2)
+                return b.text;
+        return QString();
+    };
+    QCOMPARE(anleitungVon(seiten.at(0)), Anleitung(12, Richtungen::mittel));
+    QCOMPARE(anleitungVon(seiten.at(1)), Anleitung(11, Richtungen::mittel));
+    QVERIFY2(anleitungVon(seiten.at(2)).endsWith(QStringLiteral(" Die ersten 4 übrigen Buchstaben ergeben der Reihe "
+                                                                "nach das Lösungswort.")),
+             qPrintable(anleitungVon(seiten.at(2))));
+}
+
+// "Klasse:" stands between name and date when chosen; without the name
+// line there is none.
+void TstArbeitsblatt::klasse_data()
+{
+    QTest::addColumn<bool>("nameUndDatum");
+    QTest::addColumn<bool>("klasse");
+    QTest::addColumn<QString>("zeile");
+    QTest::newRow("Name und Datum") << true << false << QStringLiteral("Name: ________________   Datum: ____________");
+    QTest::newRow("mit Klasse") << true << true
+                                << QStringLiteral("Name: ________________   Klasse: ______   Datum: ____________");
+    QTest::newRow("ohne Namenszeile") << false << true << QString();
+}
+
+void TstArbeitsblatt::klasse()
+{
+    QFETCH(bool, nameUndDatum);
+    QFETCH(bool, klasse);
+    QFETCH(QString, zeile);
+    Blattwahl wahl{QStringLiteral("Obst"), nameUndDatum, true};
+    wahl.klasse = klasse;
+    const QList<Malseite> seiten = ArbeitsblattSeiten(xGitter(), begriffe(10, 6), wahl, a4());
+    QStringList namenszeilen;
+    for (const Malseite &seite : seiten)
+        for (const Malbefehl &b : texte(seite))
+            if (b.text.startsWith(QStringLiteral("Name:")))
+                namenszeilen << b.text;
+    QCOMPARE(namenszeilen, zeile.isEmpty() ? QStringList() : QStringList{zeile});
+    // The grid stands where it stands without "Klasse:".
+    wahl.klasse = false;
+    QCOMPARE(buchstaben(seiten.at(0)).first().y, buchstaben(ArbeitsblattSeiten(xGitter(), begriffe(10, 6), wahl, a4()).at(0)).first().y);
+}
+
+// Larger letters: the terms at least 16 or 20 pt, the cells no smaller than
+// 8 or 9 mm; the list has fewer terms a line and goes on where it must, no
+// term lost, nothing outside the printable area, no two terms' boxes
+// overlapping.
+void TstArbeitsblatt::buchstabengroesse_data()
+{
+    QTest::addColumn<int>("groesse");
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<int>("punkte");
+    QTest::addColumn<int>("zelle");
+    QTest::addColumn<int>("seiten"); // of the sheet
+    QTest::newRow("normal, 30 Begriffe") << int(Buchstabengroesse::normal) << 30 << 120 << 60 << 1;
+    QTest::newRow("groß, 12 Begriffe") << int(Buchstabengroesse::gross) << 12 << 160 << 80 << 1;
+    QTest::newRow("groß, 30 Begriffe") << int(Buchstabengroesse::gross) << 30 << 160 << 80 << 2;
+    QTest::newRow("sehr groß, 8 Begriffe") << int(Buchstabengroesse::sehrGross) << 8 << 200 << 90 << 1;
+    QTest::newRow("sehr groß, 12 Begriffe") << int(Buchstabengroesse::sehrGross) << 12 << 200 << 90 << 2;
+    QTest::newRow("sehr groß, 30 Begriffe") << int(Buchstabengroesse::sehrGross) << 30 << 200 << 90 << 2;
+}
+
+void TstArbeitsblatt::buchstabengroesse()
+{
+    QFETCH(int, groesse);
+    QFETCH(int, anzahl);
+    QFETCH(int, punkte);
+    QFETCH(int, zelle);
+    QFETCH(int, seiten);
+    const Suchwoerter liste = begriffe(anzahl, 8);
+    Blattwahl wahl{QStringLiteral("Obst"), true, false};
+    wahl.groesse = Buchstabengroesse(groesse);
+    wahl.anleitung = true;
+    const Blattformat f = a4();
+    const QList<Malseite> blaetter = ArbeitsblattSeiten(xGitter(), liste, wahl, f);
+    QCOMPARE(blaetter.size(), seiten);
+    QVERIFY(buchstaben(blaetter.at(0)).first().breite >= zelle);
+    QCOMPARE(begriffsTexte(blaetter, 0, seiten).filter(QRegularExpression("^\\d")), erwartet(liste));
+    for (const Malseite &seite : blaetter) {
+        QString was;
+        QVERIFY2(imDruckbereich(seite, f, &was), qPrintable(was));
+        const QList<Malbefehl> eintraege = listenTexte(seite);
+        for (const Malbefehl &b : eintraege) {
+            if (!liste.contains(b.text))
+                continue;
+            QVERIFY2(b.groesse >= punkte, qPrintable(QString::number(b.groesse)));
+            // Each term's text as wide as the layout counts it, clear of the others.
+            const QRect rb(b.x, b.y, BegriffBreite(b.text, b.groesse), b.hoehe);
+            for (const Malbefehl &c : eintraege)
+                if (&c != &b && liste.contains(c.text))
+                    QVERIFY2(!rb.intersects(QRect(c.x, c.y, BegriffBreite(c.text, c.groesse), c.hoehe)),
+                             qPrintable(b.text + QLatin1Char(' ') + c.text));
+        }
+    }
+}
+
+// Every text of the sheet, the key and the picture is in the chosen face,
+// and a wider face makes the list's columns wider.
+void TstArbeitsblatt::schriftUeberall_data()
+{
+    QTest::addColumn<int>("schrift");
+    QTest::newRow("Andika") << int(Malbefehl::Schrift::Andika);
+    QTest::newRow("OpenDyslexic") << int(Malbefehl::Schrift::OpenDyslexic);
+    QTest::newRow("Kids") << int(Malbefehl::Schrift::Kids);
+}
+
+void TstArbeitsblatt::schriftUeberall()
+{
+    QFETCH(int, schrift);
+    Blattwahl wahl{QStringLiteral("Obst"), true, true};
+    wahl.schrift = Malbefehl::Schrift(schrift);
+    wahl.anleitung = true;
+    const GebautesRaetsel r = mitLoesungswort(xGitter(), begriffe(12, 8), QStringLiteral("OTTO"));
+    QList<Malseite> seiten = KlassensatzSeiten({r, r}, wahl, a4());
+    seiten.append(GitterBild(r.feld, r.versteckt, wahl).befehle);
+    int texteGezaehlt = 0;
+    for (const Malseite &seite : seiten)
+        for (const Malbefehl &b : texte(seite)) {
+            QVERIFY2(b.schrift == wahl.schrift, qPrintable(b.text));
+            ++texteGezaehlt;
+        }
+    QVERIFY(texteGezaehlt > 4 * 400);
+    const Suchwort wort = QStringLiteral("Wasserœ…");
+    QVERIFY(BegriffBreite(wort, 120, wahl.schrift) >= BegriffBreite(wort, 120) * (schrift == int(Malbefehl::Schrift::Kids) ? 1 : 1.1));
+}
+
+// A word bank in colour: one coloured ground under the whole list, a little
+// beyond its heading line, tick boxes and terms, painted before them; the
+// list stands where it stands on white.
+void TstArbeitsblatt::farbigeListe()
+{
+    Blattwahl wahl{QStringLiteral("Obst"), true, true};
+    const QList<Malseite> weiss = ArbeitsblattSeiten(xGitter(), begriffe(12, 8), wahl, a4());
+    wahl.farbigeListe = true;
+    const QList<Malseite> bunt = ArbeitsblattSeiten(xGitter(), begriffe(12, 8), wahl, a4());
+    QCOMPARE(bunt.size(), weiss.size());
+    for (qsizetype s = 0; s < bunt.size(); ++s) {
+        QList<Malbefehl> gruende;
+        Malseite ohneGrund;
+        qsizetype stelle = -1;
+        for (qsizetype i = 0; i < bunt.at(s).size(); ++i) {
+            const Malbefehl &b = bunt.at(s).at(i);
+            if (b.art == Malbefehl::Art::Flaeche && b.farbe == Farbe::Wortbank) {
+                gruende.append(b);
+                stelle = i;
+            } else {
+                ohneGrund.append(b);
+            }
+        }
+        QCOMPARE(gruende.size(), 1);
+        QCOMPARE(ohneGrund, weiss.at(s));
+        const QRect grund(gruende.first().x, gruende.first().y, gruende.first().breite, gruende.first().hoehe);
+        const QList<Malbefehl> liste = listenTexte(bunt.at(s));
+        for (qsizetype i = 0; i < bunt.at(s).size(); ++i) {
+            const Malbefehl &b = bunt.at(s).at(i);
+            const bool inDerListe = liste.contains(b) || b.text == QStringLiteral("Suchbegriffe:")
+                || (b.art == Malbefehl::Art::Rahmen && b.breite < 100);
+            if (!inDerListe)
+                continue;
+            QVERIFY(i > stelle);
+            QVERIFY2(grund.contains(QRect(b.x, b.y, b.art == Malbefehl::Art::Text ? BegriffBreite(b.text, b.groesse) : b.breite, b.hoehe)),
+                     qPrintable(b.text));
+        }
+    }
+}
+
+void TstArbeitsblatt::listentext_data()
+{
+    using Liste = Blattwahl::Liste;
+    QTest::addColumn<QString>("versteckt");
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<bool>("wieGeschrieben");
+    QTest::addColumn<Liste>("liste");
+    QTest::addColumn<bool>("klein");
+    QTest::addColumn<QString>("blatt");
+    QTest::addColumn<QString>("schluessel");
+    const QString fuss = QStringLiteral("Fu\u00df");
+    QTest::newRow("wie geschrieben") << "FUSS" << fuss << true << Liste::woerter << false << fuss << fuss;
+    QTest::newRow("Suchform") << "FUSS" << fuss << false << Liste::woerter << false << "FUSS" << "FUSS";
+    QTest::newRow("klein, wie geschrieben") << "FUSS" << fuss << true << Liste::woerter << true << fuss << fuss;
+    QTest::newRow("klein, ohne Zeile") << "FUSS" << "" << true << Liste::woerter << true << "fuss" << "fuss";
+    QTest::newRow("klein, groß geschrieben") << "ADLER" << "ADLER" << true << Liste::woerter << true << "adler"
+                                             << "adler";
+    QTest::newRow("Bindestrich") << "ANNEMARIE" << "Anne-Marie" << true << Liste::hinweise << false
+                                 << "Anne-Marie" << "Anne-Marie";
+    QTest::newRow("Vokabel als Hinweis") << "DOG" << "Hund = dog" << true << Liste::hinweise << false << "Hund"
+                                         << QStringLiteral("Hund \u2013 DOG");
+    QTest::newRow("Vokabel als Wort") << "DOG" << "Hund = dog" << true << Liste::woerter << false << "dog"
+                                      << QStringLiteral("Hund \u2013 DOG");
+    QTest::newRow("Vokabel als Suchform") << "DOG" << "Hund = dog" << false << Liste::woerter << false << "DOG"
+                                          << QStringLiteral("Hund \u2013 DOG");
+    QTest::newRow("Vokabel, klein") << "DOG" << "Hund = dog" << true << Liste::anzahl << true << "Hund"
+                                    << QStringLiteral("Hund \u2013 dog");
+    QTest::newRow("Hinweis") << "HUND" << "bellt und wedelt = Hund" << true << Liste::hinweise << false
+                             << "bellt und wedelt" << QStringLiteral("bellt und wedelt \u2013 HUND");
+}
+
+// What the list and the key give a term, by its line and the choices.
+void TstArbeitsblatt::listentext()
+{
+    QFETCH(QString, versteckt);
+    QFETCH(QString, zeile);
+    QFETCH(bool, wieGeschrieben);
+    QFETCH(Blattwahl::Liste, liste);
+    QFETCH(bool, klein);
+    QFETCH(QString, blatt);
+    QFETCH(QString, schluessel);
+    Blattwahl wahl;
+    wahl.wieGeschrieben = wieGeschrieben;
+    wahl.liste = liste;
+    wahl.kleinbuchstaben = klein;
+    QCOMPARE(Listentext(versteckt, zeile, wahl, false), blatt);
+    QCOMPARE(Listentext(versteckt, zeile, wahl, true), schluessel);
+}
+
+namespace {
+// DOG across the top row, CAT down the first column below it, the rest X.
+GebautesRaetsel vokabeln()
+{
+    GebautesRaetsel r;
+    r.feld.seiteSetzen(8);
+    r.feld.zellen.fill('X');
+    for (int i = 0; i < 3; ++i) {
+        r.feld(i, 0) = QStringLiteral("DOG").at(i);
+        r.feld(0, i + 2) = QStringLiteral("CAT").at(i);
+    }
+    r.versteckt = {"CAT", "DOG"};
+    r.zeilen = {"Katze = cat", "Hund = dog"};
+    return r;
+}
+} // namespace
+
+// "Hund = dog": the grid holds DOG, the sheet lists "Hund", the key
+// "Hund – DOG"; grid and list stand in the same places on both, in the
+// order of the clues (the puzzle has CAT before DOG).
+void TstArbeitsblatt::hinweiseUndSchluessel()
+{
+    const GebautesRaetsel r = vokabeln();
+    Blattwahl wahl;
+    wahl.ueberschrift = "Tiere";
+    const QList<Malseite> seiten = KlassensatzSeiten({r}, wahl, a4());
+    QCOMPARE(seiten.size(), 2);
+    QCOMPARE(begriffsTexte(seiten, 0, 1), (QStringList{"Hund", "Katze"}));
+    QCOMPARE(begriffsTexte(seiten, 1, 2), (QStringList{QStringLiteral("Hund \u2013 DOG"),
+                                                       QStringLiteral("Katze \u2013 CAT")}));
+    // Listed as words, the list keeps the puzzle's order.
+    wahl.liste = Blattwahl::Liste::woerter;
+    QCOMPARE(begriffsTexte(KlassensatzSeiten({r}, wahl, a4()), 0, 1), (QStringList{"cat", "dog"}));
+    wahl.liste = Blattwahl::Liste::hinweise;
+    const QList<Malbefehl> blattGitter = buchstaben(seiten.at(0));
+    const QList<Malbefehl> schluesselGitter = buchstaben(seiten.at(1));
+    QCOMPARE(blattGitter.size(), 64);
+    QCOMPARE(schluesselGitter.size(), 64);
+    QString zeile;
+    for (int i = 0; i < 64; ++i) {
+        QCOMPARE(QPoint(blattGitter[i].x, blattGitter[i].y), QPoint(schluesselGitter[i].x, schluesselGitter[i].y));
+        QCOMPARE(blattGitter[i].text, schluesselGitter[i].text);
+        if (i < 8)
+            zeile += blattGitter[i].text;
+    }
+    QCOMPARE(zeile, QStringLiteral("DOGXXXXX"));
+    const QList<Malbefehl> blattListe = listenTexte(seiten.at(0));
+    const QList<Malbefehl> schluesselListe = listenTexte(seiten.at(1));
+    QList<QPoint> blattOrte, schluesselOrte;
+    for (const Malbefehl &b : blattListe)
+        blattOrte << QPoint(b.x, b.y);
+    for (const Malbefehl &b : schluesselListe)
+        if (b.text.contains(QChar(0x2013)))
+            schluesselOrte << QPoint(b.x, b.y);
+    QCOMPARE(blattOrte, schluesselOrte);
+    // The key rings both English words.
+    int ringe = 0;
+    for (const Malbefehl &b : seiten.at(1))
+        ringe += b.art == Malbefehl::Art::Ring;
+    QCOMPARE(ringe, 2);
+}
+
+// "nur die Anzahl": the sheet says how many terms there are instead of
+// listing them, with no box to tick; the key lists them all.
+void TstArbeitsblatt::nurDieAnzahl()
+{
+    QCOMPARE(AnzahlText(1), QStringLiteral("Im Gitter ist 1 Wort versteckt."));
+    QCOMPARE(AnzahlText(12), QStringLiteral("Im Gitter sind 12 W\u00f6rter versteckt."));
+    Blattwahl wahl;
+    wahl.liste = Blattwahl::Liste::anzahl;
+    // Enough terms for a second page of the list: the sheet has none.
+    GebautesRaetsel viele = raetsel('A', 150, 15);
+    const QList<Malseite> seiten = KlassensatzSeiten({vokabeln(), viele}, wahl, a4());
+    int mitAnzahl = 0;
+    QStringList blattTexte;
+    for (const Malbefehl &b : texte(seiten.at(0)))
+        blattTexte << b.text;
+    QVERIFY(blattTexte.contains(AnzahlText(2)));
+    QVERIFY(!blattTexte.contains(QStringLiteral("Suchbegriffe:")));
+    QVERIFY(!blattTexte.contains(QStringLiteral("Hund")));
+    for (const Malbefehl &b : seiten.at(0))
+        QVERIFY(b.art != Malbefehl::Art::Rahmen || b.breite > 100);
+    for (const Malseite &seite : seiten)
+        for (const Malbefehl &b : texte(seite))
+            mitAnzahl += b.text == AnzahlText(150);
+    QCOMPARE(mitAnzahl, 1);
+    // Heading, "Nr. 2", name line, the grid and the count.
+    QCOMPARE(texte(seiten.at(1)).size(), 3 + 400 + 1);
+    // The keys follow: that of the vocabulary, then that of the long list
+    // on as many pages as with the list of clues.
+    wahl.liste = Blattwahl::Liste::hinweise;
+    const QList<Malseite> mitListe = KlassensatzSeiten({vokabeln(), viele}, wahl, a4());
+    const qsizetype schluessel = mitListe.size() / 2;
+    QCOMPARE(seiten.size(), 2 + schluessel);
+    QCOMPARE(seiten.mid(2), mitListe.mid(schluessel));
+}
+
+// "Wörter wie geschrieben" off, or a puzzle from a file without written
+// forms: the pages are those of the hidden forms alone, command for command.
+void TstArbeitsblatt::wieGeschriebenAus()
+{
+    GebautesRaetsel r = raetsel('B', 30, 6);
+    const GebautesRaetsel ohne = r;
+    for (const Suchwort &wort : std::as_const(r.versteckt))
+        r.zeilen << wort.toLower() + QStringLiteral("-x");
+    Blattwahl wahl;
+    wahl.ueberschrift = "Namen";
+    QVERIFY(KlassensatzSeiten({r}, wahl, a4()) != KlassensatzSeiten({ohne}, wahl, a4()));
+    QCOMPARE(begriffsTexte(KlassensatzSeiten({r}, wahl, a4()), 0, 1).first(), r.zeilen.first());
+    wahl.wieGeschrieben = false;
+    QCOMPARE(KlassensatzSeiten({r}, wahl, a4()), KlassensatzSeiten({ohne}, wahl, a4()));
+    wahl.kleinbuchstaben = true;
+    QCOMPARE(KlassensatzSeiten({r}, wahl, a4()), KlassensatzSeiten({ohne}, wahl, a4()));
+}
+
 #include "tst_arbeitsblatt.moc"

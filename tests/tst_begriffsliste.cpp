@@ -24,6 +24,11 @@ private slots:
     void texteOrdnen();
     void versteckform_data();
     void versteckform();
+    void scharfesS_data();
+    void scharfesS();
+    void teilen_data();
+    void teilen();
+    void zeilenZuordnen();
     void versteckformAlphabete_data();
     void versteckformAlphabete();
     void beschriftung_data();
@@ -45,6 +50,13 @@ void TstBegriffsliste::normalisieren_data()
     QTest::newRow("nur Blanks") << QByteArray("    ") << QByteArray("");
     QTest::newRow("Tab und geschuetzter Blank bleiben") << QByteArray("a\tb\xA0" "c") << QByteArray("A\tB\xA0" "C");
     QTest::newRow("Ziffern und Zeichen") << QByteArray("x-1 !") << QByteArray("X-1!");
+    // Of a line with a clue only the hidden part after the first "=".
+    QTest::newRow("Vokabel") << QByteArray("Hund = dog") << QByteArray("Hund = DOG");
+    QTest::newRow("Hinweis") << QByteArray("bellt und wedelt = Hund") << QByteArray("bellt und wedelt = HUND");
+    QTest::newRow("ohne Blanks, zwei Wörter") << QByteArray("Hund=dog house") << QByteArray("Hund=DOGHOUSE");
+    QTest::newRow("erstes = teilt") << QByteArray("a b = c = d") << QByteArray("a b = C=D");
+    QTest::newRow("nichts rechts") << QByteArray("Hund = ") << QByteArray("HUND=");
+    QTest::newRow("nichts links") << QByteArray(" = dog") << QByteArray("=DOG");
 }
 
 void TstBegriffsliste::normalisieren()
@@ -130,6 +142,82 @@ void TstBegriffsliste::versteckform()
     QCOMPARE(Versteckform(ausCp1252(begriff)), ausCp1252(form));
     for (const Zeichen c : Versteckform(ausCp1252(begriff)))
         QVERIFY(!istHervorgehoben(c));
+}
+
+void TstBegriffsliste::scharfesS_data()
+{
+    QTest::addColumn<QString>("begriff");
+    QTest::addColumn<QString>("form");
+    const QString sz(QChar(0x1E9E));
+    QTest::newRow("Fuß") << QStringLiteral("Fu\u00df") << "FU" + sz;
+    QTest::newRow("Straße") << QStringLiteral("Stra\u00dfe") << "STRA" + sz + "E";
+    QTest::newRow("aus dem Editor") << QStringLiteral("GRO\u00dfE") << "GRO" + sz + "E";
+    QTest::newRow("großes ẞ") << "FU" + sz << "FU" + sz;
+    QTest::newRow("ohne ß") << QStringLiteral("B\u00e4r") << QStringLiteral("B\u00c4R");
+    QTest::newRow("Vokabel") << QStringLiteral("Fu\u00df = foot") << "FOOT";
+}
+
+// For a puzzle in small letters "ß" stays one cell, as "ẞ", which is its own
+// hidden form and the sheet's "ß" in small letters; a term without "ß" is
+// hidden as in capitals.
+void TstBegriffsliste::scharfesS()
+{
+    QFETCH(QString, begriff);
+    QFETCH(QString, form);
+    QCOMPARE(ZeilenVersteckform(begriff, true), form);
+    QCOMPARE(Versteckform(form, true), form);
+    QCOMPARE(Versteckform(form), form);
+    QCOMPARE(form.toLower().size(), form.size());
+    if (!begriff.contains(QChar(0xDF)))
+        QCOMPARE(ZeilenVersteckform(begriff, true), ZeilenVersteckform(begriff));
+}
+
+void TstBegriffsliste::teilen_data()
+{
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<QString>("hinweis");
+    QTest::addColumn<QString>("wort");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("Vokabel") << "Hund = dog" << "Hund" << "dog" << "DOG";
+    QTest::newRow("Hinweis, ohne Blanks am =") << "  bellt und wedelt=Hund " << "bellt und wedelt" << "Hund"
+                                              << "HUND";
+    QTest::newRow("erstes = teilt") << "E = m = c" << "E" << "m = c" << "MC";
+    QTest::newRow("Tab um das =") << "Katze\t=\tcat" << "Katze" << "cat" << "CAT";
+    QTest::newRow("ohne =") << QStringLiteral(" Fu\u00df ") << "" << QStringLiteral("Fu\u00df") << "FUSS";
+    QTest::newRow("Bindestrich") << "Anne-Marie" << "" << "Anne-Marie" << "ANNEMARIE";
+    QTest::newRow("nichts rechts") << "Hund =" << "" << "Hund =" << "HUND";
+    QTest::newRow("nichts links") << "= dog" << "" << "= dog" << "DOG";
+    QTest::newRow("nur =") << " = " << "" << "=" << "";
+    QTest::newRow("leer") << "" << "" << "" << "";
+}
+
+// A line splits at its first "=" into a clue and the word hidden for it;
+// without text on both sides it is a word alone, hidden as before.
+void TstBegriffsliste::teilen()
+{
+    QFETCH(QString, zeile);
+    QFETCH(QString, hinweis);
+    QFETCH(QString, wort);
+    QFETCH(QString, form);
+    const Begriffsteile teile = BegriffTeilen(zeile);
+    QCOMPARE(teile.hinweis, hinweis);
+    QCOMPARE(teile.wort, wort);
+    QCOMPARE(ZeilenVersteckform(zeile), form);
+    if (hinweis.isEmpty())
+        QCOMPARE(ZeilenVersteckform(zeile), Versteckform(zeile));
+}
+
+// Each hidden form takes a line of its own, the first not yet taken, in the
+// order of the pairs; a form without a line gets an empty one.
+void TstBegriffsliste::zeilenZuordnen()
+{
+    const QString fuss = QStringLiteral("Fu\u00df");
+    const Suchwoerter formen{"FUSS", "ANNA", "FUSS", "DOG"};
+    const QStringList zeilen{fuss, "Anna", "FUSS", "Hund = dog"};
+    QCOMPARE(ZeilenZuordnen({"ANNA", "DOG", "FUSS", "FUSS", "FUSS", "X"}, formen, zeilen),
+             (QStringList{"Anna", "Hund = dog", fuss, "FUSS", "", ""}));
+    QCOMPARE(ZeilenZuordnen({"FUSS"}, formen, zeilen), QStringList{fuss});
+    QCOMPARE(ZeilenZuordnen({"ANNA"}, {}, {}), QStringList{""});
 }
 
 // Terms in other alphabets: Unicode's capitals after composition, or a

@@ -110,7 +110,7 @@ int kleinsteSeite(const Zeilen &begriffe)
 {
     qsizetype laengste = 0;
     for (const QByteArray &b : begriffe)
-        laengste = std::max(laengste, Versteckform(ausCp1252(b)).size());
+        laengste = std::max(laengste, ZeilenVersteckform(ausCp1252(b)).size());
     for (int seite : Feldseiten)
         if (seite >= laengste)
             return seite;
@@ -468,9 +468,9 @@ void TstBeispiellisten::liste_data()
 
 // Windows-1252 with CR LF after every line, as the editor writes a list, so
 // a teacher's copy opens in every copy of the program; 12 to 40 terms of
-// letters only, each after the one before in the program's order (so none
-// twice), and no hidden form within another, forwards or backwards, which
-// a pupil would find twice.
+// letters only (of a line "Hund = dog" the clue and the word each), each
+// after the one before in the program's order (so none twice), and no hidden
+// form within another, forwards or backwards, which a pupil would find twice.
 void TstBeispiellisten::liste()
 {
     QFETCH(QString, thema);
@@ -486,12 +486,17 @@ void TstBeispiellisten::liste()
     Suchwoerter formen;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const QByteArray &begriff = zeilen[i];
-        QVERIFY2(!begriff.isEmpty() && std::all_of(begriff.begin(), begriff.end(), istBuchstabeOderZiffer),
+        const Begriffsteile teile = BegriffTeilen(ausCp1252(begriff));
+        for (const QString &teil : {teile.hinweis, teile.wort}) {
+            const QByteArray teilBytes = alsCp1252({teil}).value(0);
+            QVERIFY2(std::all_of(teilBytes.begin(), teilBytes.end(), istBuchstabeOderZiffer), qPrintable(teil));
+        }
+        QVERIFY2(!teile.wort.isEmpty() && (teile.hinweis.isEmpty() || begriff.contains(" = ")),
                  qPrintable(ausCp1252(begriff)));
         if (i > 0)
             QVERIFY2(sortierung.vergleichen(ausCp1252(zeilen[i - 1]), ausCp1252(begriff)) < 0,
                      qPrintable(ausCp1252(zeilen[i - 1]) + QStringLiteral(" vor ") + ausCp1252(begriff)));
-        formen << Versteckform(ausCp1252(begriff));
+        formen << ZeilenVersteckform(ausCp1252(begriff));
     }
     for (const Suchwort &a : std::as_const(formen))
         for (const Suchwort &b : std::as_const(formen)) {

@@ -109,8 +109,13 @@ private slots:
     void arbeitsblattRinge();
     void arbeitsblattUeberschriftUnicode();
     void begriffBreiteReicht();
+    void begriffBreiteReichtInJederSchrift_data();
+    void begriffBreiteReichtInJederSchrift();
     void arbeitsblattPdfAngaben();
     void klassensatzNummerRechts();
+    void schriftImPdf_data();
+    void schriftImPdf();
+    void anleitungImPdf();
     void gitterBildSvgWiePng_data();
     void gitterBildSvgWiePng();
     void gitterBildSvgText_data();
@@ -386,6 +391,45 @@ Bild seiteMalen(const QString &pdf, int seite, const QPageLayout &format)
     bild.proZehntelMm = Dpi / 254.0;
     bild.ursprung = format.paintRect(QPageLayout::Millimeter).topLeft() * 10.0;
     return bild;
+}
+
+// A worksheet face with the name pdffonts gives it.
+QString schriftName(Malbefehl::Schrift schrift)
+{
+    switch (schrift) {
+    case Malbefehl::Schrift::Andika:
+        return QStringLiteral("Andika");
+    case Malbefehl::Schrift::OpenDyslexic:
+        return QStringLiteral("OpenDyslexic");
+    case Malbefehl::Schrift::Kids:
+        return QStringLiteral("ComicNeue");
+    default:
+        return QStringLiteral("LiberationSans");
+    }
+}
+
+// A capital's height as a share of the size, measured on the face itself.
+double versalAnteil(Malbefehl::Schrift schrift)
+{
+    QFont f;
+    const QString name = schriftName(schrift);
+    f.setFamilies({name == QStringLiteral("ComicNeue") ? QStringLiteral("Comic Neue")
+                   : name == QStringLiteral("LiberationSans") ? QStringLiteral("Liberation Sans")
+                                                              : name});
+    f.setPixelSize(1000);
+    return QFontMetricsF(f).tightBoundingRect(QStringLiteral("H")).height() / 1000;
+}
+
+// The centres of words that stand in lines (or columns), as few values as
+// there are lines: centres within 2 mm of each other are one line.
+QList<double> mitten(QList<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    QList<double> linien;
+    for (double w : werte)
+        if (linien.isEmpty() || w - linien.last() > 20)
+            linien.append(w);
+    return linien;
 }
 
 } // namespace
@@ -826,6 +870,41 @@ void TstDrucken::begriffBreiteReicht()
     QVERIFY(mass.horizontalAdvance(QString::fromLatin1(lang)) / 1000.0 * 254.0 <= BegriffBreite(QString::fromLatin1(lang), 720));
 }
 
+// The widths and cap heights the layout counts with for the other faces
+// hold for the faces themselves, regular and bold, capitals and small
+// letters alike.
+void TstDrucken::begriffBreiteReichtInJederSchrift_data()
+{
+    QTest::addColumn<int>("schrift");
+    QTest::addColumn<QStringList>("familien");
+    QTest::newRow("Andika") << int(Malbefehl::Schrift::Andika) << QStringList{"Andika"};
+    QTest::newRow("OpenDyslexic") << int(Malbefehl::Schrift::OpenDyslexic) << QStringList{"OpenDyslexic"};
+    QTest::newRow("Kids") << int(Malbefehl::Schrift::Kids) << QStringList{"Comic Neue"};
+}
+
+void TstDrucken::begriffBreiteReichtInJederSchrift()
+{
+    QFETCH(int, schrift);
+    QFETCH(QStringList, familien);
+    const auto art = Malbefehl::Schrift(schrift);
+    for (const bool fett : {false, true}) {
+        QFont font;
+        font.setFamilies(familien);
+        font.setBold(fett);
+        font.setPixelSize(1000);
+        QCOMPARE(QFontInfo(font).family(), familien.first());
+        const QFontMetricsF mass(font);
+        for (int byte = 0x20; byte < 0x100; ++byte) {
+            const QString zeichen = ausCp1252(QByteArray(1, char(byte)));
+            const double echt = mass.horizontalAdvance(zeichen) / 1000.0 * 254.0;
+            QVERIFY2(echt <= BegriffBreite(zeichen, 720, art),
+                     qPrintable(QStringLiteral("%1: %2 > %3").arg(byte, 0, 16).arg(echt).arg(BegriffBreite(zeichen, 720, art))));
+        }
+        const double versal = mass.tightBoundingRect(QStringLiteral("H")).height() / 1000.0;
+        QVERIFY2(qAbs(versal - Versalhoehe(art)) <= 0.01, qPrintable(QString::number(versal)));
+    }
+}
+
 // The PDF's title is the heading; its creator the program with its version.
 void TstDrucken::arbeitsblattPdfAngaben()
 {
@@ -875,16 +954,223 @@ void TstDrucken::klassensatzNummerRechts()
 // The SVG is the same picture as the PNG: rendered at the same size, the
 // two differ in few of their dark pixels. Letters beyond Windows-1252, which
 // a viewer's fonts may lack, stand in it as their outlines, not as text.
+// A worksheet in each face and letter size, read back from the PDF: the face
+// is embedded and no other is used; the grid's cells are at least as large
+// as the size promises, each capital at least its share of the cell; the
+// terms' capitals at least the promised size; no ink crosses the lines
+// between the grid's rows and columns or between the list's lines, and no
+// two terms of a line overlap; every term stands on the sheet once.
+void TstDrucken::schriftImPdf_data()
+{
+    QTest::addColumn<int>("schrift");
+    QTest::addColumn<int>("groesse");
+    QTest::addColumn<bool>("weit");
+    QTest::addColumn<int>("punkte"); // the terms' least size
+    QTest::addColumn<int>("zelle");  // the least cell, 0.1 mm
+    const std::pair<const char *, Malbefehl::Schrift> schriften[] = {
+        {"Arial", Malbefehl::Schrift::Arial},
+        {"Andika", Malbefehl::Schrift::Andika},
+        {"OpenDyslexic", Malbefehl::Schrift::OpenDyslexic},
+        {"Kids", Malbefehl::Schrift::Kids}};
+    struct Groesse
+    {
+        const char *name;
+        Buchstabengroesse groesse;
+        int punkte, zelle;
+    };
+    const Groesse groessen[] = {{"normal", Buchstabengroesse::normal, 12, 60},
+                                {"groß", Buchstabengroesse::gross, 16, 80},
+                                {"sehr groß", Buchstabengroesse::sehrGross, 20, 90}};
+    for (const auto &[sname, schrift] : schriften)
+        for (const Groesse &g : groessen)
+            QTest::addRow("%s, %s", sname, g.name) << int(schrift) << int(g.groesse) << false << g.punkte << g.zelle;
+    QTest::newRow("OpenDyslexic, groß, weiter Abstand")
+        << int(Malbefehl::Schrift::OpenDyslexic) << int(Buchstabengroesse::gross) << true << 16 << 80;
+}
+
+void TstDrucken::schriftImPdf()
+{
+    QFETCH(int, schrift);
+    QFETCH(int, groesse);
+    QFETCH(bool, weit);
+    QFETCH(int, punkte);
+    QFETCH(int, zelle);
+    Blattraetsel r = blattraetsel();
+    for (const char *mehr : {"JOHANNISBEERE", "STACHELBEERE", "HOLUNDER", "AUBERGINE", "ZUCCHINI", "PAPRIKA",
+                             "SELLERIE", "KAROTTE", "BROKKOLI", "RHABARBER"})
+        r.begriffe.append(QString::fromLatin1(mehr));
+    Blattwahl wahl{QStringLiteral("Obst"), true, false};
+    wahl.schrift = Malbefehl::Schrift(schrift);
+    wahl.groesse = Buchstabengroesse(groesse);
+    wahl.weiterAbstand = weit;
+    wahl.anleitung = true;
+    wahl.klasse = true;
+    const QString pfad = m_ordner.filePath(QStringLiteral("schrift%1-%2-%3.pdf").arg(schrift).arg(groesse).arg(weit));
+    ArbeitsblattAlsPdf(pfad, r.feld, r.begriffe, wahl);
+
+    // pdffonts: name, type, encoding, emb, sub, uni, object, generation.
+    const QStringList fonts = programm("pdffonts", {pfad}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    QVERIFY2(!fonts.isEmpty(), "pdffonts fehlt (poppler-utils)");
+    for (const QString &zeile : fonts) {
+        const QStringList spalten = zeile.simplified().split(QLatin1Char(' '));
+        QVERIFY2(spalten.first().contains(schriftName(wahl.schrift)), qPrintable(zeile));
+        QVERIFY2(spalten.size() >= 7 && spalten.at(spalten.size() - 5) == QStringLiteral("yes"), qPrintable(zeile));
+    }
+
+    const QList<Seite> seiten = textLesen(pfad, pdfFormat());
+    QVERIFY(!seiten.isEmpty());
+    const Seite &blatt = seiten.first();
+    QVERIFY(finden(blatt, QStringLiteral("Klasse:")));
+    QVERIFY(finden(blatt, QStringLiteral("Finde")));
+    const Bild bild = seiteMalen(pfad, 1, pdfFormat());
+    QVERIFY2(bild.breite > 0, "pdftoppm fehlt (poppler-utils)");
+    auto tintenfrei = [&](double x1, double y1, double x2, double y2) {
+        return bild.dunkelster(bild.pixel({QString(), x1, y1, x2 + 1, y2 + 1})) >= 0x80;
+    };
+
+    // The grid: its letters are the capitals below "Finde". pdftotext takes
+    // two wide letters of neighbouring cells for a word where their gap is
+    // small against the letters' size; their places count the others'.
+    QList<Wort> gitter;
+    QList<double> xs, ys;
+    int buchstaben = 0;
+    const double anleitungUnten = finden(blatt, QStringLiteral("Finde"))->unten;
+    // Andika sets "ff" as one ligature, which pdftotext gives as one letter.
+    const auto kopf = std::find_if(blatt.begin(), blatt.end(),
+                                   [](const Wort &w) { return w.text.startsWith(QStringLiteral("Suchbegri")); });
+    QVERIFY(kopf != blatt.end());
+    const Wort *listenkopf = &*kopf;
+    for (const Wort &w : blatt) {
+        if ((w.oben + w.unten) / 2 < anleitungUnten || (w.oben + w.unten) / 2 > listenkopf->oben
+            || !std::all_of(w.text.begin(), w.text.end(), [](QChar c) { return einzelnerGrossbuchstabe(c); }))
+            continue;
+        buchstaben += int(w.text.size());
+        if (w.text.size() == 1) {
+            gitter.append(w);
+            xs.append((w.links + w.rechts) / 2);
+            ys.append((w.oben + w.unten) / 2);
+        }
+    }
+    QCOMPARE(buchstaben, 400);
+    const QList<double> spalten = mitten(xs), zeilen = mitten(ys);
+    QCOMPARE(spalten.size(), 20);
+    QCOMPARE(zeilen.size(), 20);
+    const double abstand = (spalten.last() - spalten.first()) / 19;
+    QVERIFY2(abstand >= zelle - 1, qPrintable(QString::number(abstand)));
+    for (int i = 0; i + 1 < 20; ++i) {
+        const double x = (spalten.at(i) + spalten.at(i + 1)) / 2, y = (zeilen.at(i) + zeilen.at(i + 1)) / 2;
+        QVERIFY2(tintenfrei(x, zeilen.first() - abstand / 3, x, zeilen.last() + abstand / 3), qPrintable(QString::number(i)));
+        QVERIFY2(tintenfrei(spalten.first() - abstand / 3, y, spalten.last() + abstand / 3, y), qPrintable(QString::number(i)));
+    }
+    // Each E's capital about its share of the cell (45 % with the wider
+    // spacing, else 55 %; Liberation's capitals are a little lower than
+    // Arial's, which the layout counts with).
+    const double anteil = (weit ? 0.45 : 0.55) * 0.92;
+    int gemessen = 0;
+    for (const Wort &w : gitter) {
+        if (w.text != QStringLiteral("E"))
+            continue;
+        const double mx = (w.links + w.rechts) / 2, my = (w.oben + w.unten) / 2;
+        const QRect flaeche = bild.pixel({w.text, mx - abstand / 2, my - abstand / 2, mx + abstand / 2, my + abstand / 2});
+        int tinte = 0;
+        for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
+            tinte += bild.dunkelster(QRect(flaeche.left(), y, flaeche.width(), 1)) < 0x80;
+        QVERIFY2(tinte + 1 >= anteil * abstand * bild.proZehntelMm,
+                 qPrintable(QString::number(tinte / bild.proZehntelMm / abstand)));
+        ++gemessen;
+    }
+    QVERIFY(gemessen > 0);
+
+    // The terms: all of them on the sheet's pages, once each.
+    QStringList aufDemBlatt;
+    for (const Seite &seite : seiten)
+        for (const Wort &w : seite)
+            if (r.begriffe.contains(w.text))
+                aufDemBlatt.append(w.text);
+    aufDemBlatt.sort();
+    Suchwoerter alle = r.begriffe;
+    alle.sort();
+    QCOMPARE(aufDemBlatt, QStringList(alle));
+
+    // Those on the first page: their capitals at least the promised size,
+    // their lines clear of each other.
+    QList<Wort> liste;
+    QList<double> listenZeilen;
+    for (const Wort &w : blatt)
+        if (r.begriffe.contains(w.text)) {
+            liste.append(w);
+            listenZeilen.append((w.oben + w.unten) / 2);
+        }
+    const QList<double> linien = mitten(listenZeilen);
+    const double versal = punkte * 254.0 / 72 * versalAnteil(wahl.schrift);
+    for (const Wort &w : liste) {
+        const QRect flaeche = bild.pixel(w);
+        int oben = flaeche.bottom(), unten = flaeche.top();
+        for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
+            if (bild.dunkelster(QRect(flaeche.left(), y, flaeche.width(), 1)) < 0x80) {
+                oben = std::min(oben, y);
+                unten = std::max(unten, y);
+            }
+        QVERIFY2(unten - oben + 2 >= versal * bild.proZehntelMm,
+                 qPrintable(QStringLiteral("%1: %2 statt %3").arg(w.text).arg((unten - oben + 1) / bild.proZehntelMm).arg(versal)));
+        for (const Wort &v : liste)
+            if (&v != &w && qAbs((v.oben + v.unten) / 2 - (w.oben + w.unten) / 2) < 20)
+                QVERIFY2(v.rechts <= w.links || w.rechts <= v.links, qPrintable(w.text + QLatin1Char(' ') + v.text));
+    }
+    for (qsizetype i = 0; i + 1 < linien.size(); ++i)
+        QVERIFY2(tintenfrei(spalten.first() - abstand / 2, (linien.at(i) + linien.at(i + 1)) / 2,
+                            spalten.last() + abstand / 2, (linien.at(i) + linien.at(i + 1)) / 2),
+                 qPrintable(QString::number(i)));
+}
+
+// The instruction under the name line, broken into its two lines where it
+// is long, each word once; on the key none.
+void TstDrucken::anleitungImPdf()
+{
+    const Blattraetsel r = blattraetsel();
+    Blattwahl wahl{QStringLiteral("Obst"), true, true};
+    wahl.anleitung = true;
+    wahl.schrift = Malbefehl::Schrift::OpenDyslexic;
+    wahl.groesse = Buchstabengroesse::sehrGross;
+    const QString text = Anleitung(int(r.begriffe.size()), Richtungen::schwer, 6, 30);
+    const QList<Seite> seiten =
+        pdfSeiten([&](QPrinter &d) { ArbeitsblattDrucken(d, r.feld, r.begriffe, wahl); });
+    // The list goes on on a second page, the key's too.
+    QCOMPARE(seiten.size(), 4);
+    QStringList gelesen;
+    QList<double> zeilen;
+    const Wort *name = finden(seiten.at(0), QStringLiteral("Name:"));
+    QVERIFY(name);
+    const QString erwartet = Anleitung(int(r.begriffe.size()), Richtungen::schwer);
+    for (const Wort &w : seiten.at(0))
+        if ((w.oben + w.unten) / 2 > name->unten && erwartet.split(QLatin1Char(' ')).contains(w.text)
+            && !einzelnerGrossbuchstabe(w.text)) {
+            gelesen.append(w.text);
+            zeilen.append((w.oben + w.unten) / 2);
+        }
+    QCOMPARE(gelesen.join(QLatin1Char(' ')), erwartet);
+    QCOMPARE(mitten(zeilen).size(), 2);
+    QCOMPARE(seiten.at(2).first().text, QStringLiteral("Lösung"));
+    QVERIFY(!woerter(seiten.at(2)).contains(QStringLiteral("Finde")));
+    QVERIFY(text.endsWith(QStringLiteral("Die ersten 6 übrigen Buchstaben ergeben der Reihe nach das Lösungswort.")));
+}
+
 void TstDrucken::gitterBildSvgWiePng_data()
 {
     QTest::addColumn<QString>("buchstaben"); // replace A ... Z, in order; empty: none
-    QTest::newRow("Windows-1252") << QString();
-    QTest::newRow("Armenisch und Georgisch") << QStringLiteral("ԱԲԳԴԵԶԷԸԹԺԻԼԽԾԿՀႠႡႢႣႤႥႦႧႨႩ");
+    QTest::addColumn<int>("schrift");
+    QTest::newRow("Windows-1252") << QString() << int(Malbefehl::Schrift::Arial);
+    QTest::newRow("Armenisch und Georgisch") << QStringLiteral("ԱԲԳԴԵԶԷԸԹԺԻԼԽԾԿՀႠႡႢႣႤႥႦႧႨႩ") << int(Malbefehl::Schrift::Arial);
+    // A viewer may lack these faces: their letters go in as outlines.
+    QTest::newRow("Andika") << QString() << int(Malbefehl::Schrift::Andika);
+    QTest::newRow("OpenDyslexic") << QString() << int(Malbefehl::Schrift::OpenDyslexic);
+    QTest::newRow("Kids") << QString() << int(Malbefehl::Schrift::Kids);
 }
 
 void TstDrucken::gitterBildSvgWiePng()
 {
     QFETCH(QString, buchstaben);
+    QFETCH(int, schrift);
     Blattraetsel r = blattraetsel();
     const auto ersetzen = [&](QChar c) { return buchstaben.isEmpty() ? c : buchstaben.at(c.unicode() - u'A'); };
     for (Zeichen &zelle : r.feld.zellen)
@@ -892,10 +1178,14 @@ void TstDrucken::gitterBildSvgWiePng()
     for (Suchwort &wort : r.begriffe)
         for (QChar &c : wort)
             c = ersetzen(c);
-    const Blattbild bild = GitterBild(r.feld, r.begriffe, false);
+    Blattwahl wahl;
+    wahl.schrift = Malbefehl::Schrift(schrift);
+    const Blattbild bild = GitterBild(r.feld, r.begriffe, wahl);
     const QByteArray svgDaten = GitterBildSvg(bild, QStringLiteral("Obst"));
     for (const QChar c : buchstaben)
         QVERIFY2(!svgDaten.contains(QString(c).toUtf8()), qPrintable(QString(c)));
+    if (wahl.schrift != Malbefehl::Schrift::Arial)
+        QVERIFY(!svgDaten.contains("<text"));
     const QImage png = GitterBildMalen(bild);
     QCOMPARE(png.size(), QSize(qCeil(bild.breite * 300 / 254.0), qCeil(bild.hoehe * 300 / 254.0)));
 #if !WORTFANG_SVG_LESEN

@@ -158,6 +158,12 @@ void TstEditor::speichern_data()
     QTest::newRow("Buchstaben der Codeseite") << QStringLiteral("éàœšÿ µ€")
                                               << QByteArray("\xC9\xC0\x8C\x8A\x9F\xB5\x80\r\n")
                                               << "liste.txt 1 Begriffe";
+    // A line with a clue keeps it, the "=" and the blanks around it; only
+    // the hidden part after the "=" takes the saved form.
+    QTest::newRow("Hinweise und Vokabeln")
+        << QStringLiteral("Hund = dog\nbellt und wedelt = Hund\nKatze=wild cat\nFu\u00df\n = leer")
+        << QByteArray("=LEER\r\nbellt und wedelt = HUND\r\nFU\xDF\r\nHund = DOG\r\nKatze=WILDCAT\r\n")
+        << "liste.txt 5 Begriffe";
     const QString lang = QStringLiteral("ein sehr langer Begriff ").repeated(12);
     QTest::newRow("breite Zeile bleibt ganz")
         << lang + "\nA" << "A\r\n" + QByteArray("EINSEHRLANGERBEGRIFF").repeated(12) + "\r\n"

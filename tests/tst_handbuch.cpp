@@ -109,7 +109,8 @@ QString ankerVon(const QTextBlock &block)
 // The manual's pictures as the program carries them.
 const QStringList Bilder = {QStringLiteral("hauptfenster.png"), QStringLiteral("editor.png"),
                             QStringLiteral("loesen.png"), QStringLiteral("arbeitsblatt-dialog.png"),
-                            QStringLiteral("arbeitsblatt-seite.png"), QStringLiteral("loesungswort.png")};
+                            QStringLiteral("arbeitsblatt-seite.png"), QStringLiteral("loesungswort.png"),
+                            QStringLiteral("arbeitsblatt-foerderung.png"), QStringLiteral("schriften.png")};
 
 // The text of the section or subsection whose heading has the anchor, up to
 // the next heading.

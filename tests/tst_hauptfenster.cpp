@@ -776,7 +776,7 @@ void TstHauptfenster::versteckformImRaetsel()
     m_dialoge->dateien << wfg;
     m_w->SpeichernS->trigger();
     const QList<QByteArray> zeilen = TextZeilen(dateiBytes(wfg));
-    QCOMPARE(zeilen.size(), 20 + 1 + 5);
+    QCOMPARE(zeilen.size(), 20 + 1 + 5 + 1 + 5);
     Gitter gespeichert;
     for (int reihe = 0; reihe < 20; ++reihe) {
         QCOMPARE(zeilen.at(reihe).size(), 20);
@@ -787,7 +787,11 @@ void TstHauptfenster::versteckformImRaetsel()
         }
     }
     QCOMPARE(zeilen.at(20), QByteArray("%"));
-    QCOMPARE(zeilen.mid(21), versteckt);
+    QCOMPARE(zeilen.mid(21, 5), versteckt);
+    // Behind a second "%" each term's line as the list had it, in the order
+    // of the hidden terms.
+    QCOMPARE(zeilen.at(26), QByteArray("%"));
+    QCOMPARE(zeilen.mid(27), (QList<QByteArray>{"Apfel", "\xD6l", "rote Beete", "ROTERAPFEL", "Stra\xDF" "e"}));
     QVERIFY(gespeichert == m_w->raetsel().Feld);
     for (const QByteArray &wort : versteckt)
         QVERIFY2(markierteZellen(gespeichert, ausCp1252(wort)).size() >= wort.size(), wort.constData());
@@ -891,12 +895,14 @@ void TstHauptfenster::sechzigNomenPerTastatur()
         QTRY_VERIFY(m_w->Wortfang->isVisible());
         QTest::keyClick(m_w->Wortfang, Qt::Key_S);
         const Zeilen zeilen = TextZeilen(dateiBytes(wfg));
-        QCOMPARE(zeilen.size(), 20 + 1 + platziert);
+        // The nouns as written ("Apfel") stand behind a second "%".
+        QCOMPARE(zeilen.size(), 20 + 1 + platziert + 1 + platziert);
         QCOMPARE(zeilen.at(20), QByteArray("%"));
+        QCOMPARE(zeilen.at(21 + platziert), QByteArray("%"));
         const Gitter gespeichert = gitterAusDatei(zeilen);
         QVERIFY(gespeichert == m_w->raetsel().Feld);
-        QCOMPARE(zeilen.mid(21), eintraege(m_w->SuchListe));
-        for (const QByteArray &wort : zeilen.mid(21))
+        QCOMPARE(zeilen.mid(21, platziert), eintraege(m_w->SuchListe));
+        for (const QByteArray &wort : zeilen.mid(21, platziert))
             QVERIFY2(vorkommen(gespeichert, ausCp1252(wort)) >= 1, wort.constData());
     }
     QVERIFY2(vollstaendig >= 9, qPrintable(QString::number(vollstaendig)));

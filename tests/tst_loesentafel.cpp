@@ -50,8 +50,8 @@ Suchwoerter beispielFormen(const QString &pfad)
 {
     Suchwoerter formen;
     for (const QString &begriff : TextdateiLesen(pfad).zeilen)
-        if (!Versteckform(begriff).isEmpty())
-            formen << Versteckform(begriff);
+        if (!ZeilenVersteckform(begriff).isEmpty())
+            formen << ZeilenVersteckform(begriff);
     return formen;
 }
 

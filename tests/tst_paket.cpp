@@ -172,8 +172,9 @@ void TstPaket::abhaengigkeiten_data()
 {
     // What the program needs, and a file by which it needs it: the platform
     // plugins it loads, Qt's German dialogs, the fonts that stand in for the
-    // Windows fonts, and the tools whose triggers register the file type and
-    // the menu entry. The libraries it links come from dpkg-shlibdeps.
+    // Windows fonts, the worksheet's faces for beginning readers and for
+    // dyslexia, and the tools whose triggers register the file type and the
+    // menu entry. The libraries it links come from dpkg-shlibdeps.
     // A font row names the family the program asks for: another package may
     // carry a file of the same name (Wine brings the first Liberation fonts),
     // so there the file of a dependency must be one fontconfig offers for
@@ -187,6 +188,8 @@ void TstPaket::abhaengigkeiten_data()
     QTest::newRow("Arial") << "fonts-liberation2" << "*/LiberationSans-Regular.ttf" << "Liberation Sans";
     QTest::newRow("Courier New") << "fonts-liberation2" << "*/LiberationMono-Regular.ttf" << "Liberation Mono";
     QTest::newRow("Kids") << "fonts-comic-neue" << "*/ComicNeue-Regular.otf" << "Comic Neue";
+    QTest::newRow("Andika") << "fonts-sil-andika" << "*/Andika-Regular.ttf" << "Andika";
+    QTest::newRow("OpenDyslexic") << "fonts-opendyslexic" << "*/OpenDyslexic-Regular.otf" << "OpenDyslexic";
     QTest::newRow("Dateityp") << "shared-mime-info" << "/usr/bin/update-mime-database" << QString();
     QTest::newRow("Menüeintrag") << "desktop-file-utils" << "/usr/bin/update-desktop-database" << QString();
     QTest::newRow("Qt Widgets") << "libqt6widgets6" << "*/libQt6Widgets.so.6" << QString();

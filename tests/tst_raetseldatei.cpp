@@ -5,6 +5,7 @@
 #include "Testdateien.h"
 #include "Lesewege.h"
 #include "Raetseldatei.h"
+#include "Begriffsliste.h"
 #include "SkriptQuellen.h"
 
 #include <QDir>
@@ -107,6 +108,10 @@ private slots:
     void ladenUtf8_data();
     void ladenUtf8();
     void begriffeSortiert();
+    void schreibweisen_data();
+    void schreibweisen();
+    void keineSchreibweisen_data();
+    void keineSchreibweisen();
     void oeffnenScheitert();
     void speichernScheitert_data();
     void speichernScheitert();
@@ -416,6 +421,101 @@ void TstRaetseldatei::ladenUtf8()
 }
 
 // Terms stand in the list's order, whatever their order in the file.
+void TstRaetseldatei::schreibweisen_data()
+{
+    QTest::addColumn<QStringList>("begriffe");
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("Namen") << QStringList{"ANNEMARIE", "MIASOPHIE", "OBRIEN", "BEN"}
+                           << QStringList{"Anne-Marie", "Mia Sophie", "O'Brien", ""} << false;
+    QTest::newRow("ß und Umlaut")
+        << QStringList{"FUSS", "STRASSE", "B\u00c4R"}
+        << QStringList{QStringLiteral("Fu\u00df"), QStringLiteral("Stra\u00dfe"), QStringLiteral("B\u00e4r")} << false;
+    QTest::newRow("Vokabeln und Hinweis") << QStringList{"DOG", "CAT", "HUND"}
+                                          << QStringList{"Hund = dog", "Katze=cat", "bellt und wedelt = Hund"}
+                                          << false;
+    const QString sofia = QStringLiteral("\u03a3\u03bf\u03c6\u03af\u03b1");
+    QTest::newRow("Griechisch") << QStringList{Versteckform(sofia)} << QStringList{sofia} << true;
+    QTest::newRow("Schreibweise außerhalb von Windows-1252")
+        << QStringList{"DOG"} << QStringList{QStringLiteral("\u0141apa = dog")} << true;
+}
+
+// The lines the terms were written as stand behind a second "%", one for
+// each term in the order of the terms, and come back beside their terms;
+// the list of hidden terms holds the terms alone. A term without a line of
+// its own stands there as itself. Lines that all equal their terms leave
+// the file byte for byte as without them.
+void TstRaetseldatei::schreibweisen()
+{
+    QFETCH(QStringList, begriffe);
+    QFETCH(QStringList, zeilen);
+    QFETCH(bool, utf8);
+    Gitter feld;
+    feld.seiteSetzen(8);
+    feld.leeren();
+    const QByteArray text = RaetselText(feld, begriffe, zeilen);
+    const GeleseneZeilen gelesen = TextLesen(text, 0);
+    QCOMPARE(gelesen.kodierung, utf8 ? Kodierung::Utf8MitBom : Kodierung::Cp1252);
+    QStringList erwartet = RaetselZeilen(feld, begriffe);
+    erwartet << "%";
+    for (qsizetype i = 0; i < begriffe.size(); ++i)
+        erwartet << (zeilen.at(i).isEmpty() ? begriffe.at(i) : zeilen.at(i));
+    QCOMPARE(TextLesen(text).zeilen, erwartet);
+
+    Gitter geladen;
+    SortierteListe liste;
+    liste.add("ALT");
+    GeschriebeneFormen geschrieben;
+    RaetselLaden(TextLesen(text), geladen, liste, {}, {}, &geschrieben);
+    QCOMPARE(geladen, feld);
+    QStringList sortiert = begriffe;
+    Sortierung().sortieren(sortiert);
+    QCOMPARE(liste.eintraege(), sortiert);
+    QCOMPARE(geschrieben.formen, begriffe);
+    const qsizetype ab = feld.seite() + 1 + begriffe.size() + 1;
+    QCOMPARE(geschrieben.zeilen, erwartet.mid(ab));
+    // In the sorted order each term finds its own line again.
+    const QStringList zugeordnet = ZeilenZuordnen(liste.eintraege(), geschrieben.formen, geschrieben.zeilen);
+    for (qsizetype i = 0; i < sortiert.size(); ++i)
+        QCOMPARE(zugeordnet.at(i), erwartet.at(ab + begriffe.indexOf(sortiert.at(i))));
+
+    QCOMPARE(RaetselText(feld, begriffe, begriffe), RaetselText(feld, begriffe));
+    QCOMPARE(RaetselText(feld, begriffe, QStringList(begriffe.size())), RaetselText(feld, begriffe));
+}
+
+void TstRaetseldatei::keineSchreibweisen_data()
+{
+    QTest::addColumn<Zeilen>("nachDemGitter");
+    QTest::newRow("eine Zeile zu wenig") << Zeilen{"FUSS", "HAUS", "%", "Fu\xDF"};
+    QTest::newRow("eine Zeile zu viel") << Zeilen{"FUSS", "%", "Fu\xDF", "Haus"};
+    QTest::newRow("ergibt nicht den Begriff") << Zeilen{"FUSS", "HAUS", "%", "Fu\xDF", "Maus"};
+    QTest::newRow("alle gleich") << Zeilen{"A", "%", "A"};
+    QTest::newRow("Reihenfolge vertauscht") << Zeilen{"FUSS", "HAUS", "%", "Haus", "Fu\xDF"};
+    QTest::newRow("% als erster Begriff") << Zeilen{"%", "FUSS"};
+    QTest::newRow("zwei Trenner") << Zeilen{"FUSS", "%", "%", "Fu\xDF"};
+}
+
+// A file made before: whatever follows its first "%" is terms, also a
+// second "%" and the lines behind it, unless they are written forms of
+// exactly the terms before it.
+void TstRaetseldatei::keineSchreibweisen()
+{
+    QFETCH(Zeilen, nachDemGitter);
+    Zeilen datei = zwanzigReihen();
+    datei << "%";
+    datei += nachDemGitter;
+    Gitter feld;
+    SortierteListe liste;
+    GeschriebeneFormen geschrieben;
+    geschrieben.formen << "ALT";
+    RaetselLaden(GeleseneZeilen{alsText(datei), {}}, feld, liste, {}, {}, &geschrieben);
+    QStringList erwartet = alsText(nachDemGitter);
+    Sortierung().sortieren(erwartet);
+    QCOMPARE(liste.eintraege(), erwartet);
+    QVERIFY(geschrieben.formen.isEmpty());
+    QVERIFY(geschrieben.zeilen.isEmpty());
+}
+
 void TstRaetseldatei::begriffeSortiert()
 {
     Gitter feld;

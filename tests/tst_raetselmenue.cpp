@@ -207,7 +207,8 @@ void TstRaetselmenue::menue()
     QCOMPARE(leiste, (QStringList{"&Datei", "&Bearbeiten", "&Verstecken", "&Editor", "&Wortfang", QStringLiteral("&Rätsel"), "&Hilfe"}));
     QCOMPARE(texte(m_w->RaetselMenue),
              (QStringList{QStringLiteral("&Größe"), "&Richtungen",
-                          QStringLiteral("&Füllbuchstaben wie in den Begriffen"), QStringLiteral("&Lösungswort …")}));
+                          QStringLiteral("&Füllbuchstaben wie in den Begriffen"), "&Kleinbuchstaben",
+                          QStringLiteral("&Lösungswort …")}));
     QCOMPARE(texte(m_w->Groesse), (QStringList{QStringLiteral("&8 × 8"), QStringLiteral("&10 × 10"),
                                                QStringLiteral("1&2 × 12"), QStringLiteral("1&5 × 15"),
                                                QStringLiteral("2&0 × 20"),
@@ -756,10 +757,13 @@ void TstRaetselmenue::passendPerTasten()
         QFile f(datei("passend.wfg"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }());
-    QCOMPARE(zeilen.size(), seite + 1 + 25);
+    // The grid, "%", the 25 hidden forms, and after a second "%" the terms
+    // as they were written.
+    QCOMPARE(zeilen.size(), seite + 1 + 25 + 1 + 25);
     for (int i = 0; i < seite; ++i)
         QCOMPARE(zeilen[i].size(), seite);
     QCOMPARE(zeilen[seite], QByteArray("%"));
+    QCOMPARE(zeilen[seite + 1 + 25], QByteArray("%"));
 
     QList<GebautesRaetsel> satz;
     QString beschriftung;

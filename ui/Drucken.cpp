@@ -47,9 +47,9 @@ int druckHoehe(const QPagedPaintDevice &geraet)
     return int(std::floor(bereich.height() * 10.0 + 1e-6));
 }
 
-// The fonts of the pages with their metrics, each made once: Arial by size
-// and weight, for a page full of letters of the same size; Courier New in
-// its two weights, once a page asks for it.
+// The fonts of the pages with their metrics, each made once: the
+// worksheet's faces by size and weight, for a page full of letters of the
+// same size; Courier New in its two weights, once a page asks for it.
 class Schriften
 {
 public:
@@ -57,21 +57,29 @@ public:
     {
         QFont font;
         QFontMetricsF mass;
+        double versal = 0; // the capitals' height
     };
 
-    // Arial at `groesse` (0.1 pt), or at `pixel` units when that is given.
-    const Schrift &arial(int groesse, bool fett, double pixel = 0)
+    // A worksheet face (Arial, Andika, OpenDyslexic, Kids) at `groesse`
+    // (0.1 pt), or at `pixel` units when that is given.
+    const Schrift &text(Malbefehl::Schrift art, int groesse, bool fett, double pixel = 0)
     {
-        const qint64 schluessel = (qint64(groesse) << 32) | (qint64(pixel * 16) << 1) | (fett ? 1 : 0);
-        auto it = m_arial.find(schluessel);
-        if (it == m_arial.end()) {
-            QFont font(QStringLiteral("Arial"));
-            font.setStyleHint(QFont::SansSerif);
+        const qint64 schluessel = (qint64(groesse) << 32) | (qint64(art) << 28) | (qint64(pixel * 16) << 1)
+            | (fett ? 1 : 0);
+        auto it = m_texte.find(schluessel);
+        if (it == m_texte.end()) {
+            QFont font = gesicht(art);
             font.setBold(fett);
             // The size in points as units of 0.01 mm.
             const double ausPunkten = groesse / 10.0 * ZehntelMmJeZoll / 72.0 * Feinheit;
             font.setPixelSize(qMax(1, qRound(pixel > 0 ? pixel : ausPunkten)));
-            it = m_arial.insert(schluessel, Schrift{font, QFontMetricsF(font)});
+            const QFontMetricsF mass(font);
+            // Arial's cap height is in its tables; OpenDyslexic's tables give
+            // its ascent there, so the other faces measure a capital.
+            const double versal = art == Malbefehl::Schrift::Arial
+                ? mass.capHeight()
+                : mass.tightBoundingRect(QStringLiteral("H")).height();
+            it = m_texte.insert(schluessel, Schrift{font, mass, versal});
         }
         return *it;
     }
@@ -105,7 +113,29 @@ private:
         return Schrift{schrift, QFontMetricsF(schrift)};
     }
 
-    QHash<qint64, Schrift> m_arial;
+    // The family of a worksheet face, with the faces that stand in for it.
+    static QFont gesicht(Malbefehl::Schrift art)
+    {
+        QFont font;
+        switch (art) {
+        case Malbefehl::Schrift::Andika:
+            font.setFamilies({QStringLiteral("Andika")});
+            break;
+        case Malbefehl::Schrift::OpenDyslexic:
+            font.setFamilies({QStringLiteral("OpenDyslexic")});
+            break;
+        case Malbefehl::Schrift::Kids:
+            font.setFamilies({QStringLiteral("Comic Neue"), QStringLiteral("Comic Sans MS")});
+            break;
+        default:
+            font = QFont(QStringLiteral("Arial"));
+            break;
+        }
+        font.setStyleHint(QFont::SansSerif);
+        return font;
+    }
+
+    QHash<qint64, Schrift> m_texte;
     QList<Schrift> m_courier;
 };
 
@@ -150,38 +180,85 @@ void zeileMalen(QPainter &maler, Schriften &schriften, const Malbefehl &b)
     maler.drawText(QPointF(kasten(schriften, b).left(), b.y * Feinheit + s.mass.ascent()), b.text);
 }
 
-// A text in Arial, centred in its box or from its left or right edge, its
-// capitals centred in the box's height; a text wider than its box is made
-// smaller until it fits, so nothing is ever cut.
-void textMalen(QPainter &maler, Schriften &schriften, const Malbefehl &b)
+// The lines a text takes at a width, broken between words; a word wider
+// than the width takes a line of its own.
+QStringList umbrechen(const QString &text, const QFontMetricsF &mass, double breite)
 {
-    const QRectF platz = kasten(schriften, b);
-    const Schriften::Schrift *s = &schriften.arial(b.groesse, b.fett);
-    double breite = s->mass.horizontalAdvance(b.text);
-    if (breite > platz.width() && breite > 0) {
-        // Smaller, never cut: a long heading or an unusually wide term.
-        s = &schriften.arial(b.groesse, b.fett, std::floor(s->font.pixelSize() * platz.width() / breite));
-        breite = s->mass.horizontalAdvance(b.text);
+    QStringList zeilen;
+    for (const QString &wort : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!zeilen.isEmpty()) {
+            const QString laenger = zeilen.last() + QLatin1Char(' ') + wort;
+            if (mass.horizontalAdvance(laenger) <= breite) {
+                zeilen.last() = laenger;
+                continue;
+            }
+        }
+        zeilen.append(wort);
     }
+    return zeilen;
+}
+
+// One line of text with its baseline at `grundlinie`, placed along `platz`
+// by the command's alignment.
+void zeileSetzen(QPainter &maler, const Schriften::Schrift &s, const Malbefehl &b, const QRectF &platz,
+                 const QString &zeile, double grundlinie)
+{
+    const double breite = s.mass.horizontalAdvance(zeile);
     using Ausrichtung = Malbefehl::Ausrichtung;
     const double x = b.ausrichtung == Ausrichtung::Mitte    ? platz.left() + (platz.width() - breite) / 2
                      : b.ausrichtung == Ausrichtung::Rechts ? platz.right() - breite
                                                             : platz.left();
-    const double grundlinie = platz.center().y() + s->mass.capHeight() / 2;
-    maler.setFont(s->font);
-    maler.setPen(farbe(b.farbe));
     // An SVG names its fonts and leaves the letters to the viewer's, which
-    // may lack Armenian or Georgian ones: letters beyond Windows-1252 go in as
+    // may lack Armenian or Georgian ones, and Andika, OpenDyslexic and the
+    // playful face: those letters, and every letter of those faces, go in as
     // their outlines, taken from the font that has them. A PDF embeds the
     // fonts it uses by itself.
     if (maler.paintEngine() && maler.paintEngine()->type() == QPaintEngine::SVG
-        && std::any_of(b.text.begin(), b.text.end(), [](QChar c) { return cp1252Byte(c.unicode()) < 0; })) {
+        && (b.schrift != Malbefehl::Schrift::Arial
+            || std::any_of(zeile.begin(), zeile.end(), [](QChar c) { return cp1252Byte(c.unicode()) < 0; }))) {
         QPainterPath umriss;
-        umriss.addText(QPointF(x, grundlinie), s->font, b.text);
+        umriss.addText(QPointF(x, grundlinie), s.font, zeile);
         maler.fillPath(umriss, maler.pen().color());
         return;
     }
-    maler.drawText(QPointF(x, grundlinie), b.text);
+    maler.drawText(QPointF(x, grundlinie), zeile);
+}
+
+// A text in one of the worksheet's faces, centred in its box or from its
+// left or right edge, its capitals centred in the box's height; a text
+// wider than its box is made smaller until it fits, so nothing is ever cut.
+// A text of several lines is broken between words into them, from the
+// first line down, each line's capitals centred in its line, and made
+// smaller where its lines would not hold it.
+void textMalen(QPainter &maler, Schriften &schriften, const Malbefehl &b)
+{
+    const QRectF platz = kasten(schriften, b);
+    const Schriften::Schrift *s = &schriften.text(b.schrift, b.groesse, b.fett);
+    maler.setPen(farbe(b.farbe));
+    if (b.zeilen > 1) {
+        QStringList zeilen = umbrechen(b.text, s->mass, platz.width());
+        double pixel = s->font.pixelSize();
+        auto zuBreit = [&] {
+            return std::any_of(zeilen.begin(), zeilen.end(),
+                               [&](const QString &z) { return s->mass.horizontalAdvance(z) > platz.width(); });
+        };
+        while ((zeilen.size() > b.zeilen || zuBreit()) && pixel > 1) {
+            pixel = std::floor(pixel * 0.95);
+            s = &schriften.text(b.schrift, b.groesse, b.fett, pixel);
+            zeilen = umbrechen(b.text, s->mass, platz.width());
+        }
+        maler.setFont(s->font);
+        const double hoehe = platz.height() / b.zeilen;
+        for (qsizetype i = 0; i < zeilen.size(); ++i)
+            zeileSetzen(maler, *s, b, platz, zeilen.at(i), platz.top() + (i + 0.5) * hoehe + s->versal / 2);
+        return;
+    }
+    const double breite = s->mass.horizontalAdvance(b.text);
+    if (breite > platz.width() && breite > 0)
+        // Smaller, never cut: a long heading or an unusually wide term.
+        s = &schriften.text(b.schrift, b.groesse, b.fett, std::floor(s->font.pixelSize() * platz.width() / breite));
+    maler.setFont(s->font);
+    zeileSetzen(maler, *s, b, platz, b.text, platz.center().y() + s->versal / 2);
 }
 
 // The pen of an outline; the boxes of the menu's printouts have sharp

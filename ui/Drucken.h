@@ -27,10 +27,11 @@ Blattformat blattFormat(const QPagedPaintDevice &geraet);
 // Paints pages one after the other, a new page between them, in units of
 // 0.1 mm from the top-left corner of the printable area: the menu's
 // printouts in Courier New, each line from the top of its character cell;
-// the worksheet's texts in Arial, each centred in its box or from its left
-// or right edge, its capitals centred in the box's height, a text wider than
-// its box made smaller until it fits, so nothing is ever cut. Throws Fehler
-// when the device cannot be painted on.
+// the worksheet's texts in Arial or the face the teacher chose, each
+// centred in its box or from its left or right edge, its capitals centred in
+// the box's height, a text wider than its box made smaller until it fits, so
+// nothing is ever cut; a text of several lines broken between words. Throws
+// Fehler when the device cannot be painted on.
 void SeitenMalen(QPagedPaintDevice &geraet, const QList<Malseite> &seiten);
 
 // The worksheet of the puzzle, and after it its key when chosen; or the

@@ -51,6 +51,9 @@ const Mitgeliefert MitgelieferteSchriften[] = {
       "LiberationSans-BoldItalic.ttf", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}},
     {"Courier New", {"LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf"}},
     {"Comic Sans MS", {"ComicNeue-Regular.otf", "ComicNeue-Bold.otf"}},
+    // The worksheet's faces for beginning readers and for dyslexia.
+    {"Andika", {"Andika-Regular.ttf", "Andika-Bold.ttf"}},
+    {"OpenDyslexic", {"OpenDyslexic-Regular.otf", "OpenDyslexic-Bold.otf"}},
 };
 } // namespace
 

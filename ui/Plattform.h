@@ -18,8 +18,9 @@ QString einstellungsDatei(const QString &name);
 // program, unless the system has the face `echt` they stand in for: the
 // Windows setup puts Liberation, Comic Neue and DejaVu beside the program
 // (in its folder "schriften"), for a Windows without Arial, Courier New or
-// Comic Sans MS; on Linux the package depends on them and the folder is not
-// there. A file that is missing or no font is passed over. Returns the
+// Comic Sans MS, and Andika and OpenDyslexic, for the worksheet, which a
+// Windows without them gets from there; on Linux the package depends on them
+// and the folder is not there. A file that is missing or no font is passed over. Returns the
 // families registered.
 QStringList schriftenNachladen(const QString &ordner, const QString &echt, const QStringList &dateien);
 

@@ -45,6 +45,8 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "${HERSTELLER}"
 Section "Programm"
   SetShellVarContext current
   SetOutPath "$INSTDIR"
+  ; The program with its DLLs, plugins, example lists and its folder
+  ; "schriften": the stand-in fonts and the worksheet's Andika and OpenDyslexic.
   File /r "${QUELLE}\*.*"
   WriteUninstaller "$INSTDIR\Deinstallieren.exe"
 
