@@ -21,6 +21,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -181,7 +183,11 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     satzZeile->addWidget(satzBeschriftung);
     satzZeile->addWidget(Klassensatz);
     satzZeile->addStretch();
-    auto *seite = new QVBoxLayout;
+    // The choices scroll where the screen is too low for them (a laptop of
+    // 1366 × 768, a projector); the buttons stay in view below them.
+    auto *wahlen = new QWidget(this);
+    auto *seite = new QVBoxLayout(wahlen);
+    seite->setContentsMargins(0, 0, 0, 0);
     seite->addWidget(beschriftung);
     seite->addWidget(Ueberschrift);
     seite->addSpacing(8);
@@ -206,15 +212,24 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
     seite->addWidget(WieGeschrieben);
     seite->addLayout(listenZeile);
     seite->addStretch();
-    seite->addWidget(DruckenKnopf);
-    seite->addWidget(PdfKnopf);
-    seite->addWidget(BildKnopf);
-    seite->addWidget(KopierenKnopf);
-    seite->addSpacing(8);
-    seite->addWidget(Schliessen);
+    auto *rollen = new QScrollArea(this);
+    rollen->setWidget(wahlen);
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rollen->setMinimumWidth(wahlen->sizeHint().width() + rollen->verticalScrollBar()->sizeHint().width());
+    auto *rechts = new QVBoxLayout;
+    rechts->addWidget(rollen, 1);
+    rechts->addSpacing(8);
+    int knoepfe = 8 + 8;
+    for (QPushButton *knopf : {DruckenKnopf, PdfKnopf, BildKnopf, KopierenKnopf, Schliessen}) {
+        rechts->addWidget(knopf);
+        knoepfe += knopf->sizeHint().height() + rechts->spacing();
+    }
+    rechts->insertSpacing(rechts->count() - 1, 8);
     auto *ganz = new QHBoxLayout(this);
     ganz->addWidget(Vorschau, 1);
-    ganz->addLayout(seite);
+    ganz->addLayout(rechts);
     QWidget *reihenfolge[] = {Ueberschrift,  NameUndDatum, LoesungAnhaengen, Kleinbuchstaben,
                               LoesungswortUebrige, Klassensatz, WieGeschrieben, Liste, Schrift, Schriftgroesse,
                               MehrAbstand, FarbigeListe, Klasse, AnleitungZeigen, AnleitungText, FoerderungKnopf,
@@ -226,7 +241,12 @@ TArbeitsblatt::TArbeitsblatt(Dialoge &dialoge, QPrinter &drucker, Dateiwahl &pdf
 
     // A preview of 760 × 600 beside the choices, as far as the screen has
     // room for it.
-    const QSize gewuenscht = sizeHint().expandedTo(QSize(760 + seite->sizeHint().width(), 620));
+    // The choices' full height where the screen allows, so that they only
+    // scroll on a low screen.
+    const QMargins rand = ganz->contentsMargins();
+    const QSize gewuenscht = sizeHint().expandedTo(
+        QSize(760 + rollen->minimumWidth(),
+              std::max(620, wahlen->sizeHint().height() + knoepfe + rand.top() + rand.bottom())));
     const QScreen *bildschirm = eltern ? eltern->screen() : QGuiApplication::primaryScreen();
     const QSize frei = bildschirm ? bildschirm->availableGeometry().size() * HoechstensVomBildschirm : gewuenscht;
     resize(gewuenscht.boundedTo(frei));

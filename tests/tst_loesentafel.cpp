@@ -244,7 +244,11 @@ int main(int argc, char **argv)
             }
             datei.write(json + "]}");
             datei.close();
-            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + pfad.toLocal8Bit());
+            // The platform's options are split at ":", so a Windows path
+            // ("C:/…") goes in relative to the working folder.
+            const QString relativ = QDir::current().relativeFilePath(pfad);
+            if (!relativ.contains(QLatin1Char(':')))
+                qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + relativ.toLocal8Bit());
         }
     }
     QApplication app(argc, argv);
