@@ -260,3 +260,10 @@ QString BeschriftungNachSpeichern(const QString &bisher, qsizetype anzahl)
     const qsizetype blank = bisher.indexOf(QLatin1Char(' '));
     return beschriftung(blank < 0 ? bisher : bisher.left(blank), anzahl);
 }
+
+Kodierung Listenkodierung(const GeleseneZeilen &zeilen, bool eigeneListe, Kodierung gelesen)
+{
+    if (!eigeneListe)
+        return gelesen;
+    return zeilen.fremde.isEmpty() ? Kodierung::Cp1252 : Kodierung::Utf8MitBom;
+}

@@ -85,6 +85,13 @@ QStringList BegriffslisteOrdnen(QStringList zeilen, const Sortierung &sortierung
 // that the code page cannot hold.
 QStringList BegriffstexteOrdnen(GeleseneZeilen gelesen, const Sortierung &sortierung = Sortierung());
 
+// The encoding in which the editor saves the memo's lines: a list read from
+// a file in the encoding it was read in (`gelesen`); a list of one's own
+// (`eigeneListe`) in Windows-1252, or in UTF-8 behind its byte-order mark
+// when the code page lacks one of its characters. Written by LesbarKodieren,
+// so Windows-1252 bytes that would read back as UTF-8 go into UTF-8.
+Kodierung Listenkodierung(const GeleseneZeilen &zeilen, bool eigeneListe, Kodierung gelesen);
+
 // The label after loading: the file's name without its folder, a blank, the
 // line count and " Begriffe".
 QString BeschriftungNachLaden(const QString &pfad, qsizetype anzahl);
