@@ -278,6 +278,9 @@ GeleseneZeilen Raetseldokument::begriffslisteLaden(const QString &pfad)
     weise.genannt = GenannteAusgelassene;
     weise.fortschritt = haelfte(*anzeige, 0);
     GeleseneZeilen datei = TextdateiLesen(pfad, weise);
+    // An empty file would empty the list without a word.
+    if (datei.zeilen.isEmpty() && datei.ausgelassen == 0)
+        throw Fehler(Meldung::keineBegriffe());
     try {
         m_begriffe.setzen(std::move(datei.zeilen), haelfte(*anzeige, 1));
     } catch (Fehler &f) {
