@@ -267,3 +267,22 @@ Kodierung Listenkodierung(const GeleseneZeilen &zeilen, bool eigeneListe, Kodier
         return gelesen;
     return zeilen.fremde.isEmpty() ? Kodierung::Cp1252 : Kodierung::Utf8MitBom;
 }
+
+namespace {
+// The controls of the direction of writing: the marks, the embeddings and
+// overrides and their end, the isolates and their end.
+bool lenktRichtung(char16_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+} // namespace
+
+QString Anzeigeform(const QString &begriff)
+{
+    const auto weg = [](QChar c) { return c.category() == QChar::Other_Control || lenktRichtung(c.unicode()); };
+    if (std::none_of(begriff.begin(), begriff.end(), weg))
+        return begriff;
+    QString form = begriff;
+    form.removeIf(weg);
+    return form;
+}

@@ -42,6 +42,13 @@ QString MemoUeberschritten(QStringView text, qsizetype ausserdem = 0, qsizetype 
 // form.
 Suchwort Versteckform(const QString &begriff);
 
+// What the lists and the printed term list show of a term as written: the
+// term without control characters (a tab, an escape, U+0080 to U+009F) and
+// without the marks that steer the direction of writing (U+202E turns
+// KATZE into EZTAK on screen), which no cell and no hidden form holds
+// either. Everything else stays, so the term keeps its look.
+QString Anzeigeform(const QString &begriff);
+
 // Why a term cannot go into the grid, however much room it has.
 enum class Schriftgrund {
     keiner,

@@ -393,14 +393,16 @@ void TstBoesedateien::begriffeLaden()
     QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - %1").arg(erwartet.size()));
     // A row shows its term, or of a very long one the beginning: a row 145
     // pixels wide has no room for more, and laying out millions of
-    // characters would stall every repaint.
+    // characters would stall every repaint. It shows no control character
+    // (Anzeigeform).
     for (qsizetype i = 0; i < liste.size(); i += 1 + liste.size() / 1000) {
         const QString gezeigt = m_w->DatListe->model()->index(int(i), 0).data().toString();
-        const QString begriff = ausCp1252(liste.at(i));
-        if (begriff.size() <= 100)
+        const QString begriff = Anzeigeform(ausCp1252(liste.at(i)));
+        if (liste.at(i).size() <= 100)
             QCOMPARE(gezeigt, begriff);
         else
-            QVERIFY(gezeigt.size() >= 100 && gezeigt.size() <= 1000 && begriff.startsWith(gezeigt));
+            QVERIFY(gezeigt.size() >= Anzeigeform(ausCp1252(liste.at(i).left(100))).size() && gezeigt.size() <= 1000
+                    && begriff.startsWith(gezeigt));
     }
     QFile::remove(pfad);
     nochBrauchbar();

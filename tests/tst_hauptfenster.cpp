@@ -243,6 +243,7 @@ private slots:
     void gespeichertLaedtWieder();
     void leereBegriffsliste_data();
     void leereBegriffsliste();
+    void steuerzeichenNichtGezeigt();
     void druckenNichts_data();
     void druckenNichts();
     void drucken_data();
@@ -1793,6 +1794,34 @@ void TstHauptfenster::leereBegriffsliste()
     QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - 2"));
     QCOMPARE(m_w->LabelS->text(), labelS);
     QVERIFY(m_w->raetsel().Feld == vorher);
+}
+
+// Terms with controls of the direction of writing and with control
+// characters, loaded and hidden by their keys: the list "Begriffe" shows
+// them without those, as the grid and "Suchbegriffe" hold them.
+void TstHauptfenster::steuerzeichenNichtGezeigt()
+{
+    const QString pfad = m_dir.filePath(QStringLiteral("steuer.txt"));
+    QVERIFY(BoeseDateien::schreiben(pfad, "\xEF\xBB\xBF\xE2\x80\xAE" "KATZE\xE2\x80\xAC\r\nZE\x1b[31mROT\r\n"));
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    m_dialoge->dateien << pfad;
+    menueTasten(m_w, {Qt::Key_D, Qt::Key_L});
+    QCOMPARE(m_dialoge->meldungen.size(), 0);
+    QStringList gezeigt;
+    for (int i = 0; i < m_w->DatListe->count(); ++i)
+        gezeigt << m_w->DatListe->model()->index(i, 0).data().toString();
+    QCOMPARE(gezeigt, (QStringList{"KATZE", "ZE[31mROT"}));
+
+    m_w->DatListe->setFocus();
+    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
+    m_dialoge->antworten = {DialogAlleJa};
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    QStringList versteckt;
+    for (int i = 0; i < m_w->SuchListe->count(); ++i)
+        versteckt << m_w->SuchListe->model()->index(i, 0).data().toString();
+    QCOMPARE(versteckt, (QStringList{"KATZE", "ZE31MROT"}));
 }
 
 void TstHauptfenster::druckenNichts_data()
