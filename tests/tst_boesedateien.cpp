@@ -20,6 +20,7 @@
 #include "../bench/Spitzenspeicher.h"
 
 #include <QFileInfo>
+#include <QPrinter>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -236,6 +237,7 @@ private slots:
     void raetselEineRiesigeZeile();
     void raetselSpeichernVoll();
     void raetselSpeichernNurLesen();
+    void druckInDateiVoll();
 
     void editorLaden_data();
     void editorLaden();
@@ -738,6 +740,39 @@ void TstBoesedateien::raetselSpeichernVoll()
 #endif
 }
 
+// "Begriffe drucken" into a file on a full disk, through the print dialog's
+// file: the earlier file stays as it was, and the error box says why.
+void TstBoesedateien::druckInDateiVoll()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("a full disk is made with a small mounted file system or a file size limit, both Linux's");
+#else
+    puzzleVorbereiten();
+    const QByteArray alt = "%PDF-1.4 ALT\n";
+    bool eingehaengt = false;
+    const QString ordner = volleOrdnerMitAlterDatei(QStringLiteral("alt.pdf"), alt, eingehaengt);
+    QVERIFY(!ordner.isEmpty());
+    const QString pfad = QDir(ordner).filePath(QStringLiteral("alt.pdf"));
+    const QStringList dateienVorher = QDir(ordner).entryList(QDir::Files | QDir::Hidden);
+    m_dialoge->druckAntworten = {true};
+    m_dialoge->druckDatei = pfad;
+
+    {
+        std::optional<Dateigroessengrenze> grenze;
+        if (!eingehaengt)
+            grenze.emplace(100);
+        m_w->Drucken->trigger();
+    }
+
+    QCOMPARE(m_dialoge->druckDialoge, 1);
+    QVERIFY2(m_dialoge->letzterText().startsWith(QStringLiteral("Stream-Schreibfehler.\nalt.pdf: ")),
+             qPrintable(m_dialoge->letzterText()));
+    QCOMPARE(DateiInhalt(pfad), alt);
+    QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), dateienVorher);
+    nochBrauchbar();
+#endif
+}
+
 // Saving into a folder that cannot be written: a file system mounted
 // read-only, or for an ordinary user a folder without write permission.
 void TstBoesedateien::raetselSpeichernNurLesen()
@@ -985,7 +1020,7 @@ void TstBoesedateien::jedeDateiGanzOderGarNicht_data()
 {
     QTest::addColumn<QString>("art");
     QTest::addColumn<QString>("fehler");
-    for (const char *art : {"Textdatei", "Rätsel", "PDF", "PNG", "SVG"})
+    for (const char *art : {"Textdatei", "Rätsel", "PDF", "PNG", "SVG", "Druck in eine Datei"})
         for (const char *fehler : {"schreibgeschützt", "Ordner fehlt", "Ordner unter dem Namen"})
             QTest::addRow("%s, %s", art, fehler) << QString::fromUtf8(art) << QString::fromUtf8(fehler);
 }
@@ -1033,6 +1068,12 @@ void TstBoesedateien::jedeDateiGanzOderGarNicht()
             RaetselSpeichern(pfad, feld, begriffe);
         else if (art == "PDF")
             ArbeitsblattAlsPdf(pfad, feld, begriffe, {QStringLiteral("Tiere"), true, true});
+        else if (art == "Druck in eine Datei") {
+            QPrinter drucker;
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(pfad);
+            BegriffeDrucken(drucker, begriffe, QDate(2027, 1, 4));
+        }
         else
             GitterBildSpeichern(pfad, GitterBild(feld, begriffe, false), art == "SVG", QStringLiteral("Tiere"));
     } catch (const Fehler &f) {
