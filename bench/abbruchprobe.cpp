@@ -140,14 +140,16 @@ Stand pruefen(const QString &art, const QString &pfad, const QByteArray &ganz)
         return inhalt == ganz ? Stand::neu : Stand::kaputt;
     if (art == QLatin1String("einstellungen")) {
         const QSettings gelesen(pfad, QSettings::IniFormat);
-        if (gelesen.status() != QSettings::NoError || !gelesen.contains(QStringLiteral("probe/ende")))
+        if (gelesen.status() != QSettings::NoError)
             return Stand::kaputt;
-        const int fassung = gelesen.value(QStringLiteral("probe/ende")).toInt();
         // The value and the count are written by two changes: the value may
-        // be one ahead of the count.
+        // be one ahead of the count, and after the first change alone there
+        // is no count yet.
+        const int fassung = gelesen.value(QStringLiteral("probe/ende"), -1).toInt();
         const QString wert = gelesen.value(QStringLiteral("probe/wert")).toString();
-        return wert == einstellungsWert(fassung) || wert == einstellungsWert(fassung + 1) ? Stand::neu
-                                                                                          : Stand::kaputt;
+        const bool stimmt = fassung < 0 ? wert == einstellungsWert(0)
+                                        : wert == einstellungsWert(fassung) || wert == einstellungsWert(fassung + 1);
+        return stimmt ? Stand::neu : Stand::kaputt;
     }
     // A PDF of the same pages: as long as a whole one, with its end mark.
     return inhalt.startsWith("%PDF-") && inhalt.size() == ganz.size() && inhalt.right(32).contains("%%EOF")
