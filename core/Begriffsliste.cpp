@@ -117,13 +117,18 @@ QStringList BegriffslisteOrdnen(QStringList zeilen, const Sortierung &sortierung
     return zeilen;
 }
 
+QString FremdeSpeicherform(const QString &zeile)
+{
+    return BegriffNormalisieren(zeile).normalized(QString::NormalizationForm_C);
+}
+
 QStringList BegriffstexteOrdnen(GeleseneZeilen gelesen, const Sortierung &sortierung)
 {
     if (gelesen.fremde.isEmpty())
         return BegriffslisteOrdnen(std::move(gelesen.zeilen), sortierung);
     QStringList texte = std::move(gelesen.zeilen);
     for (QString &zeile : texte)
-        zeile = BegriffNormalisieren(zeile);
+        zeile = FremdeSpeicherform(zeile);
     std::stable_sort(texte.begin(), texte.end(), [&sortierung](const QString &a, const QString &b) {
         return sortierung.vergleichen(a, b) < 0;
     });

@@ -89,8 +89,13 @@ QString BegriffNormalisieren(const QString &zeile);
 QStringList BegriffslisteOrdnen(QStringList zeilen, const Sortierung &sortierung = Sortierung());
 // The same for the memo's lines as ZeilenAusText gives them: with lines in
 // `fremde` (a list that goes into UTF-8 or UTF-16) they are ordered as text
-// that the code page cannot hold.
+// that the code page cannot hold, each in FremdeSpeicherform.
 QStringList BegriffstexteOrdnen(GeleseneZeilen gelesen, const Sortierung &sortierung = Sortierung());
+// A line of such a list in saved form: normalised, then composed (NFC), as
+// the reader gives a line of UTF-8 or UTF-16 back. A character that
+// composition changes (U+037E, the Greek question mark, is ";") would
+// otherwise come back as another, and the list saved again in other bytes.
+QString FremdeSpeicherform(const QString &zeile);
 
 // The encoding in which the editor saves the memo's lines: a list read from
 // a file in the encoding it was read in (`gelesen`); a list of one's own

@@ -25,7 +25,8 @@ namespace {
 const QString Heikle = QStringLiteral("%0123456789+-*/ \t\x01\x1b\x7f") + QChar(0x81) + QChar(0x8D)
                        + QChar(0x8F) + QChar(0x90) + QChar(0x9D) + QChar(0x85) + QChar(0x2028) + QChar(0x2029)
                        + QChar(0x202E) + QChar(0x202A) + QChar(0x200F) + QChar(0x2066) + QChar(0x061C)
-                       + QChar(0xFEFF) + QChar(0xFFFD)
+                       + QChar(0xFEFF) + QChar(0xFFFD) + QChar(0x037E) + QChar(0x017F) + QChar(0x212B)
+                       + QChar(0x0301)
                        + QStringLiteral("ABCÄÖÜßäöüÊ¿Ã„Â€ï»¿ÿþ.ŁĞΩЖԱაש€ƒ…");
 
 // A drawn character: mostly capitals, else one of the above.
@@ -53,6 +54,18 @@ QString wort(std::mt19937 &zufall, int hoechstens)
     return w;
 }
 
+// A character a cell can hold after a load: one that composition (NFC)
+// leaves alone and that is no combining mark, which the reader joins to the
+// letter before it.
+QChar zelle(std::mt19937 &zufall)
+{
+    for (;;) {
+        const QChar c = zeichen(zufall);
+        if (QString(c).normalized(QString::NormalizationForm_C) == QString(c) && !c.isMark())
+            return c;
+    }
+}
+
 // Whether every character fits Windows-1252, so a file of them has no mark.
 bool inCp1252(const QString &text)
 {
@@ -74,6 +87,8 @@ private slots:
     void liste();
     void listeZufall_data();
     void listeZufall();
+    void editor_data();
+    void editor();
 };
 
 void TstRundreise::raetselDatei_data()
@@ -149,10 +164,11 @@ void TstRundreise::raetselZufall()
         // Most puzzles only of capitals, so that Windows-1252 files come up.
         const bool schlicht = zufall() % 2 == 0;
         for (int i = 0; i < feld.zellenzahl(); ++i)
-            feld.zellen[size_t(i)] = schlicht ? QChar(u'A' + char16_t(zufall() % 26)) : zeichen(zufall);
+            feld.zellen[size_t(i)] = schlicht ? QChar(u'A' + char16_t(zufall() % 26)) : zelle(zufall);
+        // Terms in composed form, as a load gives them.
         QStringList begriffe;
         for (int i = int(zufall() % 8); i > 0; --i)
-            begriffe.append(wort(zufall, 12));
+            begriffe.append(wort(zufall, 12).normalized(QString::NormalizationForm_C));
         SortierteListe liste(sortierung);
         liste.setzen(begriffe);
         const QString grund = raetselZurueck(feld, liste, sortierung);
@@ -242,6 +258,30 @@ void TstRundreise::listeZufall()
     }
     // In Windows-1252 the draw meets lists that need the mark.
     QVERIFY(kodierung != Kodierung::Cp1252 || markiert > 0);
+}
+
+void TstRundreise::editor_data()
+{
+    QTest::addColumn<QByteArray>("datei");
+    // The fuzzer's find: "ſ" keeps the line in UTF-8, U+037E composes to ";".
+    QTest::newRow("griechisches Fragezeichen") << QByteArray::fromBase64("a8W/zb4fClg=");
+    QTest::newRow("zerlegtes Ł mit Punkt") << QByteArray("\xC5\x81" "A\xCC\x87\r\nb\r\n");
+    QTest::newRow("Ångström-Zeichen") << QByteArray("\xE2\x84\xAB" "\xC5\x81\r\n");
+    QTest::newRow("ſ allein") << QByteArray("\xC5\xBF" "a\r\n");
+    QTest::newRow("Windows-1252") << QByteArray("\xEA\xBF\r\nhund\r\n");
+}
+
+// A file loaded into the editor and saved, as a list read from that file and
+// as one of one's own: it reads back as the saved lines, and saved again
+// gives the same bytes.
+void TstRundreise::editor()
+{
+    QFETCH(QByteArray, datei);
+    const GeleseneZeilen gelesen = TextLesen(datei);
+    const GeleseneZeilen memo = ZeilenAusText(TextAusGelesenen(gelesen));
+    const Sortierung sortierung;
+    QCOMPARE(editorZurueck(memo, false, gelesen.kodierung, sortierung), QString());
+    QCOMPARE(editorZurueck(memo, true, gelesen.kodierung, sortierung), QString());
 }
 
 QTEST_GUILESS_MAIN(TstRundreise)
