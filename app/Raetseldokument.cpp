@@ -496,6 +496,9 @@ GeleseneZeilen Raetseldokument::begriffslisteLaden(const QString &pfad)
     weise.genannt = GenannteAusgelassene;
     weise.fortschritt = haelfte(*anzeige, 0);
     GeleseneZeilen datei = TextdateiLesen(pfad, weise);
+    // An empty file would empty the list without a word.
+    if (datei.zeilen.isEmpty() && datei.ausgelassen == 0)
+        throw Fehler(Meldung::keineBegriffe());
     // A load stopped in its progress dialog changes nothing and leaves no step.
     Stand vorher = stand();
     // An example list brings the size and directions it is made for; a list

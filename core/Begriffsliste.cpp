@@ -172,13 +172,18 @@ QStringList BegriffslisteOrdnen(QStringList zeilen, const Sortierung &sortierung
     return zeilen;
 }
 
+QString FremdeSpeicherform(const QString &zeile)
+{
+    return BegriffNormalisieren(zeile).normalized(QString::NormalizationForm_C);
+}
+
 QStringList BegriffstexteOrdnen(GeleseneZeilen gelesen, const Sortierung &sortierung)
 {
     if (gelesen.fremde.isEmpty())
         return BegriffslisteOrdnen(std::move(gelesen.zeilen), sortierung);
     QStringList texte = std::move(gelesen.zeilen);
     for (QString &zeile : texte)
-        zeile = BegriffNormalisieren(zeile);
+        zeile = FremdeSpeicherform(zeile);
     std::stable_sort(texte.begin(), texte.end(), [&sortierung](const QString &a, const QString &b) {
         return sortierung.vergleichen(a, b) < 0;
     });
@@ -314,4 +319,30 @@ QString BeschriftungNachSpeichern(const QString &bisher, qsizetype anzahl)
 {
     const qsizetype blank = bisher.indexOf(QLatin1Char(' '));
     return beschriftung(blank < 0 ? bisher : bisher.left(blank), anzahl);
+}
+
+Kodierung Listenkodierung(const GeleseneZeilen &zeilen, bool eigeneListe, Kodierung gelesen)
+{
+    if (!eigeneListe)
+        return gelesen;
+    return zeilen.fremde.isEmpty() ? Kodierung::Cp1252 : Kodierung::Utf8MitBom;
+}
+
+namespace {
+// The controls of the direction of writing: the marks, the embeddings and
+// overrides and their end, the isolates and their end.
+bool lenktRichtung(char16_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+} // namespace
+
+QString Anzeigeform(const QString &begriff)
+{
+    const auto weg = [](QChar c) { return c.category() == QChar::Other_Control || lenktRichtung(c.unicode()); };
+    if (std::none_of(begriff.begin(), begriff.end(), weg))
+        return begriff;
+    QString form = begriff;
+    form.removeIf(weg);
+    return form;
 }

@@ -64,6 +64,13 @@ Suchwort ZeilenVersteckform(const QString &zeile, bool scharfesS = false);
 // a puzzle's terms by these lines.
 QStringList ZeilenZuordnen(const Suchwoerter &versteckt, const Suchwoerter &formen, const QStringList &zeilen);
 
+// What the lists and the printed term list show of a term as written: the
+// term without control characters (a tab, an escape, U+0080 to U+009F) and
+// without the marks that steer the direction of writing (U+202E turns
+// KATZE into EZTAK on screen), which no cell and no hidden form holds
+// either. Everything else stays, so the term keeps its look.
+QString Anzeigeform(const QString &begriff);
+
 // Why a term cannot go into the grid, however much room it has.
 enum class Schriftgrund {
     keiner,
@@ -106,8 +113,20 @@ QString BegriffNormalisieren(const QString &zeile);
 QStringList BegriffslisteOrdnen(QStringList zeilen, const Sortierung &sortierung = Sortierung());
 // The same for the memo's lines as ZeilenAusText gives them: with lines in
 // `fremde` (a list that goes into UTF-8 or UTF-16) they are ordered as text
-// that the code page cannot hold.
+// that the code page cannot hold, each in FremdeSpeicherform.
 QStringList BegriffstexteOrdnen(GeleseneZeilen gelesen, const Sortierung &sortierung = Sortierung());
+// A line of such a list in saved form: normalised, then composed (NFC), as
+// the reader gives a line of UTF-8 or UTF-16 back. A character that
+// composition changes (U+037E, the Greek question mark, is ";") would
+// otherwise come back as another, and the list saved again in other bytes.
+QString FremdeSpeicherform(const QString &zeile);
+
+// The encoding in which the editor saves the memo's lines: a list read from
+// a file in the encoding it was read in (`gelesen`); a list of one's own
+// (`eigeneListe`) in Windows-1252, or in UTF-8 behind its byte-order mark
+// when the code page lacks one of its characters. Written by LesbarKodieren,
+// so Windows-1252 bytes that would read back as UTF-8 go into UTF-8.
+Kodierung Listenkodierung(const GeleseneZeilen &zeilen, bool eigeneListe, Kodierung gelesen);
 
 // The label after loading: the file's name without its folder, a blank, the
 // line count and " Begriffe".

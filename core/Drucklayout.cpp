@@ -1,5 +1,6 @@
 #include "Drucklayout.h"
 
+#include "Begriffsliste.h"
 #include "Cp1252.h"
 #include "Programmangaben.h"
 #include "Suche.h"
@@ -189,6 +190,6 @@ QList<Malseite> BegriffeSeiten(const Suchwoerter &begriffe, const QDate &datum, 
     setzer.zeile(BegriffeUeberschrift(datum), true);
     setzer.vorschub();
     for (const Suchwort &begriff : begriffe)
-        setzer.zeile(begriff);
+        setzer.zeile(Anzeigeform(begriff));
     return std::move(setzer).seiten();
 }

@@ -45,6 +45,7 @@ QString listenindex(int maximum)
 }
 QString bereichspruefung() { return QStringLiteral("Fehler bei Bereichsprüfung"); }
 QString begriffslisteAlsRaetsel() { return QStringLiteral("Begriffslisten lädt „Datei“ > „Begriffe laden“."); }
+QString keineBegriffe() { return QStringLiteral("Die Datei enthält keine Begriffe."); }
 }
 
 QString systemGrund(int fehlercode)

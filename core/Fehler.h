@@ -65,6 +65,9 @@ QString listenindex(int maximum);
 QString bereichspruefung();
 // The hint when a term list was opened as a puzzle.
 QString begriffslisteAlsRaetsel();
+// A term list file without a single line (zero bytes): loading it changes
+// nothing.
+QString keineBegriffe();
 }
 
 // The system's reason for a failed open or create, from its error code

@@ -120,17 +120,12 @@ QStringList RaetselZeilen(const Gitter &feld, const Suchwoerter &suchbegriffe, c
 
 QByteArray RaetselText(const Gitter &feld, const Suchwoerter &suchbegriffe, const QStringList &geschrieben)
 {
-    const QStringList zeilen = RaetselZeilen(feld, suchbegriffe, geschrieben);
-    if (passtInCp1252(feld, suchbegriffe, geschrieben)) {
-        // Windows-1252 bytes that happen to be valid UTF-8 ("Ê¿" is CA BF)
-        // would be read back as UTF-8, another grid or none at all: such a
-        // puzzle goes into UTF-8 with its mark, like one the code page
-        // cannot hold.
-        QByteArray text = TextKodieren(zeilen, Kodierung::Cp1252);
-        if (TextLesen(text, 0).kodierung == Kodierung::Cp1252)
-            return text;
-    }
-    return TextKodieren(zeilen, Kodierung::Utf8MitBom);
+    // Windows-1252 bytes that happen to be valid UTF-8 ("Ê¿" is CA BF) would
+    // be read back as UTF-8, another grid or none at all: such a puzzle goes
+    // into UTF-8 with its mark, like one the code page cannot hold.
+    Kodierung kodierung =
+        passtInCp1252(feld, suchbegriffe, geschrieben) ? Kodierung::Cp1252 : Kodierung::Utf8MitBom;
+    return LesbarKodieren(RaetselZeilen(feld, suchbegriffe, geschrieben), kodierung);
 }
 
 void RaetselSpeichern(const QString &pfad, const Gitter &feld, const Suchwoerter &suchbegriffe,

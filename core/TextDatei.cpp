@@ -547,3 +547,25 @@ void DateiSchreiben(const QString &pfad, const QStringList &zeilen, Kodierung ko
 {
     GanzSchreiben(pfad, TextKodieren(zeilen, kodierung));
 }
+
+QByteArray LesbarKodieren(const QStringList &zeilen, Kodierung &kodierung)
+{
+    if (kodierung == Kodierung::Cp1252) {
+        QByteArray text = TextKodieren(zeilen, Kodierung::Cp1252);
+        // Reading decides the encoding alone, without building a line.
+        if (TextLesen(text, 0).kodierung == Kodierung::Cp1252)
+            return text;
+        kodierung = Kodierung::Utf8MitBom;
+    }
+    // Without its mark, a first line that begins with U+FEFF would begin
+    // with the bytes of the mark, and lose that character.
+    if (kodierung == Kodierung::Utf8 && !zeilen.isEmpty() && zeilen.constFirst().startsWith(QChar(0xFEFF)))
+        kodierung = Kodierung::Utf8MitBom;
+    return TextKodieren(zeilen, kodierung);
+}
+
+Kodierung LesbarSchreiben(const QString &pfad, const QStringList &zeilen, Kodierung kodierung)
+{
+    GanzSchreiben(pfad, LesbarKodieren(zeilen, kodierung));
+    return kodierung;
+}

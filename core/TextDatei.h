@@ -6,7 +6,8 @@
 // a writer turns lines of text into the bytes of a chosen encoding. A puzzle
 // is written in Windows-1252 when the code page holds it and its bytes are
 // not taken for UTF-8, else in UTF-8 behind its byte-order mark; the editor
-// writes a list back in the encoding it was read in. Every file of the program is written whole or not at all
+// writes a list back in the encoding it was read in, by the same rule
+// (LesbarKodieren). Every file of the program is written whole or not at all
 // (GanzSchreiben).
 //
 // The line rules are in Textzeilen.cpp, the encodings in Textkodierung.cpp,
@@ -210,3 +211,15 @@ void GanzSchreiben(const QString &pfad, const QByteArray &inhalt);
 QByteArray TextKodieren(const QStringList &zeilen, Kodierung kodierung);
 // Writes the lines in that encoding, whole or not at all (GanzSchreiben).
 void DateiSchreiben(const QString &pfad, const QStringList &zeilen, Kodierung kodierung);
+
+// The lines as text that reads back as the same lines: in `kodierung`, except
+// that Windows-1252 bytes that the reader would take for UTF-8 or UTF-16
+// ("Ê¿" is CA BF, valid UTF-8; a first line beginning "ï»¿" or "ÿþ") go into
+// UTF-8 behind its byte-order mark instead, and so does UTF-8 without the
+// mark whose first line begins with U+FEFF. `kodierung` then tells what was
+// chosen. Lines that hold no line end and no character 0, as every line the
+// reader gives.
+QByteArray LesbarKodieren(const QStringList &zeilen, Kodierung &kodierung);
+// Writes the lines so, whole or not at all (GanzSchreiben); returns the
+// encoding chosen.
+Kodierung LesbarSchreiben(const QString &pfad, const QStringList &zeilen, Kodierung kodierung);

@@ -552,8 +552,9 @@ QString ausgelassen(const QList<FremdeZeile> &fremde, qsizetype anzahl)
             text += QStringLiteral("\nZeile %1: „%2“ ist länger als %3 MiB")
                         .arg(QString::number(z.nummer + 1), gekuerzt(z.text), QString::number(ZeilenGrenze >> 20));
         else
-            text += QStringLiteral("\nZeile %1: „%2“ enthält %3")
-                        .arg(QString::number(z.nummer + 1), gekuerzt(z.text), fremdesBenannt(z));
+            text += QStringLiteral("\nZeile %1: „%2“ enthält %3%4")
+                        .arg(QString::number(z.nummer + 1), gekuerzt(z.text), fremdesBenannt(z),
+                             z.ungueltig ? QStringLiteral(".") : QString());
     }
     if (anzahl > gezeigt)
         text += anzahl - gezeigt == 1 ? QStringLiteral("\nund 1 weiterer")

@@ -261,9 +261,7 @@ bool TBegriffEditor::BegriffeSpeichern()
     }
     // A list of one's own goes into UTF-8 when the code page lacks one of its
     // characters, and back into Windows-1252 when it no longer does.
-    const Kodierung kodierung = !m_eigeneListe           ? m_kodierung
-                                : gelesen.fremde.isEmpty() ? Kodierung::Cp1252
-                                                           : Kodierung::Utf8MitBom;
+    const Kodierung kodierung = Listenkodierung(gelesen, m_eigeneListe, m_kodierung);
     // A loaded Windows-1252 file cannot hold a character the code page lacks:
     // it would turn into another one. Nothing changes, so the user can mend
     // the line.
@@ -293,7 +291,8 @@ bool TBegriffEditor::BegriffeSpeichern()
     // count, with the name it had.
     LabelD->setText(BeschriftungNachSpeichern(LabelD->text(), zeilen.size()));
     m_kodierung = kodierung;
-    DateiSchreiben(DateiSpeichern.dateiName, zeilen, m_kodierung);
+    // Windows-1252 bytes that would read back as UTF-8 go into UTF-8.
+    LesbarSchreiben(DateiSpeichern.dateiName, zeilen, m_kodierung);
     // The label names the file the list is now in, as after a load.
     LabelD->setText(BeschriftungNachLaden(DateiSpeichern.dateiName, zeilen.size()));
     m_gespeichert = memotext(*Wortschatz);

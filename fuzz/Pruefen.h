@@ -23,6 +23,15 @@ inline void pruefen(bool gilt, const char *was)
     }
 }
 
+// The same for a check that returns why it fails (empty when it holds), and
+// says why.
+inline void pruefenGrund(const QString &grund, const char *was)
+{
+    if (!grund.isEmpty())
+        std::fprintf(stderr, "%s: %s\n", was, qPrintable(grund));
+    pruefen(grund.isEmpty(), was);
+}
+
 // The order of the program's lists under the German locale, the one the
 // program falls back to; built once, since building a collator is slow.
 inline const Sortierung &deutscheSortierung()

@@ -2,10 +2,13 @@
 // without spaces, sorted, none lost; of a line with a clue ("Hund = dog")
 // the part after the "=" only. The capital letters are checked against
 // Qt's own case mapping of the code page, not against the program's table.
+// A file loaded into the memo and saved reads back as the saved lines, and
+// saved again gives the same bytes.
 #include "Begriffsliste.h"
 #include "Bytezeilen.h"
 #include "Cp1252.h"
 #include "Pruefen.h"
+#include "Rundreise.h"
 
 #include <algorithm>
 
@@ -79,5 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     std::sort(erwartet.begin(), erwartet.end());
     std::sort(bekommen.begin(), bekommen.end());
     pruefen(erwartet == bekommen, "jede Zeile in Normalform, keine andere");
+
+    // The file loaded into the memo and saved, as a list read from the file
+    // and as one of one's own, reads back as the saved lines, and saved
+    // again gives the same bytes.
+    const GeleseneZeilen gelesen = TextLesen(alsBytes(daten, groesse));
+    const GeleseneZeilen memo = ZeilenAusText(TextAusGelesenen(gelesen));
+    pruefenGrund(editorZurueck(memo, false, gelesen.kodierung, sortierung), "geladen und gespeichert");
+    pruefenGrund(editorZurueck(memo, true, gelesen.kodierung, sortierung), "eigene Liste gespeichert");
     return 0;
 }

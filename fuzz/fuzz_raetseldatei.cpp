@@ -1,11 +1,13 @@
 // Fuzz target for loading a puzzle file. Any bytes either load or end with
 // one of the three messages of a malformed file, leaving exactly what a
 // model of the rules, written here, says was copied by then. A puzzle made
-// from the input and saved loads back to the same cells and terms.
+// from the input, and every puzzle that loads, saved loads back to the same
+// cells and terms, and saved again gives the same bytes.
 #include "Fehler.h"
 #include "Pruefen.h"
 #include "Lesewege.h"
 #include "Raetseldatei.h"
+#include "Rundreise.h"
 
 #include <algorithm>
 
@@ -20,15 +22,11 @@ Gitter vorbelegt()
     return feld;
 }
 
-// The lines of a puzzle file saved from `feld` and `liste`, loaded again.
-void nochmalLaden(const Gitter &feld, const SortierteListe &liste, const char *was)
+// What loaded, saved, loads back the same, and saved again gives the same
+// bytes.
+void zurueck(const Gitter &feld, const SortierteListe &liste)
 {
-    const QByteArray datei = RaetselText(feld, liste.eintraege());
-    Gitter geladen;
-    SortierteListe geladeneListe(deutscheSortierung());
-    RaetselLaden(TextLesen(datei), geladen, geladeneListe);
-    pruefen(geladen == feld, was);
-    pruefen(geladeneListe.eintraege() == liste.eintraege(), was);
+    pruefenGrund(raetselZurueck(feld, liste, deutscheSortierung()), "gespeichert und wieder geladen");
 }
 
 void beliebigeBytes(const QByteArray &bytes)
@@ -105,7 +103,7 @@ void beliebigeBytes(const QByteArray &bytes)
                 "nur die Meldungen einer kaputten Datei");
         pruefen(gitterGezeigt || !meldung.isEmpty(), "ohne Meldung ein Gitter");
         if (meldung.isEmpty())
-            nochmalLaden(feld, liste, "Text: gespeichert und wieder geladen");
+            zurueck(feld, liste);
         return;
     }
     pruefen(meldung == erwarteteMeldung, "Meldung wie nach den Regeln");
@@ -121,6 +119,7 @@ void beliebigeBytes(const QByteArray &bytes)
         begriffe.append(ausCp1252(zeile));
     erwartet.setzen(begriffe);
     pruefen(liste.eintraege() == erwartet.eintraege(), "Begriffe nach dem Trenner, sortiert");
+    zurueck(feld, liste);
 }
 
 // Letters of the alphabets a cell takes beyond Windows-1252, for the round
@@ -171,6 +170,7 @@ void rundreise(const QByteArray &bytes)
         pruefen(geladen.zellen[size_t(i)] == (vorher.isNull() ? LeereZelle : vorher), "Zelle zurueckgelesen");
     }
     pruefen(geladeneListe.eintraege() == suchListe.eintraege(), "Begriffe zurueckgelesen");
+    zurueck(feld, suchListe);
 }
 
 } // namespace

@@ -3,10 +3,11 @@
 // Any bytes load, or end with one of the messages of a malformed file that
 // names the line at fault; a grid that loads holds no half of a character
 // and no sign of bytes that were not UTF-8, and saved again it loads to the
-// same cells and terms.
+// same cells and terms, and saved once more to the same bytes.
 #include "Fehler.h"
 #include "Pruefen.h"
 #include "Raetseldatei.h"
+#include "Rundreise.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
@@ -35,11 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         pruefen(!zelle.isSurrogate() && !zelle.isNull(), "ein ganzes Zeichen in jeder Zelle");
     }
 
-    const QByteArray gespeichert = RaetselText(feld, liste.eintraege());
-    Gitter geladen;
-    SortierteListe geladeneListe(deutscheSortierung());
-    RaetselLaden(TextLesen(gespeichert), geladen, geladeneListe);
-    pruefen(geladen == feld, "Gitter gespeichert und wieder geladen");
-    pruefen(geladeneListe.eintraege() == liste.eintraege(), "Begriffe gespeichert und wieder geladen");
+    pruefenGrund(raetselZurueck(feld, liste, deutscheSortierung()), "gespeichert und wieder geladen");
     return 0;
 }

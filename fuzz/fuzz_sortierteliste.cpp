@@ -2,9 +2,11 @@
 // is sorted by the comparator, holds the same items as the file's lines, and
 // is the list that adding them one by one gives, so equal items keep the
 // order of the file. A list of small capacity keeps the first lines and
-// refuses the next with the program's message.
+// refuses the next with the program's message. The lines, saved as the
+// editor saves a list, read back the same.
 #include "Fehler.h"
 #include "Pruefen.h"
+#include "Rundreise.h"
 #include "TextDatei.h"
 
 #include <algorithm>
@@ -16,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     // The first byte chooses the capacity: 0 to 254 items, or the program's
     // own for 255.
     const qsizetype kapazitaet = daten[0] == 255 ? ListenKapazitaet : qsizetype(daten[0]);
-    const QStringList zeilen = textZeilen(alsBytes(daten + 1, groesse - 1));
+    const GeleseneZeilen gelesen = TextLesen(alsBytes(daten + 1, groesse - 1));
+    const QStringList &zeilen = gelesen.zeilen;
     const Sortierung &sortierung = deutscheSortierung();
 
     SortierteListe liste(sortierung, kapazitaet);
@@ -54,5 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         }
         pruefen(voll && einzeln.count() == aufgenommen, "eine volle Liste weist auch einzeln ab");
     }
+    // The list's lines, saved as the editor saves them, read back the same.
+    pruefenGrund(listeZurueck(zeilen, gelesen.kodierung), "Liste gespeichert und wieder gelesen");
     return 0;
 }

@@ -1,7 +1,8 @@
 // Fuzz target for the line reader: any bytes split into the same lines as a
 // small model of the line rules written here, char by char, on std::string;
 // a limited read gives the first lines of the unlimited one; lines written
-// back and read again come out unchanged. Decoding: any bytes decode; a text
+// back and read again come out unchanged, also saved as the editor saves a
+// list, whose second save gives the same bytes. Decoding: any bytes decode; a text
 // that is neither UTF-16 (by its byte-order mark) nor UTF-8 by Qt's own
 // decoder gives exactly the lines of the byte reader; a UTF-8 or UTF-16 text
 // gives, line by line, Qt's decoding of it brought to composed form (NFC) in
@@ -10,6 +11,7 @@
 #include "Cp1252.h"
 #include "Pruefen.h"
 #include "Lesewege.h"
+#include "Rundreise.h"
 #include "TextDatei.h"
 
 #include <QStringDecoder>
@@ -192,6 +194,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     pruefen(TextZeilen(bytes, hoechstens) == zeilen.mid(0, hoechstens), "begrenztes Lesen gibt die ersten Zeilen");
 
     pruefen(TextZeilen(TextAusZeilen(zeilen)) == zeilen, "Schreiben und Lesen gibt dieselben Zeilen");
+
+    // The lines read, saved as the editor saves a list it loaded, read back
+    // the same, and saved again give the same bytes.
+    const GeleseneZeilen gelesen = TextLesen(bytes);
+    pruefenGrund(listeZurueck(gelesen.zeilen, gelesen.kodierung), "Liste gespeichert und wieder gelesen");
 
     decodierungPruefen(bytes, zeilen);
     dateiPruefen(bytes);

@@ -38,6 +38,8 @@ private slots:
     void memoGrenze_data();
     void memoGrenze();
     void verzeichnisLaesstSichNichtLaden();
+    void anzeigeform_data();
+    void anzeigeform();
 };
 
 void TstBegriffsliste::normalisieren_data()
@@ -383,6 +385,28 @@ void TstBegriffsliste::verzeichnisLaesstSichNichtLaden()
         QVERIFY2(f.meldung().startsWith("Datei " + ordner.path() + " kann nicht geöffnet werden. "),
                  qPrintable(f.meldung()));
     }
+}
+
+void TstBegriffsliste::anzeigeform_data()
+{
+    QTest::addColumn<QString>("begriff");
+    QTest::addColumn<QString>("gezeigt");
+    QTest::newRow("U+202E um KATZE") << QStringLiteral("\u202EKATZE\u202C") << QStringLiteral("KATZE");
+    QTest::newRow("Escape") << QStringLiteral("ZE\x1b[31mROT") << QStringLiteral("ZE[31mROT");
+    QTest::newRow("Isolat und Marken") << QStringLiteral("\u2067HUND\u2069\u200F\u200E\u061C") << QStringLiteral("HUND");
+    QTest::newRow("Tab, DEL und U+0081") << QStringLiteral("A\tB\x7F" "C\u0081D") << QStringLiteral("ABCD");
+    QTest::newRow("Hebräisch bleibt") << QStringLiteral("שלום") << QStringLiteral("שלום");
+    QTest::newRow("Zeichen der Schreibweise bleiben") << QStringLiteral("Anne-Marie Fuß, €\u00A0") << QStringLiteral("Anne-Marie Fuß, €\u00A0");
+    QTest::newRow("nur Steuerzeichen") << QStringLiteral("\x01\u202E") << QString();
+}
+
+// What the lists and the printed term list show of a term: no control
+// character and no control of the direction of writing.
+void TstBegriffsliste::anzeigeform()
+{
+    QFETCH(QString, begriff);
+    QFETCH(QString, gezeigt);
+    QCOMPARE(Anzeigeform(begriff), gezeigt);
 }
 
 QTEST_APPLESS_MAIN(TstBegriffsliste)

@@ -20,6 +20,7 @@
 #include "../bench/Spitzenspeicher.h"
 
 #include <QFileInfo>
+#include <QPrinter>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -236,6 +237,7 @@ private slots:
     void raetselEineRiesigeZeile();
     void raetselSpeichernVoll();
     void raetselSpeichernNurLesen();
+    void druckInDateiVoll();
 
     void editorLaden_data();
     void editorLaden();
@@ -393,14 +395,16 @@ void TstBoesedateien::begriffeLaden()
     QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - %1").arg(erwartet.size()));
     // A row shows its term, or of a very long one the beginning: a row 145
     // pixels wide has no room for more, and laying out millions of
-    // characters would stall every repaint.
+    // characters would stall every repaint. It shows no control character
+    // (Anzeigeform).
     for (qsizetype i = 0; i < liste.size(); i += 1 + liste.size() / 1000) {
         const QString gezeigt = m_w->DatListe->model()->index(int(i), 0).data().toString();
-        const QString begriff = ausCp1252(liste.at(i));
-        if (begriff.size() <= 100)
+        const QString begriff = Anzeigeform(ausCp1252(liste.at(i)));
+        if (liste.at(i).size() <= 100)
             QCOMPARE(gezeigt, begriff);
         else
-            QVERIFY(gezeigt.size() >= 100 && gezeigt.size() <= 1000 && begriff.startsWith(gezeigt));
+            QVERIFY(gezeigt.size() >= Anzeigeform(ausCp1252(liste.at(i).left(100))).size() && gezeigt.size() <= 1000
+                    && begriff.startsWith(gezeigt));
     }
     QFile::remove(pfad);
     nochBrauchbar();
@@ -737,6 +741,39 @@ void TstBoesedateien::raetselSpeichernVoll()
 #endif
 }
 
+// "Begriffe drucken" into a file on a full disk, through the print dialog's
+// file: the earlier file stays as it was, and the error box says why.
+void TstBoesedateien::druckInDateiVoll()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("a full disk is made with a small mounted file system or a file size limit, both Linux's");
+#else
+    puzzleVorbereiten();
+    const QByteArray alt = "%PDF-1.4 ALT\n";
+    bool eingehaengt = false;
+    const QString ordner = volleOrdnerMitAlterDatei(QStringLiteral("alt.pdf"), alt, eingehaengt);
+    QVERIFY(!ordner.isEmpty());
+    const QString pfad = QDir(ordner).filePath(QStringLiteral("alt.pdf"));
+    const QStringList dateienVorher = QDir(ordner).entryList(QDir::Files | QDir::Hidden);
+    m_dialoge->druckAntworten = {true};
+    m_dialoge->druckDatei = pfad;
+
+    {
+        std::optional<Dateigroessengrenze> grenze;
+        if (!eingehaengt)
+            grenze.emplace(100);
+        m_w->Drucken->trigger();
+    }
+
+    QCOMPARE(m_dialoge->druckDialoge, 1);
+    QVERIFY2(m_dialoge->letzterText().startsWith(QStringLiteral("Stream-Schreibfehler.\nalt.pdf: ")),
+             qPrintable(m_dialoge->letzterText()));
+    QCOMPARE(DateiInhalt(pfad), alt);
+    QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), dateienVorher);
+    nochBrauchbar();
+#endif
+}
+
 // Saving into a folder that cannot be written: a file system mounted
 // read-only, or for an ordinary user a folder without write permission.
 void TstBoesedateien::raetselSpeichernNurLesen()
@@ -984,7 +1021,7 @@ void TstBoesedateien::jedeDateiGanzOderGarNicht_data()
 {
     QTest::addColumn<QString>("art");
     QTest::addColumn<QString>("fehler");
-    for (const char *art : {"Textdatei", "Rätsel", "PDF", "PNG", "SVG"})
+    for (const char *art : {"Textdatei", "Rätsel", "PDF", "PNG", "SVG", "Druck in eine Datei"})
         for (const char *fehler : {"schreibgeschützt", "Ordner fehlt", "Ordner unter dem Namen"})
             QTest::addRow("%s, %s", art, fehler) << QString::fromUtf8(art) << QString::fromUtf8(fehler);
 }
@@ -1032,6 +1069,12 @@ void TstBoesedateien::jedeDateiGanzOderGarNicht()
             RaetselSpeichern(pfad, feld, begriffe);
         else if (art == "PDF")
             ArbeitsblattAlsPdf(pfad, feld, begriffe, {QStringLiteral("Tiere"), true, true});
+        else if (art == "Druck in eine Datei") {
+            QPrinter drucker;
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(pfad);
+            BegriffeDrucken(drucker, begriffe, QDate(2027, 1, 4));
+        }
         else
             GitterBildSpeichern(pfad, GitterBild(feld, begriffe, false), art == "SVG", QStringLiteral("Tiere"));
     } catch (const Fehler &f) {

@@ -213,6 +213,13 @@ void TstDrucklayout::begriffeDrucken()
                             Zeilentext("", 100, 292, false)};
     QCOMPARE(eine.at(0), erwartet);
 
+    // A term is printed without its control characters and the controls of
+    // the direction of writing, as the list shows it.
+    const QList<Malseite> steuer =
+        BegriffeSeiten({QStringLiteral("\u202EKATZE\u202C"), QStringLiteral("ZE\x1b[31mROT")}, Datum, A4Hoehe);
+    QCOMPARE(steuer.at(0).at(1), Zeilentext("KATZE", 100, 206, false));
+    QCOMPARE(steuer.at(0).at(2), Zeilentext("ZE[31mROT", 100, 249, false));
+
     // (2830 - 206) / 43 + 1 = 62 terms on the first page, 64 on each next one.
     const QList<Malseite> drei = BegriffeSeiten(begriffe(62 + 64 + 1), Datum, A4Hoehe);
     QCOMPARE(drei.size(), 3);

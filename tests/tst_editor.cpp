@@ -59,6 +59,8 @@ private slots:
     void fremdeZeichenNichtGespeichert();
     void eigeneListeInUtf8_data();
     void eigeneListeInUtf8();
+    void wieUtf8Lesbar_data();
+    void wieUtf8Lesbar();
     void fremdeZeilenBleibenInUnicode_data();
     void fremdeZeilenBleibenInUnicode();
     void ladenAbgebrochen();
@@ -337,6 +339,57 @@ void TstEditor::fremdeZeichenNichtGespeichert()
 // A list of one's own, typed after start-up or "&Löschen", goes into UTF-8
 // with a byte-order mark when Windows-1252 lacks one of its characters, so
 // the readers take it as UTF-8; mended, it goes back into Windows-1252.
+void TstEditor::wieUtf8Lesbar_data()
+{
+    QTest::addColumn<QByteArray>("geladen");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QByteArray>("datei");
+    const QByteArray mitMarke = "\xEF\xBB\xBF";
+    QTest::newRow("eigene Liste") << QByteArray() << QStringLiteral("Ê¿") << mitMarke + "\xC3\x8A\xC2\xBF\r\n";
+    QTest::newRow("aus Windows-1252 geladen") << QByteArray("ALT\xC4\r\n") << QStringLiteral("ê¿\nhund")
+                                              << mitMarke + "\xC3\x8A\xC2\xBF\r\nHUND\r\n";
+    QTest::newRow("kein UTF-8, keine Marke") << QByteArray("ALT\xC4\r\n") << QStringLiteral("¿ê")
+                                             << QByteArray("\xBF\xCA\r\n");
+}
+
+// A list whose Windows-1252 bytes would read as UTF-8 ("Ê¿" is CA BF) is
+// saved in UTF-8 with the mark, and loads again as the same lines.
+void TstEditor::wieUtf8Lesbar()
+{
+    QFETCH(QByteArray, geladen);
+    QFETCH(QString, getippt);
+    QFETCH(QByteArray, datei);
+    SkriptDialoge dialoge;
+    TBegriffEditor ed(dialoge);
+    ed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ed));
+    if (!geladen.isEmpty()) {
+        const QString quelle = pfad(QStringLiteral("alt.txt"));
+        dateiSchreiben(quelle, geladen);
+        dialoge.dateien = {quelle};
+        ed.Laden->trigger();
+        QCOMPARE(memo(ed), QStringLiteral("ALTÄ\n"));
+    }
+    ed.Wortschatz->setFocus();
+    QTest::keyClick(ed.Wortschatz, Qt::Key_A, Qt::ControlModifier);
+    for (const QString &zeile : getippt.split(u'\n')) {
+        tippen(ed.Wortschatz, zeile);
+        QTest::keyClick(ed.Wortschatz, Qt::Key_Return);
+    }
+    const QString ziel = pfad(QStringLiteral("paar.txt"));
+    dialoge.dateien = {ziel};
+    const qsizetype meldungen = dialoge.meldungen.size();
+    ed.Speichern->trigger();
+    QCOMPARE(dialoge.meldungen.size(), meldungen);
+    QCOMPARE(dateiBytes(ziel), datei);
+
+    const QString gespeichert = memo(ed);
+    TBegriffEditor wieder(dialoge);
+    dialoge.dateien = {ziel};
+    wieder.Laden->trigger();
+    QCOMPARE(memo(wieder), gespeichert);
+}
+
 void TstEditor::eigeneListeInUtf8_data()
 {
     QTest::addColumn<bool>("nachLoeschen");

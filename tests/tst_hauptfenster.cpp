@@ -240,6 +240,10 @@ private slots:
     void utf8ErstSpaet();
     void raetselBytesBleiben_data();
     void raetselBytesBleiben();
+    void gespeichertLaedtWieder();
+    void leereBegriffsliste_data();
+    void leereBegriffsliste();
+    void steuerzeichenNichtGezeigt();
     void druckenNichts_data();
     void druckenNichts();
     void drucken_data();
@@ -403,7 +407,9 @@ void TstHauptfenster::laden_data()
     QTest::newRow("gemischte Zeilenenden, Leerzeile, Blank, NUL")
         << QByteArray("BIRNE\r\nAPFEL\n\rApfel\r HAUS\r\nZEBRA\0IGNORIERT\r\n", 43)
         << QList<QByteArray>{"", " HAUS", "APFEL", "Apfel", "BIRNE", "ZEBRA"};
-    QTest::newRow("leere Datei") << QByteArray() << QList<QByteArray>{};
+    // A file without a line changes nothing (leereBegriffsliste); one line
+    // end is one empty term.
+    QTest::newRow("nur ein Zeilenende") << QByteArray("\r\n") << QList<QByteArray>{""};
     QTest::newRow("doppelt") << b("BIRNE\r\nAPFEL\r\nAPFEL")
                              << QList<QByteArray>{"APFEL", "APFEL", "BIRNE"};
     QTest::newRow("Umlaute") << b("BIRNE\n\xC4PFEL\nAPFEL\n")
@@ -594,7 +600,9 @@ void TstHauptfenster::versteckenOhneMarken()
 {
     QFETCH(QByteArray, datei);
     QFETCH(QString, text);
-    ladeDatei(datei);
+    // The list is empty at the start; a file without a line is refused.
+    if (!datei.isEmpty())
+        ladeDatei(datei);
     m_w->show();
     QVERIFY(QTest::qWaitForWindowActive(m_w));
     QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
@@ -1715,6 +1723,120 @@ void TstHauptfenster::raetselBytesBleiben()
     QVERIFY(DateiInhalt(neu) == erwartet);
     if (inhalt.endsWith("\r\n") && !inhalt.contains("\xC3\x84"))
         QVERIFY(DateiInhalt(neu) == inhalt);
+}
+
+// The 32 bytes a fuzzer found, behind the UTF-8 mark: loaded by "&Laden",
+// saved by "&Speichern" and loaded again by their keys, the puzzle loads
+// the second time too, as the same grid and terms.
+void TstHauptfenster::gespeichertLaedtWieder()
+{
+    const QString pfad = m_dir.filePath(QStringLiteral("a.wfg"));
+    const QString neu = m_dir.filePath(QStringLiteral("b.wfg"));
+    QVERIFY(BoeseDateien::schreiben(
+        pfad, "\xEF\xBB\xBF" + QByteArray::fromBase64("QTw0Njg6PDJAQkRgRk5HVVlFzILCvyUNCiUN//9HVTY=")));
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+
+    m_dialoge->dateien << pfad << neu << neu;
+    menueTasten(m_w, {Qt::Key_W, Qt::Key_L});
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    QVERIFY2(m_dialoge->letzterText().startsWith(QStringLiteral("1 Begriff wurde ausgelassen:\nZeile 3: „")),
+             qPrintable(m_dialoge->letzterText()));
+    QVERIFY2(m_dialoge->letzterText().endsWith(
+                 QStringLiteral("“ enthält Bytes, die kein gültiges UTF-8 sind.\nAlle anderen Begriffe wurden geladen.")),
+             qPrintable(m_dialoge->letzterText()));
+    QString reihe;
+    for (int spalte = 0; spalte < GroessteSeite; ++spalte)
+        reihe += m_w->Ausgabe->zellText(spalte, 0);
+    QCOMPARE(reihe, QStringLiteral("A<468:<2@BD`FNGUYÊ¿%"));
+    // Rows the file does not reach kept the grid's cells, code 0 before any
+    // clearing, which a file holds as empty cells.
+    Gitter geladen = m_w->raetsel().Feld;
+    for (Zeichen &zelle : geladen.zellen)
+        if (zelle.isNull())
+            zelle = LeereZelle;
+    const QList<QByteArray> begriffe = eintraege(m_w->SuchListe);
+
+    menueTasten(m_w, {Qt::Key_W, Qt::Key_S});
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    QVERIFY(DateiInhalt(neu).startsWith("\xEF\xBB\xBF"));
+    menueTasten(m_w, {Qt::Key_W, Qt::Key_L});
+    QCOMPARE(m_dialoge->meldungen.size(), 1);
+    QVERIFY(m_w->raetsel().Feld == geladen);
+    QVERIFY(eintraege(m_w->SuchListe) == begriffe);
+}
+
+void TstHauptfenster::leereBegriffsliste_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::newRow("null Bytes") << QByteArray();
+    QTest::newRow("nur die Marke") << QByteArray("\xEF\xBB\xBF");
+    QTest::newRow("eine 0 vorn") << QByteArray("\0HUND\r\n", 7);
+}
+
+// A term list without a single line, by "Begriffe laden"'s keys: the error
+// box says so, and the list, its marks, the hidden terms, the grid and the
+// labels stay as they were.
+void TstHauptfenster::leereBegriffsliste()
+{
+    QFETCH(QByteArray, inhalt);
+    ladeDatei("EINS\r\nZWEI\r\n");
+    m_w->DatListe->setMarkiert(1, true);
+    m_w->Verstecken->trigger();
+    m_w->DatListe->setMarkiert(0, true);
+    const Gitter vorher = m_w->raetsel().Feld;
+    const QString labelS = m_w->LabelS->text();
+    m_dialoge->meldungen.clear();
+    const QString pfad = m_dir.filePath(QStringLiteral("leer.txt"));
+    QVERIFY(BoeseDateien::schreiben(pfad, inhalt));
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+
+    // The hidden puzzle is not saved: "Nein" to saving it first.
+    m_dialoge->antworten = {DialogNein};
+    m_dialoge->dateien << pfad;
+    menueTasten(m_w, {Qt::Key_D, Qt::Key_L});
+
+    QCOMPARE(m_dialoge->meldungen.size(), 2);
+    QCOMPARE(m_dialoge->meldungen.first().typ, Meldungstyp::Warnung);
+    QCOMPARE(m_dialoge->letzterText(), QStringLiteral("Die Datei enthält keine Begriffe."));
+    QCOMPARE(m_dialoge->meldungen.last().titel, anwendungsTitel());
+    QCOMPARE(eintraege(m_w->DatListe), (QList<QByteArray>{"EINS", "ZWEI"}));
+    QCOMPARE(markierteZeilen(m_w->DatListe), (QList<int>{0, 1}));
+    QCOMPARE(m_w->SuchListe->count(), 1);
+    QCOMPARE(m_w->LabelB->text(), QStringLiteral("Begriffe - 2"));
+    QCOMPARE(m_w->LabelS->text(), labelS);
+    QVERIFY(m_w->raetsel().Feld == vorher);
+}
+
+// Terms with controls of the direction of writing and with control
+// characters, loaded and hidden by their keys: the list "Begriffe" shows
+// them without those, as the grid and "Suchbegriffe" hold them.
+void TstHauptfenster::steuerzeichenNichtGezeigt()
+{
+    const QString pfad = m_dir.filePath(QStringLiteral("steuer.txt"));
+    QVERIFY(BoeseDateien::schreiben(pfad, "\xEF\xBB\xBF\xE2\x80\xAE" "KATZE\xE2\x80\xAC\r\nZE\x1b[31mROT\r\n"));
+    m_w->show();
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w));
+    m_dialoge->dateien << pfad;
+    menueTasten(m_w, {Qt::Key_D, Qt::Key_L});
+    QCOMPARE(m_dialoge->meldungen.size(), 0);
+    QStringList gezeigt;
+    for (int i = 0; i < m_w->DatListe->count(); ++i)
+        gezeigt << m_w->DatListe->model()->index(i, 0).data().toString();
+    QCOMPARE(gezeigt, (QStringList{"KATZE", "ZE[31mROT"}));
+
+    m_w->DatListe->setFocus();
+    QTest::keyClick(m_w->DatListe, Qt::Key_A, Qt::ControlModifier);
+    m_dialoge->antworten = {DialogAlleJa};
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    QStringList versteckt;
+    for (int i = 0; i < m_w->SuchListe->count(); ++i)
+        versteckt << m_w->SuchListe->model()->index(i, 0).data().toString();
+    QCOMPARE(versteckt, (QStringList{"KATZE", "ZE31MROT"}));
 }
 
 void TstHauptfenster::druckenNichts_data()

@@ -714,7 +714,7 @@ void TstTextdatei::meldungAusgelassen()
     const GeleseneZeilen kaputt = TextLesen("\xEF\xBB\xBF\xC4PFEL");
     QCOMPARE(Meldung::ausgelassen(kaputt.fremde),
              QStringLiteral("1 Begriff wurde ausgelassen:\n"
-                            "Zeile 1: „\uFFFDPFEL“ enthält Bytes, die kein gültiges UTF-8 sind\n"
+                            "Zeile 1: „\uFFFDPFEL“ enthält Bytes, die kein gültiges UTF-8 sind.\n"
                             "Alle anderen Begriffe wurden geladen."));
     QCOMPARE(Meldung::nichtSpeicherbar(eine.fremde.first()),
              QStringLiteral("Zeile 2 enthält „Ł“, ein Zeichen, das es in Windows-1252 nicht gibt: „Łódź“\n"
@@ -757,7 +757,7 @@ void TstTextdatei::meldungNenntUnsichtbaresMitCode_data()
     QTest::newRow("sichtbar bleibt wie es ist") << QByteArray("\xC5\x81")
                                                 << QStringLiteral("Zeile 1: „Ł“ enthält „Ł“") + fehlt;
     QTest::newRow("ungueltiges UTF-16") << QByteArray("\xFF\xFE\x00\xD8", 4)
-                                        << QStringLiteral("Zeile 1: „\uFFFD“ enthält Bytes, die kein gültiges UTF-16 sind");
+                                        << QStringLiteral("Zeile 1: „\uFFFD“ enthält Bytes, die kein gültiges UTF-16 sind.");
 }
 
 void TstTextdatei::meldungNenntUnsichtbaresMitCode()

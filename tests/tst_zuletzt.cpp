@@ -245,7 +245,7 @@ void TstZuletzt::eintragLaedt()
     const QString puzzle = datei("raetsel", "tiere.wfg", raetsel("ZEBRA"));
     begriffeLaden(liste);
     raetselLaden(puzzle);
-    begriffeLaden(datei("listen", "leer.txt", ""));
+    begriffeLaden(datei("listen", "leer.txt", "\r\n"));
     if (!istRaetsel) // the list is not the newest one: make it so
         begriffeLaden(liste);
     neustart();

@@ -7,6 +7,8 @@
 #include "TextDatei.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QFont>
@@ -19,6 +21,7 @@
 #include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <QtMath>
 
 #include <algorithm>
@@ -316,11 +319,55 @@ void seiteMalen(QPainter &maler, Schriften &schriften, const Malseite &seite)
     }
 }
 
+// Paints on the printer; printed to a file (the print dialog's "Print to
+// file"), whole or not at all like every file the program writes: the
+// printer writes a temporary file, whose bytes then go through GanzSchreiben.
+// A failure, a full disk or the program killed half-way leaves an earlier
+// file of that name as it was.
+void aufDrucker(QPrinter &drucker, const QList<Malseite> &seiten)
+{
+    const QString ziel = drucker.outputFileName();
+    if (ziel.isEmpty()) {
+        SeitenMalen(drucker, seiten);
+        return;
+    }
+    GanzSchreiben(ziel, [&](QIODevice &datei) {
+        QTemporaryFile zwischen(QDir::temp().filePath(QStringLiteral("wortfang-druck-XXXXXX.pdf")));
+        if (!zwischen.open())
+            return false;
+        zwischen.close();
+        drucker.setOutputFileName(zwischen.fileName());
+        try {
+            SeitenMalen(drucker, seiten);
+        } catch (...) {
+            drucker.setOutputFileName(ziel);
+            throw;
+        }
+        drucker.setOutputFileName(ziel);
+        QFile gedruckt(zwischen.fileName());
+        if (!gedruckt.open(QIODevice::ReadOnly) || gedruckt.size() == 0)
+            return false;
+        // The printer does not tell when its file could not be written
+        // whole (a full disk): a PDF is complete only with its end mark.
+        if (drucker.outputFormat() == QPrinter::PdfFormat) {
+            if (!gedruckt.seek(std::max<qint64>(0, gedruckt.size() - 32))
+                || !gedruckt.read(32).contains("%%EOF") || !gedruckt.seek(0))
+                return false;
+        }
+        while (!gedruckt.atEnd()) {
+            const QByteArray block = gedruckt.read(1 << 20);
+            if (block.isEmpty() || datei.write(block) != block.size())
+                return false;
+        }
+        return true;
+    });
+}
+
 // One print job with an empty document name.
 void SeitenDrucken(QPrinter &drucker, const QList<Malseite> &seiten)
 {
     drucker.setDocName(QString());
-    SeitenMalen(drucker, seiten);
+    aufDrucker(drucker, seiten);
 }
 
 } // namespace
@@ -393,7 +440,7 @@ void ArbeitsblattDrucken(QPrinter &drucker, const QList<GebautesRaetsel> &satz, 
 {
     drucker.setDocName(QString());
     drucker.setPageOrientation(QPageLayout::Portrait);
-    SeitenMalen(drucker, KlassensatzSeiten(satz, wahl, blattFormat(drucker)));
+    aufDrucker(drucker, KlassensatzSeiten(satz, wahl, blattFormat(drucker)));
 }
 
 namespace {

@@ -12,6 +12,11 @@ class QImage;
 class QPagedPaintDevice;
 class QPrinter;
 
+// Printed to a file (the print dialog's "Print to file"), the printouts
+// below are written whole or not at all, as every file of the program
+// (GanzSchreiben): an earlier file stays as it was when the new one cannot
+// be written, and Fehler says why, in German.
+
 // The whole puzzle, with the date read before the print dialog was shown.
 void RaetselDrucken(QPrinter &drucker, const Gitter &feld, const Suchwoerter &suchbegriffe,
                     const QDate &datum);

@@ -1,5 +1,6 @@
 #include "Listenfeld.h"
 
+#include "Begriffsliste.h"
 #include "Cp1252.h"
 
 #include <QKeyEvent>
@@ -19,7 +20,7 @@ QVariant Begriffsmodell::data(const QModelIndex &index, int rolle) const
     // of them at every repaint: seconds and hundreds of megabytes.
     constexpr qsizetype AnzeigeZeichen = 256;
     if (rolle == Qt::DisplayRole)
-        return m_liste.at(index.row()).left(AnzeigeZeichen);
+        return Anzeigeform(m_liste.at(index.row()).left(AnzeigeZeichen));
     return {};
 }
 
