@@ -88,7 +88,12 @@ qsizetype geschriebenAb(const QStringList &begriffe)
     bool anders = false;
     for (qsizetype i = 0; i < trenner; ++i) {
         const QString &zeile = begriffe.at(trenner + 1 + i);
-        if (ZeilenVersteckform(zeile) != begriffe.at(i))
+        // A term the program hides holds a letter; one without ("", "%")
+        // never has a written form, so a list of loaded terms such as "",
+        // "%", "%" is never taken for one that has.
+        const QString &begriff = begriffe.at(i);
+        if (std::none_of(begriff.begin(), begriff.end(), [](QChar c) { return c.isLetter(); })
+            || ZeilenVersteckform(zeile) != begriff)
             return -1;
         anders = anders || zeile != begriffe.at(i);
     }

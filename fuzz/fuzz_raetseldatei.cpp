@@ -24,9 +24,10 @@ Gitter vorbelegt()
 
 // What loaded, saved, loads back the same, and saved again gives the same
 // bytes.
-void zurueck(const Gitter &feld, const SortierteListe &liste)
+void zurueck(const Gitter &feld, const SortierteListe &liste, const GeschriebeneFormen &geschrieben = {})
 {
-    pruefenGrund(raetselZurueck(feld, liste, deutscheSortierung()), "gespeichert und wieder geladen");
+    pruefenGrund(raetselZurueck(feld, liste, deutscheSortierung(), geschriebeneFormen(liste, geschrieben)),
+                 "gespeichert und wieder geladen");
 }
 
 void beliebigeBytes(const QByteArray &bytes)
@@ -89,8 +90,9 @@ void beliebigeBytes(const QByteArray &bytes)
     liste.add(QStringLiteral("ALT"));
     bool gitterGezeigt = false;
     QString meldung;
+    GeschriebeneFormen geschrieben;
     try {
-        RaetselLaden(text, feld, liste, [&] { gitterGezeigt = true; });
+        RaetselLaden(text, feld, liste, [&] { gitterGezeigt = true; }, {}, &geschrieben);
     } catch (const Fehler &f) {
         meldung = f.meldung();
     }
@@ -103,7 +105,7 @@ void beliebigeBytes(const QByteArray &bytes)
                 "nur die Meldungen einer kaputten Datei");
         pruefen(gitterGezeigt || !meldung.isEmpty(), "ohne Meldung ein Gitter");
         if (meldung.isEmpty())
-            zurueck(feld, liste);
+            zurueck(feld, liste, geschrieben);
         return;
     }
     pruefen(meldung == erwarteteMeldung, "Meldung wie nach den Regeln");
@@ -113,13 +115,21 @@ void beliebigeBytes(const QByteArray &bytes)
         pruefen(liste.count() == 0, "Suchliste nach Fehler leer");
         return;
     }
+    // Written forms stand at the end, behind a second separator, one for
+    // each term before it.
+    qsizetype bis = zeilen.size();
+    if (!geschrieben.formen.isEmpty()) {
+        bis = trenner + 1 + geschrieben.formen.size();
+        pruefen(zeilen.value(bis) == QByteArray("%") && zeilen.size() == bis + 1 + geschrieben.formen.size(),
+                "Schreibweisen hinter einem zweiten Trenner, eine je Begriff");
+    }
     SortierteListe erwartet(deutscheSortierung());
     QStringList begriffe;
-    for (const QByteArray &zeile : zeilen.mid(trenner + 1))
+    for (const QByteArray &zeile : zeilen.mid(trenner + 1, bis - trenner - 1))
         begriffe.append(ausCp1252(zeile));
     erwartet.setzen(begriffe);
     pruefen(liste.eintraege() == erwartet.eintraege(), "Begriffe nach dem Trenner, sortiert");
-    zurueck(feld, liste);
+    zurueck(feld, liste, geschrieben);
 }
 
 // Letters of the alphabets a cell takes beyond Windows-1252, for the round

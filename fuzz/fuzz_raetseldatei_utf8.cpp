@@ -19,8 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     feld.leeren();
     SortierteListe liste(deutscheSortierung());
     bool gitterGezeigt = false;
+    GeschriebeneFormen geschrieben;
     try {
-        RaetselLaden(zeilen, feld, liste, [&] { gitterGezeigt = true; });
+        RaetselLaden(zeilen, feld, liste, [&] { gitterGezeigt = true; }, {}, &geschrieben);
     } catch (const Fehler &f) {
         const QString meldung = f.meldung();
         pruefen(meldung == Meldung::bereichspruefung() || meldung == Meldung::listenindex(0),
@@ -36,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         pruefen(!zelle.isSurrogate() && !zelle.isNull(), "ein ganzes Zeichen in jeder Zelle");
     }
 
-    pruefenGrund(raetselZurueck(feld, liste, deutscheSortierung()), "gespeichert und wieder geladen");
+    pruefenGrund(raetselZurueck(feld, liste, deutscheSortierung(), geschriebeneFormen(liste, geschrieben)),
+                 "gespeichert und wieder geladen");
     return 0;
 }

@@ -13,15 +13,26 @@
 #include <QStringList>
 #include <algorithm>
 
-// A puzzle as it stands in the window (its grid and its sorted list of
-// hidden terms), saved, loaded and saved again.
-inline QString raetselZurueck(const Gitter &feld, const SortierteListe &suchListe, const Sortierung &sortierung)
+// The written forms a puzzle file gave, one for each term of the sorted
+// list, as the window keeps them; empty for a file without them.
+inline QStringList geschriebeneFormen(const SortierteListe &suchListe, const GeschriebeneFormen &geschrieben)
 {
-    const QByteArray erste = RaetselText(feld, suchListe.eintraege());
+    if (geschrieben.formen.isEmpty())
+        return {};
+    return ZeilenZuordnen(suchListe.eintraege(), geschrieben.formen, geschrieben.zeilen);
+}
+
+// A puzzle as it stands in the window (its grid, its sorted list of hidden
+// terms and their written forms), saved, loaded and saved again.
+inline QString raetselZurueck(const Gitter &feld, const SortierteListe &suchListe, const Sortierung &sortierung,
+                              const QStringList &geschrieben = {})
+{
+    const QByteArray erste = RaetselText(feld, suchListe.eintraege(), geschrieben);
     Gitter geladen;
     SortierteListe geladeneListe(sortierung, suchListe.kapazitaet());
+    GeschriebeneFormen formen;
     try {
-        const QList<FremdeZeile> ausgelassen = RaetselLaden(TextLesen(erste), geladen, geladeneListe);
+        const QList<FremdeZeile> ausgelassen = RaetselLaden(TextLesen(erste), geladen, geladeneListe, {}, {}, &formen);
         if (!ausgelassen.isEmpty())
             return QStringLiteral("Begriffszeile %1 ausgelassen").arg(ausgelassen.constFirst().nummer + 1);
     } catch (const Fehler &f) {
@@ -40,9 +51,18 @@ inline QString raetselZurueck(const Gitter &feld, const SortierteListe &suchList
     }
     if (geladeneListe.eintraege() != suchListe.eintraege())
         return QStringLiteral("andere Begriffe");
-    // The written forms of the terms, once the puzzle file carries them, are
-    // compared here the same way.
-    if (RaetselText(geladen, geladeneListe.eintraege()) != erste)
+    // Written forms that all equal their terms are not kept: the file has
+    // none then.
+    const QStringList wieder = geschriebeneFormen(geladeneListe, formen);
+    bool gleich = wieder == geschrieben;
+    if (wieder.isEmpty() && !geschrieben.isEmpty()) {
+        gleich = geschrieben.size() == suchListe.eintraege().size();
+        for (qsizetype i = 0; gleich && i < geschrieben.size(); ++i)
+            gleich = geschrieben.at(i).isEmpty() || geschrieben.at(i) == suchListe.eintraege().at(i);
+    }
+    if (!gleich)
+        return QStringLiteral("andere Schreibweisen");
+    if (RaetselText(geladen, geladeneListe.eintraege(), wieder) != erste)
         return QStringLiteral("zweimal gespeichert, andere Bytes");
     return {};
 }

@@ -111,6 +111,12 @@ void TstRundreise::raetselDatei_data()
     QTest::newRow("leere Begriffe") << QByteArray("ABCDEFGHIJKLMNOPQRST\r\n") + reihen + "%\r\n\r\n\r\n";
     QTest::newRow("Begriff wie eine Marke") << QByteArray("ABCDEFGHIJKLMNOPQRST\r\n") + reihen
                                                         + "%\r\n\xEF\xBB\xBF\r\n\xFF\xFE\r\n";
+    QTest::newRow("Schreibweisen") << QByteArray("HAUSABCDEFGHIJKLMNOP\r\n") + reihen
+                                             + "%\r\nHAUS\r\nSTRASSE\r\n%\r\nHaus\r\nStra\xDF" "e\r\n";
+    // Blank and "%" terms never read as written forms: no block appears
+    // where none was written.
+    QTest::newRow("leere und %-Begriffe")
+        << QByteArray("ABCDEFGHIJKLMNOPQRST\r\n") + reihen + "%\r\n%\r\n\r\n%\r\n\r\n%\r\n";
     QTest::newRow("fremde Buchstaben") << mitMarke + "ŁĞΩЖԱაשAAAAAAAAAAAAA\r\n" + reihen + "%\r\nŁÓDŹ\r\n";
 }
 
@@ -127,12 +133,13 @@ void TstRundreise::raetselDatei()
     Gitter feld;
     feld.leeren();
     SortierteListe liste;
+    GeschriebeneFormen geschrieben;
     try {
-        RaetselLaden(RaetselDateiZeilen(pfad), feld, liste);
+        RaetselLaden(RaetselDateiZeilen(pfad), feld, liste, {}, {}, &geschrieben);
     } catch (const Fehler &f) {
         QFAIL(qPrintable(f.text()));
     }
-    QCOMPARE(raetselZurueck(feld, liste, Sortierung()), QString());
+    QCOMPARE(raetselZurueck(feld, liste, Sortierung(), geschriebeneFormen(liste, geschrieben)), QString());
     // And the saved file, read from disk by the same road, once more.
     RaetselSpeichern(pfad, feld, liste.eintraege());
     Gitter wieder;
