@@ -845,8 +845,12 @@ Blattbild GitterBild(const GebautesRaetsel &raetsel, const Blattwahl &wahl, cons
 
 QString Listentext(const Suchwort &versteckt, const QString &zeile, const Blattwahl &wahl, bool schluessel)
 {
-    const Begriffsteile teile = BegriffTeilen(zeile);
-    const QString form = zeigen(versteckt, wahl.kleinbuchstaben);
+    // Control and direction characters of a line or a loaded term would
+    // show as boxes or turn the word round: the list shows it without them.
+    Begriffsteile teile = BegriffTeilen(zeile);
+    teile.wort = Anzeigeform(teile.wort);
+    teile.hinweis = Anzeigeform(teile.hinweis);
+    const QString form = Anzeigeform(zeigen(versteckt, wahl.kleinbuchstaben));
     if (!teile.hinweis.isEmpty() && (schluessel || wahl.liste != Blattwahl::Liste::woerter)) {
         if (!schluessel)
             return teile.hinweis;

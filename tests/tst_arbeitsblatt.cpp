@@ -1251,6 +1251,11 @@ void TstArbeitsblatt::listentext_data()
                                     << QStringLiteral("Hund \u2013 dog");
     QTest::newRow("Hinweis") << "HUND" << "bellt und wedelt = Hund" << true << Liste::hinweise << false
                              << "bellt und wedelt" << QStringLiteral("bellt und wedelt \u2013 HUND");
+    // A right-to-left override would show "ezteK"; an escape a box.
+    QTest::newRow("Richtungszeichen") << "CAT" << QStringLiteral("\u202EKatze\u202C = cat\u001B") << true
+                                      << Liste::hinweise << false << "Katze" << QStringLiteral("Katze \u2013 CAT");
+    QTest::newRow("Steuerzeichen im geladenen Begriff") << QStringLiteral("ZE\u001B[31mROT") << "" << true
+                                                        << Liste::woerter << false << "ZE[31mROT" << "ZE[31mROT";
 }
 
 // What the list and the key give a term, by its line and the choices.
