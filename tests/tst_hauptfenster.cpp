@@ -6,6 +6,7 @@
 #include "EigeneEinstellungen.h"
 #include "Lesewege.h"
 #include "LinuxWerkzeuge.h"
+#include "PdfGitter.h"
 #include "SkriptDialoge.h"
 #include "SkriptQuellen.h"
 
@@ -97,29 +98,6 @@ QString pdfZeilen(const QString &pfad, int seite)
     if (!e.beendet || e.code != 0)
         return QString();
     return QString::fromUtf8(e.ausgabe);
-}
-
-// The grid of a worksheet or key page, row after row without blanks: the
-// lines after the heading (and the name line) up to "Suchbegriffe:".
-QString pdfGitter(const QString &seite)
-{
-    QStringList zeilen = seite.section(QStringLiteral("Suchbegriffe:"), 0, 0).split(QLatin1Char('\n'));
-    zeilen.removeFirst();
-    QString gitter;
-    for (const QString &zeile : zeilen)
-        if (!zeile.contains(QStringLiteral("Datum:")))
-            gitter += QString(zeile).remove(QRegularExpression(QStringLiteral("\\s")));
-    return gitter;
-}
-
-// The rows of a grid one after the other, as the sheet shows them.
-QString gitterZeilen(const Gitter &feld)
-{
-    QString text;
-    for (int zeile = 0; zeile < feld.seite(); ++zeile)
-        for (int spalte = 0; spalte < feld.seite(); ++spalte)
-            text += feld(spalte, zeile);
-    return text;
 }
 
 // A puzzle file as 20 grid rows, "%" and the terms.

@@ -9,6 +9,7 @@
 #include "GanzeListe.h"
 #include "Begriffstafel.h"
 #include "LinuxWerkzeuge.h"
+#include "PdfGitter.h"
 #include "RaetselLoesen.h"
 #include "SkriptDialoge.h"
 #include "Suche.h"
@@ -62,28 +63,8 @@ QStringList gelistet(const QString &seite)
     return begriffe;
 }
 
-// The grid of a sheet's page, row after row without blanks: the lines
-// after the heading and the name line, up to "Suchbegriffe:".
-QString pdfGitter(const QString &seite)
-{
-    QStringList zeilen = seite.section(QStringLiteral("Suchbegriffe:"), 0, 0).split(QLatin1Char('\n'));
-    zeilen.removeFirst();
-    QString gitter;
-    for (const QString &zeile : zeilen)
-        if (!zeile.contains(QStringLiteral("Datum:")))
-            gitter += QString(zeile).remove(QRegularExpression(QStringLiteral("\\s")));
-    return gitter;
-}
-
 // The rows of a grid one after the other, in small letters ("ẞ" as "ß").
-QString kleinesGitter(const Gitter &feld)
-{
-    QString text;
-    for (int zeile = 0; zeile < feld.seite(); ++zeile)
-        for (int spalte = 0; spalte < feld.seite(); ++spalte)
-            text += feld(spalte, zeile);
-    return text.toLower();
-}
+QString kleinesGitter(const Gitter &feld) { return gitterZeilen(feld).toLower(); }
 
 int vorkommen(const Gitter &feld, const Suchwort &wort) { return int(VorkommenFinden(feld, wort).size()); }
 
