@@ -76,6 +76,10 @@ private:
     // The Lösungswort the sheets show: the puzzle's own, or its leftover
     // letters when the teacher asked for them.
     Loesungswort loesungswort() const;
+    // The line under "&Klassensatz:": the size and level of the further
+    // sheets, and which sheets of `satz` the Lösungswort `wort` does not come
+    // out on exactly.
+    QString satzZeile(const QList<GebautesRaetsel> &satz, const Loesungswort &wort) const;
 
     Dialoge &m_dialoge;
     QPrinter &m_drucker;

@@ -1,9 +1,12 @@
 #include "Raetselbau.h"
 
 #include "Dialogcode.h"
+#include "Groessenwahl.h"
 #include "Loesen.h"
 #include "Packen.h"
 #include "Suche.h"
+
+#include <cstdlib>
 
 QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const Suchwoerter &woerter,
                                    Versteckumgebung &umgebung, const Suchwort &loesungswort)
@@ -80,8 +83,10 @@ Raetselbau RaetselMachen(Raetsel &raetsel, const Suchwoerter &woerter, int seite
     return bau;
 }
 
-GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter &woerter,
-                             Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort, Fuellung fuellung)
+namespace {
+// A puzzle made with every question answered "Yes to all" and nothing shown.
+Raetselbau ohneFragenMachen(int seite, Richtungen richtungen, const Suchwoerter &woerter, Zufall &zufall,
+                            Uhr &uhr, const Loesungswort &loesungswort, Fuellung fuellung)
 {
     Raetsel raetsel;
     Versteckumgebung ohneFragen{
@@ -91,7 +96,64 @@ GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter
         [] {},
         [](const Suchwort &) {},
     };
-    return RaetselMachen(raetsel, woerter, seite, richtungen, loesungswort, ohneFragen, fuellung).raetsel;
+    return RaetselMachen(raetsel, woerter, seite, richtungen, loesungswort, ohneFragen, fuellung);
+}
+
+// Whether draw `a` is a better sheet than draw `b` for a Lösungswort that
+// came out in neither: more terms, then the Lösungswort in place, then
+// fewer cells free beside it.
+bool besseresBlatt(const Raetselbau &a, const Raetselbau &b)
+{
+    if (a.raetsel.versteckt.size() != b.raetsel.versteckt.size())
+        return a.raetsel.versteckt.size() > b.raetsel.versteckt.size();
+    if (a.loesungswort.gesetzt() != b.loesungswort.gesetzt())
+        return a.loesungswort.gesetzt();
+    return std::abs(a.loesungswort.frei - a.loesungswort.buchstaben)
+        < std::abs(b.loesungswort.frei - b.loesungswort.buchstaben);
+}
+} // namespace
+
+GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter &woerter,
+                             Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort, Fuellung fuellung)
+{
+    return ohneFragenMachen(seite, richtungen, woerter, zufall, uhr, loesungswort, fuellung).raetsel;
+}
+
+GebautesRaetsel KlassensatzBlattBauen(int seite, Richtungen richtungen, const Suchwoerter &woerter,
+                                      Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort,
+                                      Fuellung fuellung)
+{
+    Raetselbau bestes = ohneFragenMachen(seite, richtungen, woerter, zufall, uhr, loesungswort, fuellung);
+    if (loesungswort.leer())
+        return bestes.raetsel;
+    for (int zug = 1; zug < BlattZiehungenHoechstens && !bestes.loesungswort.genau(); ++zug) {
+        Raetselbau neu = ohneFragenMachen(seite, richtungen, woerter, zufall, uhr, loesungswort, fuellung);
+        if (neu.loesungswort.genau() || besseresBlatt(neu, bestes))
+            bestes = std::move(neu);
+    }
+    return bestes.raetsel;
+}
+
+QList<int> SeitenMitGenauemLoesungswort(const Suchwoerter &woerter, Richtungen richtungen,
+                                        const Suchwort &loesungswort, int ausser, Zufall &proben, Uhr &uhr)
+{
+    QList<int> seiten;
+    if (loesungswort.isEmpty())
+        return seiten;
+    for (const int seite : Feldseiten) {
+        if (seite == ausser || seite * seite < loesungswort.size())
+            continue;
+        for (int versuch = 0; versuch < GenauVersuche; ++versuch) {
+            const Probepackung probe = ProbePacken(woerter, seite, richtungen, loesungswort, proben, uhr);
+            if (!probe.allePassen)
+                break;
+            if (probe.loesungswortGenau) {
+                seiten.append(seite);
+                break;
+            }
+        }
+    }
+    return seiten;
 }
 
 bool LoesungswortGenau(const GebautesRaetsel &raetsel)
