@@ -1,11 +1,11 @@
 #include "Raetselbau.h"
 
 #include "Dialogcode.h"
-#include "Groessenwahl.h"
 #include "Loesen.h"
 #include "Packen.h"
 #include "Suche.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const Suchwoerter &woerter,
@@ -140,14 +140,30 @@ QList<int> SeitenMitGenauemLoesungswort(const Suchwoerter &woerter, Richtungen r
     QList<int> seiten;
     if (loesungswort.isEmpty())
         return seiten;
+    qsizetype buchstaben = 0;
+    for (const Suchwort &wort : woerter)
+        buchstaben += wort.size();
+    const qsizetype laenge = loesungswort.size();
     for (const int seite : Feldseiten) {
-        if (seite == ausser || seite * seite < loesungswort.size())
+        const qsizetype zellen = qsizetype(seite) * seite;
+        // Terms sharing no letter at all still leave more cells free; and no
+        // packing shares half of all letters, so a grid that would need that
+        // is not tried.
+        if (seite == ausser || zellen - buchstaben > laenge || 2 * (zellen - laenge) < buchstaben
+            || !std::all_of(woerter.begin(), woerter.end(),
+                            [seite](const Suchwort &w) { return PacktInLeeresFeld(w, seite); }))
             continue;
         for (int versuch = 0; versuch < GenauVersuche; ++versuch) {
-            const Probepackung probe = ProbePacken(woerter, seite, richtungen, loesungswort, proben, uhr);
-            if (!probe.allePassen)
+            Gitter feld;
+            feld.seiteSetzen(seite);
+            feld.leeren();
+            const QList<std::optional<Platz>> plaetze =
+                BegriffePacken(feld, richtungen, woerter, proben, uhr, {}, loesungswort, GenauAufwand);
+            if (std::any_of(plaetze.begin(), plaetze.end(), [](const std::optional<Platz> &p) { return !p; }))
                 break;
-            if (probe.loesungswortGenau) {
+            for (const std::optional<Platz> &platz : plaetze)
+                Einschreiben(feld, *platz);
+            if (LoesungswortSetzen(feld, Loesungswort{{loesungswort}}, woerter).genau()) {
                 seiten.append(seite);
                 break;
             }

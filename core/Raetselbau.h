@@ -7,6 +7,7 @@
 
 #include "Feld.h"
 #include "Loesungswort.h"
+#include "Packen.h"
 #include "Platzierung.h"
 
 #include <QList>
@@ -90,15 +91,19 @@ GebautesRaetsel KlassensatzBlattBauen(int seite, Richtungen richtungen, const Su
                                       Fuellung fuellung = Fuellung::gleich);
 
 // How many trial packings SeitenMitGenauemLoesungswort makes at most at
-// each side.
+// each side, and with how much work each: a fifth of a hide's, so that the
+// summary waits no more than about a tenth of a second more.
 constexpr int GenauVersuche = 2;
+constexpr Packaufwand GenauAufwand{PackRunden, PackArbeit / 5, SuchArbeit / 5};
 
 // The sides of `Feldseiten` other than `ausser` at which the Lösungswort
 // `loesungswort` (its letters) would come out exactly with the terms
-// `woerter` (hidden forms): one of GenauVersuche trial packings into an
-// empty grid (ProbePacken) places every term and leaves exactly its letters
-// free. The trials draw on `proben` alone, so the puzzle's own generator is
-// not touched; for the summary of a hide that did not come out.
+// `woerter` (hidden forms, none empty): one of GenauVersuche trial packings
+// into an empty grid places every term and leaves exactly its letters free.
+// Sides where the terms' letters cannot leave so few cells, or would have
+// to share half of them, are not tried. The trials draw on `proben` alone,
+// so the puzzle's own generator is not touched; for the summary of a hide
+// that did not come out.
 QList<int> SeitenMitGenauemLoesungswort(const Suchwoerter &woerter, Richtungen richtungen,
                                         const Suchwort &loesungswort, int ausser, Zufall &proben, Uhr &uhr);
 

@@ -326,9 +326,9 @@ void TstRaetseldokument::wieEinBlattDesKlassensatzes_data()
         << quint32(1234567) << false;
     QTest::newRow("12 × 12, schwer, Lösungswort, das aufgeht")
         << 12 << Richtungen::schwer << QStringLiteral("Gemüse ist gesund und schmeckt gut")
-        << Suchwoerter{"AUBERGINE", "BAERLAUCH", "BLUMENKOHL", "BOHNE",  "BROKKOLI",  "ERBSE",    "FENCHEL",
-                       "GRUENKOHL", "GURKE",     "KUERBIS",    "MOEHRE", "PAPRIKA",   "RADIESCHEN", "RETTICH",
-                       "RUEBE",     "SPINAT",    "TOMATE",     "WEISSKOHL", "ZUCCHINI"}
+        << Suchwoerter{"AUBERGINE", "BÄRLAUCH", "BLUMENKOHL", "BOHNE",   "BROKKOLI", "ERBSE",  "FENCHEL",
+                       "GRÜNKOHL",  "GURKE",    "KÜRBIS",     "MÖHRE",   "PAPRIKA",  "RADIESCHEN", "RETTICH",
+                       "RÜBE",      "SPINAT",   "TOMATE",     "WEISSKOHL", "ZUCCHINI"}
         << quint32(5) << true;
 }
 
