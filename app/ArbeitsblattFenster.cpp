@@ -311,9 +311,8 @@ void TArbeitsblatt::raetselSetzen(const GebautesRaetsel &raetsel, bool geladen)
     LoesungswortUebrige->setVisible(!m_uebrige.leer());
     anleitungVorschlagen();
     FoerderungHinweis->setVisible(false);
-    SatzStufe->setText(QStringLiteral("Weitere Blätter: %1 × %1, %2")
-                           .arg(raetsel.feld.seite())
-                           .arg(QLatin1String(richtungsName(raetsel.richtungen))));
+    SatzStufe->setWordWrap(false);
+    SatzStufe->setText(satzZeile({m_raetsel}, Loesungswort{}));
     // The worksheet is always upright.
     m_drucker.setPageOrientation(QPageLayout::Portrait);
     Vorschau->updatePreview();
@@ -454,9 +453,8 @@ QList<GebautesRaetsel> TArbeitsblatt::satz()
         for (const Suchwort &begriff : m_raetsel.versteckt)
             formen.append(Versteckform(begriff));
         while (m_weitere.size() < weitere) {
-            m_weitere.append(
-                RaetselBauen(m_raetsel.feld.seite(), m_raetsel.richtungen, formen, m_zufall, m_uhr, wort,
-                             m_raetsel.fuellung));
+            m_weitere.append(KlassensatzBlattBauen(m_raetsel.feld.seite(), m_raetsel.richtungen, formen, m_zufall,
+                                                   m_uhr, wort, m_raetsel.fuellung));
             // Each term keeps its line: the sheets list the words as the
             // first one does.
             if (!m_raetsel.zeilen.isEmpty())
@@ -468,7 +466,45 @@ QList<GebautesRaetsel> TArbeitsblatt::satz()
     erstes.loesungswort = wort;
     QList<GebautesRaetsel> satz{erstes};
     satz += m_weitere.mid(0, weitere);
+    const QString zeile = satzZeile(satz, wort);
+    // A note on the sheets wraps within the column of the choices.
+    SatzStufe->setWordWrap(zeile.contains(QLatin1Char('\n')));
+    SatzStufe->setText(zeile);
     return satz;
+}
+
+QString TArbeitsblatt::satzZeile(const QList<GebautesRaetsel> &satz, const Loesungswort &wort) const
+{
+    QString zeile = QStringLiteral("Weitere Blätter: %1 × %1, %2")
+                        .arg(m_raetsel.feld.seite())
+                        .arg(QLatin1String(richtungsName(m_raetsel.richtungen)));
+    if (wort.leer() || satz.size() < 2)
+        return zeile;
+    // The sheets by number, as "Nr. k" heads them, that do not come out
+    // exactly, and of those the ones without room for the Lösungswort at all.
+    QList<int> ungenau;
+    QList<int> ohne;
+    for (qsizetype i = 0; i < satz.size(); ++i) {
+        if (satz[i].loesungswort.leer())
+            ohne.append(int(i + 1));
+        else if (!LoesungswortGenau(satz[i]))
+            ungenau.append(int(i + 1));
+    }
+    const auto blaetter = [](const QList<int> &nummern) {
+        QStringList namen;
+        for (const int n : nummern)
+            namen.append(QString::number(n));
+        const QString letzte = namen.takeLast();
+        return (nummern.size() == 1 ? QStringLiteral("Blatt ") : QStringLiteral("den Blättern "))
+            + (namen.isEmpty() ? letzte : namen.join(QStringLiteral(", ")) + QStringLiteral(" und ") + letzte);
+    };
+    if (!ungenau.isEmpty())
+        zeile += QStringLiteral("\nDas Lösungswort geht auf %1 nicht genau auf; dort steht es in den ersten übrigen "
+                                "Buchstaben.")
+                     .arg(blaetter(ungenau));
+    if (!ohne.isEmpty())
+        zeile += QStringLiteral("\nAuf %1 hat das Lösungswort keinen Platz.").arg(blaetter(ohne));
+    return zeile;
 }
 
 Blattbild TArbeitsblatt::bild() const

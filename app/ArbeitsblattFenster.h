@@ -113,6 +113,10 @@ private:
     Loesungswort loesungswort() const;
     // Sets the list's two choices to what suits a new puzzle.
     void listeVorschlagen(const GebautesRaetsel &raetsel);
+    // The line under "&Klassensatz:": the size and level of the further
+    // sheets, and which sheets of `satz` the Lösungswort `wort` does not come
+    // out on exactly.
+    QString satzZeile(const QList<GebautesRaetsel> &satz, const Loesungswort &wort) const;
 
     Dialoge &m_dialoge;
     QPrinter &m_drucker;

@@ -10,6 +10,7 @@
 #include "Packen.h"
 #include "Raetseldatei.h"
 #include "ZuletztVerwendet.h"
+#include "Zufall.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -117,6 +118,16 @@ QString GroessenZeile(const Groessenwahl &wahl, bool alleDrin, bool mitLoesungsw
             + QStringLiteral(", die kleinste, in der alle Begriffe Platz finden; in keiner ging das Lösungswort "
                              "genau auf.");
     return groesse + QStringLiteral(", die kleinste, in der alle Begriffe Platz finden.");
+}
+
+// A seed drawn from the letters of a grid, the same on every machine.
+quint32 feldSaat(const Gitter &feld)
+{
+    quint32 h = 2166136261u;
+    for (int spalte = 0; spalte < feld.seite(); ++spalte)
+        for (int zeile = 0; zeile < feld.seite(); ++zeile)
+            h = (h ^ quint32(feld(spalte, zeile).unicode())) * 16777619u;
+    return h;
 }
 
 Richtungen gespeicherteRichtungen(const Einstellungen &einstellungen)
@@ -369,11 +380,13 @@ QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, V
     }
     Raetselbau bau;
     QString groessenZeile;
+    bool waehlenGewesen = false;
     {
         const Sanduhr sanduhr;
         const bool etwasZuVerstecken =
             std::any_of(formen.begin(), formen.end(), [](const Suchwort &f) { return !f.isEmpty(); });
         const bool waehlen = m_passend && etwasZuVerstecken;
+        waehlenGewesen = waehlen;
         Groessenwahl wahl;
         if (waehlen) {
             wahl = PassendeGroesse(formen, m_raetsel.richtungen, m_naechstesLoesungswort.buchstaben(),
@@ -405,6 +418,20 @@ QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, V
             groessenZeile = GroessenZeile(wahl, alleDrin, !m_naechstesLoesungswort.leer(), bau.loesungswort.genau());
         }
     }
+    QString loesungswortZeile = LoesungswortZeile(bau.loesungswort);
+    // Where it did not come out, and the size was the teacher's choice, the
+    // summary names the sizes where it would. The trials draw from a
+    // generator seeded by the grid just made, so the next hide draws as it
+    // would without them.
+    if (!waehlenGewesen && bau.loesungswort.buchstaben > 0 && !bau.loesungswort.doppelt
+        && !bau.loesungswort.genau()) {
+        const Sanduhr sanduhr;
+        Zufallsgenerator proben(feldSaat(bau.raetsel.feld));
+        loesungswortZeile += QLatin1Char('\n')
+            + LoesungswortSeitenZeile(SeitenMitGenauemLoesungswort(bau.raetsel.versteckt, m_raetsel.richtungen,
+                                                                    m_naechstesLoesungswort.buchstaben(), m_seite,
+                                                                    proben, umgebung.uhr));
+    }
     QStringList nichtEingefuegt;
     int weitere = 0;
     for (qsizetype i = 0; i < bau.verbleib.size(); ++i) {
@@ -434,7 +461,7 @@ QString Raetseldokument::verstecken(const Suchwoerter &markiert, int begriffe, V
     m_gefuelltMit = bau.raetsel.fuellung;
     m_gemachtKlein = m_kleinbuchstaben;
     return zusammenfassung(begriffe, int(m_suchbegriffe.liste().count()), int(markiert.size()), nichtEingefuegt,
-                           weitere, LoesungswortZeile(bau.loesungswort), groessenZeile);
+                           weitere, loesungswortZeile, groessenZeile);
 }
 
 GebautesRaetsel Raetseldokument::gebautesRaetsel() const

@@ -188,9 +188,8 @@ void TWortfang::menueAufbauen()
     connect(&m_dokument, &Raetseldokument::zuletztGeaendert, this, &TWortfang::zuletztAnzeigen);
     connect(&m_dokument, &Raetseldokument::seiteGewaehlt, this,
             [this] { gewaehlteGroesse()->setChecked(true); });
-    connect(&m_dokument, &Raetseldokument::richtungenGesetzt, this, [this](Richtungen richtungen) {
-        (richtungen == Richtungen::leicht ? Leicht : richtungen == Richtungen::mittel ? Mittel : Schwer)
-            ->setChecked(true);
+    connect(&m_dokument, &Raetseldokument::richtungenGesetzt, this, [this](Richtungen gesetzt) {
+        (gesetzt == Richtungen::leicht ? Leicht : gesetzt == Richtungen::mittel ? Mittel : Schwer)->setChecked(true);
     });
     befehlVerbinden(Handbuch, this, m_dialoge, &TWortfang::HandbuchClick);
     befehlVerbinden(Info, this, m_dialoge, &TWortfang::InfoClick);

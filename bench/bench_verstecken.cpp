@@ -504,6 +504,41 @@ void groesseMessen(const Liste &liste, int versteckungen)
                 1000 * rechenzeit / versteckungen, 1000 * laengste, alleDrin, versteckungen);
 }
 
+// What the summary of a hide adds when the Lösungswort does not come out:
+// the trials at the other sizes, their processor time per hide that needed
+// them, and how often each size was named.
+void seitenFuerLoesungswortMessen(const Liste &liste, int buchstaben, int versteckungen)
+{
+    const Loesungswort lw = LoesungswortAusText(satzMit(buchstaben));
+    Systemuhr uhr;
+    int gefragt = 0;
+    double rechenzeit = 0, laengste = 0;
+    QMap<int, int> genannt;
+    for (int lauf = 0; lauf < versteckungen; ++lauf) {
+        Zufallsgenerator zufall(quint32(3000 + lauf));
+        const GebautesRaetsel r = RaetselBauen(liste.seite, liste.richtungen, liste.woerter, zufall, uhr, lw);
+        if (LoesungswortGenau(r))
+            continue;
+        ++gefragt;
+        Zufallsgenerator proben(quint32(7000 + lauf));
+        const double start = prozessSekunden();
+        const QList<int> seiten = SeitenMitGenauemLoesungswort(r.versteckt, liste.richtungen, lw.buchstaben(),
+                                                               liste.seite, proben, uhr);
+        const double dauer = prozessSekunden() - start;
+        rechenzeit += dauer;
+        laengste = std::max(laengste, dauer);
+        for (const int seite : seiten)
+            ++genannt[seite];
+    }
+    std::printf("%s auf %d x %d, Loesungswort mit %d Buchstaben: %d von %d nicht genau; die anderen Groessen "
+                "%.1f ms je Zusammenfassung (CPU, hoechstens %.1f); genannt:",
+                qPrintable(liste.name), liste.seite, liste.seite, lw.laenge(), gefragt, versteckungen,
+                gefragt ? 1000 * rechenzeit / gefragt : 0.0, 1000 * laengste);
+    for (auto it = genannt.cbegin(); it != genannt.cend(); ++it)
+        std::printf(" %d x %d: %d", it.key(), it.key(), it.value());
+    std::printf("\n");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -556,5 +591,9 @@ int main(int argc, char **argv)
     for (const Liste &liste : listen)
         if (liste.name.contains(nur) && !liste.woerter.isEmpty())
             groesseMessen(liste, versteckungen);
+    for (const Liste &liste : listen)
+        if (liste.name.contains(nur) && !liste.woerter.isEmpty())
+            for (const int buchstaben : {8, LoesungswortHoechstens})
+                seitenFuerLoesungswortMessen(liste, buchstaben, versteckungen);
     return 0;
 }

@@ -96,3 +96,15 @@ QString LoesungswortZeile(const LoesungswortStand &stand)
                         : QStringLiteral("%1 weitere Felder sind frei.").arg(weitere))
         + genauMit(stand.frei);
 }
+
+QString LoesungswortSeitenZeile(const QList<int> &seiten)
+{
+    if (seiten.isEmpty())
+        return QStringLiteral("Bei keiner anderen Größe ging das Lösungswort in Proben genau auf.");
+    QStringList namen;
+    for (const int seite : seiten)
+        namen.append(QStringLiteral("%1 × %1").arg(seite));
+    const QString letzte = namen.takeLast();
+    return QStringLiteral("Genau aufgehen würde das Lösungswort bei %1.")
+        .arg(namen.isEmpty() ? letzte : namen.join(QStringLiteral(", ")) + QStringLiteral(" oder ") + letzte);
+}

@@ -68,3 +68,8 @@ LoesungswortStand LoesungswortSetzen(Gitter &feld, const Loesungswort &loesungsw
 // The line the summary of a hide adds for a Lösungswort; empty without one.
 // When it does not come out exactly, it also says how many letters would.
 QString LoesungswortZeile(const LoesungswortStand &stand);
+
+// The line the summary of a hide adds under LoesungswortZeile when the
+// Lösungswort did not come out exactly: at which other sides `seiten` (in
+// increasing order) trials found it would, or that they found none.
+QString LoesungswortSeitenZeile(const QList<int> &seiten);

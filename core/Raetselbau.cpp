@@ -5,6 +5,9 @@
 #include "Packen.h"
 #include "Suche.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 QList<Verbleib> BegriffeVerstecken(Raetsel &raetsel, const Suchwoerter &woerter,
                                    Versteckumgebung &umgebung, const Suchwort &loesungswort)
 {
@@ -80,8 +83,10 @@ Raetselbau RaetselMachen(Raetsel &raetsel, const Suchwoerter &woerter, int seite
     return bau;
 }
 
-GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter &woerter,
-                             Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort, Fuellung fuellung)
+namespace {
+// A puzzle made with every question answered "Yes to all" and nothing shown.
+Raetselbau ohneFragenMachen(int seite, Richtungen richtungen, const Suchwoerter &woerter, Zufall &zufall,
+                            Uhr &uhr, const Loesungswort &loesungswort, Fuellung fuellung)
 {
     Raetsel raetsel;
     Versteckumgebung ohneFragen{
@@ -91,7 +96,80 @@ GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter
         [] {},
         [](const Suchwort &) {},
     };
-    return RaetselMachen(raetsel, woerter, seite, richtungen, loesungswort, ohneFragen, fuellung).raetsel;
+    return RaetselMachen(raetsel, woerter, seite, richtungen, loesungswort, ohneFragen, fuellung);
+}
+
+// Whether draw `a` is a better sheet than draw `b` for a Lösungswort that
+// came out in neither: more terms, then the Lösungswort in place, then
+// fewer cells free beside it.
+bool besseresBlatt(const Raetselbau &a, const Raetselbau &b)
+{
+    if (a.raetsel.versteckt.size() != b.raetsel.versteckt.size())
+        return a.raetsel.versteckt.size() > b.raetsel.versteckt.size();
+    if (a.loesungswort.gesetzt() != b.loesungswort.gesetzt())
+        return a.loesungswort.gesetzt();
+    return std::abs(a.loesungswort.frei - a.loesungswort.buchstaben)
+        < std::abs(b.loesungswort.frei - b.loesungswort.buchstaben);
+}
+} // namespace
+
+GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter &woerter,
+                             Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort, Fuellung fuellung)
+{
+    return ohneFragenMachen(seite, richtungen, woerter, zufall, uhr, loesungswort, fuellung).raetsel;
+}
+
+GebautesRaetsel KlassensatzBlattBauen(int seite, Richtungen richtungen, const Suchwoerter &woerter,
+                                      Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort,
+                                      Fuellung fuellung)
+{
+    Raetselbau bestes = ohneFragenMachen(seite, richtungen, woerter, zufall, uhr, loesungswort, fuellung);
+    if (loesungswort.leer())
+        return bestes.raetsel;
+    for (int zug = 1; zug < BlattZiehungenHoechstens && !bestes.loesungswort.genau(); ++zug) {
+        Raetselbau neu = ohneFragenMachen(seite, richtungen, woerter, zufall, uhr, loesungswort, fuellung);
+        if (neu.loesungswort.genau() || besseresBlatt(neu, bestes))
+            bestes = std::move(neu);
+    }
+    return bestes.raetsel;
+}
+
+QList<int> SeitenMitGenauemLoesungswort(const Suchwoerter &woerter, Richtungen richtungen,
+                                        const Suchwort &loesungswort, int ausser, Zufall &proben, Uhr &uhr)
+{
+    QList<int> seiten;
+    if (loesungswort.isEmpty())
+        return seiten;
+    qsizetype buchstaben = 0;
+    for (const Suchwort &wort : woerter)
+        buchstaben += wort.size();
+    const qsizetype laenge = loesungswort.size();
+    for (const int seite : Feldseiten) {
+        const qsizetype zellen = qsizetype(seite) * seite;
+        // Terms sharing no letter at all still leave more cells free; and no
+        // packing shares half of all letters, so a grid that would need that
+        // is not tried.
+        if (seite == ausser || zellen - buchstaben > laenge || 2 * (zellen - laenge) < buchstaben
+            || !std::all_of(woerter.begin(), woerter.end(),
+                            [seite](const Suchwort &w) { return PacktInLeeresFeld(w, seite); }))
+            continue;
+        for (int versuch = 0; versuch < GenauVersuche; ++versuch) {
+            Gitter feld;
+            feld.seiteSetzen(seite);
+            feld.leeren();
+            const QList<std::optional<Platz>> plaetze =
+                BegriffePacken(feld, richtungen, woerter, proben, uhr, {}, loesungswort, GenauAufwand);
+            if (std::any_of(plaetze.begin(), plaetze.end(), [](const std::optional<Platz> &p) { return !p; }))
+                break;
+            for (const std::optional<Platz> &platz : plaetze)
+                Einschreiben(feld, *platz);
+            if (LoesungswortSetzen(feld, Loesungswort{{loesungswort}}, woerter).genau()) {
+                seiten.append(seite);
+                break;
+            }
+        }
+    }
+    return seiten;
 }
 
 bool LoesungswortGenau(const GebautesRaetsel &raetsel)

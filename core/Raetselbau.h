@@ -7,6 +7,7 @@
 
 #include "Feld.h"
 #include "Loesungswort.h"
+#include "Packen.h"
 #include "Platzierung.h"
 
 #include <QList>
@@ -80,6 +81,38 @@ Raetselbau RaetselMachen(Raetsel &raetsel, const Suchwoerter &woerter, int seite
 GebautesRaetsel RaetselBauen(int seite, Richtungen richtungen, const Suchwoerter &woerter,
                              Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort = {},
                              Fuellung fuellung = Fuellung::gleich);
+
+// How often a further sheet of a class set is drawn at most, in all, for its
+// Lösungswort to come out exactly.
+constexpr int BlattZiehungenHoechstens = 20;
+
+// A further sheet of a class set: made as RaetselBauen makes one, and while
+// a Lösungswort does not come out exactly, drawn again from the same
+// `zufall`, up to BlattZiehungenHoechstens draws in all. A sheet that never
+// comes out keeps its best draw: the most terms placed, then the Lösungswort
+// in place, then the fewest cells free beside it; the earlier on a tie.
+// Without a Lösungswort, or when the first draw comes out, it is the first
+// draw, the very puzzle RaetselBauen makes.
+GebautesRaetsel KlassensatzBlattBauen(int seite, Richtungen richtungen, const Suchwoerter &woerter,
+                                      Zufall &zufall, Uhr &uhr, const Loesungswort &loesungswort,
+                                      Fuellung fuellung = Fuellung::gleich);
+
+// How many trial packings SeitenMitGenauemLoesungswort makes at most at
+// each side, and with how much work each: a fifth of a hide's, so that the
+// summary waits no more than about a tenth of a second more.
+constexpr int GenauVersuche = 2;
+constexpr Packaufwand GenauAufwand{PackRunden, PackArbeit / 5, SuchArbeit / 5};
+
+// The sides of `Feldseiten` other than `ausser` at which the Lösungswort
+// `loesungswort` (its letters) would come out exactly with the terms
+// `woerter` (hidden forms, none empty): one of GenauVersuche trial packings
+// into an empty grid places every term and leaves exactly its letters free.
+// Sides where the terms' letters cannot leave so few cells, or would have
+// to share half of them, are not tried. The trials draw on `proben` alone,
+// so the puzzle's own generator is not touched; for the summary of a hide
+// that did not come out.
+QList<int> SeitenMitGenauemLoesungswort(const Suchwoerter &woerter, Richtungen richtungen,
+                                        const Suchwort &loesungswort, int ausser, Zufall &proben, Uhr &uhr);
 
 // Whether the Lösungswort comes out exactly once these terms are hidden in
 // a grid of that side answered "Yes to all" (one puzzle made with `zufall`),

@@ -40,6 +40,15 @@ Gitter mitZweiBegriffen()
     return g;
 }
 
+// The hidden forms of a list of the bench's.
+Suchwoerter listenWoerter(const QString &liste)
+{
+    Suchwoerter woerter;
+    for (const QString &zeile : TextdateiLesen(QStringLiteral(LISTEN "/") + liste).zeilen)
+        woerter.append(Versteckform(zeile));
+    return woerter;
+}
+
 } // namespace
 
 class TstLoesungswort : public QObject
@@ -60,6 +69,13 @@ private slots:
     void packerZieltGenau();
     void gehtAuf_data();
     void gehtAuf();
+    void klassensatzBlatt_data();
+    void klassensatzBlatt();
+    void klassensatzBlattBestes();
+    void seitenMitGenauem_data();
+    void seitenMitGenauem();
+    void seitenZeile_data();
+    void seitenZeile();
 };
 
 void TstLoesungswort::ausText_data()
@@ -339,6 +355,160 @@ void TstLoesungswort::gehtAuf()
         QCOMPARE(geht, genau);
         QCOMPARE(LoesungswortGenau(RaetselBauen(seite, Richtungen::schwer, woerter, nochmal, uhr, lw)), genau);
     }
+}
+
+// A further sheet of a class set: drawn again until its Lösungswort comes
+// out exactly. One that comes out at the first draw, and one without a
+// Lösungswort, is the very puzzle RaetselBauen makes, with the same draws;
+// any other is exact after more draws from the same generator.
+void TstLoesungswort::klassensatzBlatt_data()
+{
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("nachgezogen"); // of the seeds, at least this many need a further draw
+    // The packer alone comes out in 3 to 10 of 10 hides here.
+    QTest::newRow("60 Nomen, 40 Buchstaben")
+        << QStringLiteral("nomen60.txt") << 20 << QStringLiteral("Wer jeden Tag Obst isst bleibt gesund und froh de")
+        << 1;
+    QTest::newRow("20 Gemüse, 12 Buchstaben")
+        << QStringLiteral("gemuese20.txt") << 12 << QStringLiteral("Wer jeden Tag O") << 1;
+    QTest::newRow("Gemüse, das aufgeht") << QStringLiteral("gemuese20.txt") << 12
+                                         << QStringLiteral("Gemüse ist gesund und schmeckt gut") << 0;
+    QTest::newRow("ohne Lösungswort") << QStringLiteral("obst30.txt") << 15 << QString() << 0;
+}
+
+void TstLoesungswort::klassensatzBlatt()
+{
+    QFETCH(QString, liste);
+    QFETCH(int, seite);
+    QFETCH(QString, text);
+    QFETCH(int, nachgezogen);
+    const Suchwoerter woerter = listenWoerter(liste);
+    const Loesungswort lw = LoesungswortAusText(text);
+    int nachgezogene = 0;
+    for (quint32 saat = 1; saat <= 8; ++saat) {
+        StehendeUhr uhr;
+        Zufallsgenerator einmal(saat);
+        const GebautesRaetsel erstes = RaetselBauen(seite, Richtungen::schwer, woerter, einmal, uhr, lw);
+        Zufallsgenerator zufall(saat);
+        const GebautesRaetsel blatt = KlassensatzBlattBauen(seite, Richtungen::schwer, woerter, zufall, uhr, lw);
+        if (lw.leer() || LoesungswortGenau(erstes)) {
+            QCOMPARE(zeilen(blatt.feld), zeilen(erstes.feld));
+            QCOMPARE(blatt.versteckt, erstes.versteckt);
+            QCOMPARE(blatt.loesungswort, erstes.loesungswort);
+            QCOMPARE(zufall.Random(1 << 30), einmal.Random(1 << 30));
+            continue;
+        }
+        ++nachgezogene;
+        QVERIFY2(LoesungswortGenau(blatt), qPrintable(QStringLiteral("Saat %1").arg(saat)));
+        QCOMPARE(blatt.loesungswort, lw);
+        QVERIFY(blatt.versteckt.size() >= erstes.versteckt.size());
+        for (const Suchwort &wort : blatt.versteckt)
+            QCOMPARE(VorkommenFinden(blatt.feld, wort).size(), 1);
+        QVERIFY(zufall.Random(1 << 30) != einmal.Random(1 << 30));
+    }
+    QVERIFY2(nachgezogene >= nachgezogen, qPrintable(QString::number(nachgezogene)));
+    if (nachgezogen == 0 && !lw.leer())
+        QCOMPARE(nachgezogene, 0);
+}
+
+// A Lösungswort too short to come out at this size: the sheet is drawn
+// 20 times, no more, and keeps the best draw: the most terms, then the
+// fewest cells left beside the Lösungswort, whose letters stand in the
+// first leftover cells.
+void TstLoesungswort::klassensatzBlattBestes()
+{
+    const Suchwoerter woerter = listenWoerter(QStringLiteral("gemuese20.txt"));
+    const Loesungswort lw = LoesungswortAusText(QStringLiteral("Mahlzeit"));
+    for (quint32 saat = 1; saat <= 2; ++saat) {
+        StehendeUhr uhr;
+        Zufallsgenerator zuege(saat);
+        qsizetype meisteBegriffe = 0;
+        qsizetype wenigsteFrei = FeldZellen;
+        for (int zug = 0; zug < BlattZiehungenHoechstens; ++zug) {
+            const GebautesRaetsel r = RaetselBauen(12, Richtungen::schwer, woerter, zuege, uhr, lw);
+            const qsizetype frei = UebrigeZellen(r.feld, r.versteckt).size();
+            if (r.versteckt.size() > meisteBegriffe)
+                wenigsteFrei = frei;
+            else if (r.versteckt.size() == meisteBegriffe)
+                wenigsteFrei = std::min(wenigsteFrei, frei);
+            meisteBegriffe = std::max(meisteBegriffe, r.versteckt.size());
+        }
+        Zufallsgenerator zufall(saat);
+        const GebautesRaetsel blatt = KlassensatzBlattBauen(12, Richtungen::schwer, woerter, zufall, uhr, lw);
+        QVERIFY(!LoesungswortGenau(blatt));
+        QCOMPARE(blatt.loesungswort, lw);
+        QCOMPARE(blatt.versteckt.size(), meisteBegriffe);
+        QCOMPARE(UebrigeZellen(blatt.feld, blatt.versteckt).size(), wenigsteFrei);
+        QCOMPARE(zufall.Random(1 << 30), zuege.Random(1 << 30));
+    }
+}
+
+// The sizes the summary names for a Lösungswort that did not come out:
+// those where the terms, all placed, can leave exactly its letters free,
+// never the size of the hide itself.
+void TstLoesungswort::seitenMitGenauem_data()
+{
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<int>("laengstens"); // the list's terms up to this many letters
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("ausser");
+    QTest::addColumn<QList<int>>("seiten");
+    const QString gesund = QStringLiteral("Gemüse ist gesund und schmeckt gut");
+    // 130 letters: 10 × 10 cannot hold them, 15 × 15 leaves some 90 cells free.
+    QTest::newRow("19 Gemüse, 29 Buchstaben") << QStringLiteral("gemuese20.txt") << 12 << gesund << 20
+                                              << QList<int>{12};
+    QTest::newRow("19 Gemüse, 29 Buchstaben, nicht die eigene Größe")
+        << QStringLiteral("gemuese20.txt") << 12 << gesund << 12 << QList<int>{};
+    // "SUESSKARTOFFEL" has 14 letters: no 12 × 12 for it.
+    QTest::newRow("20 Gemüse, 29 Buchstaben") << QStringLiteral("gemuese20.txt") << 20 << gesund << 20
+                                              << QList<int>{};
+    QTest::newRow("19 Gemüse, 8 Buchstaben") << QStringLiteral("gemuese20.txt") << 12 << QStringLiteral("Mahlzeit")
+                                             << 15 << QList<int>{};
+    // 407 letters: no smaller grid holds them.
+    QTest::newRow("60 Nomen, 40 Buchstaben")
+        << QStringLiteral("nomen60.txt") << 20 << QStringLiteral("Wer jeden Tag Obst isst bleibt gesund und froh de")
+        << 20 << QList<int>{};
+}
+
+void TstLoesungswort::seitenMitGenauem()
+{
+    QFETCH(QString, liste);
+    QFETCH(int, laengstens);
+    QFETCH(QString, text);
+    QFETCH(int, ausser);
+    QFETCH(QList<int>, seiten);
+    Suchwoerter woerter;
+    for (const Suchwort &wort : listenWoerter(liste))
+        if (wort.size() <= laengstens)
+            woerter.append(wort);
+    const Suchwort buchstaben = LoesungswortAusText(text).buchstaben();
+    for (quint32 saat = 1; saat <= 2; ++saat) {
+        StehendeUhr uhr;
+        Zufallsgenerator proben(saat);
+        QCOMPARE(SeitenMitGenauemLoesungswort(woerter, Richtungen::schwer, buchstaben, ausser, proben, uhr), seiten);
+    }
+}
+
+void TstLoesungswort::seitenZeile_data()
+{
+    QTest::addColumn<QList<int>>("seiten");
+    QTest::addColumn<QString>("zeile");
+    QTest::newRow("keine") << QList<int>{}
+                           << QStringLiteral("Bei keiner anderen Größe ging das Lösungswort in Proben genau auf.");
+    QTest::newRow("eine") << QList<int>{15} << QStringLiteral("Genau aufgehen würde das Lösungswort bei 15 × 15.");
+    QTest::newRow("zwei") << QList<int>{12, 15}
+                          << QStringLiteral("Genau aufgehen würde das Lösungswort bei 12 × 12 oder 15 × 15.");
+    QTest::newRow("drei") << QList<int>{8, 10, 20}
+                          << QStringLiteral("Genau aufgehen würde das Lösungswort bei 8 × 8, 10 × 10 oder 20 × 20.");
+}
+
+void TstLoesungswort::seitenZeile()
+{
+    QFETCH(QList<int>, seiten);
+    QFETCH(QString, zeile);
+    QCOMPARE(LoesungswortSeitenZeile(seiten), zeile);
 }
 
 QTEST_GUILESS_MAIN(TstLoesungswort)

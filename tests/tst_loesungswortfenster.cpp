@@ -18,12 +18,14 @@
 #include "Suche.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +74,10 @@ private slots:
     void zuLangFuerDieFreienFelder();
     void geladenesRaetsel();
     void geschafftZeigtEs();
+    void genauOderDieGroessen_data();
+    void genauOderDieGroessen();
+    void klassensatzGenauOderGenannt_data();
+    void klassensatzGenauOderGenannt();
 
 private:
     void neuesFenster();
@@ -323,6 +329,112 @@ void TstLoesungswortfenster::geschafftZeigtEs()
     const QList<Zelle> erwartet = UebrigeZellen(feld, suchbegriffe()).mid(0, 10);
     QVERIFY(gitter->leuchtende().size() < erwartet.size());
     QTRY_COMPARE(gitter->leuchtende(), erwartet);
+}
+
+// A whole list hidden by keys with a Lösungswort: it comes out exactly, or
+// the summary, under the line on the Lösungswort, names the other sizes at
+// which it would, or says that there is none.
+void TstLoesungswortfenster::genauOderDieGroessen_data()
+{
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<int>("groesse"); // the key in "&Rätsel" > "&Größe"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("groessen"); // when it does not come out
+    const QString keine = QStringLiteral("Bei keiner anderen Größe ging das Lösungswort in Proben genau auf.");
+    // No smaller grid holds the 60 nouns.
+    QTest::newRow("60 Nomen, 40 Buchstaben")
+        << QStringLiteral("nomen60.txt") << int(Qt::Key_0)
+        << QStringLiteral("Wer jeden Tag Obst isst bleibt gesund und froh de") << keine;
+    QTest::newRow("60 Nomen, 8 Buchstaben") << QStringLiteral("nomen60.txt") << int(Qt::Key_0)
+                                            << QStringLiteral("Mahlzeit") << keine;
+    // The 30 fruits on 15 × 15 leave some 40 cells free, on 20 × 20 some 200.
+    QTest::newRow("30 Obstsorten auf 20 × 20")
+        << QStringLiteral("obst30.txt") << int(Qt::Key_0)
+        << QStringLiteral("Wer jeden Tag Obst isst, bleibt gesund und froh")
+        << QStringLiteral("Genau aufgehen würde das Lösungswort bei 15 × 15.");
+}
+
+void TstLoesungswortfenster::genauOderDieGroessen()
+{
+    QFETCH(QString, liste);
+    QFETCH(int, groesse);
+    QFETCH(QString, text);
+    QFETCH(QString, groessen);
+    loesungswortTippen(text);
+    const QString summe =
+        ganzeListeVerstecken(m_w, *m_dialoge, QStringLiteral(LISTEN "/") + liste, Qt::Key(groesse));
+    const QStringList zeilen = summe.split(QLatin1Char('\n'));
+    QVERIFY2(zeilen.size() >= 2, qPrintable(summe));
+    const int laenge = LoesungswortAusText(text).laenge();
+    const qsizetype frei = UebrigeZellen(m_w->raetsel().Feld, suchbegriffe()).size();
+    if (zeilen[1] == QStringLiteral("Die übrigen Buchstaben ergeben das Lösungswort.")) {
+        QCOMPARE(frei, laenge);
+        QVERIFY2(zeilen.size() < 3 || zeilen[2].isEmpty(), qPrintable(summe));
+        return;
+    }
+    QVERIFY(frei != laenge);
+    QVERIFY2(zeilen.size() >= 3, qPrintable(summe));
+    QCOMPARE(zeilen[2], groessen);
+}
+
+// A class set of a puzzle with a Lösungswort, asked for by keys: every
+// sheet comes out exactly, or the line under "&Klassensatz:" names it, and
+// its page tells the pupils to read only the first letters.
+void TstLoesungswortfenster::klassensatzGenauOderGenannt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("blaetter"); // sheets typed into "&Klassensatz:"
+    QTest::addColumn<QString>("ungenau");  // the note when none comes out
+    // The packer alone comes out in 3 to 10 of 10 hides with these 12 letters.
+    QTest::newRow("12 Buchstaben, 10 Blätter") << QStringLiteral("Wer jeden Tag O") << QStringLiteral("10")
+                                             << QString();
+    QTest::newRow("zu kurz für 12 × 12, 3 Blätter")
+        << QStringLiteral("Mahlzeit") << QStringLiteral("3")
+        << QStringLiteral("Das Lösungswort geht auf den Blättern 1, 2 und 3 nicht genau auf; dort steht es in den "
+                          "ersten übrigen Buchstaben.");
+}
+
+void TstLoesungswortfenster::klassensatzGenauOderGenannt()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, blaetter);
+    QFETCH(QString, ungenau);
+    loesungswortTippen(text);
+    gemueseVerstecken(Qt::Key_2);
+    QList<GebautesRaetsel> satz;
+    QString zeile;
+    const QString pdf = arbeitsblattPdf([&](TArbeitsblatt &blatt) {
+        blatt.Klassensatz->setFocus();
+        QTest::keyClick(blatt.Klassensatz, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(blatt.Klassensatz, blaetter);
+        QCOMPARE(blatt.Klassensatz->value(), blaetter.toInt());
+        satz = blatt.satz();
+        zeile = blatt.SatzStufe->text();
+    });
+    QCOMPARE(satz.size(), blaetter.toInt());
+    const QStringList teile = zeile.split(QLatin1Char('\n'));
+    QCOMPARE(teile[0], QStringLiteral("Weitere Blätter: 12 × 12, schwer"));
+    QList<int> genannt;
+    if (teile.size() > 1) {
+        static const QRegularExpression nummer(QStringLiteral("\\d+(?! ×)"));
+        for (const QRegularExpressionMatch &m : nummer.globalMatch(teile[1]))
+            genannt.append(m.captured().toInt());
+    }
+    if (!ungenau.isEmpty())
+        QCOMPARE(teile.value(1), ungenau);
+    const int laenge = LoesungswortAusText(text).laenge();
+    for (qsizetype i = 0; i < satz.size(); ++i) {
+        QCOMPARE(satz[i].loesungswort, LoesungswortAusText(text));
+        const bool genau = LoesungswortGenau(satz[i]);
+        QVERIFY2(genau != genannt.contains(int(i + 1)), qPrintable(QStringLiteral("Blatt %1: %2").arg(i + 1).arg(zeile)));
+        // Each sheet is followed by its key.
+        const QString seite = pdfSeite(pdf, int(2 * i + 1));
+        const QString hinweis = genau ? Hinweis
+                                      : QStringLiteral("Dieersten%1Buchstaben,dieübrigbleiben,ergebenZeilefürZeile"
+                                                       "gelesendasLösungswort.")
+                                            .arg(laenge);
+        QVERIFY2(seite.endsWith(hinweis), qPrintable(QStringLiteral("Blatt %1: %2").arg(i + 1).arg(seite)));
+    }
 }
 
 QTEST_MAIN(TstLoesungswortfenster)

@@ -310,21 +310,31 @@ void TstRaetseldokument::wieEinBlattDesKlassensatzes_data()
     QTest::addColumn<QString>("loesungswort");
     QTest::addColumn<Suchwoerter>("begriffe");
     QTest::addColumn<quint32>("saat");
+    QTest::addColumn<bool>("genau"); // the Lösungswort comes out at the first draw
     QTest::newRow("20 × 20, schwer") << 20 << Richtungen::schwer << QString()
                                      << Suchwoerter{"APFEL", "BIRNE", "KIRSCHE", "PFLAUME", "QUITTE", "TRAUBE"}
-                                     << quint32(20270104);
+                                     << quint32(20270104) << false;
     QTest::newRow("12 × 12, mittel, Lösungswort")
         << 12 << Richtungen::mittel << QStringLiteral("Bauernhof")
-        << Suchwoerter{"ESEL", "HUND", "IGEL", "KATZE", "KUH", "MAUS", "PFERD", "ZIEGE"} << quint32(7);
+        << Suchwoerter{"ESEL", "HUND", "IGEL", "KATZE", "KUH", "MAUS", "PFERD", "ZIEGE"} << quint32(7) << false;
     QTest::newRow("8 × 8, leicht, zwei Wörter") << 8 << Richtungen::leicht << QStringLiteral("gute Nacht")
-                                                << Suchwoerter{"BAUM", "HAUS", "TOR"} << quint32(41);
+                                                << Suchwoerter{"BAUM", "HAUS", "TOR"} << quint32(41) << false;
     QTest::newRow("15 × 15, schwer, Lösungswort, die Liste voll")
         << 15 << Richtungen::schwer << QStringLiteral("Sommerferien")
         << Suchwoerter{"BADESEE", "EIS", "FREIBAD", "HITZE", "MEER", "REISE", "SANDBURG", "SONNE", "STRAND",
                        "URLAUB", "WELLEN", "ZELT"}
-        << quint32(1234567);
+        << quint32(1234567) << false;
+    QTest::newRow("12 × 12, schwer, Lösungswort, das aufgeht")
+        << 12 << Richtungen::schwer << QStringLiteral("Gemüse ist gesund und schmeckt gut")
+        << Suchwoerter{"AUBERGINE", "BÄRLAUCH", "BLUMENKOHL", "BOHNE",   "BROKKOLI", "ERBSE",  "FENCHEL",
+                       "GRÜNKOHL",  "GURKE",    "KÜRBIS",     "MÖHRE",   "PAPRIKA",  "RADIESCHEN", "RETTICH",
+                       "RÜBE",      "SPINAT",   "TOMATE",     "WEISSKOHL", "ZUCCHINI"}
+        << quint32(5) << true;
 }
 
+// The further sheet draws as the hide drew. Where the Lösungswort does not
+// come out, the sheet is drawn again, so the hide's draws are only the
+// first of the sheet's.
 void TstRaetseldokument::wieEinBlattDesKlassensatzes()
 {
     QFETCH(int, seite);
@@ -332,6 +342,7 @@ void TstRaetseldokument::wieEinBlattDesKlassensatzes()
     QFETCH(QString, loesungswort);
     QFETCH(Suchwoerter, begriffe);
     QFETCH(quint32, saat);
+    QFETCH(bool, genau);
     m_dok->groesseWechseln(seite);
     m_dok->richtungenWaehlen(richtungen);
     m_dialoge.texte = {loesungswort};
@@ -341,6 +352,7 @@ void TstRaetseldokument::wieEinBlattDesKlassensatzes()
     verstecken(begriffe, &zufallHier);
     QCOMPARE(m_dok->suchbegriffListe(), begriffe);
     QCOMPARE(m_dok->loesungswort().leer(), loesungswort.isEmpty());
+    QCOMPARE(LoesungswortGenau(m_dok->gebautesRaetsel()), genau);
 
     QPrinter drucker;
     Dateiwahl pdf;
@@ -352,11 +364,16 @@ void TstRaetseldokument::wieEinBlattDesKlassensatzes()
     const QList<GebautesRaetsel> satz = blatt.satz();
     QCOMPARE(satz.size(), 2);
     const GebautesRaetsel &weiteres = satz.at(1);
-    QCOMPARE(zeilen(weiteres.feld), zeilen(m_dok->raetsel().Feld));
     QCOMPARE(weiteres.versteckt, begriffe);
     QCOMPARE(weiteres.loesungswort, m_dok->loesungswort());
     QCOMPARE(weiteres.richtungen, richtungen);
-    QCOMPARE(zufallDort.bereiche, zufallHier.bereiche);
+    if (genau || loesungswort.isEmpty()) {
+        QCOMPARE(zeilen(weiteres.feld), zeilen(m_dok->raetsel().Feld));
+        QCOMPARE(zufallDort.bereiche, zufallHier.bereiche);
+    } else {
+        QCOMPARE(zufallDort.bereiche.mid(0, zufallHier.bereiche.size()), zufallHier.bereiche);
+        QVERIFY(zufallDort.bereiche.size() > zufallHier.bereiche.size());
+    }
 }
 
 // The Lösungswort kept from the last run is read as it was written, and
