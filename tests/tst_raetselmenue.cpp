@@ -150,6 +150,10 @@ private:
     // the menu that is open at that moment, as a user opens submenus.
     void begriffeLaden(const QByteArray &inhalt);
     QString datei(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    // "Wortfang" > "Arbeitsblatt …", Alt+K and `anzahl` typed into
+    // "&Klassensatz:": the sheets the dialog then makes, and the line under
+    // the number in `beschriftung`.
+    QList<GebautesRaetsel> klassensatz(const QString &anzahl, QString *beschriftung = nullptr);
 
     QTemporaryDir m_dir;
     SkriptDialoge *m_dialoge = nullptr;
@@ -647,18 +651,8 @@ void TstRaetselmenue::klassensatzWieSeinRaetsel()
     // The lines each level allows, as search directions.
     const QHash<QString, QSet<int>> erlaubt{{"leicht", {2, 4}}, {"mittel", {2, 3, 4, 5}},
                                             {"schwer", {1, 2, 3, 4, 5, 6, 7, 8}}};
-    QList<GebautesRaetsel> satz;
     QString beschriftung;
-    const std::function<void(TArbeitsblatt &)> bedienen = [&](TArbeitsblatt &blatt) {
-        QTest::keyClick(&blatt, Qt::Key_K, Qt::AltModifier);
-        QTest::keyClick(blatt.Klassensatz, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(blatt.Klassensatz, QStringLiteral("30"));
-        beschriftung = blatt.SatzStufe->text();
-        satz = blatt.satz();
-    };
-    m_dialoge->beiModal = [&](QDialog &d) { aktivBedienen(d, bedienen); };
-    menueTasten(m_w, {Qt::Key_W, Qt::Key_A});
-    m_dialoge->beiModal = nullptr;
+    const QList<GebautesRaetsel> satz = klassensatz(QStringLiteral("30"), &beschriftung);
 
     QCOMPARE(beschriftung, QStringLiteral("Weitere Blätter: 8 × 8, %1").arg(stufe));
     QCOMPARE(satz.size(), 30);
@@ -765,18 +759,8 @@ void TstRaetselmenue::passendPerTasten()
     QCOMPARE(zeilen[seite], QByteArray("%"));
     QCOMPARE(zeilen[seite + 1 + 25], QByteArray("%"));
 
-    QList<GebautesRaetsel> satz;
     QString beschriftung;
-    const std::function<void(TArbeitsblatt &)> bedienen = [&](TArbeitsblatt &blatt) {
-        QTest::keyClick(&blatt, Qt::Key_K, Qt::AltModifier);
-        QTest::keyClick(blatt.Klassensatz, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(blatt.Klassensatz, QStringLiteral("10"));
-        beschriftung = blatt.SatzStufe->text();
-        satz = blatt.satz();
-    };
-    m_dialoge->beiModal = [&](QDialog &d) { aktivBedienen(d, bedienen); };
-    menueTasten(m_w, {Qt::Key_W, Qt::Key_A});
-    m_dialoge->beiModal = nullptr;
+    const QList<GebautesRaetsel> satz = klassensatz(QStringLiteral("10"), &beschriftung);
     QCOMPARE(beschriftung, QStringLiteral("Weitere Blätter: 15 × 15, schwer"));
     QCOMPARE(satz.size(), 10);
     for (const GebautesRaetsel &blatt : satz)
@@ -922,19 +906,27 @@ void TstRaetselmenue::fuellungPerTasten()
     const GebautesRaetsel raetsel{m_w->raetsel().Feld, {QStringLiteral("OTTO"), QStringLiteral("TOR")}, {}};
     QVERIFY2(anteil(raetsel) >= von && anteil(raetsel) <= bis, qPrintable(QString::number(anteil(raetsel))));
 
+    const QList<GebautesRaetsel> satz = klassensatz(QStringLiteral("5"));
+    QCOMPARE(satz.size(), 5);
+    for (qsizetype k = 1; k < satz.size(); ++k)
+        QVERIFY2(anteil(satz[k]) >= von && anteil(satz[k]) <= bis, qPrintable(QString::number(anteil(satz[k]))));
+}
+
+QList<GebautesRaetsel> TstRaetselmenue::klassensatz(const QString &anzahl, QString *beschriftung)
+{
     QList<GebautesRaetsel> satz;
     const std::function<void(TArbeitsblatt &)> bedienen = [&](TArbeitsblatt &blatt) {
         QTest::keyClick(&blatt, Qt::Key_K, Qt::AltModifier);
         QTest::keyClick(blatt.Klassensatz, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(blatt.Klassensatz, QStringLiteral("5"));
+        QTest::keyClicks(blatt.Klassensatz, anzahl);
+        if (beschriftung)
+            *beschriftung = blatt.SatzStufe->text();
         satz = blatt.satz();
     };
     m_dialoge->beiModal = [&](QDialog &d) { aktivBedienen(d, bedienen); };
     menueTasten(m_w, {Qt::Key_W, Qt::Key_A});
     m_dialoge->beiModal = nullptr;
-    QCOMPARE(satz.size(), 5);
-    for (qsizetype k = 1; k < satz.size(); ++k)
-        QVERIFY2(anteil(satz[k]) >= von && anteil(satz[k]) <= bis, qPrintable(QString::number(anteil(satz[k]))));
+    return satz;
 }
 
 QTEST_MAIN(TstRaetselmenue)
