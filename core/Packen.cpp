@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <vector>
+
+#include <QVarLengthArray>
 
 namespace {
 
@@ -227,7 +230,336 @@ public:
         return beste;
     }
 
+    // The search for a list that does not fit in full: ejection chains. A
+    // step takes a term that is still out and looks at every place it could
+    // take. Where one crosses no different letter, the term goes there (the
+    // most shared letters first, diagonals first while they are short).
+    // Otherwise it takes a place that crosses the letters of exactly one
+    // other term, which makes way and is out now in its stead: as many terms
+    // as before, and the grid has changed where both lie. The term that made
+    // way gets the best free place anywhere if there is one, and each term
+    // still out a free place through the cells it left, if there is one.
+    // A term just put in stays for a few steps, so the chain does not turn
+    // back on itself, and no step leaves the diagonals further short of
+    // their share. The best packing met wins.
+    Runde auswechseln(const Runde &von, long arbeit)
+    {
+        const long ende = m_arbeit + arbeit;
+        const int n = int(m_begriffe.size());
+        m_plaetze = von.plaetze;
+        m_decke.assign(size_t(m_seite * m_seite), {});
+        m_deckeAnzahl.assign(size_t(m_seite * m_seite), 0);
+        m_feld = m_start;
+        m_anzahl = 0;
+        m_schraege = 0;
+        for (int i = 0; i < n; ++i)
+            if (m_plaetze[i])
+                setzen(i, *m_plaetze[i]);
+        QList<int> offen;
+        for (int i = 0; i < n; ++i)
+            if (m_begriffe[i].packbar && !m_plaetze[i])
+                offen.append(i);
+        std::vector<long> bleibtBis(size_t(n), 0);
+        QList<std::optional<Platz>> beste = m_plaetze;
+        int besteAnzahl = m_anzahl;
+        int besteFehlen = fehlen(m_anzahl, m_schraege);
+        long schritt = 0;
+        while (m_arbeit < ende && !offen.isEmpty()) {
+            ++schritt;
+            const int wo = m_zufall.Random(int(offen.size()));
+            const int u = offen[wo];
+            const int fehltJetzt = fehlen(m_anzahl, m_schraege);
+            m_schraegVorzug = schraegKurz(m_schraege, m_anzahl);
+            const Suchergebnis e = durchsuchen(u, schritt, bleibtBis, fehltJetzt);
+            if (e.frei && einsetzen(u, *e.frei)) {
+                offen.removeAt(wo);
+            } else if (e.tausch) {
+                const int c = e.weicht;
+                const Platz alt = *m_plaetze[c];
+                entfernen(c);
+                if (!einsetzen(u, *e.tausch)) {
+                    setzen(c, alt);
+                    continue;
+                }
+                offen[wo] = c;
+                bleibtBis[size_t(u)] = schritt + 3 + m_zufall.Random(8);
+                // Where the term that made way stood, room may have come
+                // free for it elsewhere, and for the others still out.
+                nachruecken(c, offen, alt);
+            }
+            const int f = fehlen(m_anzahl, m_schraege);
+            if (m_anzahl > besteAnzahl || (m_anzahl == besteAnzahl && f < besteFehlen)) {
+                beste = m_plaetze;
+                besteAnzahl = m_anzahl;
+                besteFehlen = f;
+            }
+        }
+        m_schraegVorzug = false;
+        Runde r;
+        r.plaetze = beste;
+        r.anzahl = besteAnzahl;
+        feldAus(r);
+        bewerten(r, true);
+        return r;
+    }
+
 private:
+    // The packing the ejection chains work on, with the terms covering each
+    // cell, so that a term comes out and goes in without rebuilding the grid.
+    static constexpr int DeckeHoechstens = 12;
+    QList<std::optional<Platz>> m_plaetze;
+    std::vector<std::array<qint16, DeckeHoechstens>> m_decke;
+    std::vector<quint8> m_deckeAnzahl;
+    int m_anzahl = 0;
+    int m_schraege = 0;
+
+    int fehlen(int anzahl, int schraege) const
+    {
+        return m_schraegMoeglich ? std::max(0, (SchraegAnteil * anzahl + 99) / 100 - schraege) : 0;
+    }
+
+    // Writes a place in and counts it; false when a cell would be covered
+    // by more terms than it can note (no real list comes near).
+    bool setzen(int i, const Platz &p)
+    {
+        const Schritt s = Richtungsschritt[p.richtung];
+        for (int k = 0; k < p.text.size(); ++k)
+            if (m_deckeAnzahl[size_t((p.spalte + k * s.spalte) * m_seite + p.zeile + k * s.zeile)] >= DeckeHoechstens)
+                return false;
+        for (int k = 0; k < p.text.size(); ++k) {
+            const int zelle = (p.spalte + k * s.spalte) * m_seite + p.zeile + k * s.zeile;
+            m_feld.zellen[size_t(zelle)] = p.text[k];
+            m_decke[size_t(zelle)][m_deckeAnzahl[size_t(zelle)]++] = qint16(i);
+        }
+        m_plaetze[i] = p;
+        ++m_anzahl;
+        m_schraege += schraeg(p);
+        return true;
+    }
+
+    // Takes a placed term out; a cell keeps its letter while another term
+    // or the grid as it came covers it.
+    void entfernen(int i)
+    {
+        const Platz &p = *m_plaetze[i];
+        const Schritt s = Richtungsschritt[p.richtung];
+        for (int k = 0; k < p.text.size(); ++k) {
+            const int zelle = (p.spalte + k * s.spalte) * m_seite + p.zeile + k * s.zeile;
+            auto &d = m_decke[size_t(zelle)];
+            quint8 &a = m_deckeAnzahl[size_t(zelle)];
+            for (int j = 0; j < a; ++j)
+                if (d[j] == i) {
+                    d[j] = d[a - 1];
+                    --a;
+                    break;
+                }
+            if (a == 0)
+                m_feld.zellen[size_t(zelle)] = m_start.zellen[size_t(zelle)];
+        }
+        --m_anzahl;
+        m_schraege -= schraeg(p);
+        m_plaetze[i].reset();
+    }
+
+    // Puts the term at the place unless that makes a term stand a second
+    // time.
+    bool einsetzen(int i, const Platz &p)
+    {
+        const Schritt s = Richtungsschritt[p.richtung];
+        std::array<bool, GroessteSeite> warLeer{};
+        for (int k = 0; k < p.text.size(); ++k)
+            warLeer[size_t(k)] = m_feld(p.spalte + k * s.spalte, p.zeile + k * s.zeile) == LeereZelle;
+        if (!setzen(i, p))
+            return false;
+        const Wortstrecke eigene{p.spalte, p.zeile, p.richtung, int(p.text.size())};
+        for (int k = 0; k < p.text.size(); ++k)
+            if (warLeer[size_t(k)] && m_wache.stehtDurch(m_feld, p.spalte + k * s.spalte, p.zeile + k * s.zeile, eigene)) {
+                entfernen(i);
+                return false;
+            }
+        return true;
+    }
+
+    Platz platzAuf(const Begriff &b, int linie, int spalte, int zeile) const
+    {
+        const Linie &l = m_linien[linie];
+        return {l.richtung, l.rueckwaerts, spalte, zeile, l.rueckwaerts ? b.rueckwaerts : b.vorwaerts};
+    }
+
+    // What a place from (spalte, zeile) along a line crosses: -1 when it
+    // cannot be taken even with one term making way, else the number of
+    // placed terms in its way (0 or 1, that term in `weicht`), with the
+    // shared letters.
+    int kreuzt(const Zellzeichen *text, int laenge, int zelle, int zellSchritt, int &gemeinsam, int &weicht) const
+    {
+        gemeinsam = 0;
+        weicht = -1;
+        for (int k = 0; k < laenge; ++k, zelle += zellSchritt) {
+            const Zellzeichen z = m_feld.zellen[size_t(zelle)];
+            if (z == LeereZelle)
+                continue;
+            if (z == text[k]) {
+                ++gemeinsam;
+                continue;
+            }
+            const quint8 a = m_deckeAnzahl[size_t(zelle)];
+            if (a != 1 || m_start.zellen[size_t(zelle)] != LeereZelle)
+                return -1;
+            const int t = m_decke[size_t(zelle)][0];
+            if (weicht >= 0 && weicht != t)
+                return -1;
+            weicht = t;
+        }
+        if (weicht < 0)
+            return gemeinsam == laenge ? -1 : 0;
+        return 1;
+    }
+
+    struct Suchergebnis
+    {
+        std::optional<Platz> frei; // the best place that crosses no different letter
+        std::optional<Platz> tausch; // a place for which one term makes way
+        int weicht = -1;
+    };
+
+    // Every place of term `u`: the best free one, and one at random of
+    // those for which a single term makes way that has not just come in,
+    // without leaving the diagonals further short than `fehltJetzt`.
+    Suchergebnis durchsuchen(int u, long schritt, const std::vector<long> &bleibtBis, int fehltJetzt)
+    {
+        const Begriff &b = m_begriffe[u];
+        const int laenge = b.laenge;
+        int besterWert = std::numeric_limits<int>::min();
+        int besteZahl = 0;
+        int tauschZahl = 0;
+        int freiLinie = -1, freiSpalte = 0, freiZeile = 0;
+        int tauschLinie = -1, tauschSpalte = 0, tauschZeile = 0, weicht = -1;
+        for (qsizetype l = 0; l < m_linien.size(); ++l) {
+            const Bahn bn = bahn(m_linien[l], m_seite, laenge);
+            const bool schraegeLinie = m_linien[l].richtung % 2 == 1;
+            const Zellzeichen *text = (m_linien[l].rueckwaerts ? b.rueckwaerts : b.vorwaerts).constData();
+            m_arbeit += long(bn.spalteBis - bn.spalteVon + 1) * long(bn.zeileBis - bn.zeileVon + 1);
+            for (int spalte = bn.spalteVon; spalte <= bn.spalteBis; ++spalte)
+                for (int zeile = bn.zeileVon; zeile <= bn.zeileBis; ++zeile) {
+                    int gemeinsam, t;
+                    const int k = kreuzt(text, laenge, spalte * m_seite + zeile, bn.zellSchritt, gemeinsam, t);
+                    if (k < 0)
+                        continue;
+                    if (k == 0) {
+                        const int wert = m_schraegVorzug ? 2 * gemeinsam + schraegeLinie : gemeinsam;
+                        if (wert < besterWert)
+                            continue;
+                        if (wert > besterWert) {
+                            besterWert = wert;
+                            besteZahl = 0;
+                        }
+                        if (m_zufall.Random(++besteZahl) == 0) {
+                            freiLinie = int(l);
+                            freiSpalte = spalte;
+                            freiZeile = zeile;
+                        }
+                        continue;
+                    }
+                    if (freiLinie >= 0 || bleibtBis[size_t(t)] > schritt)
+                        continue;
+                    const int schraegeDanach = m_schraege - schraeg(*m_plaetze[t]) + schraegeLinie;
+                    if (fehlen(m_anzahl, schraegeDanach) > fehltJetzt)
+                        continue;
+                    if (m_zufall.Random(++tauschZahl) == 0) {
+                        tauschLinie = int(l);
+                        tauschSpalte = spalte;
+                        tauschZeile = zeile;
+                        weicht = t;
+                    }
+                }
+        }
+        Suchergebnis e;
+        if (freiLinie >= 0)
+            e.frei = platzAuf(b, freiLinie, freiSpalte, freiZeile);
+        else if (tauschLinie >= 0) {
+            e.tausch = platzAuf(b, tauschLinie, tauschSpalte, tauschZeile);
+            e.weicht = weicht;
+        }
+        return e;
+    }
+
+    // After term `c` made way from `alt`: it takes a free place anywhere,
+    // and every term still out a free place through the cells `alt` left
+    // empty, where there are such.
+    void nachruecken(int c, QList<int> &offen, const Platz &alt)
+    {
+        const std::vector<long> keine(m_begriffe.size(), 0);
+        m_schraegVorzug = schraegKurz(m_schraege, m_anzahl);
+        if (!m_plaetze[c]) {
+            Suchergebnis e = durchsuchen(c, 0, keine, -1);
+            if (e.frei && einsetzen(c, *e.frei))
+                offen.removeOne(c);
+        }
+        // The cells the old place left empty.
+        QVarLengthArray<int, GroessteSeite> leer;
+        const Schritt s = Richtungsschritt[alt.richtung];
+        for (int k = 0; k < alt.text.size(); ++k) {
+            const int c2 = alt.spalte + k * s.spalte, z2 = alt.zeile + k * s.zeile;
+            if (m_feld(c2, z2) == LeereZelle)
+                leer.append(c2 * m_seite + z2);
+        }
+        if (leer.isEmpty())
+            return;
+        for (qsizetype o = 0; o < offen.size();) {
+            const int u = offen[o];
+            m_schraegVorzug = schraegKurz(m_schraege, m_anzahl);
+            if (const auto p = freiDurch(u, leer); p && einsetzen(u, *p))
+                offen.removeAt(o);
+            else
+                ++o;
+        }
+    }
+
+    // The best free place of term `u` through one of the cells `leer`.
+    std::optional<Platz> freiDurch(int u, const QVarLengthArray<int, GroessteSeite> &leer)
+    {
+        const Begriff &b = m_begriffe[u];
+        const int laenge = b.laenge;
+        int besterWert = std::numeric_limits<int>::min();
+        int besteZahl = 0;
+        int linie = -1, spalte0 = 0, zeile0 = 0;
+        for (qsizetype l = 0; l < m_linien.size(); ++l) {
+            const Schritt s = Richtungsschritt[m_linien[l].richtung];
+            const int zellSchritt = s.spalte * m_seite + s.zeile;
+            const bool schraegeLinie = m_linien[l].richtung % 2 == 1;
+            const Zellzeichen *text = (m_linien[l].rueckwaerts ? b.rueckwaerts : b.vorwaerts).constData();
+            for (const int zelle : leer) {
+                const int c = zelle / m_seite, z = zelle % m_seite;
+                m_arbeit += laenge;
+                for (int k = 0; k < laenge; ++k) {
+                    const int sc = c - k * s.spalte, sz = z - k * s.zeile;
+                    const int ec = sc + (laenge - 1) * s.spalte, ez = sz + (laenge - 1) * s.zeile;
+                    if (sc < 0 || sc >= m_seite || sz < 0 || sz >= m_seite || ec < 0 || ec >= m_seite || ez < 0
+                        || ez >= m_seite)
+                        continue;
+                    int gemeinsam, t;
+                    if (kreuzt(text, laenge, sc * m_seite + sz, zellSchritt, gemeinsam, t) != 0)
+                        continue;
+                    const int wert = m_schraegVorzug ? 2 * gemeinsam + schraegeLinie : gemeinsam;
+                    if (wert < besterWert)
+                        continue;
+                    if (wert > besterWert) {
+                        besterWert = wert;
+                        besteZahl = 0;
+                    }
+                    if (m_zufall.Random(++besteZahl) == 0) {
+                        linie = int(l);
+                        spalte0 = sc;
+                        zeile0 = sz;
+                    }
+                }
+            }
+        }
+        if (linie < 0)
+            return std::nullopt;
+        return platzAuf(b, linie, spalte0, zeile0);
+    }
+
     // Whether every cell of the place holds its letter.
     static bool stehtNoch(const Gitter &feld, const Platz &p)
     {
@@ -733,7 +1065,19 @@ QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtu
         if (r.besserAls(beste))
             beste = std::move(r);
     }
-    if (!angehalten && (!packer.allePackbaren(beste) || beste.abweichung != 0))
-        beste = packer.verbessern(std::move(beste), aufwand.suche);
+    long suche = aufwand.suche;
+    if (!angehalten && !packer.allePackbaren(beste)) {
+        // Ejection chains find room quickly; ruin and recreate gets them out
+        // of the packings they keep coming back to. The two take turns.
+        const long teil = aufwand.suche / (2 * SuchWechsel);
+        for (int wechsel = 0; wechsel < SuchWechsel && !packer.allePackbaren(beste); ++wechsel) {
+            beste = packer.auswechseln(beste, teil);
+            beste = packer.verbessern(std::move(beste), teil);
+            suche -= 2 * teil;
+        }
+    }
+    // What is left of the search goes to the Lösungswort's free cells.
+    if (!angehalten && beste.abweichung != 0 && suche > 0)
+        beste = packer.verbessern(std::move(beste), suche);
     return beste.plaetze;
 }

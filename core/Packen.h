@@ -34,6 +34,9 @@ constexpr double PackzeitHoechstens = 2.0;
 // rounds missed, gets a search after the rounds of this many start cells
 // more (see BegriffePacken): some 60 ms of processor time on the bench.
 constexpr long SuchArbeit = 8'000'000;
+// For a list that does not fit, the search's two ways take turns this many
+// times each.
+constexpr int SuchWechsel = 4;
 // Rounds that place every term but miss the Lösungswort's free cells give
 // way to that search after this many.
 constexpr int LoesungswortRunden = 8;
@@ -109,10 +112,18 @@ Streuung StreuungMessen(int seite, Belegt belegt)
 // leaves the fewest blocks, then rows and columns, empty; `feld` is not
 // changed.
 //
-// A list that the rounds do not place in full goes on to a search: ruin
-// and recreate, for `aufwand.suche` start cells more (counted as the rounds
-// count them, and each step as many as the grid has cells, twice, for
-// rebuilding it). Each step takes out one or two placed terms at random, or
+// A list that the rounds do not place in full goes on to a search of
+// `aufwand.suche` start cells more, in which ejection chains and ruin and
+// recreate take turns, `SuchWechsel` times each. An ejection chain's step
+// takes a term still out and looks at all its places: it goes to the best
+// one that crosses no different letter, or else to one at random for which
+// exactly one placed term makes way, as many terms as before; the term that
+// made way, and every term still out, then take a free place through the
+// cells it left, where there is one. A term just put in stays for a few
+// steps, and no step leaves the diagonals further short of their share.
+// Ruin and recreate counts its start cells as the rounds count them, and
+// each step as many as the grid has cells, twice, for rebuilding it. Each
+// of its steps takes out one or two placed terms at random, or
 // one time in four the terms that cross a random square of 2 × 2 to 5 × 5
 // cells (a term whose letters the others all share stays), and places the
 // terms left out again, longest or, three times in four, shortest first,
