@@ -150,6 +150,7 @@ private slots:
     void raetselBauenWieAlleJaBeiDerErstenFrage();
     void ueberfuellt_data();
     void ueberfuellt();
+    void ueberfuelltUmVorhandene();
 };
 
 void TstPacken::allePlatziert_data()
@@ -747,6 +748,40 @@ void TstPacken::ueberfuellt()
     }
     QVERIFY2(mitSuche > ohneSuche, qPrintable(QStringLiteral("%1 gegen %2").arg(mitSuche).arg(ohneSuche)));
     QVERIFY2(schraege * 100 >= 30 * mitSuche, qPrintable(QStringLiteral("%1 von %2").arg(schraege).arg(mitSuche)));
+}
+
+// An over-full list around terms that already stand, as after some "Ja"
+// answers: the search lets only its own terms make way, so every letter
+// already in the grid stays where it was, and no term stands twice.
+void TstPacken::ueberfuelltUmVorhandene()
+{
+    const Suchwoerter imFeld{"SCHULHOF", "PAUSE"};
+    Gitter feld = leer(12);
+    Einschreiben(feld, Platz{4, false, 2, 0, imFeld[0]});
+    Einschreiben(feld, Platz{2, false, 11, 3, imFeld[1]});
+    const Suchwoerter woerter = liste("nomen60.txt");
+    int platziertGesamt = 0;
+    for (quint32 saat = 1; saat <= 6; ++saat) {
+        StehendeUhr uhr;
+        Zufallsgenerator zufall(saat);
+        const auto plaetze = BegriffePacken(feld, Richtungen::schwer, woerter, zufall, uhr, imFeld);
+        Gitter danach = feld;
+        const QString fehler = einschreibenGeprueft(danach, woerter, plaetze, Richtungen::schwer);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        for (int c = 0; c < 12; ++c)
+            for (int r = 0; r < 12; ++r)
+                if (feld(c, r) != LeereZelle)
+                    QCOMPARE(danach(c, r), feld(c, r));
+        Suchwoerter alle = imFeld;
+        for (qsizetype i = 0; i < woerter.size(); ++i)
+            if (plaetze[i])
+                alle.append(woerter[i]);
+        for (const Suchwort &w : alle)
+            QVERIFY2(FreieVorkommen(danach, w, alle) == alle.count(w), qPrintable(w));
+        QVERIFY(anzahl(plaetze) < woerter.size());
+        platziertGesamt += anzahl(plaetze);
+    }
+    QVERIFY(platziertGesamt > 6 * 20);
 }
 
 QTEST_GUILESS_MAIN(TstPacken)
