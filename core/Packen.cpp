@@ -110,6 +110,12 @@ constexpr int SucheAnpassenAb = 4;
 // term stand twice, per cell of the grid.
 constexpr long WortPasstArbeit = 8;
 
+// The search for a Lösungswort's free cells takes out at most this many
+// terms at a time, and keeps one in this many steps that comes one cell
+// further off.
+constexpr int AufgehenRaeumenHoechstens = 8;
+constexpr int AufgehenUmwegJe = 5;
+
 // Moves of terms a round may make to reach the Lösungswort's free cells, for
 // each term it placed.
 constexpr int ZugJeBegriff = 3;
@@ -738,13 +744,17 @@ private:
     // placed terms, one at a time, to a place that shares more or fewer
     // letters. A move is kept when it brings the free cells closer or keeps
     // them as close, so that the terms can wander to where a later move
-    // comes closer still; a term never leaves the grid for it. The number of moves is fixed by the
-    // terms placed, so the work does not depend on the machine.
+    // comes closer still; a term never leaves the grid for it. The moves
+    // work on the grid that notes which terms cover each cell, so a term
+    // comes out and goes in again without the grid being rebuilt. Their
+    // number is fixed by the terms placed, so the work does not depend on
+    // the machine.
     void anpassen(Runde &r)
     {
+        einzelnAufbauen(r.plaetze);
         QList<int> platziert;
-        for (qsizetype i = 0; i < r.plaetze.size(); ++i)
-            if (r.plaetze[i])
+        for (qsizetype i = 0; i < m_plaetze.size(); ++i)
+            if (m_plaetze[i])
                 platziert.append(int(i));
         if (platziert.isEmpty())
             return;
@@ -752,41 +762,231 @@ private:
         int jetzt = naehe(FreieZellen(m_feld), ziel);
         const int zuege = ZugJeBegriff * int(platziert.size());
         for (int zug = 0; zug < zuege; ++zug) {
-            // Rebuilding the grid without the term costs about as much as
-            // trying as many start cells as it has cells, twice over.
-            m_arbeit += 2L * m_seite * m_seite;
+            // Counting the free cells without the term costs as much as
+            // trying as many start cells as the grid has cells.
+            m_arbeit += long(m_seite) * m_seite;
             // Exact, but a letter of the Lösungswort would make a term stand
             // twice: other places, just as exact, may change that.
             if (jetzt == 0 && wortPasst())
-                return;
+                break;
             const int begriff = platziert[m_zufall.Random(int(platziert.size()))];
-            // The grid without this term: the others' letters stay.
-            Gitter ohne = m_start;
-            for (qsizetype i = 0; i < r.plaetze.size(); ++i)
-                if (r.plaetze[i] && i != begriff)
-                    Einschreiben(ohne, *r.plaetze[i]);
+            const Platz alt = *m_plaetze[begriff];
+            entfernen(begriff);
             // Its letters all shared by others, the term would still stand
             // where it is, and a second time at its new place.
-            if (stehtNoch(ohne, *r.plaetze[begriff]))
-                continue;
-            const int freiOhne = FreieZellen(ohne);
-            const Gitter bisher = m_feld;
-            m_feld = ohne;
-            const std::optional<Platz> neu = umlegen(m_begriffe[begriff], freiOhne, ziel, jetzt);
-            if (!neu) {
-                m_feld = bisher;
+            if (stehtNoch(m_feld, alt)) {
+                setzen(begriff, alt);
                 continue;
             }
-            r.plaetze[begriff] = neu;
+            if (!umlegen(begriff, FreieZellen(m_feld), ziel, jetzt))
+                setzen(begriff, alt);
             jetzt = naehe(FreieZellen(m_feld), ziel);
         }
+        r.plaetze = m_plaetze;
     }
 
-    // A place for the term in the grid as it stands (without it) after
-    // which the free cells come at least as close to `ziel` as `jetzt`
-    // says: the closest there is, among equally close ones one at random.
-    // Written in when found.
-    std::optional<Platz> umlegen(const Begriff &begriff, int freiOhne, int ziel, int jetzt)
+public:
+    // The search for a Lösungswort's free cells once every term is placed:
+    // ruin and recreate on the grid that notes which terms cover each cell.
+    // Each step takes one to three placed terms out at random, or one time
+    // in three those crossing a random square, and puts them in again one
+    // after another, the longer first for a square: the last where the free
+    // cells come closest to the Lösungswort's letters, the others sharing
+    // as many letters as they can where the free cells would otherwise be
+    // too few, else as few. A step is kept when it comes no further from
+    // the Lösungswort (or, one time in `AufgehenUmwegJe`, one cell further)
+    // and leaves the diagonals no further short of their share, so that the
+    // packing wanders over equally close ones; else the terms go back. The
+    // closest packing met wins. It ends when `arbeit` start cells more have
+    // been tried, or when the free cells are exact and the Lösungswort's
+    // letters can take them.
+    Runde aufgehenLassen(const Runde &von, long arbeit)
+    {
+        const long ende = m_arbeit + arbeit;
+        einzelnAufbauen(von.plaetze);
+        const int ziel = int(m_loesungswort.size());
+        QList<int> platziert;
+        for (qsizetype i = 0; i < m_plaetze.size(); ++i)
+            if (m_plaetze[i])
+                platziert.append(int(i));
+        const int fehltStart = fehlen(m_anzahl, m_schraege);
+        int jetzt = naehe(FreieZellen(m_feld), ziel);
+        QList<std::optional<Platz>> beste = m_plaetze;
+        int besteNaehe = jetzt;
+        bool fertig = jetzt == 0 && wortPasst();
+        struct Zurueck
+        {
+            int begriff;
+            Platz platz;
+        };
+        QVarLengthArray<Zurueck, 16> heraus;
+        QVarLengthArray<int, 16> hinein;
+        while (!fertig && !platziert.isEmpty() && m_arbeit < ende) {
+            // Counting the free cells, taking terms out and putting them
+            // back cost about as much as trying twice as many start cells
+            // as the grid has cells.
+            m_arbeit += 2L * m_seite * m_seite;
+            heraus.clear();
+            hinein.clear();
+            if (m_zufall.Random(3) == 0) {
+                // The terms crossing a random square of 3 × 3 to 6 × 6 cells,
+                // at most `AufgehenRaeumenHoechstens`, longest first back in.
+                const int kante = 3 + m_zufall.Random(4);
+                const int c0 = m_zufall.Random(std::max(1, m_seite - kante + 1));
+                const int z0 = m_zufall.Random(std::max(1, m_seite - kante + 1));
+                for (const int b : platziert) {
+                    if (heraus.size() >= AufgehenRaeumenHoechstens)
+                        break;
+                    const Platz &p = *m_plaetze[b];
+                    const Schritt st = Richtungsschritt[p.richtung];
+                    for (int i = 0; i < p.text.size(); ++i) {
+                        const int c = p.spalte + i * st.spalte, z = p.zeile + i * st.zeile;
+                        if (c >= c0 && c < c0 + kante && z >= z0 && z < z0 + kante) {
+                            heraus.append({b, p});
+                            break;
+                        }
+                    }
+                }
+                for (const Zurueck &z : heraus)
+                    entfernen(z.begriff);
+                std::sort(heraus.begin(), heraus.end(), [this](const Zurueck &a, const Zurueck &b) {
+                    return m_begriffe[a.begriff].laenge > m_begriffe[b.begriff].laenge;
+                });
+            }
+            const int k = heraus.isEmpty() ? std::min(int(platziert.size()), 1 + m_zufall.Random(3)) : 0;
+            while (heraus.size() < k) {
+                const int b = platziert[m_zufall.Random(int(platziert.size()))];
+                if (!m_plaetze[b])
+                    continue;
+                heraus.append({b, *m_plaetze[b]});
+                entfernen(b);
+            }
+            // A term whose letters the others all still spell stays where
+            // it was: elsewhere it would stand twice.
+            long offeneBuchstaben = 0;
+            for (const Zurueck &z : heraus) {
+                if (stehtNoch(m_feld, z.platz)) {
+                    setzen(z.begriff, z.platz);
+                    hinein.append(z.begriff);
+                } else {
+                    offeneBuchstaben += m_begriffe[z.begriff].laenge;
+                }
+            }
+            bool gelungen = true;
+            for (qsizetype h = 0; h < heraus.size() && gelungen; ++h) {
+                const int b = heraus[h].begriff;
+                if (m_plaetze[b])
+                    continue;
+                offeneBuchstaben -= m_begriffe[b].laenge;
+                const int frei = FreieZellen(m_feld);
+                Ortwahl wahl = Ortwahl::amNaechsten;
+                if (offeneBuchstaben > 0)
+                    wahl = frei - m_begriffe[b].laenge - offeneBuchstaben >= ziel ? Ortwahl::wenigTeilen
+                                                                                   : Ortwahl::vielTeilen;
+                gelungen = ortNehmen(b, wahl, frei, ziel);
+                if (gelungen)
+                    hinein.append(b);
+            }
+            const int naeher = gelungen ? naehe(FreieZellen(m_feld), ziel) : -1;
+            // One step in `AufgehenUmwegJe` that comes one cell further off
+            // is kept too, so that the packing gets out of a dead end.
+            const bool etwasWeiter = gelungen && naeher == jetzt + 1 && m_zufall.Random(AufgehenUmwegJe) == 0;
+            if (!gelungen || (naeher > jetzt && !etwasWeiter) || fehlen(m_anzahl, m_schraege) > fehltStart) {
+                for (const int b : hinein)
+                    entfernen(b);
+                for (const Zurueck &z : heraus)
+                    setzen(z.begriff, z.platz);
+                continue;
+            }
+            jetzt = naeher;
+            fertig = jetzt == 0 && wortPasst();
+            if (jetzt < besteNaehe || fertig) {
+                beste = m_plaetze;
+                besteNaehe = jetzt;
+            }
+        }
+        Runde r;
+        r.plaetze = beste;
+        r.anzahl = von.anzahl;
+        feldAus(r);
+        r.abweichung = abweichung(FreieZellen(m_feld), ziel, wortPasst());
+        r.schraegFehlen = schraegFehlen(r);
+        r.streuung = StreuungMessen(m_seite, [this](int c, int z) { return m_feld(c, z) != LeereZelle; });
+        return r;
+    }
+
+private:
+    enum class Ortwahl { vielTeilen, wenigTeilen, amNaechsten };
+
+    // Puts the term, out of the grid, at one of its best places: the most
+    // or the fewest shared letters, or the free cells closest to `ziel`
+    // (`frei` being free now); among equally good ones at random, passing
+    // over those that would make a term stand twice.
+    bool ortNehmen(int begriff, Ortwahl wahl, int frei, int ziel)
+    {
+        struct Ort
+        {
+            int linie;
+            int spalte;
+            int zeile;
+        };
+        QVarLengthArray<Ort, 64> beste;
+        int besterWert = std::numeric_limits<int>::max();
+        const Begriff &b = m_begriffe[begriff];
+        const int laenge = b.laenge;
+        const Zellzeichen *zellen = m_feld.zellen.data();
+        for (qsizetype l = 0; l < m_linien.size(); ++l) {
+            const Bahn bn = bahn(m_linien[l], m_seite, laenge);
+            m_arbeit += long(bn.spalteBis - bn.spalteVon + 1) * long(bn.zeileBis - bn.zeileVon + 1);
+            const Zellzeichen *text = (m_linien[l].rueckwaerts ? b.rueckwaerts : b.vorwaerts).constData();
+            for (int spalte = bn.spalteVon; spalte <= bn.spalteBis; ++spalte)
+                for (int zeile = bn.zeileVon; zeile <= bn.zeileBis; ++zeile) {
+                    const int gemeinsam = gemeinsameBuchstaben(zellen, spalte * m_seite + zeile, bn.zellSchritt,
+                                                               text, laenge);
+                    if (gemeinsam < 0 || gemeinsam == laenge)
+                        continue;
+                    const int wert = wahl == Ortwahl::vielTeilen    ? -gemeinsam
+                                     : wahl == Ortwahl::wenigTeilen ? gemeinsam
+                                                                    : naehe(frei - (laenge - gemeinsam), ziel);
+                    if (wert > besterWert)
+                        continue;
+                    if (wert < besterWert) {
+                        besterWert = wert;
+                        beste.clear();
+                    }
+                    beste.append({int(l), spalte, zeile});
+                }
+        }
+        while (!beste.isEmpty()) {
+            const int i = m_zufall.Random(int(beste.size()));
+            const Ort ort = beste[i];
+            beste[i] = beste.back();
+            beste.pop_back();
+            if (einsetzen(begriff, platzAuf(b, ort.linie, ort.spalte, ort.zeile)))
+                return true;
+        }
+        return false;
+    }
+
+    // The grid of the start with these places written in, noting which
+    // terms cover each cell.
+    void einzelnAufbauen(const QList<std::optional<Platz>> &plaetze)
+    {
+        m_plaetze = QList<std::optional<Platz>>(plaetze.size());
+        m_decke.assign(size_t(m_seite * m_seite), {});
+        m_deckeAnzahl.assign(size_t(m_seite * m_seite), 0);
+        m_feld = m_start;
+        m_anzahl = 0;
+        m_schraege = 0;
+        for (qsizetype i = 0; i < plaetze.size(); ++i)
+            if (plaetze[i])
+                setzen(int(i), *plaetze[i]);
+    }
+
+    // A place for the term, taken out of the grid, after which the free
+    // cells come at least as close to `ziel` as `jetzt` says: the closest
+    // there is, among equally close ones one at random. Put in when found.
+    bool umlegen(int begriff, int freiOhne, int ziel, int jetzt)
     {
         struct Ort
         {
@@ -796,15 +996,16 @@ private:
         };
         QList<Ort> beste;
         int besteAbweichung = jetzt;
-        const int laenge = begriff.laenge;
+        const Begriff &b = m_begriffe[begriff];
+        const int laenge = b.laenge;
         const Zellzeichen *zellen = m_feld.zellen.data();
         for (qsizetype l = 0; l < m_linien.size(); ++l) {
-            const Bahn b = bahn(m_linien[l], m_seite, laenge);
-            m_arbeit += long(b.spalteBis - b.spalteVon + 1) * long(b.zeileBis - b.zeileVon + 1);
-            const Zellzeichen *text = (m_linien[l].rueckwaerts ? begriff.rueckwaerts : begriff.vorwaerts).constData();
-            for (int spalte = b.spalteVon; spalte <= b.spalteBis; ++spalte)
-                for (int zeile = b.zeileVon; zeile <= b.zeileBis; ++zeile) {
-                    const int gemeinsam = gemeinsameBuchstaben(zellen, spalte * m_seite + zeile, b.zellSchritt,
+            const Bahn bn = bahn(m_linien[l], m_seite, laenge);
+            m_arbeit += long(bn.spalteBis - bn.spalteVon + 1) * long(bn.zeileBis - bn.zeileVon + 1);
+            const Zellzeichen *text = (m_linien[l].rueckwaerts ? b.rueckwaerts : b.vorwaerts).constData();
+            for (int spalte = bn.spalteVon; spalte <= bn.spalteBis; ++spalte)
+                for (int zeile = bn.zeileVon; zeile <= bn.zeileBis; ++zeile) {
+                    const int gemeinsam = gemeinsameBuchstaben(zellen, spalte * m_seite + zeile, bn.zellSchritt,
                                                                text, laenge);
                     if (gemeinsam < 0 || gemeinsam == laenge)
                         continue;
@@ -822,10 +1023,10 @@ private:
         // a second time.
         while (!beste.isEmpty()) {
             const Ort ort = beste.takeAt(m_zufall.Random(int(beste.size())));
-            if (const auto platz = einschreibenOhneZweites(begriff, ort.linie, ort.spalte, ort.zeile))
-                return platz;
+            if (einsetzen(begriff, platzAuf(b, ort.linie, ort.spalte, ort.zeile)))
+                return true;
         }
-        return std::nullopt;
+        return false;
     }
 
     struct Kandidat
@@ -1077,7 +1278,11 @@ QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtu
         }
     }
     // What is left of the search goes to the Lösungswort's free cells.
-    if (!angehalten && beste.abweichung != 0 && suche > 0)
-        beste = packer.verbessern(std::move(beste), suche);
+    if (!angehalten && beste.abweichung != 0 && suche > 0) {
+        if (packer.allePackbaren(beste))
+            beste = packer.aufgehenLassen(beste, suche);
+        else
+            beste = packer.verbessern(std::move(beste), suche);
+    }
     return beste.plaetze;
 }

@@ -282,9 +282,16 @@ void TstLoesungswort::packerZieltGenau_data()
                           << QStringLiteral("Wer jeden Tag Obst isst, bleibt gesund und froh") << 10 << 10;
     QTest::newRow("60 Nomen, 40 Buchstaben")
         << QStringLiteral("nomen60.txt") << 20
-        << QStringLiteral("Wer jeden Tag Obst isst bleibt gesund und froh de") << 3 << 10;
+        << QStringLiteral("Wer jeden Tag Obst isst bleibt gesund und froh de") << 8 << 10;
     QTest::newRow("20 Gemüse, 12 Buchstaben") << QStringLiteral("gemuese20.txt") << 12
-                                              << QStringLiteral("Wer jeden Tag O") << 3 << 10;
+                                              << QStringLiteral("Wer jeden Tag O") << 8 << 10;
+    // Near both ends of what the terms allow: 11 free cells when no two
+    // share a letter, about 39 when they share as many as they can.
+    QTest::newRow("20 Gemüse, 14 Buchstaben") << QStringLiteral("gemuese20.txt") << 12
+                                              << QStringLiteral("Wer jeden Tag Obs") << 9 << 10;
+    QTest::newRow("20 Gemüse, 36 Buchstaben")
+        << QStringLiteral("gemuese20.txt") << 12 << QStringLiteral("Wer jeden Tag Obst isst bleibt gesund und fr")
+        << 9 << 10;
 }
 
 void TstLoesungswort::packerZieltGenau()
@@ -367,12 +374,13 @@ void TstLoesungswort::klassensatzBlatt_data()
     QTest::addColumn<int>("seite");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("nachgezogen"); // of the seeds, at least this many need a further draw
-    // The packer alone comes out in 3 to 10 of 10 hides here.
+    // The packer alone comes out in nearly every hide with 40 letters, in
+    // few with 20: as few free cells leave hardly a letter shared.
     QTest::newRow("60 Nomen, 40 Buchstaben")
         << QStringLiteral("nomen60.txt") << 20 << QStringLiteral("Wer jeden Tag Obst isst bleibt gesund und froh de")
         << 1;
-    QTest::newRow("20 Gemüse, 12 Buchstaben")
-        << QStringLiteral("gemuese20.txt") << 12 << QStringLiteral("Wer jeden Tag O") << 1;
+    QTest::newRow("60 Nomen, 20 Buchstaben")
+        << QStringLiteral("nomen60.txt") << 20 << QStringLiteral("Wer jeden Tag Obst isst b") << 1;
     QTest::newRow("Gemüse, das aufgeht") << QStringLiteral("gemuese20.txt") << 12
                                          << QStringLiteral("Gemüse ist gesund und schmeckt gut") << 0;
     QTest::newRow("ohne Lösungswort") << QStringLiteral("obst30.txt") << 15 << QString() << 0;
