@@ -42,46 +42,50 @@ void Wortwache::hinzu(const QList<Wortzeichen> &woerter)
         hinzu(wort);
 }
 
-bool Wortwache::steht(const Gitter &feld, int spalte, int zeile, int begriff, int position,
-                      const Wortstrecke &ausser) const
+bool Wortwache::steht(const Gitter &feld, int spalte, int zeile, Zellzeichen zeichen, const Wortstrecke &ausser) const
 {
-    const Wortzeichen &wort = m_woerter[begriff];
-    const int laenge = int(wort.size());
+    const auto stellen = m_stellen.constFind(zeichen);
+    if (stellen == m_stellen.cend())
+        return false;
     for (int d = 1; d <= 8; ++d) {
         const Schritt s = Richtungsschritt[d];
-        const int c0 = spalte - position * s.spalte;
-        const int r0 = zeile - position * s.zeile;
-        if (!feld.imFeld(c0, r0) || !feld.imFeld(c0 + (laenge - 1) * s.spalte, r0 + (laenge - 1) * s.zeile))
-            continue;
-        bool passt = true;
-        for (int k = 0; k < laenge && passt; ++k)
-            passt = k == position || feld(c0 + k * s.spalte, r0 + k * s.zeile) == Zellzeichen(wort[k]);
-        if (passt && !ausser.enthaelt({c0, r0, d, laenge}))
-            return true;
+        // The cells before and after this one along the line: a word's
+        // neighbouring letters must stand there, which rules out nearly
+        // every word at once.
+        const bool vorIm = feld.imFeld(spalte - s.spalte, zeile - s.zeile);
+        const bool nachIm = feld.imFeld(spalte + s.spalte, zeile + s.zeile);
+        const Zellzeichen vor = vorIm ? feld(spalte - s.spalte, zeile - s.zeile) : LeereZelle;
+        const Zellzeichen nach = nachIm ? feld(spalte + s.spalte, zeile + s.zeile) : LeereZelle;
+        for (const Stelle &stelle : *stellen) {
+            const Wortzeichen &wort = m_woerter[stelle.wort];
+            const int laenge = int(wort.size());
+            const int position = stelle.position;
+            if (position > 0 && (!vorIm || vor != Zellzeichen(wort[position - 1])))
+                continue;
+            if (position < laenge - 1 && (!nachIm || nach != Zellzeichen(wort[position + 1])))
+                continue;
+            const int c0 = spalte - position * s.spalte;
+            const int r0 = zeile - position * s.zeile;
+            if (!feld.imFeld(c0, r0) || !feld.imFeld(c0 + (laenge - 1) * s.spalte, r0 + (laenge - 1) * s.zeile))
+                continue;
+            bool passt = true;
+            for (int k = 0; k < laenge && passt; ++k)
+                passt = k == position || feld(c0 + k * s.spalte, r0 + k * s.zeile) == Zellzeichen(wort[k]);
+            if (passt && !ausser.enthaelt({c0, r0, d, laenge}))
+                return true;
+        }
     }
     return false;
 }
 
 bool Wortwache::vollendet(const Gitter &feld, int spalte, int zeile, Zellzeichen zeichen) const
 {
-    const auto stellen = m_stellen.constFind(zeichen);
-    if (stellen == m_stellen.cend())
-        return false;
-    for (const Stelle &stelle : *stellen)
-        if (steht(feld, spalte, zeile, stelle.wort, stelle.position, {}))
-            return true;
-    return false;
+    return steht(feld, spalte, zeile, zeichen, {});
 }
 
 bool Wortwache::stehtDurch(const Gitter &feld, int spalte, int zeile, const Wortstrecke &ausser) const
 {
-    const auto stellen = m_stellen.constFind(feld(spalte, zeile));
-    if (stellen == m_stellen.cend())
-        return false;
-    for (const Stelle &stelle : *stellen)
-        if (steht(feld, spalte, zeile, stelle.wort, stelle.position, ausser))
-            return true;
-    return false;
+    return steht(feld, spalte, zeile, feld(spalte, zeile), ausser);
 }
 
 const QList<Wortzeichen> &Schimpfwoerter()

@@ -53,9 +53,9 @@ public:
     bool stehtDurch(const Gitter &feld, int spalte, int zeile, const Wortstrecke &ausser) const;
 
 private:
-    // A word standing through (spalte, zeile) with its letter `position`
-    // there; `ausser` as above, or none when its length is 0.
-    bool steht(const Gitter &feld, int spalte, int zeile, int begriff, int position, const Wortstrecke &ausser) const;
+    // A word standing through (spalte, zeile) with `zeichen` there, whatever
+    // the cell holds; `ausser` as above, or none when its length is 0.
+    bool steht(const Gitter &feld, int spalte, int zeile, Zellzeichen zeichen, const Wortstrecke &ausser) const;
 
     struct Stelle
     {
