@@ -786,6 +786,18 @@ private:
     }
 
 public:
+    // Whether the Lösungswort can have the free cells it needs at all: even
+    // with no letter shared, the placed terms leave at least the free cells
+    // of the start less their letters.
+    bool kannAufgehen(const Runde &r) const
+    {
+        long buchstaben = 0;
+        for (const std::optional<Platz> &p : r.plaetze)
+            if (p)
+                buchstaben += p->text.size();
+        return m_loesungswort.size() >= FreieZellen(m_start) - buchstaben;
+    }
+
     // The search for a Lösungswort's free cells once every term is placed:
     // ruin and recreate on the grid that notes which terms cover each cell.
     // Each step takes one to three placed terms out at random, or one time
@@ -798,8 +810,8 @@ public:
     // and leaves the diagonals no further short of their share, so that the
     // packing wanders over equally close ones; else the terms go back. The
     // closest packing met wins. It ends when `arbeit` start cells more have
-    // been tried, or when the free cells are exact and the Lösungswort's
-    // letters can take them.
+    // been tried, or `SuchArbeit` since it last came closer, or when the
+    // free cells are exact and the Lösungswort's letters can take them.
     Runde aufgehenLassen(const Runde &von, long arbeit)
     {
         const long ende = m_arbeit + arbeit;
@@ -814,6 +826,7 @@ public:
         QList<std::optional<Platz>> beste = m_plaetze;
         int besteNaehe = jetzt;
         bool fertig = jetzt == 0 && wortPasst();
+        long zuletztBesser = m_arbeit;
         struct Zurueck
         {
             int begriff;
@@ -903,7 +916,12 @@ public:
             if (jetzt < besteNaehe || fertig) {
                 beste = m_plaetze;
                 besteNaehe = jetzt;
+                zuletztBesser = m_arbeit;
             }
+            // A Lösungswort too long for what the terms can leave free would
+            // take the whole search for nothing.
+            if (m_arbeit - zuletztBesser > SuchArbeit)
+                break;
         }
         Runde r;
         r.plaetze = beste;
@@ -1279,8 +1297,8 @@ QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtu
     }
     // What is left of the search goes to the Lösungswort's free cells.
     if (!angehalten && beste.abweichung != 0 && suche > 0) {
-        if (packer.allePackbaren(beste))
-            beste = packer.aufgehenLassen(beste, suche);
+        if (packer.allePackbaren(beste) && packer.kannAufgehen(beste))
+            beste = packer.aufgehenLassen(beste, LoesungswortSucheMal * suche);
         else
             beste = packer.verbessern(std::move(beste), suche);
     }
