@@ -762,9 +762,10 @@ private:
         int jetzt = naehe(FreieZellen(m_feld), ziel);
         const int zuege = ZugJeBegriff * int(platziert.size());
         for (int zug = 0; zug < zuege; ++zug) {
-            // Counting the free cells without the term costs as much as
-            // trying as many start cells as the grid has cells.
-            m_arbeit += long(m_seite) * m_seite;
+            // Each move counts as twice as many start cells as the grid has
+            // cells, what rebuilding the grid for it once cost, so that the
+            // work, and with it every puzzle, stays as it was.
+            m_arbeit += 2L * m_seite * m_seite;
             // Exact, but a letter of the Lösungswort would make a term stand
             // twice: other places, just as exact, may change that.
             if (jetzt == 0 && wortPasst())
