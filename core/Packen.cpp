@@ -779,7 +779,7 @@ private:
                 setzen(begriff, alt);
                 continue;
             }
-            if (!umlegen(begriff, FreieZellen(m_feld), ziel, jetzt))
+            if (!ortNehmen(begriff, Ortwahl::amNaechsten, FreieZellen(m_feld), ziel, jetzt))
                 setzen(begriff, alt);
             jetzt = naehe(FreieZellen(m_feld), ziel);
         }
@@ -939,9 +939,11 @@ private:
 
     // Puts the term, out of the grid, at one of its best places: the most
     // or the fewest shared letters, or the free cells closest to `ziel`
-    // (`frei` being free now); among equally good ones at random, passing
-    // over those that would make a term stand twice.
-    bool ortNehmen(int begriff, Ortwahl wahl, int frei, int ziel)
+    // (`frei` being free now), and then no further off than `hoechstens`;
+    // among equally good ones at random, passing over those that would make
+    // a term stand twice.
+    bool ortNehmen(int begriff, Ortwahl wahl, int frei, int ziel,
+                   int hoechstens = std::numeric_limits<int>::max())
     {
         struct Ort
         {
@@ -949,8 +951,8 @@ private:
             int spalte;
             int zeile;
         };
-        QVarLengthArray<Ort, 64> beste;
-        int besterWert = std::numeric_limits<int>::max();
+        QList<Ort> beste;
+        int besterWert = hoechstens;
         const Begriff &b = m_begriffe[begriff];
         const int laenge = b.laenge;
         const Zellzeichen *zellen = m_feld.zellen.data();
@@ -977,10 +979,7 @@ private:
                 }
         }
         while (!beste.isEmpty()) {
-            const int i = m_zufall.Random(int(beste.size()));
-            const Ort ort = beste[i];
-            beste[i] = beste.back();
-            beste.pop_back();
+            const Ort ort = beste.takeAt(m_zufall.Random(int(beste.size())));
             if (einsetzen(begriff, platzAuf(b, ort.linie, ort.spalte, ort.zeile)))
                 return true;
         }
@@ -1000,52 +999,6 @@ private:
         for (qsizetype i = 0; i < plaetze.size(); ++i)
             if (plaetze[i])
                 setzen(int(i), *plaetze[i]);
-    }
-
-    // A place for the term, taken out of the grid, after which the free
-    // cells come at least as close to `ziel` as `jetzt` says: the closest
-    // there is, among equally close ones one at random. Put in when found.
-    bool umlegen(int begriff, int freiOhne, int ziel, int jetzt)
-    {
-        struct Ort
-        {
-            int linie;
-            int spalte;
-            int zeile;
-        };
-        QList<Ort> beste;
-        int besteAbweichung = jetzt;
-        const Begriff &b = m_begriffe[begriff];
-        const int laenge = b.laenge;
-        const Zellzeichen *zellen = m_feld.zellen.data();
-        for (qsizetype l = 0; l < m_linien.size(); ++l) {
-            const Bahn bn = bahn(m_linien[l], m_seite, laenge);
-            m_arbeit += long(bn.spalteBis - bn.spalteVon + 1) * long(bn.zeileBis - bn.zeileVon + 1);
-            const Zellzeichen *text = (m_linien[l].rueckwaerts ? b.rueckwaerts : b.vorwaerts).constData();
-            for (int spalte = bn.spalteVon; spalte <= bn.spalteBis; ++spalte)
-                for (int zeile = bn.zeileVon; zeile <= bn.zeileBis; ++zeile) {
-                    const int gemeinsam = gemeinsameBuchstaben(zellen, spalte * m_seite + zeile, bn.zellSchritt,
-                                                               text, laenge);
-                    if (gemeinsam < 0 || gemeinsam == laenge)
-                        continue;
-                    const int a = naehe(freiOhne - (laenge - gemeinsam), ziel);
-                    if (a > besteAbweichung)
-                        continue;
-                    if (a < besteAbweichung) {
-                        besteAbweichung = a;
-                        beste.clear();
-                    }
-                    beste.append({int(l), spalte, zeile});
-                }
-        }
-        // The closest places in random order, until one makes no term stand
-        // a second time.
-        while (!beste.isEmpty()) {
-            const Ort ort = beste.takeAt(m_zufall.Random(int(beste.size())));
-            if (einsetzen(begriff, platzAuf(b, ort.linie, ort.spalte, ort.zeile)))
-                return true;
-        }
-        return false;
     }
 
     struct Kandidat
