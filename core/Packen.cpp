@@ -811,9 +811,9 @@ public:
     // and leaves the diagonals no further short of their share, so that the
     // packing wanders over equally close ones; else the terms go back. The
     // closest packing met wins. It ends when `arbeit` start cells more have
-    // been tried, or `SuchArbeit` since it last came closer, or when the
-    // free cells are exact and the Lösungswort's letters can take them.
-    Runde aufgehenLassen(const Runde &von, long arbeit)
+    // been tried, or `ohneFortschritt` since it last came closer, or when
+    // the free cells are exact and the Lösungswort's letters can take them.
+    Runde aufgehenLassen(const Runde &von, long arbeit, long ohneFortschritt)
     {
         const long ende = m_arbeit + arbeit;
         einzelnAufbauen(von.plaetze);
@@ -921,7 +921,7 @@ public:
             }
             // A Lösungswort too long for what the terms can leave free would
             // take the whole search for nothing.
-            if (m_arbeit - zuletztBesser > SuchArbeit)
+            if (m_arbeit - zuletztBesser > ohneFortschritt)
                 break;
         }
         Runde r;
@@ -1252,7 +1252,7 @@ QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtu
     // What is left of the search goes to the Lösungswort's free cells.
     if (!angehalten && beste.abweichung != 0 && suche > 0) {
         if (packer.allePackbaren(beste) && packer.kannAufgehen(beste))
-            beste = packer.aufgehenLassen(beste, LoesungswortSucheMal * suche);
+            beste = packer.aufgehenLassen(beste, LoesungswortSucheMal * suche, AufgehenOhneFortschrittMal * suche);
         else
             beste = packer.verbessern(std::move(beste), suche);
     }

@@ -38,13 +38,16 @@ constexpr long SuchArbeit = 8'000'000;
 // times each.
 constexpr int SuchWechsel = 4;
 // Rounds that place every term but miss the Lösungswort's free cells give
-// way to a search of its own after this many, which may try this many times
-// the search's start cells: its steps are cheap, and a Lösungswort that
-// needs nearly every letter unshared takes many (some 90 ms of processor
-// time for 60 nouns on 20 × 20 with 20 letters, which only a few hides
-// reach without it).
+// way to a search of its own after this many. It may try this many times
+// the search's start cells, since its steps are cheap and a Lösungswort
+// that leaves hardly a letter shared takes many (60 nouns on 20 × 20 with
+// 20 letters: 408 letters in 400 cells, 28 of them shared). It ends
+// sooner once it has not come closer for `AufgehenOhneFortschrittMal` times
+// the search's start cells, which a Lösungswort too long to come out soon
+// reaches.
 constexpr int LoesungswortRunden = 8;
-constexpr long LoesungswortSucheMal = 3;
+constexpr long LoesungswortSucheMal = 6;
+constexpr long AufgehenOhneFortschrittMal = 2;
 
 // How much the packer may do; the bench gives its reference search more.
 struct Packaufwand
@@ -147,22 +150,23 @@ Streuung StreuungMessen(int seite, Belegt belegt)
 // Lösungswort's letters able to take the free cells in reading order
 // without making a term stand a second time. After `LoesungswortRunden`
 // rounds that place every term but miss, and with at least as many letters
-// as the terms would leave free sharing none, a search of its own takes over,
-// for `LoesungswortSucheMal` × `aufwand.suche` start cells: ruin and
+// as the terms would leave free sharing none, a search of its own takes
+// over, for `LoesungswortSucheMal` × `aufwand.suche` start cells: ruin and
 // recreate, each step taking out one to three terms at random or those
 // crossing a random square of 3 × 3 to 6 × 6 cells (at most 8), and
 // putting them back in, the last where the free cells come closest, the
 // others sharing as many letters as they can while the free cells would
 // otherwise be too few, else as few; a step is kept when it comes no
 // further off (one in five also one cell further), else undone, and the
-// search ends early once it has not come closer for `SuchArbeit` start
-// cells. For a list that does not fit, the search above shares as few
-// letters as it can while the terms still out would leave more cells free
-// than the Lösungswort needs, else as many, and it moves terms one by one
-// once the free cells are near. Of the packings that placed the most, the
-// one closest to the Lösungswort's free cells wins, any that leaves room
-// for it before one that does not. No term is left out for the
-// Lösungswort's sake.
+// search ends early once it has not come closer for
+// `AufgehenOhneFortschrittMal` × `aufwand.suche` start cells. For a list
+// that does not fit, the search above shares as few letters as it can
+// while the terms still out would leave more cells free than the
+// Lösungswort needs, else as many, and it moves terms one by one once the
+// free cells are near. Of the packings that placed the most, the one
+// closest to the Lösungswort's free cells wins, any that leaves room for
+// it before one that does not. No term is left out for the Lösungswort's
+// sake.
 QList<std::optional<Platz>> BegriffePacken(const Gitter &feld, Richtungen richtungen,
                                            const Suchwoerter &woerter, Zufall &zufall, Uhr &uhr,
                                            const Suchwoerter &imFeld = {},

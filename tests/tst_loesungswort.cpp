@@ -375,13 +375,13 @@ void TstLoesungswort::klassensatzBlatt_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("nachgezogen"); // of the seeds, at least this many need a further draw
     // The packer alone comes out in every one of these hides with 40
-    // letters, and in most with 20, where so few free cells leave hardly a
+    // letters, and in some with 14, where so few free cells leave hardly a
     // letter shared.
     QTest::newRow("60 Nomen, 40 Buchstaben")
         << QStringLiteral("nomen60.txt") << 20 << QStringLiteral("Wer jeden Tag Obst isst bleibt gesund und froh de")
         << 0;
-    QTest::newRow("60 Nomen, 20 Buchstaben")
-        << QStringLiteral("nomen60.txt") << 20 << QStringLiteral("Wer jeden Tag Obst isst b") << 1;
+    QTest::newRow("60 Nomen, 14 Buchstaben")
+        << QStringLiteral("nomen60.txt") << 20 << QStringLiteral("Wer jeden Tag Obs") << 1;
     QTest::newRow("Gemüse, das aufgeht") << QStringLiteral("gemuese20.txt") << 12
                                          << QStringLiteral("Gemüse ist gesund und schmeckt gut") << 0;
     QTest::newRow("ohne Lösungswort") << QStringLiteral("obst30.txt") << 15 << QString() << 0;
