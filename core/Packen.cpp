@@ -276,7 +276,7 @@ public:
             const int u = offen[wo];
             const int fehltJetzt = fehlen(m_anzahl, m_schraege);
             m_schraegVorzug = schraegKurz(m_schraege, m_anzahl);
-            const Suchergebnis e = durchsuchen(u, schritt, bleibtBis, fehltJetzt);
+            const Suchergebnis e = durchsuchen(u, schritt, &bleibtBis, fehltJetzt);
             if (e.frei && einsetzen(u, *e.frei)) {
                 offen.removeAt(wo);
             } else if (e.tausch) {
@@ -430,11 +430,14 @@ private:
 
     // Every place of term `u`: the best free one, and one at random of
     // those for which a single term makes way that has not just come in,
-    // without leaving the diagonals further short than `fehltJetzt`.
-    Suchergebnis durchsuchen(int u, long schritt, const std::vector<long> &bleibtBis, int fehltJetzt)
+    // without leaving the diagonals further short than `fehltJetzt`. With
+    // `bleibtBis` null, only the best free place.
+    Suchergebnis durchsuchen(int u, long schritt, const std::vector<long> *bleibtBis, int fehltJetzt)
     {
         const Begriff &b = m_begriffe[u];
         const int laenge = b.laenge;
+        const bool mitTausch = bleibtBis != nullptr;
+        const Zellzeichen *zellen = m_feld.zellen.data();
         int besterWert = std::numeric_limits<int>::min();
         int besteZahl = 0;
         int tauschZahl = 0;
@@ -447,10 +450,19 @@ private:
             m_arbeit += long(bn.spalteBis - bn.spalteVon + 1) * long(bn.zeileBis - bn.zeileVon + 1);
             for (int spalte = bn.spalteVon; spalte <= bn.spalteBis; ++spalte)
                 for (int zeile = bn.zeileVon; zeile <= bn.zeileBis; ++zeile) {
-                    int gemeinsam, t;
-                    const int k = kreuzt(text, laenge, spalte * m_seite + zeile, bn.zellSchritt, gemeinsam, t);
-                    if (k < 0)
-                        continue;
+                    int gemeinsam, t = -1, k = 0;
+                    if (freiLinie >= 0 || !mitTausch) {
+                        // Only a free place can count now: the first
+                        // different letter rules the start cell out.
+                        gemeinsam = gemeinsameBuchstaben(zellen, spalte * m_seite + zeile, bn.zellSchritt, text,
+                                                         laenge);
+                        if (gemeinsam < 0 || gemeinsam == laenge)
+                            continue;
+                    } else {
+                        k = kreuzt(text, laenge, spalte * m_seite + zeile, bn.zellSchritt, gemeinsam, t);
+                        if (k < 0)
+                            continue;
+                    }
                     if (k == 0) {
                         const int wert = m_schraegVorzug ? 2 * gemeinsam + schraegeLinie : gemeinsam;
                         if (wert < besterWert)
@@ -466,7 +478,7 @@ private:
                         }
                         continue;
                     }
-                    if (freiLinie >= 0 || bleibtBis[size_t(t)] > schritt)
+                    if (freiLinie >= 0 || (*bleibtBis)[size_t(t)] > schritt)
                         continue;
                     const int schraegeDanach = m_schraege - schraeg(*m_plaetze[t]) + schraegeLinie;
                     if (fehlen(m_anzahl, schraegeDanach) > fehltJetzt)
@@ -494,10 +506,9 @@ private:
     // empty, where there are such.
     void nachruecken(int c, QList<int> &offen, const Platz &alt)
     {
-        const std::vector<long> keine(m_begriffe.size(), 0);
         m_schraegVorzug = schraegKurz(m_schraege, m_anzahl);
         if (!m_plaetze[c]) {
-            Suchergebnis e = durchsuchen(c, 0, keine, -1);
+            Suchergebnis e = durchsuchen(c, 0, nullptr, 0);
             if (e.frei && einsetzen(c, *e.frei))
                 offen.removeOne(c);
         }
@@ -524,6 +535,7 @@ private:
     // The best free place of term `u` through one of the cells `leer`.
     std::optional<Platz> freiDurch(int u, const QVarLengthArray<int, GroessteSeite> &leer)
     {
+        const Zellzeichen *zellen = m_feld.zellen.data();
         const Begriff &b = m_begriffe[u];
         const int laenge = b.laenge;
         int besterWert = std::numeric_limits<int>::min();
@@ -543,8 +555,8 @@ private:
                     if (sc < 0 || sc >= m_seite || sz < 0 || sz >= m_seite || ec < 0 || ec >= m_seite || ez < 0
                         || ez >= m_seite)
                         continue;
-                    int gemeinsam, t;
-                    if (kreuzt(text, laenge, sc * m_seite + sz, zellSchritt, gemeinsam, t) != 0)
+                    const int gemeinsam = gemeinsameBuchstaben(zellen, sc * m_seite + sz, zellSchritt, text, laenge);
+                    if (gemeinsam < 0 || gemeinsam == laenge)
                         continue;
                     const int wert = m_schraegVorzug ? 2 * gemeinsam + schraegeLinie : gemeinsam;
                     if (wert < besterWert)
