@@ -136,6 +136,32 @@ int gemeinsameBuchstaben(const Zellzeichen *zellen, int zelle, int zellSchritt, 
     return gemeinsam;
 }
 
+// The best place met so far, and among equally good ones each with the
+// same chance: the k-th equal one takes over with chance 1/k.
+struct BesterOrt
+{
+    int wert = std::numeric_limits<int>::min();
+    int zahl = 0;
+    int linie = -1;
+    int spalte = 0;
+    int zeile = 0;
+
+    void bieten(int w, int l, int s, int z, Zufall &zufall)
+    {
+        if (w < wert)
+            return;
+        if (w > wert) {
+            wert = w;
+            zahl = 0;
+        }
+        if (zufall.Random(++zahl) == 0) {
+            linie = l;
+            spalte = s;
+            zeile = z;
+        }
+    }
+};
+
 class Packer
 {
 public:
@@ -438,10 +464,8 @@ private:
         const int laenge = b.laenge;
         const bool mitTausch = bleibtBis != nullptr;
         const Zellzeichen *zellen = m_feld.zellen.data();
-        int besterWert = std::numeric_limits<int>::min();
-        int besteZahl = 0;
+        BesterOrt frei;
         int tauschZahl = 0;
-        int freiLinie = -1, freiSpalte = 0, freiZeile = 0;
         int tauschLinie = -1, tauschSpalte = 0, tauschZeile = 0, weicht = -1;
         for (qsizetype l = 0; l < m_linien.size(); ++l) {
             const Bahn bn = bahn(m_linien[l], m_seite, laenge);
@@ -451,7 +475,7 @@ private:
             for (int spalte = bn.spalteVon; spalte <= bn.spalteBis; ++spalte)
                 for (int zeile = bn.zeileVon; zeile <= bn.zeileBis; ++zeile) {
                     int gemeinsam, t = -1, k = 0;
-                    if (freiLinie >= 0 || !mitTausch) {
+                    if (frei.linie >= 0 || !mitTausch) {
                         // Only a free place can count now: the first
                         // different letter rules the start cell out.
                         gemeinsam = gemeinsameBuchstaben(zellen, spalte * m_seite + zeile, bn.zellSchritt, text,
@@ -464,21 +488,11 @@ private:
                             continue;
                     }
                     if (k == 0) {
-                        const int wert = m_schraegVorzug ? 2 * gemeinsam + schraegeLinie : gemeinsam;
-                        if (wert < besterWert)
-                            continue;
-                        if (wert > besterWert) {
-                            besterWert = wert;
-                            besteZahl = 0;
-                        }
-                        if (m_zufall.Random(++besteZahl) == 0) {
-                            freiLinie = int(l);
-                            freiSpalte = spalte;
-                            freiZeile = zeile;
-                        }
+                        frei.bieten(m_schraegVorzug ? 2 * gemeinsam + schraegeLinie : gemeinsam, int(l), spalte,
+                                    zeile, m_zufall);
                         continue;
                     }
-                    if (freiLinie >= 0 || (*bleibtBis)[size_t(t)] > schritt)
+                    if (frei.linie >= 0 || (*bleibtBis)[size_t(t)] > schritt)
                         continue;
                     const int schraegeDanach = m_schraege - schraeg(*m_plaetze[t]) + schraegeLinie;
                     if (fehlen(m_anzahl, schraegeDanach) > fehltJetzt)
@@ -492,8 +506,8 @@ private:
                 }
         }
         Suchergebnis e;
-        if (freiLinie >= 0)
-            e.frei = platzAuf(b, freiLinie, freiSpalte, freiZeile);
+        if (frei.linie >= 0)
+            e.frei = platzAuf(b, frei.linie, frei.spalte, frei.zeile);
         else if (tauschLinie >= 0) {
             e.tausch = platzAuf(b, tauschLinie, tauschSpalte, tauschZeile);
             e.weicht = weicht;
@@ -538,9 +552,7 @@ private:
         const Zellzeichen *zellen = m_feld.zellen.data();
         const Begriff &b = m_begriffe[u];
         const int laenge = b.laenge;
-        int besterWert = std::numeric_limits<int>::min();
-        int besteZahl = 0;
-        int linie = -1, spalte0 = 0, zeile0 = 0;
+        BesterOrt bester;
         for (qsizetype l = 0; l < m_linien.size(); ++l) {
             const Schritt s = Richtungsschritt[m_linien[l].richtung];
             const int zellSchritt = s.spalte * m_seite + s.zeile;
@@ -558,24 +570,14 @@ private:
                     const int gemeinsam = gemeinsameBuchstaben(zellen, sc * m_seite + sz, zellSchritt, text, laenge);
                     if (gemeinsam < 0 || gemeinsam == laenge)
                         continue;
-                    const int wert = m_schraegVorzug ? 2 * gemeinsam + schraegeLinie : gemeinsam;
-                    if (wert < besterWert)
-                        continue;
-                    if (wert > besterWert) {
-                        besterWert = wert;
-                        besteZahl = 0;
-                    }
-                    if (m_zufall.Random(++besteZahl) == 0) {
-                        linie = int(l);
-                        spalte0 = sc;
-                        zeile0 = sz;
-                    }
+                    bester.bieten(m_schraegVorzug ? 2 * gemeinsam + schraegeLinie : gemeinsam, int(l), sc, sz,
+                                  m_zufall);
                 }
             }
         }
-        if (linie < 0)
+        if (bester.linie < 0)
             return std::nullopt;
-        return platzAuf(b, linie, spalte0, zeile0);
+        return platzAuf(b, bester.linie, bester.spalte, bester.zeile);
     }
 
     // Whether every cell of the place holds its letter.
