@@ -111,10 +111,11 @@ constexpr int SucheAnpassenAb = 4;
 constexpr long WortPasstArbeit = 8;
 
 // The search for a Lösungswort's free cells takes out at most this many
-// terms at a time, and keeps one in this many steps that comes one cell
-// further off.
+// terms at a time, and keeps one in `AufgehenUmwegJe` steps that comes up
+// to `AufgehenUmwegHoechstens` cells further off.
 constexpr int AufgehenRaeumenHoechstens = 8;
 constexpr int AufgehenUmwegJe = 5;
+constexpr int AufgehenUmwegHoechstens = 2;
 
 // Moves of terms a round may make to reach the Lösungswort's free cells, for
 // each term it placed.
@@ -821,12 +822,13 @@ public:
     // cells come closest to the Lösungswort's letters, the others sharing
     // as many letters as they can where the free cells would otherwise be
     // too few, else as few. A step is kept when it comes no further from
-    // the Lösungswort (or, one time in `AufgehenUmwegJe`, one cell further)
-    // and leaves the diagonals no further short of their share, so that the
-    // packing wanders over equally close ones; else the terms go back. The
-    // closest packing met wins. It ends when `arbeit` start cells more have
-    // been tried, or `ohneFortschritt` since it last came closer, or when
-    // the free cells are exact and the Lösungswort's letters can take them.
+    // the Lösungswort (or, one time in `AufgehenUmwegJe`, up to two cells
+    // further) and leaves the diagonals no further short of their share,
+    // so that the packing wanders over equally close ones; else the terms
+    // go back. The closest packing met wins. It ends when `arbeit` start
+    // cells more have been tried, or `ohneFortschritt` since it last came
+    // closer, or when the free cells are exact and the Lösungswort's
+    // letters can take them.
     Runde aufgehenLassen(const Runde &von, long arbeit, long ohneFortschritt)
     {
         const long ende = m_arbeit + arbeit;
@@ -916,9 +918,11 @@ public:
                     hinein.append(b);
             }
             const int naeher = gelungen ? naehe(FreieZellen(m_feld), ziel) : -1;
-            // One step in `AufgehenUmwegJe` that comes one cell further off
-            // is kept too, so that the packing gets out of a dead end.
-            const bool etwasWeiter = gelungen && naeher == jetzt + 1 && m_zufall.Random(AufgehenUmwegJe) == 0;
+            // One step in `AufgehenUmwegJe` that comes up to
+            // `AufgehenUmwegHoechstens` cells further off is kept too, so
+            // that the packing gets out of a dead end.
+            const bool etwasWeiter = gelungen && naeher <= jetzt + AufgehenUmwegHoechstens
+                && m_zufall.Random(AufgehenUmwegJe) == 0;
             if (!gelungen || (naeher > jetzt && !etwasWeiter) || fehlen(m_anzahl, m_schraege) > fehltStart) {
                 for (const int b : hinein)
                     entfernen(b);

@@ -157,8 +157,8 @@ Streuung StreuungMessen(int seite, Belegt belegt)
 // putting them back in, the last where the free cells come closest, the
 // others sharing as many letters as they can while the free cells would
 // otherwise be too few, else as few; a step is kept when it comes no
-// further off (one in five also one cell further), else undone, and the
-// search ends early once it has not come closer for
+// further off (one in five also up to two cells further), else undone,
+// and the search ends early once it has not come closer for
 // `AufgehenOhneFortschrittMal` × `aufwand.suche` start cells. For a list
 // that does not fit, the search above shares as few letters as it can
 // while the terms still out would leave more cells free than the
