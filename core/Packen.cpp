@@ -778,7 +778,7 @@ private:
         const int zuege = ZugJeBegriff * int(platziert.size());
         for (int zug = 0; zug < zuege; ++zug) {
             // Each move counts as twice as many start cells as the grid has
-            // cells, what rebuilding the grid for it once cost, so that the
+            // cells, as it did when every move rebuilt the grid, so that the
             // work, and with it every puzzle, stays as it was.
             m_arbeit += 2L * m_seite * m_seite;
             // Exact, but a letter of the Lösungswort would make a term stand

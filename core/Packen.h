@@ -32,7 +32,8 @@ constexpr int StreuRunden = 2;
 constexpr double PackzeitHoechstens = 2.0;
 // A list that does not fit in full, or a Lösungswort whose free cells the
 // rounds missed, gets a search after the rounds of this many start cells
-// more (see BegriffePacken): some 60 ms of processor time on the bench.
+// more (see BegriffePacken): with the rounds, some 60 ms of processor time
+// a hide on the bench's over-full lists.
 constexpr long SuchArbeit = 8'000'000;
 // For a list that does not fit, the search's two ways take turns this many
 // times each.
@@ -126,12 +127,13 @@ Streuung StreuungMessen(int seite, Belegt belegt)
 // takes a term still out and looks at all its places: it goes to the best
 // one that crosses no different letter, or else to one at random for which
 // exactly one placed term makes way, as many terms as before; the term that
-// made way, and every term still out, then take a free place through the
-// cells it left, where there is one. A term just put in stays for a few
-// steps, and no step leaves the diagonals further short of their share.
-// Ruin and recreate counts its start cells as the rounds count them, and
-// each step as many as the grid has cells, twice, for rebuilding it. Each
-// of its steps takes out one or two placed terms at random, or
+// made way then takes a free place anywhere, and every term still out one
+// through the cells it left, where there are such. A term just put in
+// stays for a few steps, and no step leaves the diagonals further short of
+// their share. Ruin and recreate counts its start cells as the rounds
+// count them, and each step as many as the grid has cells, twice, for
+// rebuilding it. Each of its steps takes out one or two placed terms at
+// random, or
 // one time in four the terms that cross a random square of 2 × 2 to 5 × 5
 // cells (a term whose letters the others all share stays), and places the
 // terms left out again, longest or, three times in four, shortest first,
